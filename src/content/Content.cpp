@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace kestrune {
+
+void RegisterContent() {}
+
+}  // namespace kestrune
