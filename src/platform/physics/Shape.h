@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+
+#include "platform/physics/Box.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+
+namespace kestrune {
+
+/// A working collider as one step sees it.
+struct Shape {
+    Collider* collider = nullptr;
+    RigidBody* body = nullptr;  ///< null for scenery
+    Box box;
+};
+
+/// The nearest of the solid `shapes` along a ray.
+std::optional<RayHit> CastRay(std::span<const Shape> shapes, Vec3 origin, Vec3 direction, float length);
+
+}  // namespace kestrune
