@@ -1,0 +1,91 @@
+#include "platform/device/Preferences.h"
+
+#include <cmath>
+#include <map>
+#include <variant>
+
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+
+namespace kestrune::Preferences {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+std::map<std::string, Value, std::less<>> values;
+std::filesystem::path path;
+bool changed = false;
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+template <class T, class Given>
+void Set(std::string_view key, Given value) {
+    if (const T* old = Find<T>(key); old && *old == value) return;
+    values.insert_or_assign(std::string(key), T(value));
+    changed = true;
+}
+
+void KeepAside() {
+    const std::filesystem::path aside = path.string() + ".damaged";
+    std::error_code ignored;
+    std::filesystem::rename(path, aside, ignored);
+    Log::Error("The preferences were unreadable and are kept as {}", aside.string());
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) { return Find<int>(key) ? *Find<int>(key) : fallback; }
+float GetFloat(std::string_view key, float fallback) { return Find<float>(key) ? *Find<float>(key) : fallback; }
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Find<std::string>(key) ? *Find<std::string>(key) : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) { Set<int>(key, value); }
+void SetFloat(std::string_view key, float value) { Set<float>(key, std::isfinite(value) ? value : 0); }
+void SetString(std::string_view key, std::string_view value) { Set<std::string>(key, value); }
+
+bool HasKey(std::string_view key) { return values.contains(key); }
+void DeleteKey(std::string_view key) { changed |= values.erase(std::string(key)) > 0; }
+
+void DeleteAll() {
+    values.clear();
+    changed = true;
+}
+
+void Flush() {
+    if (!changed || path.empty()) return;
+    Json json = Json::object();
+    for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+    changed = !ReplaceFile(path, ToText(json));
+}
+
+void Open(const std::filesystem::path& file) {
+    Close();
+    path = file;
+    if (!std::filesystem::exists(path)) return;
+    const auto json = ParseJson(ReadFile(path).value_or(""));
+    if (!json || !json->is_object()) return KeepAside();
+    for (const auto& [key, value] : json->items()) {
+        if (const auto number = As<int>(value))
+            values[key] = *number;
+        else if (const auto fraction = As<float>(value))
+            values[key] = *fraction;
+        else if (auto text = As<std::string>(value))
+            values[key] = std::move(*text);
+    }
+}
+
+void Close() {
+    Flush();
+    values.clear();
+    path.clear();
+    changed = false;
+}
+
+}  // namespace kestrune::Preferences

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The device's key-value store. A value of another type reads as absent. Setting an unchanged value costs nothing.
+/// Until a file is opened, as in unit tests, it lives in memory only.
+namespace kestrune::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = "");
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes the file now if anything changed. The engine does so by itself twice a second, and at the end.
+void Flush();
+
+/// Reads the file. A damaged one is kept aside with ".damaged" appended, and the store starts empty.
+void Open(const std::filesystem::path& file);
+
+/// Flushes, and forgets the file and its values.
+void Close();
+
+}  // namespace kestrune::Preferences
