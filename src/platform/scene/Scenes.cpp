@@ -33,6 +33,7 @@ void Ask(std::string name, int frames) {
 }  // namespace
 
 void Register(std::string name, std::function<void()> build) { builders[std::move(name)] = std::move(build); }
+bool Exists(const std::string& name) { return builders.contains(name); }
 void Load(std::string name) { Ask(std::move(name), 0); }
 void LoadInBackground(std::string name) { Ask(std::move(name), BackgroundFrames); }
 bool Loading() { return request.has_value(); }

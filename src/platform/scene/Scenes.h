@@ -11,6 +11,8 @@ namespace kestrune::Scenes {
 /// `build` creates the scene's objects. All of its components wake when it has finished.
 void Register(std::string name, std::function<void()> build);
 
+bool Exists(const std::string& name);
+
 void Load(std::string name);
 
 /// Lets the old scene run for a few more frames first, so that a loading overlay is on screen during the load.
