@@ -17,3 +17,6 @@ gather_fonts(fonts-roboto-unhinted Roboto-BlackItalic.ttf RobotoCondensed-Regula
              RobotoCondensed-Bold.ttf RobotoCondensed-BoldItalic.ttf)
 gather_fonts(fonts-dseg DSEG7Classic-BoldItalic.ttf)
 gather_fonts(fonts-material-design-icons-iconfont MaterialIcons-Regular.ttf)
+# The icon font has no names for its glyphs; its style sheet has.
+file(COPY /usr/share/fonts-material-design-icons-iconfont/css/material-design-icons.css
+     DESTINATION ${PROJECT_BINARY_DIR}/fonts)
