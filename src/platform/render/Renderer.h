@@ -1,0 +1,24 @@
+#pragma once
+
+#include <limits>
+
+#include "platform/render/Drawable.h"
+#include "platform/render/Material.h"
+
+namespace kestrune {
+
+/// Shows a mesh at its object's pose. Disable it to hide the mesh. `GetAllBelow<Renderer>()` walks the active ones.
+class Renderer : public Drawable {
+public:
+    explicit Renderer(MeshRef mesh = {}, Material material = {})
+        : mesh(std::move(mesh)), material(std::move(material)) {}
+
+    MeshRef mesh;
+    Material material;  ///< its own copy: `renderer.material = *Resources::Load<Material>(path)`
+    /// Metres from the camera to the mesh, beyond which it is left out. At the lowest quality it is half as far.
+    float range = std::numeric_limits<float>::infinity();
+
+    void Submit(DrawList& list) const override;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,62 @@
+#include "platform/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/base/Log.h"
+#include "platform/render/Framebuffer.h"
+
+namespace kestrune {
+
+Texture::Texture(Image image, Sampling sampling) : sampling_(sampling), image_(std::move(image)) {}
+Texture::Texture(Maker maker, Sampling sampling) : Texture(0, 0, std::move(maker), sampling) {}
+Texture::Texture(int width, int height, Maker maker, Sampling sampling)
+    : maker_(std::move(maker)), sampling_(sampling), width_(width), height_(height) {}
+
+Texture::~Texture() {
+    if (name_ && CanDraw()) glDeleteTextures(1, &name_);
+}
+
+int Texture::Width() const { return width_ ? width_ : Pixels().Width(); }
+int Texture::Height() const { return height_ ? height_ : Pixels().Height(); }
+
+const Image& Texture::Pixels() const {
+    if (!image_) {
+        image_.emplace();
+        Shielded("a texture's maker", [&] { image_ = maker_(); });
+    }
+    return *image_;
+}
+
+Image& Texture::Edit() {
+    Pixels();
+    stale_ = true;
+    return *image_;
+}
+
+void Texture::Bind(int unit, bool repeatU, bool repeatV) const {
+    Pixels();  // first, because a maker may draw, and so bind other textures
+    if (!name_) glGenTextures(1, &name_);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (std::exchange(stale_, false)) Upload();
+    if (const int wrapping = repeatU + 2 * repeatV; std::exchange(wrapping_, wrapping) != wrapping) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeatU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeatV ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void Texture::Upload() const {
+    Image image = image_->Empty() ? Image(1, 1) : *image_;
+    if (sampling_.premultiply) {
+        for (Pixel& pixel : image.Pixels())
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
+    if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // One level at a time: blending two halves the speed of a software renderer's texturing.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+}  // namespace kestrune
