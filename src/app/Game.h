@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/device/Device.h"
+#include "platform/device/ProfileFolder.h"
+#include "platform/gui/GuiPainter.h"
+#include "platform/gui/GuiSystem.h"
+
+namespace kestrune {
+
+struct GameOptions {
+    std::filesystem::path profile;
+    std::string server;  ///< empty: the server's code runs inside this process
+    int width = 1280, height = 720;
+    DeviceKind device = DeviceKind::Desktop;
+
+    /// Makes a scripted run: chance follows the seed, and with the server inside the process so do the date and the
+    /// frame on which each answer arrives.
+    std::optional<uint64_t> seed;
+
+    /// How much faster than real time the clocks of a scripted run and of its server go.
+    double speed = 1;
+};
+
+/// The engine, the content and the game put together, about to show the first scene. `Loop::Step` plays it.
+/// The game's state is static, so a process holds one, once.
+class Game {
+public:
+    explicit Game(const GameOptions& options);
+    ~Game();
+
+    /// Draws the scene and the GUI into the bound framebuffer.
+    void Draw();
+
+    /// What the GUI showed in the last frame, from back to front.
+    const std::vector<Widget>& Widgets() const;
+
+    /// Where the player sees and hears from.
+    Pose Viewpoint() const;
+
+private:
+    ProfileFolder profile_;
+    GuiSystem gui_;
+    GuiPainter painter_;
+};
+
+}  // namespace kestrune

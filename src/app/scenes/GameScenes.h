@@ -1,0 +1,10 @@
+#pragma once
+
+// The scenes put the game's components on the objects that content makes.
+namespace kestrune {
+
+void RegisterMenuScenes();
+
+inline constexpr const char* FirstScene = "_Intro";
+
+}  // namespace kestrune
