@@ -1,0 +1,84 @@
+#include <sys/resource.h>
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "platform/base/Files.h"
+#include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/ProfileFolder.h"
+#include "platform/device/SecretStore.h"
+
+namespace kestrune {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProfileFiles : testing::Test {
+    TemporaryFolder folder;
+    fs::path preferences = folder.Path() / "preferences.json";
+};
+
+TEST_F(ProfileFiles, KeepTypedValuesAndTheDeviceIdAcrossARestart) {
+    std::string id;
+    {
+        const ProfileFolder profile(folder.Path());
+        id = Device::Id();
+        Preferences::SetInt("gone", 1);
+        Preferences::DeleteAll();
+        Preferences::SetInt("Cash", 10000);
+        Preferences::SetFloat("LowET", 8);
+        EXPECT_THROW(ProfileFolder second(folder.Path()), std::runtime_error);
+    }
+    const ProfileFolder profile(folder.Path());
+    EXPECT_EQ(Device::Id(), id);
+    EXPECT_EQ(Preferences::GetInt("Cash"), 10000);
+    EXPECT_EQ(Preferences::GetFloat("LowET"), 8);
+    EXPECT_EQ(Preferences::GetString("Cash", "none"), "none");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(ProfileFiles, DamagedPreferencesAreKeptAside) {
+    ReplaceFile(preferences, R"({"Cash": 10)");
+    const ProfileFolder profile(folder.Path());
+    EXPECT_FALSE(Preferences::HasKey("Cash"));
+    EXPECT_EQ(ReadFile(preferences.string() + ".damaged"), R"({"Cash": 10)");
+}
+
+TEST_F(ProfileFiles, AFullDiskLeavesTheLastGoodFileAndTheNextFlushCatchesUp) {
+    const ProfileFolder profile(folder.Path());
+    Preferences::SetString("Garage", "small");
+    Preferences::Flush();
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{1000, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Preferences::SetString("Garage", std::string(5000, 'x'));
+    Preferences::Flush();
+    setrlimit(RLIMIT_FSIZE, &room);
+    EXPECT_EQ(ReadFile(preferences), R"({"Garage":"small"})");
+
+    Preferences::Flush();
+    EXPECT_GT(fs::file_size(preferences), 5000u);
+}
+
+TEST_F(ProfileFiles, ThePasswordIsSealedWithAPrivateKey) {
+    {
+        const ProfileFolder profile(folder.Path());
+        Credentials().Set("passwordField", "holeshot");
+    }
+    for (const auto& file : fs::directory_iterator(folder.Path())) {
+        EXPECT_THAT(*ReadFile(file), testing::Not(testing::HasSubstr("holeshot")));
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    SecretStore store;
+    store.Open(folder.Path() / "credentials", folder.Path() / "secret.key");
+    EXPECT_EQ(store.Get("passwordField"), "holeshot");
+    store.Open(folder.Path() / "credentials", folder.Path() / "another.key");
+    EXPECT_FALSE(store.Get("passwordField"));
+}
+
+}  // namespace
+}  // namespace kestrune
