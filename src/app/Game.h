@@ -1,15 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/device/Device.h"
 #include "platform/device/ProfileFolder.h"
-#include "platform/gui/GuiPainter.h"
-#include "platform/gui/GuiSystem.h"
+#include "platform/scene/Math.h"
 
 namespace kestrune {
 
@@ -37,16 +34,11 @@ public:
     /// Draws the scene and the GUI into the bound framebuffer.
     void Draw();
 
-    /// What the GUI showed in the last frame, from back to front.
-    const std::vector<Widget>& Widgets() const;
-
     /// Where the player sees and hears from.
     Pose Viewpoint() const;
 
 private:
     ProfileFolder profile_;
-    GuiSystem gui_;
-    GuiPainter painter_;
 };
 
 }  // namespace kestrune

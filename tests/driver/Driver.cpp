@@ -8,6 +8,7 @@
 #include "platform/device/Quality.h"
 #include "platform/device/Screen.h"
 #include "platform/device/Window.h"
+#include "platform/gui/GuiSystem.h"
 #include "platform/input/ScreenKeyboard.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/scene/Loop.h"
@@ -63,7 +64,8 @@ void Driver::Play(std::string_view script, int firstLine) {
 
 void Driver::Frame() {
     Loop::Step(1.0 / options_.fps);
-    if (KeepsPace()) std::this_thread::sleep_until(start_ + std::chrono::duration<double>(Time::Real() / options_.game.speed));
+    if (KeepsPace())
+        std::this_thread::sleep_until(start_ + std::chrono::duration<double>(Time::Real() / options_.game.speed));
     if (std::exchange(knownDefects_, Log::DefectCount()) != Log::DefectCount())
         throw std::runtime_error("the game logged a defect");
 }
@@ -74,7 +76,8 @@ void Driver::Wait(double seconds) {
 
 void Driver::WaitFor(std::string_view what, const std::function<bool()>& condition, double seconds) {
     // Another process answers in real time, however much the clocks are quickened.
-    const double limit = Time::Real() + std::max(seconds, KeepsPace() ? std::min(seconds, Patience) * options_.game.speed : 0);
+    const double limit =
+        Time::Real() + std::max(seconds, KeepsPace() ? std::min(seconds, Patience) * options_.game.speed : 0);
     while (!condition()) {
         if (Time::Real() >= limit) throw std::runtime_error(fmt::format("expected {} within {} s", what, seconds));
         Frame();
@@ -121,16 +124,14 @@ void Driver::Type(std::string_view text) {
 }
 
 void Driver::Expect(std::string_view text, double seconds) {
-    WaitFor("that text", [&] { return Shows(text); }, seconds);
+    WaitFor(
+        "that text", [&] { return Shows(text); }, seconds);
 }
 
 std::vector<const Widget*> Driver::VisibleWidgets() const {
     std::vector<const Widget*> visible;
-    const Rect screen{0, 0, ScreenSize().x, ScreenSize().y};
-    for (const Widget& widget : game_->Widgets()) {
-        const Rect area = Overlap(widget.ScreenRect(), screen);
-        if (area.width > 0 && area.height > 0) visible.push_back(&widget);
-    }
+    for (const Widget& widget : GuiSystem::Widgets())
+        if (widget.IsOnScreen()) visible.push_back(&widget);
     return visible;
 }
 

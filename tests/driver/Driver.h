@@ -9,6 +9,7 @@
 
 #include "app/Game.h"
 #include "platform/base/Files.h"
+#include "platform/gui/Widget.h"
 #include "platform/input/Input.h"
 
 namespace kestrune {

@@ -13,10 +13,12 @@ AudioSource& TwoSecondTone(Vec3 position) {
     object.SetPosition(position);
     auto& source = object.Add<AudioSource>();
     source.clip = std::make_shared<AudioClip>(AudioClip{.length = 2, .synthesise = [] {
-        std::vector<float> samples(2 * AudioClip::SampleRate);
-        for (size_t i = 0; i < samples.size(); ++i) samples[i] = std::sin(static_cast<float>(i) * 0.05f) / 2;
-        return samples;
-    }});
+                                                            std::vector<float> samples(2 * AudioClip::SampleRate);
+                                                            for (size_t i = 0; i < samples.size(); ++i)
+                                                                samples[i] =
+                                                                    std::sin(static_cast<float>(i) * 0.05f) / 2;
+                                                            return samples;
+                                                        }});
     return source;
 }
 

@@ -113,7 +113,8 @@ TEST(Scene, PhysicsStepsDoNotDependOnTheFrameRate) {
 
 TEST(Scene, AModelIsEquippedAndPreparedBeforeItWakes) {
     Resources::Register<Model>("Props/", [](std::string_view path) {
-        return path == "Props/Cone" ? std::make_shared<Model>(Model{[](Object& root) { root.AddChild("Tip"); }}) : nullptr;
+        return path == "Props/Cone" ? std::make_shared<Model>(Model{[](Object& root) { root.AddChild("Tip"); }})
+                                    : nullptr;
     });
     EquipModels("Props/", [](Object& root, std::string_view) { root.Add<Witness>(); });
     const auto cone = Instantiate("Props/Cone", {{1, 2, 3}}, [](Object& root) { root.name = "named"; });
@@ -139,9 +140,9 @@ TEST(Geometry, ReparentingKeepsTheWorldPoseInALeftHandedSpace) {
 }
 
 TEST(Geometry, EulerAnglesRoundTripAndLookRotationAims) {
-    for (const Vec3 angles : {Vec3(0), Vec3(344, 0, 0), Vec3(20, 200, 350), Vec3(80, 45, 10), Vec3(0, 180, 0)})
+    for (const Vec3& angles : {Vec3(0), Vec3(344, 0, 0), Vec3(20, 200, 350), Vec3(80, 45, 10), Vec3(0, 180, 0)})
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.01f) << angles.x << " " << angles.y;
-    for (const Vec3 aim : {Vec3(1, 2, -3), Vec3(0, -1, 0)})
+    for (const Vec3& aim : {Vec3(1, 2, -3), Vec3(0, -1, 0)})
         EXPECT_LT(glm::distance(LookRotation(aim) * Axis::Forward, glm::normalize(aim)), 1e-5f);
     EXPECT_FLOAT_EQ(LerpAngle(350, 10, 0.5f), 360);
 }

@@ -30,7 +30,8 @@ int Play(const GameOptions& options, bool fullscreen) {
         window.BeginDrawing();
         game.Draw();
         window.Present();
-        if (const int rate = Graphics::TargetFrameRate(); rate > 0) std::this_thread::sleep_until(now + Duration(1.0 / rate));
+        if (const int rate = Graphics::TargetFrameRate(); rate > 0)
+            std::this_thread::sleep_until(now + Duration(1.0 / rate));
     }
     return 0;
 }

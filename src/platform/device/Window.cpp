@@ -20,9 +20,11 @@ constexpr long MouseSource = -1;
 constexpr float DesktopDpi = 96;
 
 constexpr std::pair<SDL_Keycode, Key> NamedKeys[] = {
-    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},        {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
-    {SDLK_SPACE, Key::Space},    {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_ESCAPE, Key::Escape},  {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+    {SDLK_SPACE, Key::Space},   {SDLK_LSHIFT, Key::LeftShift},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
 };
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
@@ -46,7 +48,8 @@ void Tell(void (ApplicationListener::*handler)(bool), bool value) {
 
 void TellOfWindow(const SDL_WindowEvent& event) {
     static bool focused = true, paused = false;
-    const bool nowFocused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED || (focused && event.event != SDL_WINDOWEVENT_FOCUS_LOST);
+    const bool nowFocused =
+        event.event == SDL_WINDOWEVENT_FOCUS_GAINED || (focused && event.event != SDL_WINDOWEVENT_FOCUS_LOST);
     const bool nowPaused = SDL_GetWindowFlags(SDL_GetWindowFromID(event.windowID)) & SDL_WINDOW_MINIMIZED;
     if (std::exchange(focused, nowFocused) != nowFocused) Tell(&ApplicationListener::OnFocusChanged, focused);
     if (std::exchange(paused, nowPaused) != nowPaused) Tell(&ApplicationListener::OnPauseChanged, paused);
@@ -58,8 +61,10 @@ void StartVideo(Mode mode) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // Left to itself, the library falls back on a driver that shows nothing.
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
-    if (!started || (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && IsOneOf(SDL_GetCurrentVideoDriver(), {"offscreen", "dummy"})))
-        throw std::runtime_error("There is no display; start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
+    if (!started ||
+        (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && IsOneOf(SDL_GetCurrentVideoDriver(), {"offscreen", "dummy"})))
+        throw std::runtime_error(
+            "There is no display; start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

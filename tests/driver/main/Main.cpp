@@ -42,7 +42,8 @@ void AddDriverOptions(CLI::App& app, DriverOptions& options) {
         ->type_name("KIND");
     app.add_option("--seed", options.game.seed, "Seed of all chance (1)");
     app.add_option("--fps", options.fps, "Frames a second of game time (60)")->check(CLI::Range(5, 1000));
-    app.add_option("--speed", options.game.speed, "Quickens the clock, as on the server")->check(CLI::Range(0.1, 1000.0));
+    app.add_option("--speed", options.game.speed, "Quickens the clock, as on the server")
+        ->check(CLI::Range(0.1, 1000.0));
     app.add_flag("--verbose", options.verbose, "Print the whole log");
 }
 

@@ -1,0 +1,68 @@
+#include "app/Game.h"
+
+#include <random>
+
+#include "app/scenes/GameScenes.h"
+#include "content/Content.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Quality.h"
+#include "platform/device/Screen.h"
+#include "platform/gui/GuiSystem.h"
+#include "platform/input/Gestures.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneDrawing.h"
+#include "platform/scene/Loop.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
+
+namespace kestrune {
+namespace {
+
+void SavePreferencesNowAndThen() {
+    constexpr double Interval = 0.5;  ///< seconds
+    static double due = 0;
+    if (Time::Real() < due) return;
+    due = Time::Real() + Interval;
+    Preferences::Flush();
+}
+
+void AttachEngine() {
+    using Loop::Phase;
+    Loop::Attach(Phase::Input, InputFeed::BeginFrame);
+    Physics::AttachToLoop();
+    Loop::Attach(Phase::Gestures, RecogniseGestures);
+    Loop::Attach(Phase::Gui, GuiSystem::RunFrame);
+    Loop::Attach(Phase::End, SavePreferencesNowAndThen);
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : profile_(options.profile) {
+    Device::SetKind(options.device);
+    Random::Seed(options.seed.value_or(std::random_device()()));
+    AttachEngine();
+    RegisterContent();
+    RegisterMenuScenes();
+    Scenes::Load(FirstScene);
+}
+
+Game::~Game() {
+    World::ForEach<ApplicationListener>([](ApplicationListener& listener) { listener.OnQuit(); });
+    World::Clear();
+}
+
+void Game::Draw() {
+    DrawScene(Screen::Width(), Screen::Height(), Graphics::QualityLevel());
+    // TODO: paint the GUI
+}
+
+Pose Game::Viewpoint() const {
+    const auto camera = Camera::Main();
+    return camera ? camera->Owner().WorldPose() : Pose();
+}
+
+}  // namespace kestrune
