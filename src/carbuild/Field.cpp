@@ -1,0 +1,41 @@
+#include "carbuild/Field.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace kestrune {
+
+std::optional<int> Field::TryRead(std::string_view digits) const {
+    constexpr int MaxWidth = 9;
+    if (!FitsIn(digits) || width > MaxWidth) return std::nullopt;
+    int value = 0;
+    for (const char digit : Text(digits)) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+void Field::Write(std::string& digits, int value) const {
+    const std::string text = fmt::format("{:0{}}", std::max(value, 0), width);
+    Write(digits, std::ssize(text) == width ? text : std::string(width, '9'));
+}
+
+void Field::Write(std::string& digits, std::string_view text) const {
+    if (FitsIn(digits) && std::ssize(text) == width) digits.replace(position, width, text);
+}
+
+std::string Field::With(std::string_view digits, int value) const {
+    std::string changed(digits);
+    Write(changed, value);
+    return changed;
+}
+
+std::string Field::With(std::string_view digits, std::string_view text) const {
+    std::string changed(digits);
+    Write(changed, text);
+    return changed;
+}
+
+}  // namespace kestrune

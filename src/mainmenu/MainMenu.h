@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/GoldPurchaseDialog.h"
+#include "platform/backend/wire/Records.h"
+#include "platform/scene/Component.h"
+
+namespace kestrune {
+
+class ScreenKeyboard;
+
+/// The home screen, the dealership, and the pop-up through which any screen speaks to the player.
+class MainMenu : public Component, public GoldPurchaseDialog {
+public:
+    using EPremiumItem = kestrune::EPremiumItem;
+    /// Player names with their values, best first.
+    using Standings = std::vector<std::pair<std::string, std::uint32_t>>;
+
+    static constexpr int defaultDepth = 3;
+
+    static inline std::string PopUpText;  ///< shown while it is not empty
+    static inline std::shared_ptr<ScreenKeyboard> keyboard;
+    static inline float raceForSpotTimer = 0;  ///< seconds of the lock after a refused race for a spot
+    static inline int WhichList = 0;           ///< the leaderboard on the home screen
+
+    // The dealership
+    static inline std::vector<int> NewCarSales;                                 ///< body ids
+    static inline int PartIndex = 0, PartIndexOld = 0;                          ///< the option picked on a racer's card
+    static inline std::string Condition = "Builder", ConditionOld = "Builder";  ///< or "Restored" or "Turn Key"
+    static inline std::map<EPremiumItem, PremiumBits> PremiumItems;             ///< those of the car on show
+
+    // The current-car page
+    static inline int Class = 0;  ///< whose rule sheet is shown
+    static inline bool HaveCars = true;
+    static inline float HaveCarsCount = 5;
+    static inline int SalePrice = 0;
+    static inline std::string VehicleID = "00";  ///< the build that SalePrice is for
+    static inline int ScrollHeight = 0;
+
+    // Tournaments
+    static inline Standings BracketPoints, IndexPoints, x275Points, NXPoints, USPoints, NTPoints, ODRPoints, OPMPoints,
+        IPMPoints, RvWPoints;
+    static inline Standings QualifyLeftPlacement, QualifyRightPlacement;
+    static inline std::optional<Backend::GroupObjects> leftTournamentGroup, rightTournamentGroup;
+    static inline bool isLeftTournamentCompetitor = false, isRightTournamentCompetitor = false;
+    static inline bool isLoadingCustomWarzone = false;
+    static inline bool isDisplayingPopUpDialog = false;  ///< the question before joining a custom tournament
+
+    /// Gives the starter car if the garage is empty.
+    static void GetInitialBuilderCar();
+    static std::string GetRandomBuilderVehicle();
+};
+
+}  // namespace kestrune

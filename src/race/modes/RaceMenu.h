@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace kestrune {
+
+/// The race hub.
+class RaceMenu : public Component {
+public:
+    static void ResetFlashingText() {}  // TODO
+};
+
+}  // namespace kestrune
