@@ -41,7 +41,7 @@ void AttachEngine() {
 
 }  // namespace
 
-Game::Game(const GameOptions& options) : profile_(options.profile) {
+Game::Game(const GameOptions& options) : profile_(options.profile), backend_(options) {
     Device::SetKind(options.device);
     Random::Seed(options.seed.value_or(std::random_device()()));
     AttachEngine();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BackendLink.h"
 #include "platform/device/Device.h"
 #include "platform/device/ProfileFolder.h"
 #include "platform/scene/Math.h"
@@ -37,8 +38,12 @@ public:
     /// Where the player sees and hears from.
     Pose Viewpoint() const;
 
+    /// The backend inside this process. Throws when the game plays on another.
+    Server::LocalServer& OwnServer() { return backend_.OwnServer(); }
+
 private:
     ProfileFolder profile_;
+    BackendLink backend_;
 };
 
 }  // namespace kestrune

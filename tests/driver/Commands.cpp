@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/Memory.h"
 #include "driver/Driver.h"
 #include "driver/State.h"
+#include "platform/backend/Connection.h"
 #include "platform/base/Format.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
+#include "server/LocalServer.h"
 
 namespace kestrune {
 namespace {
@@ -48,6 +51,28 @@ void ExpectNot(Driver& driver, Args args) {
     if (driver.Shows(args.Text(0))) throw std::runtime_error("that text is on screen");
 }
 
+void Grant(Driver& driver, Args args) {
+    const std::string& currency = args.Text(0);
+    if (!IsOneOf(currency, {Backend::Cash, Backend::Gold})) throw std::runtime_error("give CA or GO and an amount");
+    driver.WaitFor("a login", [] { return Backend::HasTicket() && !Memory::Backend_UID.empty(); });
+
+    // The operator's console of another server is out of reach, so there the money is asked for as winnings are.
+    const auto balance = std::make_shared<std::optional<int>>();
+    const int amount = static_cast<int>(args.Number(1));
+    if (driver.KeepsPace()) {
+        Backend::AddCurrency(currency, amount, [balance](int answer) { *balance = answer; });
+    } else {
+        // Money that the game has already asked for, such as a new player's, comes first.
+        driver.WaitFor("the server's answers", [] { return !Backend::IsBusy(); });
+        *balance = driver.TheGame().OwnServer().admin.Grant(Memory::Backend_UID, currency, amount);
+    }
+
+    constexpr double TwoRefreshes = 65;  // the header reads the balances every 30 s
+    const int& shown = currency == Backend::Gold ? Memory::GoldCash : Memory::ModCash;
+    driver.WaitFor(
+        "the new balance", [&] { return *balance == shown; }, TwoRefreshes);
+}
+
 struct Command {
     std::string_view name, arguments, purpose;
     void (*run)(Driver&, Args);
@@ -64,6 +89,7 @@ const Command Commands[] = {
     {"expect", "\"TEXT\" [SECONDS]", "some visible text contains it; waits up to 10 s or SECONDS",
      [](Driver& d, Args a) { d.Expect(a.Text(0), a.Number(1, Driver::Patience)); }},
     {"expect-not", "\"TEXT\"", "no visible text contains it", ExpectNot},
+    {"grant", "CA|GO AMOUNT", "give cash or gold as the operator would, and wait until the game shows it", Grant},
     {"widgets", "", "print each visible widget: kind, style, rectangle, text",
      [](Driver& d, Args) { Print(d.DescribeWidgets()); }},
     {"state", "", "print the game's state as one JSON line", [](Driver&, Args) { Print(ToText(GameState()) + "\n"); }},

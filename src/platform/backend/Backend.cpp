@@ -2,11 +2,12 @@
 
 #include "platform/backend/Connection.h"
 #include "platform/backend/wire/RecordsJson.h"
+#include "platform/base/Settings.h"
 
 namespace kestrune::Backend {
 namespace {
 
-std::string currentTitleId = GameTitleId;
+std::string currentTitleId = Settings::TitleId();
 
 OnResult<Json> Decoding(OnDone onDone, const OnError&) {
     return [onDone = std::move(onDone)](const Json&) {

@@ -20,7 +20,7 @@ using OnLogin = OnResult<LoginResult>;
 
 // Accounts
 
-/// Sent with every login. The server serves `GameTitleId`, which is the default.
+/// Sent with every login. The default is `Settings::TitleId`, which the server expects.
 void SetTitleId(std::string titleId);
 /// Whether a login ticket is held. A login or registration sets it; LogOut and TicketExpired drop it.
 bool HasTicket();

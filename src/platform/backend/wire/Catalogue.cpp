@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/base/Files.h"
-#include "platform/base/Json.h"
 #include "platform/base/Strings.h"
 
 namespace kestrune::Backend {
@@ -29,11 +27,6 @@ const Product* FindProduct(std::string_view id) {
     const auto found =
         std::ranges::find_if(Catalogue(), [id](const Product& product) { return EqualsIgnoringCase(product.id, id); });
     return found == Catalogue().end() ? nullptr : &*found;
-}
-
-const std::string& PurchasePassword() {
-    static const std::string password = Json::parse(ReadAsset("settings/backend.json")).at("purchasePassword");
-    return password;
 }
 
 }  // namespace kestrune::Backend

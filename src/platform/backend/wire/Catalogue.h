@@ -24,7 +24,4 @@ const std::vector<Product>& Catalogue();
 /// Null for an unknown id.
 const Product* FindProduct(std::string_view id);
 
-/// The "PW" that the cloud function "AddGold" expects. It is set in assets/settings/backend.json.
-const std::string& PurchasePassword();
-
 }  // namespace kestrune::Backend

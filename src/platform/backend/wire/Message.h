@@ -16,6 +16,7 @@ inline constexpr const char* RequestIdHeader = "X-Request-Id";
 
 /// Five backups of a full garage take about 1.5 MB.
 inline constexpr std::size_t MaxBodyBytes = 4 << 20;
+inline constexpr const char* TooLargeMessage = "The request is too large.";
 
 struct Request {
     std::string call;

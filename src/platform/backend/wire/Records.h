@@ -13,9 +13,6 @@ namespace kestrune::Backend {
 
 using Keys = std::vector<std::string>;
 
-/// What the server knows this game by.
-inline constexpr const char* GameTitleId = "vivudevo";
-
 inline constexpr const char* Gold = "GO";
 inline constexpr const char* Cash = "CA";
 inline constexpr const char* AdCredits = "AC";

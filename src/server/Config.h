@@ -1,0 +1,42 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/backend/wire/Records.h"
+
+namespace kestrune::Server {
+
+inline constexpr int DefaultPort = 7350;
+
+struct Config {
+    /// Holds the database and the outbox. It is made if need be.
+    std::filesystem::path dataFolder;
+
+    /// Seconds since 1970.
+    std::function<std::int64_t()> clock = [] { return std::time(nullptr); };
+    /// Makes the tournament codes repeat. Secrets never follow it.
+    std::optional<std::uint64_t> seed;
+    /// For data that will be thrown away: commits do not wait for the disk, and passwords are hashed cheaply.
+    bool throwaway = false;
+
+    /// Accept the stand-ins for the store and the ads, which give goods away.
+    bool sandboxStore = false;
+
+    /// Minutes from the opening of an hour's qualifying to its end, and from there to the races.
+    int qualifyingMinutes = 28;
+    int intermissionMinutes = 2;
+
+    /// Where the links in recovery mails point.
+    std::string publicUrl = "http://127.0.0.1:" + std::to_string(DefaultPort);
+    /// A shell command that takes a whole mail on its standard input. Without one, mails go to the outbox.
+    std::string mailCommand;
+
+    /// Who a social token or game-services code belongs to, if it is genuine. Without a verifier none is.
+    std::function<std::optional<std::string>(Backend::IdentityProvider, const std::string& token)> verifyIdentity;
+};
+
+}  // namespace kestrune::Server

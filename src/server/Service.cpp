@@ -1,0 +1,162 @@
+#include "server/Service.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "server/TitleData.h"
+#include "server/Upkeep.h"
+
+namespace kestrune::Server {
+namespace {
+
+constexpr Seconds AnswerLifetime = Hour;
+constexpr std::size_t MaxRequestIdBytes = 64;
+
+const Route* FindRoute(std::string_view name) {
+    static const auto routes = [] {
+        std::unordered_map<std::string_view, const Route*> byName;
+        for (const auto table : {LoginRoutes(), AccountRoutes(), RecoveryRoutes(), DataRoutes(), EconomyRoutes(),
+                                 StatisticsRoutes(), GroupRoutes(), FunctionRoutes()})
+            for (const Route& route : table) byName[route.name] = &route;
+        return byName;
+    }();
+    const auto found = routes.find(name);
+    return found == routes.end() ? nullptr : found->second;
+}
+
+/// Reading an object takes time by the square of its members, so a request may have only so many values.
+bool HasTooManyValues(std::string_view text) {
+    constexpr int MaxValues = 4096;
+    int values = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (text[i] == ',' && !quoted) ++values;
+        if (text[i] == '\\') ++i;
+    }
+    return values > MaxValues;
+}
+
+Json ArgumentsOf(const Request& request) {
+    Require(request.body.size() <= MaxBodyBytes && request.requestId.size() <= MaxRequestIdBytes &&
+                !HasTooManyValues(request.body),
+            ErrorCode::TooLarge, TooLargeMessage);
+    std::optional<Json> arguments = ParseJson(request.body);
+    Require(arguments && arguments->is_object(), ErrorCode::Malformed, "The request is not a JSON object.");
+    return std::move(*arguments);
+}
+
+/// Turns what a handler throws at a bad request into its answer.
+Answer AnswerOf(const std::function<Answer()>& work) {
+    try {
+        return work();
+    } catch (const Refusal& refusal) {
+        return {.error = refusal.error};
+    } catch (const Json::exception&) {
+        return Answer::Failure(ErrorCode::Malformed, "A field of the request is missing or has the wrong type.");
+    }
+}
+
+Answer Breakdown(const std::exception& failure) {
+    Log::Error("A request could not be served: {}", failure.what());
+    return Answer::Failure(ErrorCode::ServiceUnavailable, "The server is having trouble. Please try again later.");
+}
+
+}  // namespace
+
+Refusal BadField(std::string_view name) {
+    Refusal refusal(ErrorCode::Malformed, "The request is malformed.");
+    refusal.error.details.emplace(name, "missing or invalid");
+    return refusal;
+}
+
+Service::Service(Config config)
+    : config_(std::move(config)),
+      storage_(config_.dataFolder / "backend.sqlite", !config_.throwaway),
+      random_(config_.seed.value_or(std::random_device()())) {
+    storage_.Transact([this] { SeedTitleData(storage_); });
+}
+
+void Service::Transact(const std::function<void(Call&)>& work) {
+    const std::scoped_lock lock(mutex_);
+    Call call{storage_, config_, random_, config_.clock()};
+    const bool due = std::exchange(caughtUpTo_, call.now) != call.now;
+    try {
+        if (due) storage_.Transact([&] { CatchUp(call); });
+        storage_.Transact([&] { work(call); });
+    } catch (const StorageFailure&) {
+        caughtUpTo_ = 0;
+        throw;
+    }
+}
+
+bool Service::IsSlow(const Request& request) {
+    const Route* route = FindRoute(request.call);
+    return route && route->slowHandler;
+}
+
+Answer Service::Handle(const Request& request) {
+    try {
+        return Dispatch(request);
+    } catch (const std::exception& failure) {
+        return Breakdown(failure);
+    }
+}
+
+std::vector<Answer> Service::HandleTogether(std::span<const Request> requests) {
+    std::vector<Answer> answers;
+    try {
+        Transact([&](Call&) {
+            for (const Request& request : requests) answers.push_back(Dispatch(request));
+        });
+    } catch (const std::exception& failure) {
+        answers.assign(requests.size(), Breakdown(failure));
+    }
+    return answers;
+}
+
+Answer Service::Dispatch(const Request& request) {
+    return AnswerOf([&]() -> Answer {
+        const Route* route = FindRoute(request.call);
+        Require(route, ErrorCode::UnknownCall, "The server does not know this request.");
+        const Json arguments = ArgumentsOf(request);
+        if (route->handler)
+            return RunStep(request, route->access, [&](Call& call) { return route->handler(call, arguments); });
+
+        const auto transact = [&](const std::function<Json(Call&)>& step) {
+            Answer answer = RunStep(request, route->access, step);
+            if (answer.error) throw Refusal(answer.error->code, answer.error->message);
+            return std::move(answer.result);
+        };
+        return {.result = route->slowHandler({config_, transact}, arguments)};
+    });
+}
+
+Answer Service::RunStep(const Request& request, Access access, const std::function<Json(Call&)>& step) {
+    Answer answer;
+    Transact([&](Call& call) {
+        if (access == Access::Player) {
+            call.player = storage_.FindToken(TokenPurpose::Login, request.ticket, call.now).value_or(0);
+            Require(call.player, ErrorCode::TicketExpired, "Your session has ended. Please log in again.");
+        }
+        const bool remembered = call.player && !request.requestId.empty();
+        if (const auto first = remembered ? storage_.FindAnswer(call.player, request.requestId) : std::nullopt) {
+            answer = Answer::Decode(*first);
+            return;
+        }
+
+        const std::int64_t changesBefore = storage_.ChangeCount();
+        answer = AnswerOf([&] {
+            Answer success;
+            storage_.Transact([&] { success.result = step(call); });
+            return success;
+        });
+        // A mere read is not worth a write: the game polls the clock through a cloud function.
+        if (remembered && (answer.error || storage_.ChangeCount() != changesBefore))
+            storage_.AddAnswer(call.player, request.requestId, answer.Encode(), call.now + AnswerLifetime);
+    });
+    return answer;
+}
+
+}  // namespace kestrune::Server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <mutex>
+
+#include "platform/backend/wire/Message.h"
+#include "server/Call.h"
+
+namespace kestrune::Server {
+
+/// The backend, whatever carries its requests. Any thread may call it; an answer is on disk before it is given.
+class Service {
+public:
+    /// Opens or creates the database and seeds the title data. Throws if that fails.
+    explicit Service(Config config);
+
+    Answer Handle(const Request& request);
+
+    /// Whether a request has work that takes long, and so should not be handled together with others.
+    static bool IsSlow(const Request& request);
+
+    /// Answers in order, with one commit for all: the disk is the slowest part of a write.
+    std::vector<Answer> HandleTogether(std::span<const Request> requests);
+
+    /// Runs `work` in a transaction, after whatever the clock has made due.
+    void Transact(const std::function<void(Call&)>& work);
+
+private:
+    Answer Dispatch(const Request& request);
+    /// Checks the ticket and the request id around one step of a request.
+    Answer RunStep(const Request& request, Access access, const std::function<Json(Call&)>& step);
+
+    const Config config_;
+    std::recursive_mutex mutex_;
+    Storage storage_;
+    std::mt19937_64 random_;
+    Seconds caughtUpTo_ = 0;
+};
+
+}  // namespace kestrune::Server

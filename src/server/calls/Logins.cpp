@@ -1,0 +1,94 @@
+#include "platform/base/Strings.h"
+#include "server/calls/Accounts.h"
+#include "server/calls/Economy.h"
+#include "server/calls/Passwords.h"
+
+namespace kestrune::Server {
+namespace {
+
+/// Nothing renews a ticket, so it has to outlast any sitting.
+constexpr Seconds TicketLifetime = 30 * Day;
+
+/// Lets `call.player` in.
+Json Admit(Call& call, const Json& arguments, bool newlyCreated) {
+    RequireThisTitle(arguments);
+    const auto wanted = arguments.value("info", InfoRequest{});
+    Storage& storage = call.storage;
+    Json result = LoginResult{
+        .newlyCreated = newlyCreated,
+        .playerId = std::to_string(call.player),
+        .entity = PlayerKey(call.player),
+        .info = {AccountInfoOf(call), storage.GetMany({Shelf::Title}, wanted.titleDataKeys),
+                 storage.GetMany(call.Own(Shelf::User), wanted.userDataKeys),
+                 storage.GetMany(call.Own(Shelf::ReadOnly), wanted.readOnlyDataKeys), InventoryOf(call)},
+    };
+    result["ticket"] = storage.IssueToken(TokenPurpose::Login, call.player, call.now + TicketLifetime);
+    result["sandboxStore"] = call.config.sandboxStore;
+    return result;
+}
+
+Json AdmitByLink(Call& call, const Json& arguments, const Link& link, bool createAccount) {
+    const std::optional<PlayerId> known = call.storage.FindLink(link.kind, link.key);
+    Require(known || createAccount, ErrorCode::UnknownAccount, "This device has no account yet.");
+    call.player = known ? *known : call.storage.CreateAccount();
+    if (!known) call.storage.SetLink(call.player, link.kind, link.key);
+    return Admit(call, arguments, !known);
+}
+
+Json LoginWithDevice(Call& call, const Json& arguments) {
+    return AdmitByLink(call, arguments, DeviceLinkOf(arguments), Field<bool>(arguments, "createAccount"));
+}
+
+Json LoginWithProvider(const SlowCall& slow, const Json& arguments) {
+    const Link link = VerifiedIdentityOf(slow.config, arguments);
+    return slow.transact([&](Call& call) { return AdmitByLink(call, arguments, link, true); });
+}
+
+Json LoginWithPassword(const SlowCall& slow, const Json& arguments) {
+    const bool byEmail = arguments.contains(EmailLink);
+    const std::string_view kind = byEmail ? EmailLink : UserNameLink;
+    const std::string key = ToLower(Field<std::string>(arguments, kind));
+    const std::string password = Field<std::string>(arguments, "password");
+    Require(!key.empty() && !password.empty(), ErrorCode::Malformed, "Enter your login ID and your password.");
+
+    const auto findAccount = [&](Call& call) {
+        call.player = call.storage.FindLink(kind, key).value_or(0);
+        Require(call.player, ErrorCode::UnknownAccount, "There is no account with that login ID.");
+        return call.storage.PasswordHash(call.player).value_or("");
+    };
+    const std::string hash = slow.transact([&](Call& call) {
+        const std::string stored = findAccount(call);
+        CountPasswordAttempt(call);
+        return Json(stored);
+    });
+    const bool matches = PasswordMatches(hash, password);
+    return slow.transact([&](Call& call) {
+        // The password may have been reset while it was being checked.
+        Require(findAccount(call) == hash && matches,
+                byEmail ? ErrorCode::WrongEmailPassword : ErrorCode::WrongPassword, "That password is wrong.");
+        ForgetPasswordAttempts(call);
+        return Admit(call, arguments, false);
+    });
+}
+
+Json Register(const SlowCall& slow, const Json& arguments) {
+    const Credentials credentials = CredentialsOf(slow.config, arguments);
+    return slow.transact([&](Call& call) {
+        call.player = call.storage.CreateAccount();
+        GiveCredentials(call, credentials);
+        return Admit(call, arguments, true);
+    });
+}
+
+constexpr Route Routes[] = {
+    {"LoginWithDevice", LoginWithDevice, Access::Anyone},
+    {.name = "LoginWithProvider", .access = Access::Anyone, .slowHandler = LoginWithProvider},
+    {.name = "LoginWithPassword", .access = Access::Anyone, .slowHandler = LoginWithPassword},
+    {.name = "Register", .access = Access::Anyone, .slowHandler = Register},
+};
+
+}  // namespace
+
+std::span<const Route> LoginRoutes() { return Routes; }
+
+}  // namespace kestrune::Server

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "server/Call.h"
+
+namespace kestrune::Server {
+
+/// An Argon2id hash, which is slow by design. Refuses a password that is too short or too long.
+std::string HashNewPassword(const Config& config, const std::string& password);
+bool PasswordMatches(const std::string& hash, const std::string& password);
+
+/// Notes a try at the caller's password before it is judged, so that parallel guesses count too. After a few in a row
+/// each must wait twice as long as the last, and one that comes early is refused.
+void CountPasswordAttempt(Call& call);
+void ForgetPasswordAttempts(Call& call);
+
+}  // namespace kestrune::Server

@@ -1,0 +1,196 @@
+#include "server/http/HttpServer.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "server/http/Dispatcher.h"
+#include "server/http/ResetPage.h"
+
+namespace kestrune::Server {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::ip::tcp;
+using Outcome = boost::system::error_code;
+
+constexpr std::size_t ReadBytes = 16 << 10;
+
+http::status StatusOf(const Answer& answer) {
+    if (!answer.error) return http::status::ok;
+    switch (answer.error->code) {
+        case ErrorCode::ServiceUnavailable: return http::status::service_unavailable;
+        case ErrorCode::UnknownCall: return http::status::not_found;
+        case ErrorCode::TooLarge: return http::status::payload_too_large;
+        default: return http::status::bad_request;
+    }
+}
+
+/// One client's connection: read a request, answer it, and again. It lives as long as something is pending on it.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(tcp::socket socket, Dispatcher& dispatcher, std::chrono::seconds patience)
+        : socket_(std::move(socket)), deadline_(socket_.get_executor()), dispatcher_(dispatcher), patience_(patience) {}
+
+    void Start(asio::ssl::context* tls) {
+        Outcome ignored;
+        socket_.set_option(tcp::no_delay(true), ignored);
+        if (!tls) return AwaitRequest();
+        RestartDeadline();
+        secured_.emplace(socket_, *tls);
+        secured_->async_handshake(asio::ssl::stream_base::server, Then(&Session::AwaitRequest));
+    }
+
+private:
+    /// A completion handler that goes on with `next`, or lets the session end on an error.
+    std::function<void(Outcome)> Then(void (Session::*next)()) {
+        return [self = shared_from_this(), next](Outcome outcome) {
+            if (!outcome) (*self.*next)();
+        };
+    }
+
+    void RestartDeadline() {
+        deadline_.expires_after(patience_);
+        deadline_.async_wait([weak = weak_from_this()](Outcome outcome) {
+            if (const auto self = weak.lock(); self && !outcome) self->socket_.close(outcome);
+        });
+    }
+
+    void AwaitRequest() {
+        RestartDeadline();
+        parser_.emplace();
+        parser_->body_limit(MaxBodyBytes);
+        Parse();
+    }
+
+    void Read() {
+        auto onRead = [self = shared_from_this()](Outcome outcome, std::size_t count) {
+            self->input_.commit(count);
+            if (!outcome) self->Parse();
+        };
+        const auto space = input_.prepare(ReadBytes);
+        secured_ ? secured_->async_read_some(space, onRead) : socket_.async_read_some(space, onRead);
+    }
+
+    void Parse() {
+        Outcome outcome;
+        while (!outcome && !parser_->is_done() && input_.size() > 0)
+            input_.consume(parser_->put(input_.data(), outcome));
+        keepAlive_ = parser_->is_done() && parser_->keep_alive();
+        if (outcome == http::error::body_limit) return Reply(Answer::Failure(ErrorCode::TooLarge, TooLargeMessage));
+        if (outcome && outcome != http::error::need_more)
+            return Reply(Answer::Failure(ErrorCode::Malformed, "The request is not HTTP."));
+        parser_->is_done() ? Respond(parser_->release()) : Read();
+    }
+
+    void Respond(http::request<http::string_body> request) {
+        const std::string target(request.target());
+        if (request.method() == http::verb::get && target == ResetPath)
+            return Write(http::status::ok, "text/html", ResetPage);
+        if (request.method() != http::verb::post || !target.starts_with(ApiPath))
+            return Reply(Answer::Failure(ErrorCode::UnknownCall, "Calls are POST requests to /api/NAME."));
+
+        dispatcher_.Submit(
+            {target.substr(ApiPath.size()), std::move(request.body()), std::string(request[TicketHeader]),
+             std::string(request[RequestIdHeader])},
+            [self = shared_from_this()](Answer answer) mutable {
+                // The session belongs to the network's thread, so it is handed back whole.
+                const auto executor = self->deadline_.get_executor();
+                asio::post(executor, [self = std::move(self), answer = std::move(answer)] { self->Reply(answer); });
+            });
+    }
+
+    void Reply(const Answer& answer) { Write(StatusOf(answer), "application/json", answer.Encode()); }
+
+    void Write(http::status status, std::string_view type, std::string_view body) {
+        output_ = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}",
+                              static_cast<int>(status), std::string(http::obsolete_reason(status)), type, body.size(),
+                              keepAlive_ ? "keep-alive" : "close", body);
+        auto onWritten = [self = shared_from_this()](Outcome outcome, std::size_t) {
+            self->output_ = {};
+            if (!outcome && self->keepAlive_) self->AwaitRequest();
+        };
+        secured_ ? asio::async_write(*secured_, asio::buffer(output_), onWritten)
+                 : asio::async_write(socket_, asio::buffer(output_), onWritten);
+    }
+
+    tcp::socket socket_;
+    std::optional<asio::ssl::stream<tcp::socket&>> secured_;
+    asio::steady_timer deadline_;
+    Dispatcher& dispatcher_;
+    std::chrono::seconds patience_;
+    boost::beast::flat_buffer input_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::string output_;
+    bool keepAlive_ = false;
+};
+
+std::unique_ptr<asio::ssl::context> TlsOf(const HttpOptions& options) {
+    if (options.certificateFile.empty()) return nullptr;
+    auto tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
+    Outcome outcome;
+    tls->use_certificate_chain_file(options.certificateFile, outcome);
+    if (!outcome) tls->use_private_key_file(options.keyFile, asio::ssl::context::pem, outcome);
+    if (outcome) throw std::runtime_error("cannot use the certificate and its key: " + outcome.message());
+    return tls;
+}
+
+tcp::acceptor Listen(asio::io_context& network, const HttpOptions& options) {
+    try {
+        return {network, *tcp::resolver(network).resolve(options.host, std::to_string(options.port)).begin()};
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(
+            fmt::format("cannot listen on {}:{}: {}", options.host, options.port, error.code().message()));
+    }
+}
+
+}  // namespace
+
+struct HttpServer::Listener {
+    explicit Listener(const HttpOptions& options)
+        : patience(options.patienceSeconds), tls(TlsOf(options)), acceptor(Listen(network, options)) {}
+
+    void Accept() {
+        acceptor.async_accept([this](Outcome outcome, tcp::socket socket) {
+            if (outcome) {  // out of descriptors, most likely: give connections time to close
+                pause.expires_after(std::chrono::milliseconds(100));
+                return pause.async_wait([this](Outcome) { Accept(); });
+            }
+            std::make_shared<Session>(std::move(socket), *dispatcher, patience)->Start(tls.get());
+            Accept();
+        });
+    }
+
+    std::chrono::seconds patience;
+    std::unique_ptr<asio::ssl::context> tls;
+    asio::io_context network;
+    tcp::acceptor acceptor;
+    asio::steady_timer pause{network};
+    std::optional<Dispatcher> dispatcher;
+    std::jthread thread;
+};
+
+HttpServer::HttpServer(const HttpOptions& options) : listener_(std::make_unique<Listener>(options)) {}
+
+HttpServer::~HttpServer() { listener_->network.stop(); }
+
+int HttpServer::Port() const { return listener_->acceptor.local_endpoint().port(); }
+
+void HttpServer::Serve(Service& service) {
+    listener_->dispatcher.emplace(service);
+    listener_->Accept();
+    listener_->thread = std::jthread([this] { listener_->network.run(); });
+}
+
+}  // namespace kestrune::Server

@@ -1,0 +1,126 @@
+#include <csignal>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "server/http/HttpServer.h"
+#include "server/main/Admin.h"
+#include "server/rooms/RoomServer.h"
+
+namespace kestrune::Server {
+namespace {
+
+struct Options {
+    Config config{.dataFolder = "vivudevo-data", .publicUrl = ""};
+    HttpOptions http{.port = DefaultPort};
+    double speed = 1;
+};
+
+void ReadAddress(const std::string& address, HttpOptions& http) {
+    const std::size_t colon = address.rfind(':');
+    http.host = address.substr(0, colon);
+    http.port = ParseInt(address.substr(colon + 1)).value_or(-1);
+    if (colon == address.npos || http.host.empty() || http.port < 0 || http.port > UINT16_MAX)
+        throw CLI::ValidationError("--listen", "give HOST:PORT");
+}
+
+void AddOptions(CLI::App& app, Options& options) {
+    auto& [config, http, speed] = options;
+    app.option_defaults()->always_capture_default();
+    app.add_option("--data", config.dataFolder, "Folder for the database")->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--listen", [&options](const std::string& address) { ReadAddress(address, options.http); },
+           fmt::format("TCP for the backend and UDP for the rooms; port 0 takes a free one ({}:{})", http.host,
+                       http.port))
+        ->type_name("HOST:PORT");
+    auto* certificate =
+        app.add_option("--tls-cert", http.certificateFile, "Serve HTTPS with this PEM certificate chain");
+    auto* key = app.add_option("--tls-key", http.keyFile, "The certificate's private key");
+    certificate->needs(key);
+    key->needs(certificate);
+    app.add_flag("--sandbox-store", config.sandboxStore, "Accept the stand-in store and ads, which give goods away");
+    app.add_option("--mail-command", config.mailCommand, "Sends the mail on its input; else mail goes to DIR/outbox");
+    app.add_option("--public-url", config.publicUrl, "The server's address in the links of recovery mails");
+    app.add_option("--qualifying-minutes", config.qualifyingMinutes, "Length of a tournament's qualifying")
+        ->check(CLI::Range(1, 35));
+    app.add_option("--intermission-minutes", config.intermissionMinutes, "From the end of qualifying to the races")
+        ->check(CLI::Range(0, 5));
+    app.add_option("--patience", http.patienceSeconds, "Seconds after which a stalled or idle connection is closed")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--speed", speed, "Quickens the clocks, for tests")->check(CLI::PositiveNumber);
+}
+
+std::function<std::int64_t()> QuickenedClock(double speed) {
+    return [speed, date = std::time(nullptr), start = std::chrono::steady_clock::now()] {
+        const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - start;
+        return date + static_cast<std::int64_t>(passed.count() * speed);
+    };
+}
+
+/// The signals that ask the server to stop. Threads that are started later inherit their blocking.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(Options options) {
+    const sigset_t stopSignals = BlockStopSignals();
+    std::signal(SIGPIPE, SIG_IGN);
+
+    // The service outlives the listener, but needs to be told the port that the listener got.
+    std::optional<Service> service;
+    HttpServer http(options.http);
+    const RoomServer rooms(options.http.host, http.Port(), options.speed);
+    const std::string url =
+        fmt::format("http{}://{}:{}", options.http.certificateFile.empty() ? "" : "s", options.http.host, http.Port());
+    if (options.config.publicUrl.empty()) options.config.publicUrl = url;
+    if (options.speed != 1) options.config.clock = QuickenedClock(options.speed);
+    http.Serve(service.emplace(options.config));
+
+    fmt::print("Listening on {}\n", url);
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    Log::Info("Stopping");
+}
+
+void Administer(const Config& config, const std::vector<std::string>& words) {
+    if (!std::filesystem::exists(config.dataFolder))
+        throw std::runtime_error(fmt::format("{} holds no server's data", config.dataFolder.string()));
+    Service service(config);
+    Operator admin(service);
+    if (const Json shown = RunAdminCommand(admin, words); !shown.is_null())
+        fmt::print("{}\n", shown.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace
+}  // namespace kestrune::Server
+
+int main(int argc, char** argv) {
+    using namespace kestrune::Server;
+    CLI::App app("The backend and the room service of Vivudevo.", "vivudevo-server");
+    Options options;
+    AddOptions(app, options);
+
+    std::vector<std::string> words;
+    CLI::App* admin = app.add_subcommand("admin", "The operator's console; it also works while the server runs");
+    admin->footer(DescribeAdminCommands())->positionals_at_end();
+    admin->add_option("--data", options.config.dataFolder, "Folder of the database")->type_name("DIR");
+    admin->add_option("command", words, "A command and its arguments")->required();
+
+    try {
+        app.parse(argc, argv);
+        admin->parsed() ? Administer(options.config, words) : Serve(options);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 2;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vivudevo-server: {}\n", error.what());
+        return 1;
+    }
+}

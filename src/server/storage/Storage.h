@@ -1,0 +1,163 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/backend/wire/Records.h"
+#include "server/storage/Database.h"
+
+namespace kestrune::Server {
+
+using namespace Backend;
+
+using PlayerId = std::int64_t;
+using GroupId = std::int64_t;
+/// Since 1970 for a moment, otherwise a length of time.
+using Seconds = std::int64_t;
+
+inline constexpr Seconds Minute = 60, Hour = 60 * Minute, Day = 24 * Hour;
+
+/// A set of keys with text values.
+struct Shelf {
+    /// The numbers are stored.
+    enum Kind {
+        Title = 0,
+        ServerNotes = 1,
+        User = 2,
+        ReadOnly = 3,
+        Publisher = 4,
+        PlayerNotes = 5,   ///< waits and marks that only the server sees
+        Admissions = 6,    ///< qualifying runs made, by the class that the player was admitted to
+        SpotAttempts = 7,  ///< today's races for a spot on the list
+    };
+
+    Kind kind;
+    PlayerId owner = 0;
+};
+
+/// What a secret that the server hands out is good for. The numbers are stored.
+enum class TokenPurpose { Login = 0, PasswordReset = 1 };
+
+struct StoredItem {
+    std::int64_t instance = 0;
+    std::string product;
+    bool credited = false;  ///< its gold has been paid
+};
+
+struct Group {
+    GroupId id = 0;
+    std::string name;
+    std::int64_t version = 0;
+    Json objects;
+    Seconds expires = 0;  ///< 0 for an official group, which the timetable clears away
+};
+
+struct GroupMember {
+    PlayerId player = 0;
+    std::string device;  ///< a digest of the device that he entered with
+};
+
+struct Event {
+    Seconds time = 0;
+    PlayerId player = 0;
+    std::string name;
+    Json body;
+};
+
+/// Everything that the server knows, in one SQLite file. It holds all the SQL and none of the rules.
+class Storage {
+public:
+    /// Creates the file and its tables if need be. Unless `durable`, a commit does not wait for the disk.
+    Storage(const std::filesystem::path& file, bool durable);
+
+    /// Commits what `work` writes, or undoes it if `work` throws. One transaction may lie inside another.
+    void Transact(const std::function<void()>& work);
+    std::int64_t ChangeCount() const { return database_.ChangeCount(); }
+
+    // Accounts
+    PlayerId CreateAccount();
+    bool HasAccount(PlayerId player);
+    void DeleteAccount(PlayerId player);
+    std::optional<std::string> DisplayName(PlayerId player);
+    /// Ignores case.
+    std::optional<PlayerId> FindDisplayName(std::string_view name);
+    void SetDisplayName(PlayerId player, std::string_view name);
+    std::optional<std::string> PasswordHash(PlayerId player);
+    void SetPasswordHash(PlayerId player, std::string_view hash);
+
+    // Links: the device ids, outside identities, user names and addresses that lead to an account
+    std::optional<PlayerId> FindLink(std::string_view kind, std::string_view key);
+    std::optional<std::string> LatestLink(PlayerId player, std::string_view kind);
+    /// Takes the key away from any other account.
+    void SetLink(PlayerId player, std::string_view kind, std::string_view key);
+
+    // Tokens are random, and only their digests are stored
+    std::string IssueToken(TokenPurpose purpose, PlayerId player, Seconds expires);
+    std::optional<PlayerId> FindToken(TokenPurpose purpose, std::string_view token, Seconds now);
+    void DeleteTokens(PlayerId player);
+
+    // Answers to requests with an id
+    std::optional<std::string> FindAnswer(PlayerId player, std::string_view requestId);
+    void AddAnswer(PlayerId player, std::string_view requestId, std::string_view answer, Seconds expires);
+
+    // Shelves
+    std::optional<std::string> Get(Shelf shelf, std::string_view key);
+    /// 0 if it is not set.
+    std::int64_t GetNumber(Shelf shelf, std::string_view key);
+    /// Those of the keys that are set.
+    TextMap GetMany(Shelf shelf, const Keys& keys);
+    TextMap GetAll(Shelf shelf);
+    void Set(Shelf shelf, std::string_view key, std::string_view value);
+    void SetNumber(Shelf shelf, std::string_view key, std::int64_t value);
+    void Erase(Shelf shelf, std::string_view key);
+    /// Empties every player's shelf of this kind.
+    void ClearShelves(Shelf::Kind kind);
+
+    // Money and items
+    Balances GetBalances(PlayerId player);
+    void SetBalances(PlayerId player, const Balances& balances);
+    std::vector<StoredItem> Items(PlayerId player);
+    void AddItem(PlayerId player, std::string_view product);
+    void MarkCredited(std::int64_t instance);
+    /// False if the player has no such item.
+    bool DeleteItem(PlayerId player, std::int64_t instance);
+
+    // News and events
+    std::vector<NewsItem> News();
+    void SetNews(const NewsItem& item);
+    void DeleteNews(std::string_view title);
+    void AddEvent(const Event& event);
+    /// Oldest first.
+    std::vector<Event> Events(std::string_view name);
+
+    // Boards
+    std::optional<int> Score(std::string_view board, PlayerId player);
+    /// Puts the player behind those who already hold this value.
+    void SetScore(std::string_view board, PlayerId player, int value);
+    std::optional<int> Position(std::string_view board, PlayerId player);
+    Leaderboard Scores(std::string_view board, int start, int count);
+    void ClearBoard(std::string_view board);
+
+    // Groups
+    GroupId CreateGroup(std::string_view name, const Json& objects, Seconds expires);
+    std::optional<Group> GetGroup(GroupId group);
+    std::optional<GroupId> FindGroup(std::string_view name);
+    /// `prefix` is made of letters and digits.
+    std::vector<GroupId> GroupsBeginning(std::string_view prefix);
+    std::vector<GroupId> ExpiredGroups(Seconds now);
+    /// Writes the objects and the expiry, and raises the version.
+    void SaveGroup(const Group& group);
+    void DeleteGroup(GroupId group);
+    /// Both in the order of entry.
+    std::vector<GroupMember> Members(GroupId group);
+    std::vector<Group> GroupsOf(PlayerId player);
+    void AddMember(GroupId group, const GroupMember& member);
+    void DeleteMember(GroupId group, PlayerId player);
+
+    /// Forgets the tokens and answers that have expired, and the events before `oldestEvent`.
+    void Prune(Seconds now, Seconds oldestEvent);
+
+private:
+    Database database_;
+};
+
+}  // namespace kestrune::Server

@@ -1,0 +1,111 @@
+#include "platform/base/Encoding.h"
+#include "platform/base/Format.h"
+#include "server/storage/Storage.h"
+
+namespace kestrune::Server {
+namespace {
+
+std::string DigestOf(std::string_view token) { return ToBase64(Sha256(token)); }
+
+}  // namespace
+
+PlayerId Storage::CreateAccount() { return *database_.Number("INSERT INTO accounts DEFAULT VALUES RETURNING id"); }
+
+bool Storage::HasAccount(PlayerId player) {
+    return database_.Number("SELECT id FROM accounts WHERE id = ?", player).has_value();
+}
+
+void Storage::DeleteAccount(PlayerId player) {
+    database_.Run("DELETE FROM shelves WHERE owner = ?", player);
+    database_.Run("DELETE FROM events WHERE player = ?", player);
+    database_.Run("DELETE FROM answers WHERE player = ?", player);
+    database_.Run("DELETE FROM accounts WHERE id = ?", player);
+}
+
+std::optional<std::string> Storage::DisplayName(PlayerId player) {
+    return database_.Text("SELECT displayName FROM accounts WHERE id = ?", player);
+}
+
+std::optional<PlayerId> Storage::FindDisplayName(std::string_view name) {
+    return database_.Number("SELECT id FROM accounts WHERE displayName = ?", name);
+}
+
+void Storage::SetDisplayName(PlayerId player, std::string_view name) {
+    database_.Run("UPDATE accounts SET displayName = ? WHERE id = ?", name, player);
+}
+
+std::optional<std::string> Storage::PasswordHash(PlayerId player) {
+    return database_.Text("SELECT passwordHash FROM accounts WHERE id = ?", player);
+}
+
+void Storage::SetPasswordHash(PlayerId player, std::string_view hash) {
+    database_.Run("UPDATE accounts SET passwordHash = ? WHERE id = ?", hash, player);
+}
+
+std::optional<PlayerId> Storage::FindLink(std::string_view kind, std::string_view key) {
+    return database_.Number("SELECT player FROM links WHERE kind = ? AND key = ?", kind, key);
+}
+
+std::optional<std::string> Storage::LatestLink(PlayerId player, std::string_view kind) {
+    return database_.Text("SELECT key FROM links WHERE player = ? AND kind = ? ORDER BY id DESC", player, kind);
+}
+
+void Storage::SetLink(PlayerId player, std::string_view kind, std::string_view key) {
+    database_.Run("REPLACE INTO links (player, kind, key) VALUES (?, ?, ?)", player, kind, key);
+}
+
+// A token begins with its player's id, so that one index serves both finding it and revoking all of a player's.
+std::string Storage::IssueToken(TokenPurpose purpose, PlayerId player, Seconds expires) {
+    std::string token = std::to_string(player) + "-" + ToHex(SecureRandomBytes(16));
+    database_.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)", player, DigestOf(token), static_cast<int>(purpose),
+                  expires);
+    return token;
+}
+
+std::optional<PlayerId> Storage::FindToken(TokenPurpose purpose, std::string_view token, Seconds now) {
+    const PlayerId player = ParseInt64(token.substr(0, token.find('-'))).value_or(0);
+    return database_.Number("SELECT player FROM tokens WHERE player = ? AND digest = ? AND purpose = ? AND expires > ?",
+                            player, DigestOf(token), static_cast<int>(purpose), now);
+}
+
+void Storage::DeleteTokens(PlayerId player) { database_.Run("DELETE FROM tokens WHERE player = ?", player); }
+
+std::optional<std::string> Storage::FindAnswer(PlayerId player, std::string_view requestId) {
+    return database_.Text("SELECT answer FROM answers WHERE player = ? AND requestId = ?", player, requestId);
+}
+
+void Storage::AddAnswer(PlayerId player, std::string_view requestId, std::string_view answer, Seconds expires) {
+    database_.Run("INSERT INTO answers VALUES (?, ?, ?, ?)", player, requestId, answer, expires);
+}
+
+Balances Storage::GetBalances(PlayerId player) {
+    auto row = database_.Query("SELECT gold, cash, adCredits FROM accounts WHERE id = ?", player);
+    return row.Next() ? Balances{row.Int(0), row.Int(1), row.Int(2)} : Balances{};
+}
+
+void Storage::SetBalances(PlayerId player, const Balances& balances) {
+    database_.Run("UPDATE accounts SET gold = ?, cash = ?, adCredits = ? WHERE id = ?", balances.gold, balances.cash,
+                  balances.adCredits, player);
+}
+
+std::vector<StoredItem> Storage::Items(PlayerId player) {
+    return Database::Collect(
+        database_.Query("SELECT id, product, credited FROM items WHERE player = ? ORDER BY id", player),
+        [](const auto& row) {
+            return StoredItem{row.Number(0), row.Text(1), row.Int(2) != 0};
+        });
+}
+
+void Storage::AddItem(PlayerId player, std::string_view product) {
+    database_.Run("INSERT INTO items (player, product) VALUES (?, ?)", player, product);
+}
+
+void Storage::MarkCredited(std::int64_t instance) {
+    database_.Run("UPDATE items SET credited = 1 WHERE id = ?", instance);
+}
+
+bool Storage::DeleteItem(PlayerId player, std::int64_t instance) {
+    return database_.Number("DELETE FROM items WHERE player = ? AND id = ? RETURNING id", player, instance).has_value();
+}
+
+}  // namespace kestrune::Server
