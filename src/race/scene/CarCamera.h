@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+
+namespace kestrune {
+
+class Camera;
+
+/// Places the main camera around the car that carries it: in the player's chosen view, or in a replay camera.
+class CarCamera : public Component {
+public:
+    /// How far the replayed run has got, for the trackside camera.
+    static inline int Stage = 0;
+
+    /// The point of the car that the cameras follow.
+    Handle<Object> target;
+    /// An object with a camera, at the driver's eyes.
+    Handle<Object> DriverSeatCamera;
+    float height = 1;  ///< of the aim point above the target
+
+private:
+    void OnWake() override;
+    void OnLateFrame() override;
+    void OnGui(Gui& gui) override;
+
+    void ShowLiveView(Camera& camera);
+    void ShowReplayView(Camera& camera);
+    void CloseFollow(Camera& camera);
+    void Chase(Camera& camera, float behind, float above) const;
+    void Aerial(Camera& camera) const;
+    void Helmet(Camera& camera) const;
+    void Side(Camera& camera) const;
+    void TopOfCar(Camera& camera) const;
+    void Trackside(Camera& camera) const;
+
+    Vec3 AimPoint() const;
+    Vec3 Velocity() const;
+
+    float moveIn_ = 0;  ///< how far the close camera has settled, 0 to 5
+};
+
+}  // namespace kestrune

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace kestrune {
+
+/// Puts a car back on its wheels, by itself after a while or when the driver asks.
+class CarSelfRighting : public Component {
+public:
+    void RightCar(bool isManualFlip);
+    /// Starts the wait between two manual flips.
+    void ResetManualFlipTime();
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    double manualFlipTime_ = 0;
+    double lastOkTime_ = 0;  ///< when the car was last upright or fast
+};
+
+}  // namespace kestrune

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/Memory.h"
+
+namespace kestrune {
+
+struct Prize {
+    int cash = 0;
+    int gold = 0;
+};
+
+/// One of the ten classes of the official tournaments.
+struct TournamentClass {
+    std::string_view name;  ///< its mode keys are this with " Qualifying" or " Race"
+    std::string_view eventKey;
+    TournamentSeries series;
+    int racingClass;  ///< the `Memory::Class` that a car needs; 0 when any car may enter
+    int* points;
+    std::array<Prize, 5> prizes;  ///< by place - 1
+};
+
+/// Null for a mode that is no class's qualifying run or race.
+const TournamentClass* TournamentClassOf(std::string_view mode);
+/// The series to which a tournament round belongs.
+SeriesState& SeriesOfRound(std::string_view mode);
+/// The racing class that the current tournament or grudge race is run in, or 0.
+int RequiredRacingClass();
+
+}  // namespace kestrune
