@@ -74,7 +74,8 @@ public:
         for (; StreamFrom + PacketInterval * streamed_ / ClientsPerSocket < now; ++streamed_) {
             const int racer = streamed_ % ClientsPerSocket;
             const glm::vec3 vector(1, 2, 3);
-            if (cars_[racer]) Send(racer, Stream{cars_[racer], now, {1, 0.5f, vector, vector, vector, glm::quat(), vector}});
+            if (cars_[racer])
+                Send(racer, Stream{cars_[racer], now, {1, 0.5f, vector, vector, vector, glm::quat(), vector}});
         }
         enet_host_service(host_.get(), nullptr, 0);
         for (ENetEvent event; enet_host_check_events(host_.get(), &event) > 0;) Handle(event, clock(), tally);

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/RoomLink.h"
 #include "app/scenes/GameScenes.h"
 #include "content/Content.h"
 #include "platform/device/Preferences.h"
@@ -45,6 +46,7 @@ Game::Game(const GameOptions& options) : profile_(options.profile), backend_(opt
     Device::SetKind(options.device);
     Random::Seed(options.seed.value_or(std::random_device()()));
     AttachEngine();
+    LinkRooms(options);
     RegisterContent();
     RegisterMenuScenes();
     Scenes::Load(FirstScene);

@@ -15,6 +15,7 @@
 namespace kestrune {
 
 class ScreenKeyboard;
+struct ListedRace;
 
 /// The home screen, the dealership, and the pop-up through which any screen speaks to the player.
 class MainMenu : public Component, public GoldPurchaseDialog {
@@ -52,6 +53,9 @@ public:
     static inline bool isLeftTournamentCompetitor = false, isRightTournamentCompetitor = false;
     static inline bool isLoadingCustomWarzone = false;
     static inline bool isDisplayingPopUpDialog = false;  ///< the question before joining a custom tournament
+
+    /// Asks whether to join a listed custom tournament.
+    static void PrepareDisplayPopUpDialog(const ListedRace& tournament);
 
     /// Gives the starter car if the garage is empty.
     static void GetInitialBuilderCar();

@@ -15,6 +15,8 @@ constexpr int HundredthsOf(const DialDigits& digits) {
     return digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
 }
 
+constexpr float SecondsOf(const DialDigits& digits) { return static_cast<float>(HundredthsOf(digits)) / 100; }
+
 /// The packed word "R": who may join a race, and on what terms.
 struct LobbyViewableRestrictions {
     // The range of an index dial-in, in hundredths of a second
@@ -39,7 +41,9 @@ struct LobbyViewableRestrictions {
     void SetPrepped(bool prepped) { PreppedBit.Write(options, prepped); }
     void SetGoldWager(bool gold) { GoldBit.Write(options, gold); }
     void SetTypeOfRace(RaceType type) { RaceTypeBits.Write(options, type); }
-    void SetCustomWarzoneNameCode(int code) { NameCodeBits.Write(options, std::min<int>(code, NameCodeBits.Largest())); }
+    void SetCustomWarzoneNameCode(int code) {
+        NameCodeBits.Write(options, std::min<int>(code, NameCodeBits.Largest()));
+    }
     /// A dial-in out of range changes nothing.
     void SetIndexDialIn(const DialDigits& digits) {
         const int hundredths = HundredthsOf(digits);

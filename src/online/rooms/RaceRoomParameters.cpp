@@ -40,7 +40,10 @@ std::optional<LobbyViewableParameters> CurrentLobbyOptions() {
 RoomOptions GetStandardRoomOptions() { return {.maxPlayers = 1}; }
 
 RoomOptions GetStandardRoomOptions(int maxPlayers, int wager, const std::string& pin, bool steelBodyOnly) {
-    return ListedRoom(maxPlayers, {{RoomKeys::RoomFull, true}, {RoomKeys::RoomPin, pin}, {RoomKeys::RoomWager, wager}, {RoomKeys::SteelBodyOnly, steelBodyOnly}});
+    return ListedRoom(maxPlayers, {{RoomKeys::RoomFull, true},
+                                   {RoomKeys::RoomPin, pin},
+                                   {RoomKeys::RoomWager, wager},
+                                   {RoomKeys::SteelBodyOnly, steelBodyOnly}});
 }
 
 RoomOptions GetStandardRoomOptions(const RaceRoomParameters& parameters) {

@@ -5,7 +5,19 @@ namespace kestrune {
 // The values of these enumerations are part of the wire format.
 
 enum class RoomType : int {
-    Practice, VsComputer, LicenseTest, Career, Bracket, BigWheel, HeadsUp, Index, DragRadial, Grudge, Warzone, Custom, CustomWarzone,
+    Practice,
+    VsComputer,
+    LicenseTest,
+    Career,
+    Bracket,
+    BigWheel,
+    HeadsUp,
+    Index,
+    DragRadial,
+    Grudge,
+    Warzone,
+    Custom,
+    CustomWarzone,
 };
 
 /// The values of `Memory::TrackIndex`. Free roam is never stored in a room.

@@ -6,6 +6,10 @@
 /// the scene.
 namespace kestrune::StartRace {
 
+// Both lanes' dial-in, in seconds
+inline constexpr float IndexDialIn = 8.5f;
+inline constexpr float TournamentIndexDialIn = 6;
+
 /// Hosts a race, under the loading text of its room type unless one is given.
 void NewRace(const RaceRoomParameters& parameters, const std::optional<std::string>& loadingText = std::nullopt);
 /// Both players of a round call this with the same room name.

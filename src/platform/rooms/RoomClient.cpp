@@ -48,6 +48,8 @@ RoomState RoomClient::State() const {
     return session_->entry ? RoomState::Joining : RoomState::InLobby;
 }
 
+const std::string& RoomClient::PlayerName() const { return session_->playerName; }
+
 void RoomClient::SetPlayerName(const std::string& name) {
     if (name == session_->playerName) return;
     session_->playerName = name;

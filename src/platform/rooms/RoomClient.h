@@ -44,6 +44,7 @@ public:
     /// outcome, and a plain create is served offline if "disconnected" leads there.
     bool IsConnected() const;
     RoomState State() const;
+    const std::string& PlayerName() const;
     void SetPlayerName(const std::string& name);
 
     /// The shared clock in seconds: above 0, constant within a frame and smooth. Each connection has its own.

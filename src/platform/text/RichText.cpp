@@ -141,6 +141,9 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextFormat& form
     return runs;
 }
 
+// An empty pair of tags after each "<" keeps it from opening one.
+std::string EscapeTags(std::string_view text) { return ReplaceAll(text, "<", "<<b></b>"); }
+
 std::string StripTags(std::string_view text, Markup markup) {
     std::string plain;
     for (const TextRun& run : ParseRichText(text, {.markup = markup})) plain += run.text;

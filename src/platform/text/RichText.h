@@ -28,6 +28,9 @@ struct TextRun {
 /// Splits a text at its tags. Tags nest; one that is left open lasts to the end, and a stray closing one is dropped.
 std::vector<TextRun> ParseRichText(std::string_view text, const TextFormat& format);
 
+/// Makes a text show as it stands, whatever tags it holds. For words that other players wrote.
+std::string EscapeTags(std::string_view text);
+
 /// The text as a reader sees it.
 std::string StripTags(std::string_view text, Markup markup = Markup::Gui);
 

@@ -9,7 +9,8 @@ namespace {
 
 using namespace RoomWire;
 
-const NetValues EveryType{true, -7, 1.5f, 2.5, std::string("text"), glm::vec3(1, 2, 3), glm::quat(1, 2, 3, 4), CustomValue{0x20, {1, 2}}};
+const NetValues EveryType{
+    true, -7, 1.5f, 2.5, std::string("text"), glm::vec3(1, 2, 3), glm::quat(1, 2, 3, 4), CustomValue{0x20, {1, 2}}};
 
 TEST(RoomCodecTest, KeepsEveryTypeAndRefusesDamagedMessages) {
     const Packet whole = EncodeRequest(Stream{1001, 3.25, EveryType});
@@ -38,7 +39,8 @@ struct RawClient : RoomCore::Peer {
 
     template <class Message>
     long Count() const {
-        return std::ranges::count_if(heard, [](const Notice& notice) { return std::holds_alternative<Message>(notice); });
+        return std::ranges::count_if(heard,
+                                     [](const Notice& notice) { return std::holds_alternative<Message>(notice); });
     }
 
     RoomCore& core;
@@ -63,8 +65,12 @@ TEST(RoomCoreTest, CarsAndScenesAreTakenOnlyFromTheirOwners) {
 TEST(RoomCoreTest, AbusersAreExpelledAndTheRoomGoesOn) {
     const std::function<Request(int)> abuses[] = {
         [](int) { return Ping{}; },
-        [](int i) { return RoomChange{.properties = {{std::to_string(i), i}}}; },
-        [](int) { return RoomChange{.properties = {{"T", std::string(4000, 'x')}}}; },
+        [](int i) {
+            return RoomChange{.properties = {{std::to_string(i), i}}};
+        },
+        [](int) {
+            return RoomChange{.properties = {{"T", std::string(4000, 'x')}}};
+        },
         [](int i) { return Spawn{.view = 2001 + i % 100}; },
     };
     for (const auto& abuse : abuses) {

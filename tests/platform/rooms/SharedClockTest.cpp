@@ -48,10 +48,13 @@ public:
 
 private:
     void Send(PacketView packet, Delivery delivery) override {
-        network_.Carry(delivery, [this, copy = Packet(packet.begin(), packet.end())] { network_.core.Receive(*this, copy); });
+        network_.Carry(delivery,
+                       [this, copy = Packet(packet.begin(), packet.end())] { network_.core.Receive(*this, copy); });
     }
     void Deliver(PacketView packet, Delivery delivery) override {
-        network_.Carry(delivery, [this, copy = Packet(packet.begin(), packet.end())] { arrived_.push_back({copy, Now()}); });
+        network_.Carry(delivery, [this, copy = Packet(packet.begin(), packet.end())] {
+            arrived_.push_back({copy, Now()});
+        });
     }
     std::vector<Arrival> Receive() override { return std::exchange(arrived_, {}); }
     bool IsDown() const override { return false; }

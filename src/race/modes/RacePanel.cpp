@@ -1,0 +1,64 @@
+#include "race/modes/RacePanel.h"
+
+#include "core/LangResolver.h"
+#include "core/Memory.h"
+#include "tournaments/RaceCustomWarzone.h"
+
+namespace kestrune {
+
+Rect AtPanel(float x, float y, float width, float height) {
+    return At(x, y, width, height).Moved(Memory::OffsetLeft, 0);
+}
+
+bool DrawPanelFrame(Gui& gui, std::string_view title, float titleX) {
+    gui.Label(PanelArea(), "Border");
+    gui.Label(AtPanel(titleX, 0.09f, 0.2f, 0.12f), "TitleText", Tr(title));
+    if (!RaceCustomWarzone::IsWaitingForTournamentStart()) return true;
+    gui.Label(PanelArea(), "BodyTextCenterRed", Tr("Leave Custom\nTournament To\nRace"));
+    return false;
+}
+
+void DrawPanelLine(Gui& gui, float y, std::string_view text) {
+    gui.Label(AtPanel(0.024f, y, 0.69f, 0.12f), "BodyText", Tr(text));
+}
+
+void DrawPanelNote(Gui& gui, float y, std::string_view text, std::string_view style) {
+    gui.Label(AtPanel(0.012f, y, 0.2f, 0.12f), style, Tr(text));
+}
+
+void DrawPanelValue(Gui& gui, float y, std::string_view caption, std::string_view value, float valueX) {
+    DrawPanelLine(gui, y, caption);
+    gui.Label(AtPanel(valueX, y, 0.69f, 0.12f), "BodyTextGreen", Tr(value));
+}
+
+bool DrawSwapRow(Gui& gui, const Rect& row, float swapY, std::string_view text) {
+    Rect icon = AtPanel(0.175f, swapY, 0.03f, 0);
+    icon.height = icon.width * 2 / 3;
+    const bool rowPressed = gui.Button(row, "BodyText", Tr(text));
+    return gui.Button(icon, "Swap") || rowPressed;
+}
+
+int DrawChoicePair(Gui& gui, float y, std::string_view first, std::string_view second, int chosen) {
+    const std::pair<Rect, std::string_view> choices[] = {{AtPanel(0.016f, y, 0.1f, 0.05f), first},
+                                                         {AtPanel(0.111f, y, 0.095f, 0.05f), second}};
+    int result = chosen;
+    for (int index = 0; const auto& [rect, text] : choices) {
+        if (index == chosen) {
+            gui.Label(rect, "GrudgeSelected", Tr(text));
+        } else if (gui.Button(rect, "Grudge", Tr(text))) {
+            result = index;
+        }
+        ++index;
+    }
+    return result;
+}
+
+Lane DrawLaneButtons(Gui& gui) {
+    DrawPanelNote(gui, 0.555f, "to begin: Select lane");
+    const bool left = gui.Button(AtPanel(0.022f, 0.645f, 0.085f, 0.075f), "Button", Tr("LEFT"));
+    const bool right = gui.Button(AtPanel(0.117f, 0.645f, 0.085f, 0.075f), "Button", Tr("RIGHT"));
+    if (left) return Lane::Left;
+    return right ? Lane::Right : Lane::None;
+}
+
+}  // namespace kestrune
