@@ -59,7 +59,7 @@ Game::~Game() {
 
 void Game::Draw() {
     DrawScene(Screen::Width(), Screen::Height(), Graphics::QualityLevel());
-    // TODO: paint the GUI
+    painter_.Paint(GuiSystem::Widgets());
 }
 
 Pose Game::Viewpoint() const {

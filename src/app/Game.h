@@ -7,6 +7,7 @@
 #include "app/BackendLink.h"
 #include "platform/device/Device.h"
 #include "platform/device/ProfileFolder.h"
+#include "platform/gui/GuiPainter.h"
 #include "platform/scene/Math.h"
 
 namespace kestrune {
@@ -44,6 +45,7 @@ public:
 private:
     ProfileFolder profile_;
     BackendLink backend_;
+    GuiPainter painter_;
 };
 
 }  // namespace kestrune

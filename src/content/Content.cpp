@@ -1,7 +1,12 @@
 #include "content/Content.h"
 
+#include "content/skins/Skins.h"
+
 namespace kestrune {
 
-void RegisterContent() {}
+void RegisterContent() {
+    // One line for each family of resources.
+    RegisterSkins();
+}
 
 }  // namespace kestrune

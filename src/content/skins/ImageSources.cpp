@@ -48,7 +48,8 @@ TextureSource PerSize(std::string identity, Drawing draw) {
 std::string TextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : ToText(value); }
 
 void Repaint(Object& model, const Color& paint) {
-    for (const Handle<Renderer>& renderer : model.GetAllBelow<Renderer>()) renderer->material.SetColor("_BodyColor", paint);
+    for (const Handle<Renderer>& renderer : model.GetAllBelow<Renderer>())
+        renderer->material.SetColor("_BodyColor", paint);
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ private:
             const std::optional<std::string> text = ReadFile(path);
             if (!text) throw std::runtime_error("it cannot be read");
             const Json sheet = Json::parse(*text, nullptr, true, /*ignore_comments=*/true);
-            for (const Json& name : Member(sheet, "include")) ReadSheet(root_ / "shared" / (name.get<std::string>() + ".json"));
+            for (const Json& name : Member(sheet, "include"))
+                ReadSheet(root_ / "shared" / (name.get<std::string>() + ".json"));
             for (const auto& [key, value] : sheet.items()) ReadSection(key, value, file);
         } catch (const std::exception& error) {
             Log::Defect("Broken skin file {}: {}", file, error.what());
@@ -121,7 +122,8 @@ std::vector<std::string> SkinNames() {
 }
 
 void RegisterSkins() {
-    Resources::Register<Skin>(std::string(SkinPrefix), [](std::string_view name) { return LoadSkin(AssetPath("skins"), name); });
+    Resources::Register<Skin>(std::string(SkinPrefix),
+                              [](std::string_view name) { return LoadSkin(AssetPath("skins"), name); });
     RegisterArtTextures();
 }
 

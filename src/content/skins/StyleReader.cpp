@@ -77,7 +77,8 @@ ShapeLayer ReadShape(const SkinNode& node) {
 }
 
 LineLayer ReadLine(const SkinNode& node) {
-    return {node.Points("line"), node.ColorOf("color", Colors::White), node.Number("width", 1), ReadFill(node, "under")};
+    return {node.Points("line"), node.ColorOf("color", Colors::White), node.Number("width", 1),
+            ReadFill(node, "under")};
 }
 
 ImageLayer ReadImage(const SkinNode& node, TextureSource source) {

@@ -33,8 +33,11 @@ Placement Snapped(Placement place) {
     const Rect exact = transform.Bounds(place.box);
     const Vec2 low = glm::round(Vec2(exact.x, exact.y));
     const Vec2 high = glm::round(Vec2(exact.x + exact.width, exact.y + exact.height));
-    const auto side = [](float length, float snapped) { return length < 4 ? std::max(std::round(length), 1.0f) : snapped; };
-    place.box = transform.Inverse().Bounds({low.x, low.y, side(exact.width, high.x - low.x), side(exact.height, high.y - low.y)});
+    const auto side = [](float length, float snapped) {
+        return length < 4 ? std::max(std::round(length), 1.0f) : snapped;
+    };
+    place.box = transform.Inverse().Bounds(
+        {low.x, low.y, side(exact.width, high.x - low.x), side(exact.height, high.y - low.y)});
     return place;
 }
 
@@ -48,13 +51,15 @@ Placement Mirrored(Placement place, Vec2 flip) {
 Placement PlaceLayer(const Layer& layer, Placement place) {
     const glm::vec4 inset = layer.inset * place.point;
     const Vec2 corner = place.At({layer.box.x, layer.box.y}) + Vec2(inset.x, inset.y);
-    const Vec2 room = Vec2(layer.box.width, layer.box.height) * place.Size() - Vec2(inset.x + inset.z, inset.y + inset.w);
+    const Vec2 room =
+        Vec2(layer.box.width, layer.box.height) * place.Size() - Vec2(inset.x + inset.z, inset.y + inset.w);
     Vec2 size = glm::mix(room, layer.size * place.point, glm::greaterThan(layer.size, Vec2(0)));
     if (layer.aspect > 0) size = Fitted(size, layer.aspect);
 
     place.box = Shrunk({corner.x, corner.y, room.x, room.y}, size, layer.anchor);
     place.tint *= InkOf(layer.tint);
-    if (layer.rotation != 0) place.transform = place.transform * Transform2D::Rotation(layer.rotation, place.At({0.5f, 0.5f}));
+    if (layer.rotation != 0)
+        place.transform = place.transform * Transform2D::Rotation(layer.rotation, place.At({0.5f, 0.5f}));
     return Mirrored(place, {layer.mirror ? -1 : 1, 1});
 }
 
@@ -89,7 +94,8 @@ struct GuiPainter::Tools {
 
     void Add(const Widget& widget) {
         const Style& style = *widget.style;
-        const Placement place{widget.rect.Normalized(), widget.transform, TintOf(widget), ScreenSize().y / BaseScreenHeight};
+        const Placement place{widget.rect.Normalized(), widget.transform, TintOf(widget),
+                              ScreenSize().y / BaseScreenHeight};
         batch.SetClip(widget.clip);
         if (widget.texture) {
             const bool repeat = widget.uv.x + widget.uv.width > 1 || widget.uv.y + widget.uv.height > 1;

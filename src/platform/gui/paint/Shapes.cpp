@@ -48,7 +48,8 @@ public:
         Points row;
         row.reserve(points_.size());
         for (std::size_t i = 0; i < points_.size(); ++i) {
-            row.push_back({place_.transform(points_[i] + mitres_[i] * offset), InkAt(fill, points_[i], place_) * strength});
+            row.push_back(
+                {place_.transform(points_[i] + mitres_[i] * offset), InkAt(fill, points_[i], place_) * strength});
         }
         return row;
     }
@@ -78,7 +79,8 @@ std::vector<Vec2> RoundedBox(const Placement& place, Vec2 radius) {
     for (int quarter = 0; quarter < 4; ++quarter) {
         const Vec2 centre = place.At(corners[quarter]) + (1.0f - 2.0f * corners[quarter]) * radius;
         for (int i = 0; i <= segments; ++i) {
-            const float angle = (static_cast<float>(quarter) + static_cast<float>(i) / static_cast<float>(segments)) * Pi / 2;
+            const float angle =
+                (static_cast<float>(quarter) + static_cast<float>(i) / static_cast<float>(segments)) * Pi / 2;
             points.push_back(centre + Vec2(std::cos(angle), std::sin(angle)) * radius);
         }
     }
@@ -98,7 +100,9 @@ std::vector<Vec2> OutlineOf(const ShapeLayer& shape, const Placement& place) {
     std::vector<Vec2> points =
         RoundedBox(place, Vec2(std::min({shape.radius * place.point, box.width / 2, box.height / 2})));
     // A side that leans stays inside the box.
-    const auto lean = [&](float slant, float down) { return (slant > 0 ? slant * (1 - down) : -slant * down) * box.height; };
+    const auto lean = [&](float slant, float down) {
+        return (slant > 0 ? slant * (1 - down) : -slant * down) * box.height;
+    };
     for (Vec2& point : points) {
         const float down = (point.y - box.y) / box.height;
         point.x += point.x < box.x + box.width / 2 ? lean(shape.slant.x, down) : -lean(-shape.slant.y, down);
@@ -135,7 +139,7 @@ void AddSpot(TriangleBatch& batch, const SpotLayer& spot, const Placement& place
         const float reach = static_cast<float>(index) / Rings;
         const Ink ink = InkOf(spot.color) * place.tint * (1 - glm::smoothstep(0.0f, 1.0f, reach));
         Points row;
-        for (const Vec2 point : rim) row.push_back({place.transform(glm::mix(centre, point, reach)), ink});
+        for (const Vec2& point : rim) row.push_back({place.transform(glm::mix(centre, point, reach)), ink});
         return row;
     };
     for (int index = 0; index < Rings; ++index) batch.AddBand(ring(index), ring(index + 1), true);
@@ -145,7 +149,7 @@ void AddLine(TriangleBatch& batch, const LineLayer& line, const Placement& place
     const std::vector<Vec2> points = InBox(line.points, place);
     if (!line.under.IsClear()) {
         Points top, bottom;
-        for (const Vec2 point : points) {
+        for (const Vec2& point : points) {
             const Vec2 foot{point.x, place.box.y + place.box.height};
             top.push_back({place.transform(point), InkAt(line.under, point, place)});
             bottom.push_back({place.transform(foot), InkAt(line.under, foot, place)});

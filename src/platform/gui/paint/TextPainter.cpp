@@ -17,7 +17,8 @@ void TextPainter::BeginFrame() {
     }
 }
 
-const TextLayout& TextPainter::LayoutOf(const std::string& text, const TextFormat& format, Vec2 room, bool shrinkToFit) {
+const TextLayout& TextPainter::LayoutOf(const std::string& text, const TextFormat& format, Vec2 room,
+                                        bool shrinkToFit) {
     for (auto [entry, end] = layouts_.equal_range(text); entry != end; ++entry) {
         SetText& set = entry->second;
         if (set.format != format || set.room != room || set.shrinkToFit != shrinkToFit) continue;

@@ -40,7 +40,8 @@ void TriangleBatch::AddSolid(std::span<const Point> points) {
 void TriangleBatch::AddFan(std::span<const Point> points) {
     const std::uint32_t first = Begin(nullptr, false);
     AddSolid(points);
-    for (std::uint32_t i = 2; i < points.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < points.size(); ++i)
+        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }
 
 void TriangleBatch::AddBand(std::span<const Point> a, std::span<const Point> b, bool closed) {
@@ -58,7 +59,7 @@ void TriangleBatch::AddBand(std::span<const Point> a, std::span<const Point> b, 
 void TriangleBatch::AddQuad(const Transform2D& transform, const Rect& rect, const Rect& uv, Ink ink,
                             const TextureRef& texture, bool repeat) {
     const std::uint32_t first = Begin(texture, repeat);
-    for (const Vec2 at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    for (const Vec2& at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         corners_.push_back({transform({rect.x + at.x * rect.width, rect.y + at.y * rect.height}),
                             {uv.x + at.x * uv.width, uv.y + at.y * uv.height},
                             ink});
@@ -75,7 +76,8 @@ void TriangleBatch::Upload() {
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(corners_) * sizeof(Corner), corners_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices_) * sizeof(std::uint32_t), indices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices_) * sizeof(std::uint32_t), indices_.data(),
+                 GL_STREAM_DRAW);
 
     // Position and uv go as one attribute.
     for (const GLuint attribute : {0, 1}) {
