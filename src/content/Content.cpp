@@ -1,12 +1,14 @@
 #include "content/Content.h"
 
 #include "content/skins/Skins.h"
+#include "content/places/Places.h"
 
 namespace kestrune {
 
 void RegisterContent() {
     // One line for each family of resources.
     RegisterSkins();
+    RegisterPlaces();
 }
 
 }  // namespace kestrune

@@ -50,7 +50,7 @@ public:
         onEdges_.clear();
         std::vector<uvec3> finer;
         finer.reserve(surface_.triangles.size());
-        for (const uvec3 triangle : surface_.triangles) {
+        for (const uvec3& triangle : surface_.triangles) {
             Divide(triangle, {Middle(triangle.x, triangle.y), Middle(triangle.y, triangle.z), Middle(triangle.z, triangle.x)},
                    finer);
         }
@@ -61,7 +61,7 @@ public:
         onEdges_.clear();
         Cut cut;
         std::vector<uvec3> inside, outside;
-        for (const uvec3 triangle : surface_.triangles) {
+        for (const uvec3& triangle : surface_.triangles) {
             const int count = IsInside(triangle.x) + IsInside(triangle.y) + IsInside(triangle.z);
             if (count == 0 || count == 3) {
                 (count ? inside : outside).push_back(triangle);

@@ -41,7 +41,7 @@ Occlusion::Occlusion(const std::vector<const Shape*>& blockers, float reach, std
 }
 
 void Occlusion::Fill(const Shape& shape) {
-    for (const glm::uvec3 triangle : shape.triangles) {
+    for (const glm::uvec3& triangle : shape.triangles) {
         const auto inCells = [&](int corner) { return (shape.points[triangle[corner]].position - corner_) / cellSize_; };
         const vec3 a = inCells(0), ab = inCells(1) - a, ac = inCells(2) - a;
         const int rows = static_cast<int>(glm::length(ab) * 1.3f) + 1;
@@ -71,7 +71,7 @@ float Occlusion::Travel(vec3 start, vec3 direction) const {
 float Occlusion::Openness(const SurfacePoint& point) const {
     const vec3 start = point.position + point.normal * (cellSize_ * 1.9f);
     float open = 0, total = 1e-6f;
-    for (const vec3 direction : Directions) {
+    for (const vec3& direction : Directions) {
         const float weight = glm::dot(direction, point.normal) - 0.1f;
         if (weight <= 0) continue;
         open += weight * Travel(start, direction);

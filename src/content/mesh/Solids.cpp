@@ -232,7 +232,7 @@ Shape Extrude(const Outline& outline, float thickness) {
     if (area < 0) std::ranges::reverse(loop);
 
     Shape face{.triangles = Triangulate(loop)};
-    for (const vec2 corner : loop) face.points.push_back({{corner, thickness / 2}, {0, 0, 1}});
+    for (const vec2& corner : loop) face.points.push_back({{corner, thickness / 2}, {0, 0, 1}});
     Shape plate = face.Scaled({1, 1, -1}) + face;
     loop.push_back(loop.front());
     for (size_t side = 0; side + 1 < loop.size(); ++side) {

@@ -144,7 +144,7 @@ void PaintPlant(const Brush& brush, int index) {
             for (const auto& [radius, light] : {std::pair(13.f, 0.65f), std::pair(8.f, 0.85f), std::pair(3.f, 1.f)}) {
                 const Color green = Shaded(Color::Hex(0x6C9458), light);
                 brush.Stroke({128, 16}, {128, 232}, radius, green);
-                for (const Vec3 arm : {Vec3(88, 104, 176), Vec3(166, 132, 198)}) {
+                for (const Vec3& arm : {Vec3(88, 104, 176), Vec3(166, 132, 198)}) {
                     brush.Stroke({128, arm.y - 8}, {arm.x, arm.y}, radius * 0.75f, green);
                     brush.Stroke({arm.x, arm.y}, {arm.x, arm.z}, radius * 0.75f, green);
                 }

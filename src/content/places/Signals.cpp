@@ -49,13 +49,13 @@ void AddTwinBulbs(Object& tree, const std::string& onName, const std::string& of
     const auto bulbs = [spots](float emission) {
         return [=] {
             Sculpture all;
-            for (const Vec3 spot : spots) all.Add(Bulb(spot, Radius, Blue, emission));
+            for (const Vec3& spot : spots) all.Add(Bulb(spot, Radius, Blue, emission));
             return all;
         };
     };
     Prop(offName, bulbs(0), Glossy).Within(200).Place(tree);
     Object& on = Prop(onName, bulbs(3), Glossy).Within(200).Place(tree);
-    for (const Vec3 spot : spots) AddGlow(on, "Glow", spot, Radius, Blue).brightness = 0.8f;
+    for (const Vec3& spot : spots) AddGlow(on, "Glow", spot, Radius, Blue).brightness = 0.8f;
     on.SetActive(false);
 }
 
