@@ -1,7 +1,7 @@
 #include "content/Content.h"
 
-#include "content/skins/Skins.h"
 #include "content/places/Places.h"
+#include "content/skins/Skins.h"
 
 namespace kestrune {
 

@@ -1,4 +1,5 @@
 #include "app/scenes/GameScenes.h"
+#include "platform/scene/Model.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
 
@@ -41,6 +42,7 @@ void AddHelpers([[maybe_unused]] Object& holder) {
 }
 
 void BuildMenuScene() {
+    Instantiate("Places/_Garage");
     AddServices();
     AddMainScreens(Object::Create("MainMenus"));
     AddSubScreens(Object::Create("SubMenus"));

@@ -5,7 +5,9 @@ namespace kestrune {
 float Curve::operator()(float x) const {
     if (x <= keys.front().x) return keys.front().y;
     if (x >= keys.back().x) return keys.back().y;
-    const auto slopeAfter = [&](size_t key) { return (keys[key + 1].y - keys[key].y) / (keys[key + 1].x - keys[key].x); };
+    const auto slopeAfter = [&](size_t key) {
+        return (keys[key + 1].y - keys[key].y) / (keys[key + 1].x - keys[key].x);
+    };
     const auto slopeAt = [&](size_t key) {
         if (key == 0 || key + 1 == keys.size()) return slopeAfter(key == 0 ? 0 : key - 1);
         const float before = slopeAfter(key - 1), after = slopeAfter(key);

@@ -51,7 +51,8 @@ public:
         std::vector<uvec3> finer;
         finer.reserve(surface_.triangles.size());
         for (const uvec3& triangle : surface_.triangles) {
-            Divide(triangle, {Middle(triangle.x, triangle.y), Middle(triangle.y, triangle.z), Middle(triangle.z, triangle.x)},
+            Divide(triangle,
+                   {Middle(triangle.x, triangle.y), Middle(triangle.y, triangle.z), Middle(triangle.z, triangle.x)},
                    finer);
         }
         surface_.triangles = std::move(finer);

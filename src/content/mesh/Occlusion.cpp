@@ -42,7 +42,9 @@ Occlusion::Occlusion(const std::vector<const Shape*>& blockers, float reach, std
 
 void Occlusion::Fill(const Shape& shape) {
     for (const glm::uvec3& triangle : shape.triangles) {
-        const auto inCells = [&](int corner) { return (shape.points[triangle[corner]].position - corner_) / cellSize_; };
+        const auto inCells = [&](int corner) {
+            return (shape.points[triangle[corner]].position - corner_) / cellSize_;
+        };
         const vec3 a = inCells(0), ab = inCells(1) - a, ac = inCells(2) - a;
         const int rows = static_cast<int>(glm::length(ab) * 1.3f) + 1;
         const int columns = static_cast<int>(glm::length(ac) * 1.3f) + 1;

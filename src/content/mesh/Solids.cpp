@@ -26,7 +26,8 @@ std::array<vec2, 2> SideNormals(const Outline& profile, size_t side) {
     const auto blended = [&](vec2 other) {
         return glm::dot(own, other) > SmoothCornerCosine ? glm::normalize(own + other) : own;
     };
-    return {side > 0 ? blended(normalOf(side - 1)) : own, side + 2 < profile.size() ? blended(normalOf(side + 1)) : own};
+    return {side > 0 ? blended(normalOf(side - 1)) : own,
+            side + 2 < profile.size() ? blended(normalOf(side + 1)) : own};
 }
 
 /// Where a box's face is divided along one axis.
@@ -189,7 +190,8 @@ Shape Tube(Path path, float radius, TubeStyle style) {
         for (int side = 0; side <= sides; ++side) {
             const float angle = 2 * Pi * side / sides;
             const vec3 rise = up * std::cos(angle), run = glm::cross(along, up) * std::sin(angle);
-            rings.push_back({path[index] + (rise * style.height + run) * radius, DirectionOf(rise / style.height + run)});
+            rings.push_back(
+                {path[index] + (rise * style.height + run) * radius, DirectionOf(rise / style.height + run)});
         }
     }
     Shape tube;

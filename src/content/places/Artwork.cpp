@@ -16,7 +16,8 @@ struct Brush {
 
     void Fill(Rect area, Color bottom, Color top) const {
         for (int y = 0; y < area.height; ++y)
-            for (int x = 0; x < area.width; ++x) Plot(glm::ivec2(area.x + x, area.y + y), Lerp(bottom, top, y / area.height));
+            for (int x = 0; x < area.width; ++x)
+                Plot(glm::ivec2(area.x + x, area.y + y), Lerp(bottom, top, y / area.height));
     }
     void Fill(Rect area, Color color) const { Fill(area, color, color); }
 
@@ -45,17 +46,20 @@ struct Brush {
 
 Color Shaded(Color color, float light) { return color * Color::Grey(light); }
 
-Sheet MakeSheet(Shading shading, int columns, int rows, glm::ivec2 cell, std::function<void(const Brush&, int index)> paint) {
+Sheet MakeSheet(Shading shading, int columns, int rows, glm::ivec2 cell,
+                std::function<void(const Brush&, int index)> paint) {
     const auto paintAll = [=] {
         Image image(columns * cell.x, rows * cell.y);
-        for (int i = 0; i < columns * rows; ++i) paint({image, cell * glm::ivec2(i % columns, rows - 1 - i / columns)}, i);
+        for (int i = 0; i < columns * rows; ++i)
+            paint({image, cell * glm::ivec2(i % columns, rows - 1 - i / columns)}, i);
         return image;
     };
     return {{.shading = shading, .texture = std::make_shared<Texture>(paintAll)}, columns, rows};
 }
 
 Material Tiled(Texture::Maker paint, bool upwardsToo = true) {
-    return {.shading = Shading::Sign, .texture = std::make_shared<Texture>(std::move(paint), Sampling{true, upwardsToo})};
+    return {.shading = Shading::Sign,
+            .texture = std::make_shared<Texture>(std::move(paint), Sampling{true, upwardsToo})};
 }
 
 struct Sign {
@@ -96,7 +100,8 @@ void PaintPerson(const Brush& brush, int index) {
         brush.Stroke(elbow, {32 + side * (raised ? 20 : 14), raised ? 116 : 49}, 3.4f, skin);
         brush.Stroke(shoulder, elbow, 4.4f, Shaded(shirt, 0.85f));
     }
-    for (const float x : {-5.f, 5.f}) brush.Stroke({32 + x * 0.8f, 54}, {32 + x, 78}, 8, Shaded(shirt, x < 0 ? 0.88f : 1));
+    for (const float x : {-5.f, 5.f})
+        brush.Stroke({32 + x * 0.8f, 54}, {32 + x, 78}, 8, Shaded(shirt, x < 0 ? 0.88f : 1));
     brush.Dot({32, 99}, 8.4f, Color::Hex(dice.Pick(Hairs)));
     brush.Stroke({32, 92}, {32, 95}, 6.4f, skin);
 }
@@ -109,7 +114,8 @@ void PaintFoliage(const Brush& brush, Dice& dice, Vec2 center, Vec2 radii, Color
         for (int leaf = 0; leaf < 26; ++leaf) {
             const Vec2 offset(dice.Between(-1, 1), dice.Between(-1, 1));
             const float light = 0.72f + spot.y * 0.3f + offset.y * 0.2f + dice.Between(-0.07f, 0.07f);
-            brush.Dot(center + (spot + offset * 0.17f) * radii, radii.x * dice.Between(0.03f, 0.06f), Shaded(color, light));
+            brush.Dot(center + (spot + offset * 0.17f) * radii, radii.x * dice.Between(0.03f, 0.06f),
+                      Shaded(color, light));
         }
     }
 }
@@ -121,16 +127,19 @@ void PaintPlant(const Brush& brush, int index) {
         case Oak:
         case Maple:
             brush.Stroke({128, 8}, {126, 120}, 6, Bark);
-            return PaintFoliage(brush, dice, {128, 144}, {index == Oak ? 116 : 88, 104}, Color::Hex(index == Oak ? 0x587C38 : 0x74883A));
+            return PaintFoliage(brush, dice, {128, 144}, {index == Oak ? 116 : 88, 104},
+                                Color::Hex(index == Oak ? 0x587C38 : 0x74883A));
         case Pine:
             brush.Stroke({128, 6}, {128, 200}, 4, Bark);
             for (int i = 0; i < 420; ++i) {
                 const float y = 48 + i * 0.47f, out = (250 - y) * 0.3f * dice.Between(-1, 1);
-                brush.Stroke({128, y}, {128 + out, y - std::abs(out) * 0.35f}, 2.2f, Shaded(Color::Hex(0x3E6840), dice.Between(0.5f, 1)));
+                brush.Stroke({128, y}, {128 + out, y - std::abs(out) * 0.35f}, 2.2f,
+                             Shaded(Color::Hex(0x3E6840), dice.Between(0.5f, 1)));
             }
             return;
         case Palm:
-            for (int y = 6; y < 190; y += 3) brush.Dot({122 + y * y / 5000.f, y}, 4.5f - y / 120.f, Shaded(Color::Hex(0x94785A), y % 2 ? 1 : 0.75f));
+            for (int y = 6; y < 190; y += 3)
+                brush.Dot({122 + y * y / 5000.f, y}, 4.5f - y / 120.f, Shaded(Color::Hex(0x94785A), y % 2 ? 1 : 0.75f));
             for (int frond = 0; frond < 17; ++frond) {
                 const Vec2 heading(std::cos(frond * 0.24f - 0.35f), std::sin(frond * 0.24f - 0.35f));
                 const Color green = Shaded(Color::Hex(0x5C8C38), dice.Between(0.55f, 1));
@@ -167,7 +176,8 @@ void PaintShop(const Brush& brush, int index) {
         brush.Fill({x, sill, 75, 76 - sill}, Shaded(inside, 0.3f), Shaded(inside, dice.Between(0.55f, 0.85f)));
         if (pane == door) brush.Fill({x + 36, sill, 3, 74}, Color::Grey(0.08f));
         for (int item = 0; item < 5 && pane != door; ++item)
-            brush.Fill({x + dice.Between(2, 60), sill, dice.Between(6, 14), dice.Between(8, 34)}, Color::Hex(0x140E10, 0.65f));
+            brush.Fill({x + dice.Between(2, 60), sill, dice.Between(6, 14), dice.Between(8, 34)},
+                       Color::Hex(0x140E10, 0.65f));
     }
 }
 
@@ -181,7 +191,8 @@ Image PaintFacade() {
         const float busy = dice.Between(0.08f, 0.6f);
         brush.Fill({0, row * Cell, FacadeCells * Cell, 2}, Color::Hex(0x3E3C44));
         for (int column = 0; column < FacadeCells; ++column) {
-            const Color glass = dice.Chance(busy) ? Shaded(Color::Hex(dice.Pick(Lights)), dice.Between(0.5f, 1)) : Color::Hex(0x141A28);
+            const Color glass =
+                dice.Chance(busy) ? Shaded(Color::Hex(dice.Pick(Lights)), dice.Between(0.5f, 1)) : Color::Hex(0x141A28);
             brush.Fill({column * Cell + 6, row * Cell + 9, 20, 17}, Shaded(glass, 0.75f), glass);
             brush.Fill({column * Cell + 15, row * Cell + 9, 2, 17}, Color::Hex(0x1C1C22));
         }
@@ -203,9 +214,10 @@ Image PaintWorkshopWall() {
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
             const Vec2 at = Vec2((x + 0.5f) / image.Width() - 0.5f, (y + 0.5f) / image.Height()) * WorkshopBay;
-            const float below = std::max(WorkshopLampHeight - at.y, 0.f), above = std::max(at.y - WorkshopLampHeight, 0.f);
-            const float pool = (1 - glm::smoothstep(0.f, 1 + below * 0.55f, std::abs(at.x))) / (1 + below * below * 0.7f) /
-                               (1 + above * above * 60);
+            const float below = std::max(WorkshopLampHeight - at.y, 0.f),
+                        above = std::max(at.y - WorkshopLampHeight, 0.f);
+            const float pool = (1 - glm::smoothstep(0.f, 1 + below * 0.55f, std::abs(at.x))) /
+                               (1 + below * below * 0.7f) / (1 + above * above * 60);
             const float ambient = 0.3f * Lerp(0.35f, 1, at.y / 0.9f) / (1 + above * above * 0.12f);
             const Vec3 seen = glm::sqrt(WallPaint(at) * (ambient + pool * Vec3(2.2f, 1.9f, 1.6f)));
             image.Set(x, y, {seen.r, seen.g, seen.b});
@@ -229,8 +241,8 @@ Image PaintBlueprint() {
 Rect Sheet::Cell(int index) const {
     constexpr float Inset = 0.02f;  // of a cell's height, against bleeding from its neighbours
     index %= Count();
-    return {(index % columns + Inset / 4) / columns, (rows - 1 - index / columns + Inset) / rows, (1 - Inset / 2) / columns,
-            (1 - 2 * Inset) / rows};
+    return {(index % columns + Inset / 4) / columns, (rows - 1 - index / columns + Inset) / rows,
+            (1 - Inset / 2) / columns, (1 - 2 * Inset) / rows};
 }
 
 const Sheet& Banners() {

@@ -16,7 +16,8 @@ Prop Board(const std::string& name, Vec2 size, float legs, float band) {
     return Prop(name, [=] {
         const float half = size.x / 2;
         Sculpture board;
-        board.Add(Slab({-half - 0.15f, -0.15f, -0.25f}, {half + 0.15f, size.y + 0.15f, 0.3f}, 0.08f), Lit(0x3A3F48, 0.1f));
+        board.Add(Slab({-half - 0.15f, -0.15f, -0.25f}, {half + 0.15f, size.y + 0.15f, 0.3f}, 0.08f),
+                  Lit(0x3A3F48, 0.1f));
         board.Add(Slab({-half, 0, -0.3f}, {half, size.y - band, 0}), Surfaces::Void);
         board.Add(Slab({-half, size.y - band, -0.3f}, {half, size.y, 0}), Lit(0xC01818, 0.6f));
         board.Add(Box({half * 0.6f, -legs / 2, 0.1f}, {size.x * 0.04f, legs, 0.3f}).BothSides(), Lit(0x50555E, 0.1f));
@@ -26,7 +27,8 @@ Prop Board(const std::string& name, Vec2 size, float legs, float band) {
 
 Object& AddBoard(Object& root, const std::string& name, Vec3 at, Vec2 size, float band, std::string title) {
     Object& board = Board(name, size, at.y, band).Place(root, at);
-    const Lettering heading{.height = band * 0.85f, .face = Typeface::Display, .emission = 1.5f, .room = {size.x * 0.92f, 0}};
+    const Lettering heading{
+        .height = band * 0.85f, .face = Typeface::Display, .emission = 1.5f, .room = {size.x * 0.92f, 0}};
     AddText(board, "Title", {0, size.y - band / 2, Face}, heading, std::move(title));
     return board;
 }
@@ -67,7 +69,8 @@ void AddSlipBoard(Object& root, const Side& side, float x) {
     constexpr Column Columns[] = {{"Left", -3.1f, 2.2f}, {"Center", 0, 4}, {"Right", 3.1f, 2.2f}};
     Object& board = AddBoard(root, "Slip Board", {side.sign * x, 6, SlipBoardZ}, {8.8f, 8}, 1, "TIME SLIP");
     for (const Column& column : Columns) {
-        const Lettering lines{.height = 0.42f, .anchor = Anchor::UpperCenter, .emission = 1.5f, .room = {column.width * 2, 6.8f}};
+        const Lettering lines{
+            .height = 0.42f, .anchor = Anchor::UpperCenter, .emission = 1.5f, .room = {column.width * 2, 6.8f}};
         AddText(board, fmt::format("TimeTicket{}{}Text", side.name, column.name), {column.x, 6.85f, Face}, lines);
     }
 }
@@ -97,13 +100,15 @@ void AddFinishLine(Object& root, const Course& course) {
     const auto line = [=] {
         MeshData paint;
         for (int column = -squares; column < squares; ++column)
-            for (int row = 0; row < 3; ++row) AddMarking(paint, {column * Square, row * Square, Square, Square}, chequer(column, row), 0.2f);
+            for (int row = 0; row < 3; ++row)
+                AddMarking(paint, {column * Square, row * Square, Square, Square}, chequer(column, row), 0.2f);
         return paint;
     };
     const auto arch = [=] {
         Sculpture frame;
         frame.Add(Box({post, ArchHeight / 2, 0}, {0.5f, ArchHeight, 0.5f}).BothSides(), Lit(0xE06410, 0.3f));
-        frame.Add(Slab({-post - 0.3f, ArchHeight, -0.3f}, {post + 0.3f, ArchHeight + 2 * Square + 0.2f, 0.3f}), Lit(0x16181C, 0.2f));
+        frame.Add(Slab({-post - 0.3f, ArchHeight, -0.3f}, {post + 0.3f, ArchHeight + 2 * Square + 0.2f, 0.3f}),
+                  Lit(0x16181C, 0.2f));
         MeshData mesh = frame.Bake(nullptr);
         for (int column = -squares; column < squares; ++column) {
             for (int row = 0; row < 2 && std::abs(column + 0.5f) > 4; ++row) {
@@ -117,18 +122,23 @@ void AddFinishLine(Object& root, const Course& course) {
     Object& finish = root.AddChild("Flashlight", {0, 0, Course::EighthMile - Lead}).AddChild("Finish", {0, 0, Lead});
     Prop(fmt::format("Finish Line {}", squares), line, {.shading = Shading::Decal}).Within(400).Place(finish);
     Prop(fmt::format("Finish Arch {}", squares), arch).Place(finish);
-    AddText(finish, "Title", {0, ArchHeight + 0.8f, Face}, {.height = 1.45f, .face = Typeface::Display, .emission = 2}, "FINISH");
-    for (const Side& side : Sides) AddFlare(finish, "Beacon", {side.sign * post, ArchHeight + 2, 0}, DigitColor, 1.8f).core = 0.12f;
+    AddText(finish, "Title", {0, ArchHeight + 0.8f, Face}, {.height = 1.45f, .face = Typeface::Display, .emission = 2},
+            "FINISH");
+    for (const Side& side : Sides)
+        AddFlare(finish, "Beacon", {side.sign * post, ArchHeight + 2, 0}, DigitColor, 1.8f).core = 0.12f;
 }
 
 Object& AddMarquee(Object& parent, Vec3 position, const char* title) {
     const Vec2 size(7, 2.6f);
     Object& sign = Board(fmt::format("Marquee {}", position.y), size, position.y, 0.5f).Place(parent, position);
     sign.name = "Marquee";
-    const Lettering neon{.height = 1.3f, .face = Typeface::Display, .look = TextLook::Logo, .emission = 1.4f, .room = {6.5f, 0}};
+    const Lettering neon{
+        .height = 1.3f, .face = Typeface::Display, .look = TextLook::Logo, .emission = 1.4f, .room = {6.5f, 0}};
     AddText(sign, "Title", {0, 1.05f, Face}, neon, title);
     for (int i = 0; i < 9; ++i)
-        AddFlare(sign, fmt::format("flare{}", i + 1), {(i - 4) * 0.75f, size.y - 0.25f, Face}, Color::Hex(0xFFE0A0), 0.8f, 0).core = 0.2f;
+        AddFlare(sign, fmt::format("flare{}", i + 1), {(i - 4) * 0.75f, size.y - 0.25f, Face}, Color::Hex(0xFFE0A0),
+                 0.8f, 0)
+            .core = 0.2f;
     return sign;
 }
 

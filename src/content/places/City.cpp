@@ -16,29 +16,41 @@ constexpr Course Street{.laneCenter = LaneCenter, .wall = HalfStreet - 0.5f};
 
 const Lighting Night{
     .setting = Lighting::Setting::Street,
-    .keyDirection = {0.3f, 0.75f, -0.6f}, .keyColor = {0.2f, 0.22f, 0.3f},
-    .skyAmbient = {0.16f, 0.18f, 0.28f}, .groundAmbient = {0.12f, 0.09f, 0.07f},
-    .zenith = {0.003f, 0.006f, 0.022f}, .midSky = {0.014f, 0.02f, 0.06f}, .horizon = {0.13f, 0.07f, 0.15f},
+    .keyDirection = {0.3f, 0.75f, -0.6f},
+    .keyColor = {0.2f, 0.22f, 0.3f},
+    .skyAmbient = {0.16f, 0.18f, 0.28f},
+    .groundAmbient = {0.12f, 0.09f, 0.07f},
+    .zenith = {0.003f, 0.006f, 0.022f},
+    .midSky = {0.014f, 0.02f, 0.06f},
+    .horizon = {0.13f, 0.07f, 0.15f},
     .sunGlow = {0.26f, 0.11f, 0.15f},
-    .cloudLit = {0.12f, 0.06f, 0.1f}, .cloudShade = {0.02f, 0.02f, 0.04f}, .cloudCover = 0.4f,
-    .haze = {0.055f, 0.04f, 0.085f}, .hazeDistance = 650,
+    .cloudLit = {0.12f, 0.06f, 0.1f},
+    .cloudShade = {0.02f, 0.02f, 0.04f},
+    .cloudCover = 0.4f,
+    .haze = {0.055f, 0.04f, 0.085f},
+    .hazeDistance = 650,
 };
 
 /// Orange and white road-works barriers, low enough to see the pavement over.
 Prop RoadBlock() {
-    return Prop("Road Block", [] {
-        constexpr float Length = 4;
-        Sculpture row;
-        const Shape piece = Extrude({{0, 0}, {0.5f, 0}, {0.33f, 0.62f}, {0.17f, 0.62f}}, Length - 0.25f);
-        for (int i = 0; i < Run / Length; ++i)
-            row.Add(piece.Moved({0, 0, (i + 0.5f) * Length - Run / 2}), Lit(i % 2 ? 0xB8B4AC : 0xD85A10, 0.3f));
-        return row;
-    }).Within(500);
+    return Prop("Road Block",
+                [] {
+                    constexpr float Length = 4;
+                    Sculpture row;
+                    const Shape piece = Extrude({{0, 0}, {0.5f, 0}, {0.33f, 0.62f}, {0.17f, 0.62f}}, Length - 0.25f);
+                    for (int i = 0; i < Run / Length; ++i)
+                        row.Add(piece.Moved({0, 0, (i + 0.5f) * Length - Run / 2}),
+                                Lit(i % 2 ? 0xB8B4AC : 0xD85A10, 0.3f));
+                    return row;
+                })
+        .Within(500);
 }
 
 /// Dark ground as far as the skyline, a little below the streets.
 void AddOutskirts(Object& root, Vec3 center) {
-    const auto plain = [] { return Paved(Stops(-1200, 1200, 200), Stops(-1200, 1200, 200), [](Vec2) { return Paving{Vec3(0.04f)}; }); };
+    const auto plain = [] {
+        return Paved(Stops(-1200, 1200, 200), Stops(-1200, 1200, 200), [](Vec2) { return Paving{Vec3(0.04f)}; });
+    };
     Prop("Outskirts", plain).Place(root, center - Axis::Up * 0.5f);
     AddSkyline(root, center);
 }

@@ -52,9 +52,12 @@ std::vector<float> RingStops(float inner, float outer) {
 MeshData Streets() {
     const auto street = [](Vec2 spot) {
         const float fromCenter = Edge - std::abs(spot.x);
-        return Paving{Vec3(0.06f, 0.06f, 0.066f), 0.4f, 0.25f, LamplightAt(spot), fromCenter - LaneCenter, (fromCenter - 0.16f) / 0.055f};
+        return Paving{Vec3(0.06f, 0.06f, 0.066f),   0.4f, 0.25f, LamplightAt(spot), fromCenter - LaneCenter,
+                      (fromCenter - 0.16f) / 0.055f};
     };
-    const auto pavement = [](Vec2 spot) { return Paving{.color = Vec3(0.15f), .lamplight = LamplightAt(spot) + 0.35f}; };
+    const auto pavement = [](Vec2 spot) {
+        return Paving{.color = Vec3(0.15f), .lamplight = LamplightAt(spot) + 0.35f};
+    };
     MeshData ground = Paved(RingStops(Kerb, Edge), RingStops(Kerb, Edge), street, Square(Kerb));
     const std::vector<float> stops = RingStops(Frontage - LotWidth, Kerb);
     MeshData raised = Paved(stops, stops, pavement, Square(Frontage - LotWidth));
@@ -65,7 +68,9 @@ MeshData Streets() {
 
 MeshData StreetMarkings() {
     MeshData paint;
-    const auto add = [&](Rect area, std::uint32_t color) { AddMarking(paint, area, color, LamplightAt(area.Center()) * 0.8f); };
+    const auto add = [&](Rect area, std::uint32_t color) {
+        AddMarking(paint, area, color, LamplightAt(area.Center()) * 0.8f);
+    };
     for (const float sign : {-1.f, 1.f}) {
         for (float along = -39; along < 39; along += 7.5f) {
             add({sign * (Edge - 4.5f) - 0.06f, along, 0.12f, 3}, 0xD8D8D8);
@@ -83,11 +88,14 @@ MeshData StreetMarkings() {
 
 Sculpture StreetFurniture() {
     Sculpture side;
-    side.Add(Quad({Kerb, 0, -Kerb}, {Kerb, KerbHeight, -Kerb}, {Kerb, KerbHeight, Kerb}, {Kerb, 0, Kerb}, Axis::Right), Lit(0x909090, 0.3f));
+    side.Add(Quad({Kerb, 0, -Kerb}, {Kerb, KerbHeight, -Kerb}, {Kerb, KerbHeight, Kerb}, {Kerb, 0, Kerb}, Axis::Right),
+             Lit(0x909090, 0.3f));
     for (const float z : LampZs) {
         const Vec3 head = LampHead(z), foot(head.x - LampReach, 0, z);
-        side.Add(Tube({foot, foot + Vec3(0, LampHeight - 0.7f, 0), head + Vec3(-2.4f, 0.1f, 0), head + Vec3(0, 0.15f, 0)}, 0.09f,
-                      {.sides = 4, .capped = false}), Lit(0x585C64, 0.35f));
+        side.Add(
+            Tube({foot, foot + Vec3(0, LampHeight - 0.7f, 0), head + Vec3(-2.4f, 0.1f, 0), head + Vec3(0, 0.15f, 0)},
+                 0.09f, {.sides = 4, .capped = false}),
+            Lit(0x585C64, 0.35f));
         side.Add(Box(head, {0.9f, 0.12f, 0.34f}), Lit(0xFFE0B0, 6));
         side.Add(Box(foot + Vec3(0, 0.55f, 6), {0.55f, 0.9f, 0.55f}), Lit(z == 0 ? 0x902018 : 0x24402C, 0.5f));
     }
@@ -103,9 +111,11 @@ void AddTowerWalls(MeshData& mesh, Dice& dice, Vec3 foot, float width, float hei
     const float bays = std::round(width / dice.Between(2.2f, 3.2f)), floors = std::round(height / 3.4f);
     for (int turn = 0; turn < 4; ++turn) {
         const Quat facing = AroundAxis(Axis::Up, 90.f * turn);
-        const Vec2 first = Vec2{dice.Below(Artwork::FacadeCells), dice.Below(Artwork::FacadeCells)} / float{Artwork::FacadeCells};
+        const Vec2 first =
+            Vec2{dice.Below(Artwork::FacadeCells), dice.Below(Artwork::FacadeCells)} / float{Artwork::FacadeCells};
         AddPanel(mesh, foot + facing * Vec3(0, height / 2, -width / 2), facing * Axis::Right * width, Axis::Up * height,
-                 {first.x, first.y, bays / Artwork::FacadeCells, floors / Artwork::FacadeCells}, {.color = tint, .emission = 0.7f});
+                 {first.x, first.y, bays / Artwork::FacadeCells, floors / Artwork::FacadeCells},
+                 {.color = tint, .emission = 0.7f});
         mesh.vertices.end()[-1].surface.emission = mesh.vertices.end()[-4].surface.emission = 1.3f;
     }
 }
@@ -115,7 +125,8 @@ void ForEachLot(BlockKind kind, const std::function<void(Vec3)>& visit) {
     const int columns = kind == BlockKind::Plaza ? Lots - 1 : Lots;
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < Lots; ++row)
-            if (column % (columns - 1) == 0 || row % (Lots - 1) == 0) visit(Vec3(column + 0.5f, 0, row + 0.5f) * LotWidth - Vec3(Frontage, 0, Frontage));
+            if (column % (columns - 1) == 0 || row % (Lots - 1) == 0)
+                visit(Vec3(column + 0.5f, 0, row + 0.5f) * LotWidth - Vec3(Frontage, 0, Frontage));
 }
 
 MeshData Buildings(BlockKind kind, int variant) {
@@ -160,10 +171,16 @@ void AddCityBlock(Object& root, int column, int row, BlockKind kind) {
     const int variant = ((column * 3 + row * 2) % Variants + Variants) % Variants;
     const std::string style = fmt::format("{} {}", static_cast<int>(kind), variant);
     Prop("Streets", Streets, {.shading = Shading::Road, .color = Color::Hex(0xD8B830)}).Within(1000).Place(block);
-    Prop("Street Markings", StreetMarkings, {.shading = Shading::Decal, .color = Colors::White.WithAlpha(0.4f)}).Within(160).Place(block);
+    Prop("Street Markings", StreetMarkings, {.shading = Shading::Decal, .color = Colors::White.WithAlpha(0.4f)})
+        .Within(160)
+        .Place(block);
     Prop("Street Furniture", StreetFurniture).Within(300).Place(block);
-    Prop("Buildings " + style, [=] { return Buildings(kind, variant); }, Artwork::Facade()).Place(block);
-    Prop("Shops " + style, [=] { return ShopFronts(kind, variant); }, Artwork::Shops().material).Place(block);
+    Prop(
+        "Buildings " + style, [=] { return Buildings(kind, variant); }, Artwork::Facade())
+        .Place(block);
+    Prop(
+        "Shops " + style, [=] { return ShopFronts(kind, variant); }, Artwork::Shops().material)
+        .Place(block);
     AddStreetLamps(block);
 
     const float east = kind == BlockKind::Plaza ? Frontage - LotWidth : Frontage;

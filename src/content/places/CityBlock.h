@@ -6,7 +6,7 @@ namespace kestrune {
 
 /// The city is a grid of square tiles. Each is one block, with half of a street along each edge.
 namespace CityGrid {
-inline constexpr float Pitch = 106;      ///< metres from street to street
+inline constexpr float Pitch = 106;        ///< metres from street to street
 inline constexpr float HalfStreet = 6.2f;  ///< from the centre line to the kerb
 inline constexpr float LaneCenter = 2.55f;
 inline constexpr float CrossStreetZ = -6;  ///< of the street that crosses x = 0 nearest to the origin

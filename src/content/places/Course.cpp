@@ -24,12 +24,13 @@ constexpr Zone TreeZones[] = {
 constexpr Zone Reset{"ResetTiming", 1120, 1130};
 
 constexpr float ZoneHeight = 4;
-constexpr float CenterGap = 0.5f;  // |x| at which a lane's zones begin
+constexpr float CenterGap = 0.5f;                   // |x| at which a lane's zones begin
 constexpr float WallHeight = 6, WallThickness = 4;  // ample, so that no crash gets over or through
 constexpr int EffectLayer = 18;
 
 Object& AddZone(Object& parent, std::string name, const Zone& zone, float fromX, float toX) {
-    Object& object = parent.AddChild(std::move(name), {(fromX + toX) / 2, ZoneHeight / 2 - 0.5f, (zone.from + zone.to) / 2});
+    Object& object =
+        parent.AddChild(std::move(name), {(fromX + toX) / 2, ZoneHeight / 2 - 0.5f, (zone.from + zone.to) / 2});
     object.Add<Trigger>(Vec3(std::abs(toX - fromX), ZoneHeight, zone.to - zone.from));
     return object;
 }
@@ -38,7 +39,8 @@ Object& AddZone(Object& parent, std::string name, const Zone& zone, float fromX,
 
 void AddCameraAndSpawns(Object& root, float laneCenter) {
     Camera::CreateMain({{0, 3.2f, -37}, FromEuler(6, 0, 0)}, {.fieldOfView = 55});
-    for (const Side& side : Sides) root.AddChild(std::string("Spawn") + side.name, {side.sign * laneCenter, SpawnHeight, SpawnZ});
+    for (const Side& side : Sides)
+        root.AddChild(std::string("Spawn") + side.name, {side.sign * laneCenter, SpawnHeight, SpawnZ});
 }
 
 void LayOutCourse(Object& root, const Course& course) {
@@ -54,7 +56,8 @@ void LayOutCourse(Object& root, const Course& course) {
     for (const Side& side : Sides) {
         AddWall(root, {side.sign * course.wall, 0, Course::Begin}, {side.sign * outer, WallHeight, Course::End});
         const auto addToLane = [&](Object& parent, const Zone& zone) -> Object& {
-            return AddZone(parent, std::string(zone.name) + side.name, zone, side.sign * CenterGap, side.sign * course.wall);
+            return AddZone(parent, std::string(zone.name) + side.name, zone, side.sign * CenterGap,
+                           side.sign * course.wall);
         };
         for (const Zone& zone : TreeZones) addToLane(treeControl, zone);
 

@@ -10,12 +10,9 @@ namespace kestrune {
 
 void RegisterPlaces() {
     static constexpr std::pair<const char*, void (*)(Object&)> Builders[] = {
-        {"Places/_Garage", BuildWorkshop},
-        {"Places/_Track_v2", BuildStadiumStrip},
-        {"Places/_Track_2", BuildDesertStrip},
-        {"Places/_City", BuildStreetRace},
-        {"Places/_CityFreeRoam", BuildDowntown},
-        {"TrackExtras/WaterBarrels", BuildWaterBarrels},
+        {"Places/_Garage", BuildWorkshop},       {"Places/_Track_v2", BuildStadiumStrip},
+        {"Places/_Track_2", BuildDesertStrip},   {"Places/_City", BuildStreetRace},
+        {"Places/_CityFreeRoam", BuildDowntown}, {"TrackExtras/WaterBarrels", BuildWaterBarrels},
     };
     for (const auto& builder : Builders) {
         Resources::Register<Model>(builder.first, [&builder](std::string_view path) {

@@ -18,7 +18,8 @@ Prop::Prop(const std::string& name, std::function<MeshData()> make, Material mat
 }
 
 Prop::Prop(const std::string& name, std::function<Sculpture()> sculpt, Material material)
-    : Prop(name, [sculpt = std::move(sculpt)] { return sculpt().Bake(nullptr); }, std::move(material)) {}
+    : Prop(
+          name, [sculpt = std::move(sculpt)] { return sculpt().Bake(nullptr); }, std::move(material)) {}
 
 Object& Prop::Place(Object& parent, Vec3 position, float degrees) const {
     Object& copy = parent.AddChild(mesh->Name(), position);
@@ -39,23 +40,30 @@ void AddPanel(MeshData& mesh, Vec3 center, Vec3 right, Vec3 up, Rect uv, const S
 void AddMarking(MeshData& mesh, Rect area, std::uint32_t rrggbb, float emission) {
     constexpr float Lift = 0.004f;
     const Vec2 center = area.Center();
-    AddPanel(mesh, {center.x, Lift, center.y}, Axis::Right * area.width, Axis::Forward * area.height, {}, Lit(rrggbb, emission));
+    AddPanel(mesh, {center.x, Lift, center.y}, Axis::Right * area.width, Axis::Forward * area.height, {},
+             Lit(rrggbb, emission));
 }
 
 void AddCard(MeshData& mesh, Vec3 foot, Vec2 size, Rect uv, const Surface& surface, float hop) {
     const auto corner = [&](float x, float y) {
-        return Vertex{foot + Axis::Up * (size.y * y), {size.x * (x - 0.5f), hop, 0}, {uv.x + x * uv.width, uv.y + y * uv.height},
-                      surface, Lerp(0.55f, 1, y)};
+        return Vertex{foot + Axis::Up * (size.y * y),
+                      {size.x * (x - 0.5f), hop, 0},
+                      {uv.x + x * uv.width, uv.y + y * uv.height},
+                      surface,
+                      Lerp(0.55f, 1, y)};
     };
     mesh.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
 }
 
-MeshData Paved(const std::vector<float>& xs, const std::vector<float>& zs, const std::function<Paving(Vec2)>& at, Rect hole) {
+MeshData Paved(const std::vector<float>& xs, const std::vector<float>& zs, const std::function<Paving(Vec2)>& at,
+               Rect hole) {
     MeshData mesh;
     for (const float z : zs) {
         for (const float x : xs) {
             const Paving here = at({x, z});
-            mesh.vertices.push_back({{x, 0, z}, Axis::Up, {here.fromLane, here.fromLine},
+            mesh.vertices.push_back({{x, 0, z},
+                                     Axis::Up,
+                                     {here.fromLane, here.fromLine},
                                      {here.color, here.rubber, 1 - here.wetness, here.lamplight}});
         }
     }
@@ -77,7 +85,9 @@ std::vector<float> Stops(float from, float to, float step) {
     return stops;
 }
 
-void AddWall(Object& parent, Vec3 from, Vec3 to) { parent.AddChild("Wall", (from + to) / 2.f).Add<Collider>(glm::abs(to - from)); }
+void AddWall(Object& parent, Vec3 from, Vec3 to) {
+    parent.AddChild("Wall", (from + to) / 2.f).Add<Collider>(glm::abs(to - from));
+}
 
 void AddGround(Object& parent, Rect area, float height) {
     constexpr float Depth = 4;

@@ -62,8 +62,8 @@ void AddCard(MeshData& mesh, Vec3 foot, Vec2 size, Rect uv, const Surface& surfa
 /// The ground at one spot.
 struct Paving {
     Vec3 color;
-    float rubber = 0;     ///< 0..1
-    float wetness = 0;    ///< 0..1
+    float rubber = 0;   ///< 0..1
+    float wetness = 0;  ///< 0..1
     float lamplight = 0;
     float fromLane = 0;   ///< metres from the middle of the lane that the rubber follows
     float fromLine = 99;  ///< from a painted line, which covers -1..1

@@ -19,12 +19,17 @@ struct Lamp {
     int treeRow, streetRow;  ///< from the top
 };
 
-constexpr Lamp Lamps[] = {{"Yellow{}1", Amber, 0, 1}, {"Yellow{}2", Amber, 1, 2}, {"Yellow{}3", Amber, 2, 3},
-                          {"Green{}", Green, 3, 4},   {"Red{}", Red, 4, 0}};
+constexpr Lamp Lamps[] = {{"Yellow{}1", Amber, 0, 1},
+                          {"Yellow{}2", Amber, 1, 2},
+                          {"Yellow{}3", Amber, 2, 3},
+                          {"Green{}", Green, 3, 4},
+                          {"Red{}", Red, 4, 0}};
 
 /// A lamp that faces -z, dark unless it is given an emission.
 Sculpture Bulb(Vec3 at, float radius, Color color, float emission = 0) {
-    const auto placed = [&](const Outline& profile) { return Lathe(profile, 14).Scaled(Vec3(radius)).TurnedY(180).Moved(at); };
+    const auto placed = [&](const Outline& profile) {
+        return Lathe(profile, 14).Scaled(Vec3(radius)).TurnedY(180).Moved(at);
+    };
     Sculpture bulb;
     bulb.Add(placed({{0, -1.2f}, {0.7f, -1}, {1.2f, 0}, {1.2f, 0.8f}, {1.05f, 0.8f}, {1, 0.3f}}), Surfaces::Satin);
     bulb.Add(placed({{1, 0.3f}, {0.6f, 0.65f}, {0, 0.8f}}),
@@ -83,12 +88,14 @@ void AddRearLamps(Object& tree) {
         Color color;
         int side, row;
     };
-    constexpr RearLamp Rear[] = {{"RedLight1A", Red, 0, 4},      {"RedLight1B", Red, 1, 4},     {"YellowLight1A", Amber, 0, 2},
-                                 {"YellowLight1B", Amber, 1, 2}, {"GreenLight1A", Green, 0, 3}, {"GreenLight1B", Green, 1, 3},
+    constexpr RearLamp Rear[] = {{"RedLight1A", Red, 0, 4},      {"RedLight1B", Red, 1, 4},
+                                 {"YellowLight1A", Amber, 0, 2}, {"YellowLight1B", Amber, 1, 2},
+                                 {"GreenLight1A", Green, 0, 3},  {"GreenLight1B", Green, 1, 3},
                                  {"RedLight1C", Red, 0, 0},      {"RedLight1D", Red, 1, 0}};
     Object& back = tree.AddChild("TimingSystemLights", {0, 0, 0.14f});
     back.SetLocalEuler({0, 180, 0});
-    for (const auto& [name, color, side, row] : Rear) AddGlowWithLight(back, name, TreeLampAt(Sides[side], row), TreeLampRadius, color);
+    for (const auto& [name, color, side, row] : Rear)
+        AddGlowWithLight(back, name, TreeLampAt(Sides[side], row), TreeLampRadius, color);
 }
 
 constexpr float GantryHeight = 6.6f, StreetLampRadius = 0.16f, StreetLampPitch = 0.43f;
@@ -110,7 +117,8 @@ void AddTree(Object& root, bool autoStart) {
     Object& tree = Prop("Tree", TreeBody, Glossy).Within(400).Place(root, {0, 0, 7});
     for (const Side& side : Sides) {
         for (const Lamp& lamp : Lamps)
-            AddGlow(tree, fmt::format(fmt::runtime(lamp.name), side.initial), TreeLampAt(side, lamp.treeRow), TreeLampRadius, lamp.color);
+            AddGlow(tree, fmt::format(fmt::runtime(lamp.name), side.initial), TreeLampAt(side, lamp.treeRow),
+                    TreeLampRadius, lamp.color);
         for (const auto& [beam, y] : {std::pair("PreStage", 3.29f), std::pair("Stage", 3.08f)}) {
             const std::string name = std::string(beam) + side.initial;
             AddTwinBulbs(tree, name, name + "Off", {{side.sign * 0.25f, y, -0.05f}, {side.sign * 0.41f, y, -0.05f}});
@@ -124,18 +132,26 @@ void AddTrafficLights(Object& root, const Course& course) {
     const float post = course.wall + 0.9f;
     const auto frame = [post] {
         Sculpture gantry;
-        gantry.Add(Cylinder({post, 0, 0.3f}, {post, GantryHeight + 0.5f, 0.3f}, 0.14f, 10).BothSides(), Lit(0x50565E, 0.2f));
+        gantry.Add(Cylinder({post, 0, 0.3f}, {post, GantryHeight + 0.5f, 0.3f}, 0.14f, 10).BothSides(),
+                   Lit(0x50565E, 0.2f));
         for (const float drop : {0.1f, 0.7f})
-            gantry.Add(Bar({-post, GantryHeight - drop, 0.3f}, {post, GantryHeight - drop, 0.3f}, 0.07f), Lit(0x50565E, 0.2f));
+            gantry.Add(Bar({-post, GantryHeight - drop, 0.3f}, {post, GantryHeight - drop, 0.3f}, 0.07f),
+                       Lit(0x50565E, 0.2f));
         return gantry;
     };
     Object& gantry = Prop("Gantry", frame).Place(root, {0, 0, 13});
 
-    const Prop laneHead("Lane Signal", [] { return SignalHead({Red, Amber, Amber, Amber, Green}); }, Glossy);
+    const Prop laneHead(
+        "Lane Signal",
+        [] {
+            return SignalHead({Red, Amber, Amber, Amber, Green});
+        },
+        Glossy);
     for (const Side& side : Sides) {
         Object& head = laneHead.Place(gantry, {side.sign * course.laneCenter, GantryHeight, 0});
         for (const Lamp& lamp : Lamps)
-            AddGlow(head, fmt::format(fmt::runtime(lamp.name), side.initial), StreetLampAt(lamp.streetRow), StreetLampRadius, lamp.color);
+            AddGlow(head, fmt::format(fmt::runtime(lamp.name), side.initial), StreetLampAt(lamp.streetRow),
+                    StreetLampRadius, lamp.color);
     }
 
     const auto threeLamps = [] { return SignalHead({Red, Amber, Green}); };

@@ -22,31 +22,48 @@ struct Strip {
     Vec3 concrete, asphalt, land;
 };
 
-const Strip Stadium{"Stadium", {4.5f, 8.4f}, 0.6f, 7.77f, 100, {0.17f, 0.16f, 0.15f}, {0.085f, 0.085f, 0.09f}, {0.05f, 0.095f, 0.022f}};
-const Strip Desert{"Desert", {5, 11.4f}, 1.6f, 9.38f, 40, {0.17f, 0.16f, 0.14f}, {0.07f, 0.068f, 0.068f}, {0.36f, 0.21f, 0.1f}};
+const Strip Stadium{
+    "Stadium", {4.5f, 8.4f}, 0.6f, 7.77f, 100, {0.17f, 0.16f, 0.15f}, {0.085f, 0.085f, 0.09f}, {0.05f, 0.095f, 0.022f}};
+const Strip Desert{
+    "Desert", {5, 11.4f}, 1.6f, 9.38f, 40, {0.17f, 0.16f, 0.14f}, {0.07f, 0.068f, 0.068f}, {0.36f, 0.21f, 0.1f}};
 
 const Lighting Dusk{
     .setting = Lighting::Setting::OpenAir,
-    .keyDirection = {-0.55f, 0.68f, -0.5f}, .keyColor = {1.25f, 1, 0.78f},
-    .skyAmbient = {0.36f, 0.41f, 0.56f}, .groundAmbient = {0.1f, 0.085f, 0.08f},
-    .zenith = {0.012f, 0.05f, 0.19f}, .midSky = {0.12f, 0.2f, 0.4f}, .horizon = {0.85f, 0.42f, 0.3f},
-    .sunGlow = {2.2f, 0.95f, 0.25f}, .sunDirection = {0.3f, 0, 0.95f},
-    .cloudLit = {1.25f, 0.52f, 0.3f}, .cloudShade = {0.17f, 0.14f, 0.24f},
-    .haze = {0.55f, 0.33f, 0.27f}, .hazeDistance = 2200,
+    .keyDirection = {-0.55f, 0.68f, -0.5f},
+    .keyColor = {1.25f, 1, 0.78f},
+    .skyAmbient = {0.36f, 0.41f, 0.56f},
+    .groundAmbient = {0.1f, 0.085f, 0.08f},
+    .zenith = {0.012f, 0.05f, 0.19f},
+    .midSky = {0.12f, 0.2f, 0.4f},
+    .horizon = {0.85f, 0.42f, 0.3f},
+    .sunGlow = {2.2f, 0.95f, 0.25f},
+    .sunDirection = {0.3f, 0, 0.95f},
+    .cloudLit = {1.25f, 0.52f, 0.3f},
+    .cloudShade = {0.17f, 0.14f, 0.24f},
+    .haze = {0.55f, 0.33f, 0.27f},
+    .hazeDistance = 2200,
 };
 
 const Lighting Noon{
     .setting = Lighting::Setting::OpenAir,
-    .keyDirection = {0.45f, 0.8f, -0.45f}, .keyColor = {1.5f, 1.38f, 1.18f},
-    .skyAmbient = {0.36f, 0.45f, 0.62f}, .groundAmbient = {0.26f, 0.19f, 0.12f},
-    .zenith = {0.03f, 0.13f, 0.48f}, .midSky = {0.12f, 0.32f, 0.75f}, .horizon = {0.62f, 0.72f, 0.85f},
-    .sunGlow = {1, 0.95f, 0.85f}, .sunDirection = {0.7f, 0, -0.7f},
-    .cloudLit = {1.3f, 1.25f, 1.2f}, .cloudShade = {1, 1.05f, 1.2f}, .cloudCover = 0.38f,
-    .haze = {0.5f, 0.56f, 0.68f}, .hazeDistance = 4500,
+    .keyDirection = {0.45f, 0.8f, -0.45f},
+    .keyColor = {1.5f, 1.38f, 1.18f},
+    .skyAmbient = {0.36f, 0.45f, 0.62f},
+    .groundAmbient = {0.26f, 0.19f, 0.12f},
+    .zenith = {0.03f, 0.13f, 0.48f},
+    .midSky = {0.12f, 0.32f, 0.75f},
+    .horizon = {0.62f, 0.72f, 0.85f},
+    .sunGlow = {1, 0.95f, 0.85f},
+    .sunDirection = {0.7f, 0, -0.7f},
+    .cloudLit = {1.3f, 1.25f, 1.2f},
+    .cloudShade = {1, 1.05f, 1.2f},
+    .cloudCover = 0.38f,
+    .haze = {0.5f, 0.56f, 0.68f},
+    .hazeDistance = 4500,
 };
 
-constexpr float Apron = 3;         // metres of service road behind the barriers
-constexpr float Behind = -90;      // z at which the paving begins
+constexpr float Apron = 3;     // metres of service road behind the barriers
+constexpr float Behind = -90;  // z at which the paving begins
 constexpr float WaterBoxZ = -23;
 constexpr float TimingMarks[] = {0, 26, 107, Course::EighthMile, 324, Course::QuarterMile};
 
@@ -71,10 +88,10 @@ MeshData LaneBand(const Strip& strip, float from, float to, float line) {
 MeshData Surroundings(const Strip& strip) {
     const float wall = strip.course.wall, edge = wall + Apron;
     const std::vector<float> zs = {-2000, -600, -200, Behind, 0, 100, 250, 450, 700, 950, Course::End, 1600, 2800};
-    MeshData land = Paved({-2200, -700, -200, -60, -edge, edge, 60, 200, 700, 2200}, zs, [&](Vec2) { return Paving{strip.land}; },
-                          {-edge, Behind, 2 * edge, Course::End - Behind});
-    land.Append(Paved({-edge, -wall, wall, edge}, Stops(Behind, Course::End, 100), [&](Vec2) { return Paving{strip.asphalt}; },
-                      {-wall, Behind, 2 * wall, Course::End - Behind}));
+    MeshData land = Paved({-2200, -700, -200, -60, -edge, edge, 60, 200, 700, 2200}, zs,
+                          [&](Vec2) { return Paving{strip.land}; }, {-edge, Behind, 2 * edge, Course::End - Behind});
+    land.Append(Paved({-edge, -wall, wall, edge}, Stops(Behind, Course::End, 100),
+                      [&](Vec2) { return Paving{strip.asphalt}; }, {-wall, Behind, 2 * wall, Course::End - Behind}));
     return land;
 }
 
@@ -102,7 +119,8 @@ MeshData Hills(float radius, float height, Vec3 color, float (*profile)(float)) 
     constexpr int Count = 260;
     const auto point = [&](int i, int level) {
         const float angle = glm::two_pi<float>() * i / Count, u = angle + radius;
-        const float wave = 0.5f + 0.25f * std::sin(u * 7) + 0.16f * std::sin(u * 17 + 1) + 0.08f * std::sin(u * 41) + 0.03f * std::sin(u * 97);
+        const float wave = 0.5f + 0.25f * std::sin(u * 7) + 0.16f * std::sin(u * 17 + 1) + 0.08f * std::sin(u * 41) +
+                           0.03f * std::sin(u * 97);
         const Vec3 outwards(std::sin(angle), 0, std::cos(angle));
         const float rise = std::array{0.f, 0.4f * std::min(profile(wave), 0.5f + wave / 2), profile(wave)}[level];
         const float inset = std::array{150.f, 40.f + 25 * std::sin(u * 59), 0.f}[level];
@@ -111,7 +129,8 @@ MeshData Hills(float radius, float height, Vec3 color, float (*profile)(float)) 
     };
     MeshData hills;
     for (int i = 0; i < Count; ++i)
-        for (int level = 0; level < 2; ++level) hills.AddQuad(point(i, level), point(i, level + 1), point(i + 1, level + 1), point(i + 1, level));
+        for (int level = 0; level < 2; ++level)
+            hills.AddQuad(point(i, level), point(i, level + 1), point(i + 1, level + 1), point(i + 1, level));
     hills.RecomputeNormals();
     return hills;
 }
@@ -126,10 +145,20 @@ void BuildStrip(Object& root, const Strip& strip, const Lighting& lighting, cons
     root.Add<Atmosphere>(lighting);
 
     const auto road = [](std::uint32_t line) { return Material{.shading = Shading::Road, .color = Color::Hex(line)}; };
-    Prop(strip.name + " Inside", [&] { return LaneBand(strip, 0, strip.course.laneCenter, strip.innerLine); }, road(0xD8B830)).Place(root);
-    Prop(strip.name + " Outside", [&] { return LaneBand(strip, strip.course.laneCenter, strip.course.wall, strip.outerLine); }, road(0xD0D0D0)).Place(root);
-    Prop(strip.name + " Land", [&] { return Surroundings(strip); }, road(0)).Place(root);
-    Prop(strip.name + " Lines", [&] { return CrossLines(strip); }, {.shading = Shading::Decal, .color = Colors::White.WithAlpha(0.55f)}).Place(root);
+    Prop(
+        strip.name + " Inside", [&] { return LaneBand(strip, 0, strip.course.laneCenter, strip.innerLine); },
+        road(0xD8B830))
+        .Place(root);
+    Prop(
+        strip.name + " Outside",
+        [&] { return LaneBand(strip, strip.course.laneCenter, strip.course.wall, strip.outerLine); }, road(0xD0D0D0))
+        .Place(root);
+    Prop(
+        strip.name + " Land", [&] { return Surroundings(strip); }, road(0))
+        .Place(root);
+    Prop(strip.name + " Lines", [&] { return CrossLines(strip); },
+         {.shading = Shading::Decal, .color = Colors::White.WithAlpha(0.55f)})
+        .Place(root);
     Prop(strip.name + " Beams", [&] { return TimingBlocks(strip.course); }).Place(root);
 
     AddBarriers(root, course, barrier);
@@ -138,7 +167,9 @@ void BuildStrip(Object& root, const Strip& strip, const Lighting& lighting, cons
     AddResultBoards(root, course.wall + 6);
     for (const Side& side : Sides) {
         Bystanders("Crew", {0, -9, 1.3f, 18}, 9).Place(root, {side.sign * (course.wall + 1), 0, -12}, side.Turn());
-        for (const float z : {10.f, 40.f}) AddFlare(root, "CameraFlash", {side.sign * (course.wall + 6.5f), 3, z}, Colors::White, 1.1f, 0).core = 0.08f;
+        for (const float z : {10.f, 40.f})
+            AddFlare(root, "CameraFlash", {side.sign * (course.wall + 6.5f), 3, z}, Colors::White, 1.1f, 0).core =
+                0.08f;
     }
 }
 
@@ -146,8 +177,9 @@ Sculpture PowerLine() {
     Sculpture line;
     const Shape pole = Bar({0, 0, 0}, {0, 9, 0}, 0.16f) + Box({0, 8.3f, 0}, {2.4f, 0.14f, 0.14f});
     line.Add(pole.Moved({0, 0, -Run / 2}).Repeated(2, {0, 0, Run / 2}), Dull(0x5A4430));
-    const Shape wire = Tube({{1.05f, 8.4f, -Run / 2}, {1.05f, 7.7f, -Run * 0.37f}, {1.05f, 7.7f, -Run * 0.13f}, {1.05f, 8.4f, 0}}, 0.02f,
-                            {.sides = 3, .capped = false});
+    const Shape wire =
+        Tube({{1.05f, 8.4f, -Run / 2}, {1.05f, 7.7f, -Run * 0.37f}, {1.05f, 7.7f, -Run * 0.13f}, {1.05f, 8.4f, 0}},
+             0.02f, {.sides = 3, .capped = false});
     line.Add(wire.BothSides().Repeated(2, {0, 0, Run / 2}), Dull(0x202020));
     return line;
 }
@@ -156,7 +188,8 @@ Sculpture WaterTower() {
     Sculpture tower;
     tower.Add(Turned({{0, 13}, {4, 14}, {4, 19}, {4.3f, 19}, {0, 21.5f}}, 16), Dull(0xD8D8D0));
     tower.Add(Turned({{4.05f, 15.8f}, {4.05f, 17.4f}}, 16), Dull(0xC01818));
-    const Shape leg = Bar({4, 0, 4}, {2.6f, 14, 2.6f}, 0.2f) + Bar({4, 0, 4}, {-3.3f, 7, 3.3f}, 0.08f) + Bar({-3.3f, 7, 3.3f}, {2.6f, 14, 2.6f}, 0.08f);
+    const Shape leg = Bar({4, 0, 4}, {2.6f, 14, 2.6f}, 0.2f) + Bar({4, 0, 4}, {-3.3f, 7, 3.3f}, 0.08f) +
+                      Bar({-3.3f, 7, 3.3f}, {2.6f, 14, 2.6f}, 0.08f);
     for (int i = 0; i < 4; ++i) tower.Add(leg.TurnedY(90.f * i), Dull(0x6A6460));
     return tower;
 }
@@ -171,9 +204,17 @@ Sculpture Barrel() {
 void AddSplash(Object& barrel, const char* name, Color color) {
     Object& splash = barrel.AddChild(name, {0, 1, 0});
     splash.SetActive(false);
-    splash.Add<Particles>(ParticleStyle{.rate = 40, .burst = 24, .duration = 0.5f, .playOnWake = true, .velocity = {0, 7, 2},
-                                        .scatter = 5, .acceleration = {0, -9.8f, 0}, .lifetime = 1.4f, .endRadius = 0.9f,
-                                        .startColor = color, .endColor = color.WithAlpha(0)});
+    splash.Add<Particles>(ParticleStyle{.rate = 40,
+                                        .burst = 24,
+                                        .duration = 0.5f,
+                                        .playOnWake = true,
+                                        .velocity = {0, 7, 2},
+                                        .scatter = 5,
+                                        .acceleration = {0, -9.8f, 0},
+                                        .lifetime = 1.4f,
+                                        .endRadius = 0.9f,
+                                        .startColor = color,
+                                        .endColor = color.WithAlpha(0)});
 }
 
 }  // namespace
@@ -189,14 +230,18 @@ void BuildStadiumStrip(Object& root) {
         CatchFence().Place(root, {side.sign * (Stadium.course.wall + Apron + 1.8f), 0, z}, side.Turn());
     });
     const auto addStands = [&](float from, float to, int rows) {
-        Along(from, to, StandLength + 2, [&](const Side& side, float z) { AddStand(root, side, {side.sign * 14.5f, 0, z}, rows, 0.8f); });
+        Along(from, to, StandLength + 2, [&](const Side& side, float z) {
+            AddStand(root, side, {side.sign * 14.5f, 0, z}, rows, 0.8f);
+        });
     };
     addStands(-14, 170, 12);
     addStands(376, 430, 7);
     Along(-1, 900, 52, [&](const Side& side, float z) { AddFloodlight(root, {side.sign * 13.6f, 0, z}); });
     int banner = 0;
     Along(240, 340, 48, [&](const Side& side, float z) { AddHoarding(root, {side.sign * 21, 0, z}, banner += 3); });
-    Along(490, 590, 24, [&](const Side& side, float z) { Trailer(++banner / 2).Place(root, {side.sign * 18, 0, z}, side.Turn()); });
+    Along(490, 590, 24, [&](const Side& side, float z) {
+        Trailer(++banner / 2).Place(root, {side.sign * 18, 0, z}, side.Turn());
+    });
 
     using enum Artwork::Plant;
     const Prop wood = Planting("Wood", {0, -100, 50, 200}, 46, {Oak, Maple, Pine}, 13);
@@ -217,10 +262,16 @@ void BuildDesertStrip(Object& root) {
     Along(Course::Begin + Run / 2, 100, Run, [&](const Side& side, float z) {
         WallBanners(side.sign < 0 ? 8 : 2).Place(root, {side.sign * (Desert.course.wall - 0.02f), 0, z}, side.Turn());
     });
-    Along(16, 100, StandLength + 2, [&](const Side& side, float z) { AddStand(root, side, {side.sign * 17, 0, z}, 6, 0.5f); });
+    Along(16, 100, StandLength + 2, [&](const Side& side, float z) {
+        AddStand(root, side, {side.sign * 17, 0, z}, 6, 0.5f);
+    });
     int livery = 0;
-    Along(-32, -8, 20, [&](const Side& side, float z) { Trailer(livery++).Place(root, {side.sign * 19, 0, z}, side.Turn()); });
-    Along(170, 400, 75, [&](const Side& side, float z) { AddHoarding(root, {side.sign * 22, 0, z + side.sign * 15}, livery += 3); });
+    Along(-32, -8, 20, [&](const Side& side, float z) {
+        Trailer(livery++).Place(root, {side.sign * 19, 0, z}, side.Turn());
+    });
+    Along(170, 400, 75, [&](const Side& side, float z) {
+        AddHoarding(root, {side.sign * 22, 0, z + side.sign * 15}, livery += 3);
+    });
     for (float z = 150; z < Course::End; z += Run) Prop("Power Line", PowerLine).Within(700).Place(root, {-28, 0, z});
 
     using enum Artwork::Plant;

@@ -18,13 +18,15 @@ Shape Band(Vec2 foot, Vec2 top, float fromZ, float toZ) {
 
 Sculpture Flag(Vec3 top, std::uint32_t color, float phase) {
     const auto edge = [&](int fold, float drop) {
-        return top + Vec3(-0.36f * fold, -drop - 0.03f * fold * fold, 0.16f * std::sin(fold * 1.5f + phase) * std::min(fold, 1));
+        return top + Vec3(-0.36f * fold, -drop - 0.03f * fold * fold,
+                          0.16f * std::sin(fold * 1.5f + phase) * std::min(fold, 1));
     };
     Sculpture flag;
     flag.Add(Bar(top - Axis::Up * 4.f, top, 0.04f), Dull(0xB0B4BC));
     for (int fold = 0; fold < 4; ++fold)
-        flag.Add(Quad(edge(fold, 0), edge(fold + 1, 0), edge(fold + 1, 0.9f), edge(fold, 0.9f), Axis::Forward).TwoFaced(),
-                 Lit(color, fold % 2 ? 0.1f : 0.3f));
+        flag.Add(
+            Quad(edge(fold, 0), edge(fold + 1, 0), edge(fold + 1, 0.9f), edge(fold, 0.9f), Axis::Forward).TwoFaced(),
+            Lit(color, fold % 2 ? 0.1f : 0.3f));
     return flag;
 }
 
@@ -40,7 +42,8 @@ Sculpture StandFrame(int rows) {
     stand.Add(Slab({-0.1f, 0, -half}, {0, FirstRow + 0.5f, half}), Dull(0x1C3468));
     stand.Add(Slab({depth, 0, -half}, {depth + 0.1f, top + 0.7f, half}), Dull(0x30343C));
     for (const float z : {-half, half}) {
-        stand.Add(Extrude({{0, 0}, {depth, 0}, {depth, top + 0.3f}, {0, FirstRow + 0.3f}}, 0.1f).Moved({0, 0, z}), Dull(0x3A4250));
+        stand.Add(Extrude({{0, 0}, {depth, 0}, {depth, top + 0.3f}, {0, FirstRow + 0.3f}}, 0.1f).Moved({0, 0, z}),
+                  Dull(0x3A4250));
         stand.Add(Bar({0, FirstRow + 1.1f, z}, {depth, top + 1.1f, z}, 0.03f), Dull(0xC0C4C8));
     }
     for (int i = 0; i < 4; ++i) stand.Add(Flag({depth, top + 4, (i - 1.5f) * 6}, FlagColors[i], i * 1.3f));
@@ -61,7 +64,8 @@ MeshData Crowd(int rows, float turnout) {
         for (float z = 0.5f - StandLength / 2; z < StandLength / 2; z += 0.68f) {
             if (std::abs(z) < 0.7f || !dice.Chance(turnout)) continue;
             const bool standing = dice.Chance(0.14f);
-            const Vec3 foot((row + 0.5f) * RowDepth, FirstRow + row * RowRise - (standing ? 0.1f : SeatedDrop), z + dice.Between(-0.1f, 0.1f));
+            const Vec3 foot((row + 0.5f) * RowDepth, FirstRow + row * RowRise - (standing ? 0.1f : SeatedDrop),
+                            z + dice.Between(-0.1f, 0.1f));
             AddPerson(crowd, dice, foot, standing, {.color = Vec3(dice.Between(0.4f, 0.85f)), .emission = 0.1f});
         }
     }
@@ -76,8 +80,9 @@ void Along(float from, float to, float step, const std::function<void(const Side
 }
 
 void AddBarriers(Object& root, const Course& course, const Prop& barrier) {
-    Along(Course::Begin + Run / 2, Course::End + Run / 2, Run,
-          [&](const Side& side, float z) { barrier.Place(root, {side.sign * course.wall, 0, z}, side.Turn()); });
+    Along(Course::Begin + Run / 2, Course::End + Run / 2, Run, [&](const Side& side, float z) {
+        barrier.Place(root, {side.sign * course.wall, 0, z}, side.Turn());
+    });
     for (const auto& [z, turn] : {std::pair(Course::Begin, 90.f), std::pair(Course::End, -90.f)})
         barrier.Place(root, {0, 0, z}, turn).SetLocalScale({1, 1, 2 * course.wall / Run});
 }
@@ -90,7 +95,8 @@ Prop ConcreteWall() {
             const Surface cap = Dull(i % 2 ? 0xE8E8E8 : 0xC01818);
             wall.Add(Band({-0.05f, 0}, {0.1f, 0.2f}, from, to), Dull(0x8A8884));
             wall.Add(Band({0.1f, 0.2f}, {0.1f, 0.9f}, from, to), Lit(0xD8D6D0, 0.1f));
-            wall.Add(Band({0.1f, 0.9f}, {0.14f, 0.98f}, from, to) + Band({0.14f, 0.98f}, {0.42f, 0.98f}, from, to), cap);
+            wall.Add(Band({0.1f, 0.9f}, {0.14f, 0.98f}, from, to) + Band({0.14f, 0.98f}, {0.42f, 0.98f}, from, to),
+                     cap);
         }
         wall.Add(Band({0.42f, 0}, {0.42f, 0.98f}, -Run / 2, Run / 2).InsideOut(), Dull(0xB8B6B0));
         return wall;
@@ -104,7 +110,8 @@ Prop GuardRail() {
             rail.Add(Band({0.08f, y}, {0, y + 0.14f}, -Run / 2, Run / 2).TwoFaced(), Dull(0x8C9096));
             rail.Add(Band({0, y + 0.14f}, {0.08f, y + 0.3f}, -Run / 2, Run / 2).TwoFaced(), Dull(0xC8CCD2));
         }
-        rail.Add(Bar({0.18f, 0, 2 - Run / 2}, {0.18f, 1, 2 - Run / 2}, 0.09f).Repeated(Run / 4, {0, 0, 4}), Dull(0x5A4430));
+        rail.Add(Bar({0.18f, 0, 2 - Run / 2}, {0.18f, 1, 2 - Run / 2}, 0.09f).Repeated(Run / 4, {0, 0, 4}),
+                 Dull(0x5A4430));
         return rail;
     });
 }
@@ -131,12 +138,17 @@ Prop CatchFence() {
 }
 
 void AddStand(Object& root, const Side& side, Vec3 front, int rows, float turnout) {
-    Object& stand = Prop(fmt::format("Stand {}", rows), [rows] { return StandFrame(rows); }).Place(root, front, side.Turn());
-    Prop(fmt::format("Crowd {}", rows), [=] { return Crowd(rows, turnout); }, Artwork::People().material).Within(300).Place(stand);
+    Object& stand =
+        Prop(fmt::format("Stand {}", rows), [rows] { return StandFrame(rows); }).Place(root, front, side.Turn());
+    Prop(
+        fmt::format("Crowd {}", rows), [=] { return Crowd(rows, turnout); }, Artwork::People().material)
+        .Within(300)
+        .Place(stand);
     const auto banners = [] {
         MeshData mesh;
         for (int i = 0; i < 2; ++i)
-            AddPanel(mesh, {-0.14f, 1.2f, i * 12.f - 6}, {0, 0, -9}, {0, 1.12f, 0}, Artwork::Banners().Cell(4 + 8 * i), {.emission = 0.3f});
+            AddPanel(mesh, {-0.14f, 1.2f, i * 12.f - 6}, {0, 0, -9}, {0, 1.12f, 0}, Artwork::Banners().Cell(4 + 8 * i),
+                     {.emission = 0.3f});
         return mesh;
     };
     Prop("Stand Banners", banners, Artwork::Banners().material).Within(120).Place(stand);
@@ -149,22 +161,26 @@ void AddFloodlight(Object& root, Vec3 foot) {
         light.Add(Tube({{0, 0, 0}, {0, Height, 0}}, 0.14f, {.sides = 6, .capped = false}), Dull(0x60646C));
         light.Add(Box({0, Height, 0}, {2.7f, 1.25f, 0.2f}), Dull(0x202226));
         const Shape lamp = Quad({0, 0, 0}, {0.46f, 0, 0}, {0.46f, 0.38f, 0}, {0, 0.38f, 0}, -Axis::Forward);
-        const Shape bank = lamp.Repeated(4, {0.62f, 0, 0}).Repeated(2, {0, 0.55f, 0}).Moved({-1.16f, Height - 0.46f, -0.16f});
+        const Shape bank =
+            lamp.Repeated(4, {0.62f, 0, 0}).Repeated(2, {0, 0.55f, 0}).Moved({-1.16f, Height - 0.46f, -0.16f});
         light.Add(bank + bank.TurnedY(180), Lit(0xFFF8EC, 8));
         return light;
     };
-    AddFlare(Prop("Floodlight", mast).Place(root, foot), "Glare", {0, Height, 0}, Color::Hex(0xFFE8CC), 4.5f, 0.8f).stretch = 1.3f;
+    AddFlare(Prop("Floodlight", mast).Place(root, foot), "Glare", {0, Height, 0}, Color::Hex(0xFFE8CC), 4.5f, 0.8f)
+        .stretch = 1.3f;
 }
 
 void AddHoarding(Object& root, Vec3 foot, int banner) {
     const auto frame = [] {
         Sculpture posts;
-        posts.Add(Box({0, 5.4f, 0.15f}, {12.4f, 2.2f, 0.2f}) + Bar({4, 0, 0.3f}, {4, 5, 0.3f}, 0.16f).BothSides(), Dull(0x3A3F48));
+        posts.Add(Box({0, 5.4f, 0.15f}, {12.4f, 2.2f, 0.2f}) + Bar({4, 0, 0.3f}, {4, 5, 0.3f}, 0.16f).BothSides(),
+                  Dull(0x3A3F48));
         return posts;
     };
     const auto face = [banner] {
         MeshData mesh;
-        AddPanel(mesh, {0, 5.4f, -0.05f}, {12, 0, 0}, {0, 1.85f, 0}, Artwork::Banners().Cell(banner), {.emission = 0.4f});
+        AddPanel(mesh, {0, 5.4f, -0.05f}, {12, 0, 0}, {0, 1.85f, 0}, Artwork::Banners().Cell(banner),
+                 {.emission = 0.4f});
         return mesh;
     };
     Object& hoarding = Prop("Hoarding", frame).Within(600).Place(root, foot);
@@ -184,8 +200,11 @@ void AddTower(Object& root, Vec3 foot, const char* title) {
         }
         return tower;
     };
-    const Lettering name{.height = 2.2f, .face = Typeface::Display, .look = TextLook::Logo, .emission = 1, .room = {32, 0}};
-    AddText(Prop("Tower", building).Place(root, foot), "Title", {0, 15, 0.7f}, name, title).Owner().SetLocalEuler({0, 180, 0});
+    const Lettering name{
+        .height = 2.2f, .face = Typeface::Display, .look = TextLook::Logo, .emission = 1, .room = {32, 0}};
+    AddText(Prop("Tower", building).Place(root, foot), "Title", {0, 15, 0.7f}, name, title)
+        .Owner()
+        .SetLocalEuler({0, 180, 0});
 }
 
 Prop Trailer(int livery) {
@@ -193,10 +212,13 @@ Prop Trailer(int livery) {
     const auto rig = [color = Liveries[livery % 4]] {
         Sculpture trailer;
         trailer.Add(Slab({3, 0.6f, -6}, {5.5f, 3.8f, 5}, 0.02f), Dull(0xE4E4E0));
-        trailer.Add(Slab({2.97f, 1.2f, -6.03f}, {5.53f, 2, 5.03f}) + Slab({3.1f, 0.5f, -9}, {5.4f, 2.9f, -6.4f}, 0.25f), Dull(color));
+        trailer.Add(Slab({2.97f, 1.2f, -6.03f}, {5.53f, 2, 5.03f}) + Slab({3.1f, 0.5f, -9}, {5.4f, 2.9f, -6.4f}, 0.25f),
+                    Dull(color));
         trailer.Add(Slab({3.05f, 1.8f, -9.05f}, {5.45f, 2.6f, -7.6f}), Dull(0x182430));
-        for (const float z : {-8.f, 2.f, 3.2f}) trailer.Add(Cylinder({2.95f, 0.5f, z}, {5.55f, 0.5f, z}, 0.5f, 10), Surfaces::Rubber);
-        for (int i = 0; i < 8; ++i) trailer.Add(Band({-1, 2.6f}, {3, 3.7f}, i - 4.f, i - 3.f).TwoFaced(), Lit(i % 2 ? color : 0xE8E8E8, 0.1f));
+        for (const float z : {-8.f, 2.f, 3.2f})
+            trailer.Add(Cylinder({2.95f, 0.5f, z}, {5.55f, 0.5f, z}, 0.5f, 10), Surfaces::Rubber);
+        for (int i = 0; i < 8; ++i)
+            trailer.Add(Band({-1, 2.6f}, {3, 3.7f}, i - 4.f, i - 3.f).TwoFaced(), Lit(i % 2 ? color : 0xE8E8E8, 0.1f));
         trailer.Add(Bar({-1, 0, -4}, {-1, 2.6f, -4}, 0.04f).Repeated(3, {0, 0, 4}), Dull(Steel));
         return trailer;
     };
@@ -221,7 +243,8 @@ Prop Planting(const std::string& name, Rect area, int count, std::vector<Artwork
         Dice dice(count);
         MeshData mesh;
         for (int i = 0; i < count; ++i) {
-            const Vec3 foot{area.x + dice.Between(0, area.width), -0.02f * height, area.y + dice.Between(0, area.height)};
+            const Vec3 foot{area.x + dice.Between(0, area.width), -0.02f * height,
+                            area.y + dice.Between(0, area.height)};
             const Rect cell = Artwork::Plants().Cell(dice.Pick(kinds));
             const Vec2 size(height * dice.Between(0.7f, 1.3f));
             AddCard(mesh, foot, size, cell, {.color = Vec3(dice.Between(0.6f, 1))});

@@ -51,34 +51,62 @@ struct Wall {
 };
 
 template <std::uint32_t Color>
-Sculpture DrumOf() { return Drum(Color); }
+Sculpture DrumOf() {
+    return Drum(Color);
+}
 template <int Centimetres, std::uint32_t Color>
-Sculpture ChestOf() { return ToolChest(1.15f, Centimetres / 100.f, Color); }
+Sculpture ChestOf() {
+    return ToolChest(1.15f, Centimetres / 100.f, Color);
+}
 
 constexpr std::uint32_t Blue = 0x204880, Red = 0x982018, Orange = 0xB05410;
 
 const Wall Walls[] = {
-    {0, {{-6.6f, TyreRack}, {-4.3f, DrumOf<0x123A70>}, {-3.62f, DrumOf<Orange>}, {-2.4f, ChestOf<100, Blue>}, {-0.2f, Shelves},
-         {2.3f, Compressor}, {4.4f, ChestOf<140, Red>}, {6.6f, Lockers}}, {{-3.4f, 4}, {3.4f, 0}}},
-    {90, {{-6.8f, Shelves}, {-3.6f, Welder}, {0, ChestOf<95, Red>}, {0, TrophyShelf}, {3.4f, TyreRack}, {6, DrumOf<Red>},
-          {6.7f, DrumOf<0x28603C>}}, {{-3.4f, 3}, {3.4f, 9}}},
+    {0,
+     {{-6.6f, TyreRack},
+      {-4.3f, DrumOf<0x123A70>},
+      {-3.62f, DrumOf<Orange>},
+      {-2.4f, ChestOf<100, Blue>},
+      {-0.2f, Shelves},
+      {2.3f, Compressor},
+      {4.4f, ChestOf<140, Red>},
+      {6.6f, Lockers}},
+     {{-3.4f, 4}, {3.4f, 0}}},
+    {90,
+     {{-6.8f, Shelves},
+      {-3.6f, Welder},
+      {0, ChestOf<95, Red>},
+      {0, TrophyShelf},
+      {3.4f, TyreRack},
+      {6, DrumOf<Red>},
+      {6.7f, DrumOf<0x28603C>}},
+     {{-3.4f, 3}, {3.4f, 9}}},
     {180, {{-6.3f, Workbench}, {-3.4f, DrumOf<Orange>}, {0, RollerDoor}, {3.7f, Compressor}, {6.2f, Lockers}}, {}},
-    {270, {{-6.6f, Lockers}, {-4.2f, Welder}, {-0.9f, Shelves}, {1.5f, EngineStand}, {3, ChestOf<95, Blue>},
-           {4.25f, ChestOf<140, Blue>}, {6.6f, Workbench}}, {{0, 14}, {3.4f, 2}}},
+    {270,
+     {{-6.6f, Lockers},
+      {-4.2f, Welder},
+      {-0.9f, Shelves},
+      {1.5f, EngineStand},
+      {3, ChestOf<95, Blue>},
+      {4.25f, ChestOf<140, Blue>},
+      {6.6f, Workbench}},
+     {{0, 14}, {3.4f, 2}}},
 };
 
 float BayCenter(int bay) { return (bay - (Bays - 1) / 2.f) * WorkshopBay.x; }
 
 MeshData WallPanel() {
     MeshData panel;
-    AddPanel(panel, {0, WorkshopBay.y / 2, 0}, {2 * HalfRoom, 0, 0}, {0, WorkshopBay.y, 0}, {0, 0, Bays, 1}, {.emission = 0.8f});
+    AddPanel(panel, {0, WorkshopBay.y / 2, 0}, {2 * HalfRoom, 0, 0}, {0, WorkshopBay.y, 0}, {0, 0, Bays, 1},
+             {.emission = 0.8f});
     return panel;
 }
 
 Sculpture PillarsAndLamps() {
     Sculpture frame;
     const Vec3 step(WorkshopBay.x, 0, 0), lamp(BayCenter(0), WorkshopLampHeight, -0.12f);
-    frame.Add(Box({-HalfRoom, WorkshopBay.y / 2, -0.08f}, {0.24f, WorkshopBay.y, 0.24f}).Repeated(Bays + 1, step), Surfaces::Dull(0x24282E));
+    frame.Add(Box({-HalfRoom, WorkshopBay.y / 2, -0.08f}, {0.24f, WorkshopBay.y, 0.24f}).Repeated(Bays + 1, step),
+              Surfaces::Dull(0x24282E));
     frame.Add(Box({0, 4.3f, -0.1f}, {2 * HalfRoom, 0.3f, 0.2f}), Surfaces::Dull(0x24282E));
     frame.Add(Box(lamp + Vec3(0, 0.06f, 0), {1.45f, 0.09f, 0.2f}).Repeated(Bays, step), Surfaces::Satin);
     frame.Add(Box(lamp, {1.35f, 0.06f, 0.14f}).Repeated(Bays, step), Lit(0xFFF8F0, 6));
@@ -92,23 +120,27 @@ Object& AddWall(Object& room, const Wall& plan) {
     Prop("Workshop Wall", WallPanel, Artwork::WorkshopWall()).Place(wall);
     Prop("Workshop Frame", PillarsAndLamps).Place(wall);
     for (int bay = 0; bay < Bays; ++bay)
-        AddFlare(wall, "Glow", {BayCenter(bay), WorkshopLampHeight, -0.3f}, Color::Hex(0xFFF0DC), 0.34f, 0.55f).stretch = 3.2f;
+        AddFlare(wall, "Glow", {BayCenter(bay), WorkshopLampHeight, -0.3f}, Color::Hex(0xFFF0DC), 0.34f, 0.55f)
+            .stretch = 3.2f;
 
     const auto furniture = [&plan] {
         Sculpture all;
-        for (const auto& [x, sculpt] : plan.furniture) all.Add(sculpt().Each([x](const Shape& shape) { return shape.Moved({x, 0, 0}); }));
+        for (const auto& [x, sculpt] : plan.furniture)
+            all.Add(sculpt().Each([x](const Shape& shape) { return shape.Moved({x, 0, 0}); }));
         // Darker towards the floor, as if it stood in its own shade.
         MeshData mesh = all.Bake(nullptr);
         for (Vertex& vertex : mesh.vertices) vertex.occlusion = Lerp(0.35f, 0.85f, vertex.position.y / 1.2f);
         return mesh;
     };
     // Dimmed, so that the car is the brightest thing in the room.
-    Prop(fmt::format("Furniture {}", plan.turn), furniture, {.shading = Shading::Solid, .color = Color::Grey(0.85f)}).Place(wall);
+    Prop(fmt::format("Furniture {}", plan.turn), furniture, {.shading = Shading::Solid, .color = Color::Grey(0.85f)})
+        .Place(wall);
 
     const auto banners = [&plan] {
         MeshData mesh;
         for (const auto& [x, banner] : plan.banners)
-            AddPanel(mesh, {x, 2.85f, -0.05f}, {2.8f, 0, 0}, {0, 0.4f, 0}, Artwork::Banners().Cell(banner), {.color = Vec3(0.6f)});
+            AddPanel(mesh, {x, 2.85f, -0.05f}, {2.8f, 0, 0}, {0, 0.4f, 0}, Artwork::Banners().Cell(banner),
+                     {.color = Vec3(0.6f)});
         return mesh;
     };
     Prop(fmt::format("Workshop Banners {}", plan.turn), banners, Artwork::Banners().material).Place(wall);
@@ -129,11 +161,13 @@ void AddSirens(Object& wall, Vec3 position) {
     const auto bar = [=] {
         Sculpture lenses;
         lenses.Add(Box({0, -0.07f, -0.1f}, {1.2f, 0.04f, 0.2f}), Surfaces::Aluminum);
-        for (int i = 0; i < 6; ++i) lenses.Add(Box(spotOf(i), {0.18f, 0.1f, 0.14f}, 0.03f), {Linear(colorOf(i)) * 0.3f, 0, 0.1f, 0.2f});
+        for (int i = 0; i < 6; ++i)
+            lenses.Add(Box(spotOf(i), {0.18f, 0.1f, 0.14f}, 0.03f), {Linear(colorOf(i)) * 0.3f, 0, 0.1f, 0.2f});
         return lenses;
     };
     Object& sirens = Prop("Sirens", bar, {.shading = Shading::Solid}).Place(wall, position);
-    for (int i = 0; i < 6; ++i) AddLamp(sirens, Names[i], spotOf(i) - Axis::Forward * 0.1f, Color::Hex(colorOf(i)), 0.3f).SetEnabled(false);
+    for (int i = 0; i < 6; ++i)
+        AddLamp(sirens, Names[i], spotOf(i) - Axis::Forward * 0.1f, Color::Hex(colorOf(i)), 0.3f).SetEnabled(false);
 }
 
 /// The warning lamps beside the door: one blinks, and one turns.
@@ -176,7 +210,8 @@ void BuildWorkshop(Object& root) {
     const Vec3 target = root.AddChild("OrbitTarget", {0, FloorHeight + 0.55f, 0}).Position();
     root.AddChild("GraphicsTarget", {0, FloorHeight + 0.1f, 0});
     const Quat view = FromEuler(StartPitch, StartYaw, 0);
-    Camera::CreateMain({target - view * Axis::Forward * GarageOrbit::Distance, view}, {.fieldOfView = FieldOfView, .farClip = 100});
+    Camera::CreateMain({target - view * Axis::Forward * GarageOrbit::Distance, view},
+                       {.fieldOfView = FieldOfView, .farClip = 100});
     AddGround(root, {-30, -30, 60, 60}, FloorHeight);
     root.AddChild("GarageLight").AddChild("Softboxes", {0, 5, 0}).Add<Light>(Colors::White, 1, 10, Light::Kind::Key);
     AddSetupBackdrop(root.AddChild("ChassisSetupShow", {0, FloorHeight, 0}));

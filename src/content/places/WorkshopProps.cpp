@@ -15,7 +15,11 @@ Surface Enamel(std::uint32_t color) { return {Linear(color), 0, 0.35f}; }
 void AddTins(Sculpture& sculpture, Dice& dice, Vec3 from, float length) {
     for (float x = 0.1f; x < length; x += dice.Between(0.17f, 0.36f)) {
         const float radius = dice.Between(0.04f, 0.08f), height = dice.Between(0.14f, 0.28f);
-        const Outline tin = {{radius, 0}, {radius, height}, {radius * 0.4f, height + 0.02f}, {radius * 0.4f, height + 0.05f}, {0, height + 0.05f}};
+        const Outline tin = {{radius, 0},
+                             {radius, height},
+                             {radius * 0.4f, height + 0.02f},
+                             {radius * 0.4f, height + 0.05f},
+                             {0, height + 0.05f}};
         sculpture.Add(Turned(tin, 8).Moved(from + Axis::Right * x), Gloss(dice.Pick(TinColors)));
     }
 }
@@ -26,7 +30,13 @@ Shape Uprights(float width, float height, float depth) {
 }
 
 Shape Bottle(float radius, float height) {
-    return Turned({{radius, 0}, {radius, height - radius}, {radius * 0.7f, height - radius * 0.3f}, {0.03f, height}, {0.03f, height + 0.1f}, {0, height + 0.1f}}, 12);
+    return Turned({{radius, 0},
+                   {radius, height - radius},
+                   {radius * 0.7f, height - radius * 0.3f},
+                   {0.03f, height},
+                   {0.03f, height + 0.1f},
+                   {0, height + 0.1f}},
+                  12);
 }
 
 }  // namespace
@@ -46,23 +56,31 @@ Sculpture ToolChest(float width, float height, std::uint32_t color) {
 
 Sculpture Workbench() {
     Sculpture bench;
-    for (const float x : {-0.75f, 0.75f}) bench.Add(ToolChest(1.2f, 0.88f, 0x2A2E36).Each([x](const Shape& shape) { return shape.Moved({x, 0, 0}); }));
+    for (const float x : {-0.75f, 0.75f})
+        bench.Add(ToolChest(1.2f, 0.88f, 0x2A2E36).Each([x](const Shape& shape) { return shape.Moved({x, 0, 0}); }));
     bench.Add(Slab({-1.45f, 0.92f, -0.82f}, {1.45f, 0.98f, -0.05f}), Dull(0x8A6438));
     bench.Add(Slab({-1.2f, 1.34f, -0.08f}, {1.2f, 2.05f, -0.04f}), Lit(0x54442E, 0.7f));
     for (int i = 0; i < 16; ++i) {
         const float x = -1.05f + i * 0.14f, length = 0.2f + 0.04f * (i % 8);
-        bench.Add(Box({x, 1.93f - length / 2, -0.1f}, {0.022f, length, 0.01f}) + Box({x, 1.93f, -0.1f}, {0.055f, 0.05f, 0.012f}), Lit(0xC0C4CC, 0.5f));
+        bench.Add(Box({x, 1.93f - length / 2, -0.1f}, {0.022f, length, 0.01f}) +
+                      Box({x, 1.93f, -0.1f}, {0.055f, 0.05f, 0.012f}),
+                  Lit(0xC0C4CC, 0.5f));
     }
-    bench.Add(Box({1.15f, 1.05f, -0.7f}, {0.12f, 0.14f, 0.3f}, 0.02f) + Box({1.15f, 1.15f, -0.76f}, {0.2f, 0.07f, 0.12f}), Enamel(0x204880));
+    bench.Add(
+        Box({1.15f, 1.05f, -0.7f}, {0.12f, 0.14f, 0.3f}, 0.02f) + Box({1.15f, 1.15f, -0.76f}, {0.2f, 0.07f, 0.12f}),
+        Enamel(0x204880));
     Dice dice(4);
     AddTins(bench, dice, {-1.35f, 0.98f, -0.35f}, 2.1f);
     return bench;
 }
 
 Sculpture TyreRack() {
-    const Outline tread = {{0.2f, -0.13f}, {0.3f, -0.165f}, {0.365f, -0.14f}, {0.38f, -0.09f}, {0.38f, 0.09f}, {0.365f, 0.14f}, {0.3f, 0.165f}, {0.2f, 0.13f}};
+    const Outline tread = {{0.2f, -0.13f}, {0.3f, -0.165f}, {0.365f, -0.14f}, {0.38f, -0.09f},
+                           {0.38f, 0.09f}, {0.365f, 0.14f}, {0.3f, 0.165f},   {0.2f, 0.13f}};
     const Shape tyre = Lathe(tread, 20).TurnedY(90);
-    const Shape rim = Lathe({{0, -0.05f}, {0.17f, -0.07f}, {0.21f, -0.14f}, {0.21f, 0.14f}, {0.17f, 0.07f}, {0, 0.05f}}, 14).TurnedY(90);
+    const Shape rim =
+        Lathe({{0, -0.05f}, {0.17f, -0.07f}, {0.21f, -0.14f}, {0.21f, 0.14f}, {0.17f, 0.07f}, {0, 0.05f}}, 14)
+            .TurnedY(90);
     Sculpture rack;
     rack.Add(Uprights(2.9f, 2.1f, 0.6f), Satin);
     for (const float y : {0.12f, 1.12f}) {
@@ -74,7 +92,8 @@ Sculpture TyreRack() {
 }
 
 Sculpture Drum(std::uint32_t color) {
-    const Outline side = {{0.29f, 0}, {0.29f, 0.28f}, {0.305f, 0.3f}, {0.29f, 0.32f}, {0.29f, 0.58f}, {0.305f, 0.6f}, {0.29f, 0.62f}, {0.29f, 0.88f}, {0.3f, 0.9f}, {0, 0.89f}};
+    const Outline side = {{0.29f, 0},     {0.29f, 0.28f}, {0.305f, 0.3f}, {0.29f, 0.32f}, {0.29f, 0.58f},
+                          {0.305f, 0.6f}, {0.29f, 0.62f}, {0.29f, 0.88f}, {0.3f, 0.9f},   {0, 0.89f}};
     Sculpture drum;
     drum.Add(Turned(side, 18).Moved({0, 0, -0.5f}), Enamel(color));
     return drum;
@@ -113,14 +132,17 @@ Sculpture Compressor() {
     compressor.Add(Bottle(0.3f, 1.2f).Moved({0, 0.06f, -0.5f}), Enamel(0xA82014));
     compressor.Add(Box({0, 1.38f, -0.5f}, {0.55f, 0.26f, 0.3f}, 0.04f), Satin);
     compressor.Add(Cylinder({0.1f, 1.4f, -0.65f}, {0.1f, 1.4f, -0.69f}, 0.15f, 14), Aluminum);
-    compressor.Add(Torus(0.22f, 0.025f, 16).Moved({0.65f, 1.5f, -0.1f}).Repeated(3, {0.01f, -0.02f, -0.04f}), Enamel(0xD0A010));
+    compressor.Add(Torus(0.22f, 0.025f, 16).Moved({0.65f, 1.5f, -0.1f}).Repeated(3, {0.01f, -0.02f, -0.04f}),
+                   Enamel(0xD0A010));
     return compressor;
 }
 
 Sculpture Welder() {
     Sculpture corner;
     corner.Add(Uprights(1.2f, 0.85f, 0.6f) + Box({0, 0.87f, -0.45f}, {1.35f, 0.04f, 0.75f}), Gunmetal);
-    corner.Add(Tube({{-0.5f, 0.93f, -0.6f}, {-0.3f, 1.25f, -0.5f}, {0.3f, 1.25f, -0.5f}, {0.5f, 0.93f, -0.6f}}, 0.025f, {.rounding = 2}), Aluminum);
+    corner.Add(Tube({{-0.5f, 0.93f, -0.6f}, {-0.3f, 1.25f, -0.5f}, {0.3f, 1.25f, -0.5f}, {0.5f, 0.93f, -0.6f}}, 0.025f,
+                    {.rounding = 2}),
+               Aluminum);
     corner.Add(Box({1.1f, 0.42f, -0.55f}, {0.45f, 0.62f, 0.6f}, 0.03f), Enamel(0x1858B0));
     corner.Add(Box({1.1f, 0.55f, -0.85f}, {0.35f, 0.22f, 0.02f}), Satin);
     corner.Add(Bottle(0.11f, 1.35f).Moved({1.5f, 0, -0.3f}), Enamel(0x28603C));
@@ -129,11 +151,14 @@ Sculpture Welder() {
 }
 
 Sculpture TrophyShelf() {
-    const Shape cup = Turned({{0.05f, 0.08f}, {0.015f, 0.12f}, {0.015f, 0.2f}, {0.07f, 0.26f}, {0.09f, 0.4f}, {0, 0.36f}}, 10);
+    const Shape cup =
+        Turned({{0.05f, 0.08f}, {0.015f, 0.12f}, {0.015f, 0.2f}, {0.07f, 0.26f}, {0.09f, 0.4f}, {0, 0.36f}}, 10);
     Sculpture shelf;
     shelf.Add(Box({0, 1.42f, -0.18f}, {1.9f, 0.04f, 0.3f}), Dull(0x8A6438));
     for (int i = 0; i < 5; ++i) {
-        const auto placed = [i](const Shape& shape) { return shape.Scaled(Vec3(1.3f - 0.22f * std::abs(i - 2))).Moved({(i - 2) * 0.36f, 1.44f, -0.18f}); };
+        const auto placed = [i](const Shape& shape) {
+            return shape.Scaled(Vec3(1.3f - 0.22f * std::abs(i - 2))).Moved({(i - 2) * 0.36f, 1.44f, -0.18f});
+        };
         shelf.Add(placed(cup), {Gold.color, 1, 0.25f, 0.3f});
         shelf.Add(placed(Box({0, 0.04f, 0}, {0.13f, 0.08f, 0.13f})), Satin);
     }
@@ -145,7 +170,8 @@ Sculpture RollerDoor() {
     door.Add(Box({0, 0.14f, -0.3f}, {4.4f, 0.26f, 0.08f}, 0.028f).Repeated(12, {0, 0.27f, 0}), Enamel(0x666C76));
     door.Add(Slab({-2.5f, 3.25f, -0.6f}, {2.5f, 3.7f, 0}, 0.05f) + Slab({-2.3f, 0, -0.27f}, {2.3f, 3.3f, 0}), Satin);
     for (int band = 0; band < 13; ++band)
-        door.Add(Box({2.32f, 0.125f + band * 0.25f, -0.22f}, {0.24f, 0.25f, 0.44f}).BothSides(), band % 2 ? Satin : Enamel(0xD0A010));
+        door.Add(Box({2.32f, 0.125f + band * 0.25f, -0.22f}, {0.24f, 0.25f, 0.44f}).BothSides(),
+                 band % 2 ? Satin : Enamel(0xD0A010));
     return door;
 }
 
@@ -153,16 +179,23 @@ Sculpture EngineStand() {
     Sculpture stand;
     const auto placed = [](const Shape& shape) { return shape.Moved({0, 0, -0.8f}); };
     stand.Add(placed(Box({0, 0.06f, 0}, {1, 0.06f, 0.07f}) + Box({0.45f, 0.06f, 0}, {0.07f, 0.06f, 0.7f}).BothSides() +
-                     Box({0.48f, 0.5f, 0}, {0.07f, 0.9f, 0.07f})), Enamel(0xE06410));
+                     Box({0.48f, 0.5f, 0}, {0.07f, 0.9f, 0.07f})),
+              Enamel(0xE06410));
     stand.Add(placed(Box({0, 0.88f, 0}, {0.74f, 0.34f, 0.34f}, 0.03f)), RedAnodized);
     stand.Add(placed(Box({0.05f, 0.66f, 0}, {0.58f, 0.14f, 0.26f}, 0.04f)), Gold);
-    stand.Add(placed(Box({0, 1.25f, 0}, {0.52f, 0.2f, 0.25f}, 0.07f) + Box({-0.2f, 1.25f, 0}, {0.015f, 0.21f, 0.27f}).Repeated(6, {0.08f, 0, 0})), Aluminum);
+    stand.Add(placed(Box({0, 1.25f, 0}, {0.52f, 0.2f, 0.25f}, 0.07f) +
+                     Box({-0.2f, 1.25f, 0}, {0.015f, 0.21f, 0.27f}).Repeated(6, {0.08f, 0, 0})),
+              Aluminum);
     stand.Add(placed(Box({-0.03f, 1.44f, 0}, {0.46f, 0.13f, 0.32f}, 0.06f)), Chrome);
-    stand.Add(placed(Cylinder({-0.25f, 1.44f, -0.095f}, {-0.27f, 1.44f, -0.095f}, 0.045f, 10).Repeated(3, {0, 0, 0.095f})), RedAnodized);
+    stand.Add(
+        placed(Cylinder({-0.25f, 1.44f, -0.095f}, {-0.27f, 1.44f, -0.095f}, 0.045f, 10).Repeated(3, {0, 0, 0.095f})),
+        RedAnodized);
     stand.Add(placed(Box({-0.42f, 1.04f, 0}, {0.06f, 0.52f, 0.15f}, 0.029f)), Rubber);
     for (const float side : {-1.f, 1.f}) {
-        stand.Add(placed(Box({}, {0.68f, 0.26f, 0.2f}, 0.03f).TurnedX(side * 45).Moved({0, 1.03f, side * 0.18f})), RedAnodized);
-        stand.Add(placed(Box({}, {0.64f, 0.09f, 0.17f}, 0.04f).TurnedX(side * 45).Moved({0, 1.15f, side * 0.3f})), Chrome);
+        stand.Add(placed(Box({}, {0.68f, 0.26f, 0.2f}, 0.03f).TurnedX(side * 45).Moved({0, 1.03f, side * 0.18f})),
+                  RedAnodized);
+        stand.Add(placed(Box({}, {0.64f, 0.09f, 0.17f}, 0.04f).TurnedX(side * 45).Moved({0, 1.15f, side * 0.3f})),
+                  Chrome);
         const Path pipe = {{-0.25f, 1, side * 0.28f}, {-0.22f, 0.84f, side * 0.46f}, {-0.08f, 1.08f, side * 0.66f}};
         stand.Add(placed(Tube(pipe, 0.032f, {.rounding = 2}).Repeated(4, {0.15f, 0, 0})), Chrome);
     }
