@@ -107,7 +107,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, float wra
 
 TextLayout LayOutTextToFit(std::string_view text, TextFormat format, Vec2 room) {
     constexpr float Step = 0.92f;
-    constexpr int MostSteps = 8;
+    constexpr int MostSteps = 14;
     constexpr float LineGap = 0.25f;  ///< ems of a block's height that hold no ink
 
     TextLayout layout = LayOutText(text, format, room.x);
