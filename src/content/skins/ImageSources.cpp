@@ -25,6 +25,11 @@ using Drawing = std::function<Image(glm::ivec2 pixels)>;
 
 std::string ArtFile(std::string_view name) { return fmt::format("skins/art/{}.svg", name); }
 
+std::shared_ptr<Texture> ArtTexture(std::string_view name) {
+    const std::filesystem::path file = AssetPath(ArtFile(name));
+    return std::filesystem::exists(file) ? std::make_shared<Texture>([file] { return Image::Load(file); }) : nullptr;
+}
+
 /// Draws a picture for each size that is asked for. Layers with the same `identity` share the results, across skins.
 TextureSource PerSize(std::string identity, Drawing draw) {
     using Sizes = std::vector<std::pair<Vec2, TextureRef>>;
@@ -45,8 +50,6 @@ TextureSource PerSize(std::string identity, Drawing draw) {
     };
 }
 
-std::string TextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : ToText(value); }
-
 void Repaint(Object& model, const Color& paint) {
     for (const Handle<Renderer>& renderer : model.GetAllBelow<Renderer>())
         renderer->material.SetColor("_BodyColor", paint);
@@ -63,7 +66,8 @@ TextureSource SvgSource(const SkinNode& layer) {
 
     return PerSize(fmt::format("{} {} {}", file, ToText(swaps), stretch), [=](glm::ivec2 pixels) {
         std::string svg = ReadAsset(file);
-        for (std::size_t i = 0; i < swaps.size(); i += 2) svg = ReplaceAll(svg, TextOf(swaps[i]), TextOf(swaps[i + 1]));
+        for (std::size_t i = 0; i < swaps.size(); i += 2)
+            svg = ReplaceAll(svg, SkinNode::AsText(swaps[i]), SkinNode::AsText(swaps[i + 1]));
         const Image fitted = Image::FromSvg(svg, pixels.x, pixels.y);
         const float magnified = std::max(static_cast<float>(pixels.x) / static_cast<float>(fitted.Width()),
                                          static_cast<float>(pixels.y) / static_cast<float>(fitted.Height()));
@@ -97,12 +101,11 @@ TextureSource ResourceSource(std::string path) {
 }
 
 void RegisterArtTextures() {
-    constexpr std::string_view Prefix = "Art/";
-    Resources::Register<Texture>(std::string(Prefix), [=](std::string_view path) -> std::shared_ptr<Texture> {
-        const std::filesystem::path file = AssetPath(ArtFile(path.substr(Prefix.size())));
-        if (!std::filesystem::exists(file)) return nullptr;
-        return std::make_shared<Texture>([file] { return Image::Load(file); });
-    });
+    static constexpr std::string_view Prefix = "Art/";
+    Resources::Register<Texture>(std::string(Prefix),
+                                 [](std::string_view path) { return ArtTexture(path.substr(Prefix.size())); });
+    Resources::Register<Texture>("Textures/CarbonFiber16x16",
+                                 [](std::string_view) { return ArtTexture("carbon-weave"); });
 }
 
 }  // namespace kestrune

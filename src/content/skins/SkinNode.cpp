@@ -13,8 +13,6 @@ namespace {
 
 constexpr int DeepestNesting = 24;
 
-std::string AsText(const Json& value) { return value.is_string() ? value.get<std::string>() : ToText(value); }
-
 bool IsVariable(std::string_view text) {
     return text.size() > 1 && text[0] == '@' &&
            std::ranges::all_of(text.substr(1), [](unsigned char letter) { return std::isalnum(letter); });
@@ -36,6 +34,8 @@ SkinNode::SkinNode(const Json& description, const SkinNode& outer) : outer_(&out
     for (const SkinNode* node = outer_; node; node = node->outer_) ++depth;
     Merge(description, depth);
 }
+
+std::string SkinNode::AsText(const Json& value) { return value.is_string() ? value.get<std::string>() : ToText(value); }
 
 std::runtime_error SkinNode::Fault(std::string_view key, std::string_view problem) {
     return std::runtime_error(fmt::format("\"{}\" {}", key, problem));

@@ -44,6 +44,7 @@ public:
     bool WasUsed(std::string_view variable) const { return read_.contains(variable); }
     void Define(const std::string& variable, Json value) { fields_[variable] = std::move(value); }
 
+    static std::string AsText(const Json& value);
     static Color ToColor(std::string_view key, const Json& value);
     static std::runtime_error Fault(std::string_view key, std::string_view problem);
 
