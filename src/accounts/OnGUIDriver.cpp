@@ -1,0 +1,222 @@
+#include "accounts/OnGUIDriver.h"
+
+#include "core/LangResolver.h"
+#include "core/Memory.h"
+#include "platform/base/Strings.h"
+#include "platform/device/Screen.h"
+#include "platform/gui/Gui.h"
+#include "platform/input/ScreenKeyboard.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Resources.h"
+#include "platform/text/RichText.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int Depth = 0;
+constexpr int labelFontSize = 25, textFieldFontSize = 20, ErrorFontSize = 15;
+constexpr char textFieldStyle[] = "AccountTextField";
+constexpr float TilesAcross = 50;
+constexpr float SlideLength = 4, SlideStep = 0.025f;  ///< tenths; the step is per GUI event
+
+bool tiled = false;
+std::string errorBarStyle = AccountCustomStyles::blueBox;
+float scrollTimer = 0;
+
+void DrawImages(Gui& gui) {
+    if (tiled) {
+        const Rect screen = At(0, 0, 1, 1);
+        gui.DrawTexture(screen, Resources::Load<Texture>("Textures/CarbonFiber16x16"),
+                        {0, 0, TilesAcross, TilesAcross * screen.height / screen.width});
+    }
+    for (const GUIImage& image : OnGUIDriver::imageList) gui.Box(image.position, image.style);
+}
+
+void DrawText(Gui& gui, const GUIText& text) {
+    gui.StyleOf(text.style).textColor = ParseColor(text.color);
+    gui.SetFontSize(text.style, text.fontSize);
+    gui.Label(text.position, text.style, Tr(text.content));
+}
+
+// An action may replace the whole page, so it runs from a copy, after the walk.
+
+void DrawButtons(Gui& gui) {
+    if (OnGUIDriver::ConfirmationDialog) return;
+    OnGUIDriver::Action pressed;
+    for (const GUIButton& button : OnGUIDriver::buttonList) {
+        gui.SetFontSize({BuiltInStyle::Button, button.style}, button.fontSize);
+        if (gui.Button(button.rectangle, button.style, Tr(button.text))) pressed = button.buttonClicked;
+    }
+    if (pressed) pressed();
+}
+
+void DrawToggles(Gui& gui) {
+    OnGUIDriver::Action pressed;
+    for (const GUIToggle& toggle : OnGUIDriver::toggleList)
+        if (gui.Toggle(toggle.position, toggle.style, toggle.status) != toggle.status) pressed = toggle.toggleClicked;
+    if (pressed) pressed();
+}
+
+void DeactivateAllInputFieldActivity() {
+    for (GUITextField& field : OnGUIDriver::textFieldList) field.active = false;
+}
+
+/// Copies what is typed into the field. A tap on the page closes the keyboard and keeps the text.
+void ProcessKeyboardWorkaroundForAndroid(Gui& gui, GUITextField& field) {
+    if (!Memory::keyboard || !field.active) return;
+    field.value = Memory::keyboard->text;
+    if (Memory::keyboard->Active()) {
+        if (!gui.Button(At(0, 0, 1, 1), BuiltInStyle::TextField)) return;
+        std::exchange(Memory::keyboard, nullptr)->Hide();
+    }
+    DeactivateAllInputFieldActivity();
+}
+
+void DrawField(Gui& gui, GUITextField& field) {
+    const std::string shown = field.secure ? std::string(CharacterCount(field.value), '*') : field.value;
+    if (Memory::keyboard && Memory::keyboard->Active()) {
+        gui.Label(field.position, textFieldStyle, shown);
+    } else if (gui.Button(field.position, textFieldStyle, shown)) {
+        Memory::keyboard = ScreenKeyboard::Open(field.value, {.secure = field.secure});
+        DeactivateAllInputFieldActivity();
+        field.active = true;
+    }
+    ProcessKeyboardWorkaroundForAndroid(gui, field);
+}
+
+float Scroller() {
+    if (scrollTimer <= SlideLength) scrollTimer += SlideStep;
+    return scrollTimer;
+}
+
+void DrawErrorMessage(Gui& gui) {
+    if (!OnGUIDriver::errorMessage) return;
+    gui.Box(OnGUIDriver::ConvertRectArgsGetRect({2, 0.5f, 6, 0.5f}), errorBarStyle);
+    const float slide = Scroller();
+    DrawText(gui, {*OnGUIDriver::errorMessage, OnGUIDriver::ConvertRectArgsGetRect({6 - slide, 0.5f, slide + 2, 0.5f}),
+                   AccountCustomStyles::errorText, ErrorFontSize, Colors::beige});
+}
+
+}  // namespace
+
+void OnGUIDriver::OnWake() {
+    instance = this;
+    ClearAllGUI();
+    CurrentSkin = GUISkinNames::accountsMenu;
+    buttonFontSize = 20;
+}
+
+void OnGUIDriver::OnGui(Gui& gui) {
+    gui.Use(CurrentSkin, Depth);
+    gui.SetFontSizes({{BuiltInStyle::Button, buttonFontSize},
+                      {BuiltInStyle::Label, labelFontSize},
+                      {AccountCustomStyles::partsButton, buttonFontSize}});
+    if (!textFieldList.empty()) gui.SetFontSize({BuiltInStyle::TextField, textFieldStyle}, textFieldFontSize);
+    if (!imageList.empty()) Memory::FullScreen = true;
+
+    DrawImages(gui);
+    for (const GUIText& text : textList) DrawText(gui, text);
+    DrawButtons(gui);
+    DrawToggles(gui);
+    for (GUITextField& field : textFieldList) DrawField(gui, field);
+    DrawErrorMessage(gui);
+    if (const Action dialog = ConfirmationDialog) dialog();
+}
+
+void OnGUIDriver::AddTiledImage() { tiled = true; }
+
+void OnGUIDriver::AddImage(const Rect& tenths, std::string style) {
+    imageList.push_back({ConvertRectArgsGetRect(tenths), std::move(style)});
+}
+
+void OnGUIDriver::AddImageWithoutConversion(int width, int height, std::string style) {
+    imageList.push_back({{0, 0, static_cast<float>(width), static_cast<float>(height)}, std::move(style)});
+}
+
+void OnGUIDriver::AddCenterImageWithoutConversion(int width, int height, std::string style) {
+    imageList.push_back({CreateCenterRectangle(width, height), std::move(style)});
+}
+
+void OnGUIDriver::AddCenterImageByPercent(int percent, std::string style) {
+    AddCenterImageWithoutConversion(percent * Screen::Width() / 100, percent * Screen::Height() / 100, std::move(style));
+}
+
+void OnGUIDriver::AddCustomText(const Rect& tenths, std::string text, std::string style, int fontSize,
+                                std::string color) {
+    textList.push_back({std::move(text), ConvertRectArgsGetRect(tenths), std::move(style), fontSize, std::move(color)});
+}
+
+void OnGUIDriver::AddCustomTextWithShadow(const Rect& tenths, const std::string& text, const std::string& style,
+                                          int fontSize, const std::optional<std::string>& color) {
+    AddCustomText(tenths.Moved(0.03f, 0.05f), text, style, fontSize, color.value_or(Colors::black));
+    AddCustomText(tenths, text, style, fontSize, color.value_or(Colors::white));
+}
+
+void OnGUIDriver::CreateButton(const Rect& tenths, std::string text, Action action, std::string style, int fontSize) {
+    Rect rectangle = ConvertRectArgsGetRect(tenths);
+    if (tenths.width == tenths.height) rectangle.width = rectangle.height;
+    buttonList.push_back({std::move(text), rectangle, std::move(style), fontSize, std::move(action)});
+}
+
+void OnGUIDriver::CreateToggle(const Rect& tenths, Action action, std::string style, bool status) {
+    toggleList.push_back({ConvertRectArgsGetRect(tenths), std::move(style), status, std::move(action)});
+}
+
+void OnGUIDriver::CreateTextField(const Rect& tenths, std::string fieldName, int length) {
+    textFieldList.push_back({ConvertRectArgsGetRect(tenths), std::move(fieldName), length});
+}
+
+void OnGUIDriver::CreatePasswordField(const Rect& tenths, std::string fieldName, int length) {
+    CreateTextField(tenths, std::move(fieldName), length);
+    textFieldList.back().secure = true;
+}
+
+GUITextField* OnGUIDriver::FindField(std::string_view fieldName) {
+    const auto found = std::ranges::find(textFieldList, fieldName, &GUITextField::fieldName);
+    return found == textFieldList.end() ? nullptr : &*found;
+}
+
+std::string OnGUIDriver::ValueOf(std::string_view fieldName) {
+    const GUITextField* field = FindField(fieldName);
+    return field ? field->value : "";
+}
+
+void OnGUIDriver::DisplayErrorMessage(const std::string& message) {
+    DisplayMessage(message, AccountCustomStyles::blueBox);
+}
+
+void OnGUIDriver::DisplayMessage(const std::string& message, std::string barStyle) {
+    errorBarStyle = std::move(barStyle);
+    errorMessage = message;
+    scrollTimer = 0;
+}
+
+void OnGUIDriver::ClearAllGUI() {
+    // The entry bar would otherwise stay up with nowhere to type into.
+    if (Memory::keyboard && std::ranges::any_of(textFieldList, &GUITextField::active)) Memory::keyboard->Hide();
+    tiled = false;
+    imageList.clear();
+    textList.clear();
+    buttonList.clear();
+    toggleList.clear();
+    textFieldList.clear();
+    ClearErrorMessage();
+    ClearConfirmationDialog();
+    Memory::FullScreen = false;
+    scrollTimer = 0;
+}
+
+Rect OnGUIDriver::ConvertRectArgsGetRect(const Rect& tenths) {
+    return At(tenths.x / 10, tenths.y / 10, tenths.width / 10, tenths.height / 10);
+}
+
+Rect OnGUIDriver::CreateCenterRectangle(int width, int height) {
+    if (width >= Screen::Width() || height >= Screen::Height()) {
+        width = Screen::Width() * 4 / 5;
+        height = Screen::Height() * 4 / 5;
+    }
+    const Vec2 corner((Screen::Width() - width) / 2, (Screen::Height() - height) / 2);
+    return {corner.x, corner.y, static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace kestrune

@@ -1,0 +1,108 @@
+#include "accounts/login/DisplayNames.h"
+
+#include "accounts/login/FormRules.h"
+#include "core/LangResolver.h"
+#include "core/Memory.h"
+#include "core/MenuDriver.h"
+#include "core/Utils.h"
+#include "platform/backend/Backend.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Resources.h"
+
+namespace kestrune {
+namespace {
+
+using Backend::Error;
+using Backend::ErrorCode;
+using Backend::RecordCall;
+
+constexpr size_t LongestRandomName = 24;
+
+std::string ChooseWord(std::string_view list) {
+    const auto text = Resources::Load<std::string>(fmt::format("RandomNameGeneratorTextFiles/{}", list));
+    if (!text) throw std::runtime_error("a word list is missing");
+    const auto words = Split(TrimView(*text), '\n');
+    return words[Random::Int(0, static_cast<int>(words.size()))];
+}
+
+void StoreName(std::string name) {
+    std::erase_if(name, [](char c) { return c < ' ' || c > '~'; });
+    Memory::UserName = Memory::sDisplayName = name;
+}
+
+void DisplayNameUpdatedToRandomName(const std::string& name) {
+    StoreName(name);
+    if (MenuDriver::subMenus) MenuDriver::ActivateSub("DefaultDisplayNameConfirmation");
+}
+
+Backend::OnError ShowCode(const char* call, const char* code, Authenticator::TextCallback show) {
+    return [=](const Error& error) {
+        Log::Error("Error {}: {}", call, error.Report());
+        show(fmt::format("Error Code: {}{}", code, error.Number()));
+    };
+}
+
+void SubmitDisplayNameChange(const std::string& name, const std::function<void()>& onChanged,
+                             const Authenticator::TextCallback& show) {
+    const auto onReported = [=](const Json& answer) {
+        Log::Info("final_result: {}", Backend::TextOf(answer));
+        onChanged();
+        show(Tr("Display name updated:") + " " + Memory::UserName);
+    };
+    const auto onSet = [=](const std::string& stored) {
+        StoreName(stored);
+        Backend::CallFunction("DidChangeName", nullptr, onReported, ShowCode("CanChangeName3", "NC", show), RecordCall::AsEvent);
+    };
+    Backend::SetDisplayName(name, onSet, [show](const Error& error) {
+        show(error.code == ErrorCode::ProfaneName ? Tr("Display name must not contain vulgarity") : error.message);
+    });
+}
+
+}  // namespace
+
+std::string RandomNameGenerator::GenerateName() {
+    while (true) {
+        const std::string first = ChooseWord("adjectives"), second = ChooseWord("adjectives");
+        const std::string name = first + second + ChooseWord("nouns");
+        if (first == second || name.size() > LongestRandomName) continue;
+        Log::Info("Random Name is: {}", name);
+        return name;
+    }
+}
+
+bool Authenticator::ProcessDisplayName(const Backend::LoginResult& result) {
+    const std::string name = result.info.account.displayName.value_or("");
+    if (!name.empty()) StoreName(name);
+    return !name.empty();
+}
+
+void Authenticator::CreateRandomDisplayName() {
+    std::string name;
+    while (!IsDisplayNameValid(name, [](const std::string&) {})) name = RandomNameGenerator::GenerateName();
+    Backend::SetDisplayName(name, DisplayNameUpdatedToRandomName, [](const Error& error) {
+        if (error.code == ErrorCode::ProfaneName || error.code == ErrorCode::NameUnavailable)
+            CreateRandomDisplayName();
+        else if (MenuDriver::subMenus)
+            MenuDriver::ActivateOther("Main");
+    });
+}
+
+void Authenticator::UpdateDisplayName(const std::string& name, const std::function<void()>& onChanged,
+                                      const TextCallback& show) {
+    if (name == Memory::sDisplayName) return show(Tr("Display name already set"));
+
+    const auto onError = ShowCode("CanChangeName", "CC", show);
+    const auto onAnswer = [=](const Json& answer) {
+        const auto canChange = Read<bool>(answer, "canChange");
+        if (!canChange || !answer.contains("time")) return onError({ErrorCode::Malformed, "The answer is unreadable."});
+        const int wait = Read<int>(answer, "time").value_or(0);
+        if (!*canChange)
+            show(wait < 1 ? Tr("Unable to Change Name") : Tr("Next name change in") + " " + Utils::TimeToSentence(wait));
+        else if (IsDisplayNameValid(name, show))
+            SubmitDisplayNameChange(name, onChanged, show);
+    };
+    if (!Backend::CallFunction("CanChangeName", nullptr, onAnswer, onError, RecordCall::AsEvent)) show(Tr(NoConnectionText));
+}
+
+}  // namespace kestrune
