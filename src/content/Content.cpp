@@ -2,6 +2,7 @@
 
 #include "content/places/Places.h"
 #include "content/skins/Skins.h"
+#include "content/Texts.h"
 
 namespace kestrune {
 
@@ -9,6 +10,7 @@ void RegisterContent() {
     // One line for each family of resources.
     RegisterSkins();
     RegisterPlaces();
+    RegisterTexts();
 }
 
 }  // namespace kestrune

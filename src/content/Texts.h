@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kestrune {
+
+/// The translation tables and the word lists.
+void RegisterTexts();
+
+}  // namespace kestrune
