@@ -1,0 +1,11 @@
+#include "header/Header.h"
+
+namespace kestrune {
+
+void Header::StepHelpAnimations() {}  // TODO
+
+void Header::DrawHelp(Gui&) {}  // TODO
+
+bool Header::DrawLicensePage(Gui&) { return false; }  // TODO
+
+}  // namespace kestrune
