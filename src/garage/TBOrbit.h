@@ -8,6 +8,7 @@ namespace kestrune {
 class TBOrbit : public Component {
 public:
     static inline bool Skip = false;  ///< it stays still for this frame
+    static inline bool FullScreen = false;
 };
 
 }  // namespace kestrune

@@ -5,13 +5,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/wire/Records.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 namespace kestrune {
 
 /// The bar over every menu, and the backend traffic that keeps the menus current.
 class Header : public Component {
 public:
+    /// Names with their positions from 0, best first.
+    using Board = std::vector<std::pair<std::string, std::uint32_t>>;
+
     static constexpr float CurrencyUpdateFrequency = 30;  ///< seconds
     static constexpr float uiBaseScreenHeight = 500;      ///< at which base font sizes apply
     // Rich-text tags for amounts of gold and cash
@@ -24,9 +29,7 @@ public:
     static inline float blankGarageTimer = 0;  ///< seconds for which the garage has failed to load
     static inline bool OnTheClock = false;     ///< the player owes a tournament round
     static inline bool PreparingRound = false;
-    static inline bool resetStatisticsUploadRetryTimer = false;
-    /// The list-racing boards, best first.
-    static inline std::vector<std::pair<std::string, std::uint32_t>> TheListHighScores, TheListMyScores;
+    static inline Board TheListHighScores, TheListMyScores;  ///< list racing: the top ten, and those around the player
     static inline int ClassIndex = 1;                     ///< the career class chosen
     static inline float onlineVersion = 0;                ///< as the backend announces it
     static inline bool invalidOnlineGameVersion = false;  ///< that is newer than this game
@@ -34,9 +37,51 @@ public:
     static int GetScaledFontSize(int baseFontSize);
     /// Computes `Memory::Horsepower` from the current build.
     static void Dyno();
+
+    /// Logged in, with the backend answering. The reads below do nothing otherwise.
+    static bool IsOnline();
+    static void ReadTitleData();
+    static void ReadTitleNews();
+    static void ReadLeaderBoard();
+    static void ReadLeaderMyBoard();
+    static void GetServerTimeStamp();
+    /// Takes the four price lists from title data, and rebuilds the list of cars on sale.
+    static void ReadPriceLists(const Backend::TextMap& data);
+
+    /// Rereads the three balances, and has the bought items that wait in the inventory granted.
+    static void UpdateUserCurrency();
     /// Brings a negative balance on the backend back to zero.
     static void FixNegativeGold(int amount);
     static void FixNegativeCash(int amount);
+    static void OnBackendError(const Backend::Error& error);
+    /// The player goes on as a guest who is not logged in.
+    static void EndExpiredLogin();
+    /// Switches to the garage that is kept on the device.
+    static void LoadLocalData();
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnGui(Gui& gui) override;
+    void StepScrolling();
+
+    // The pages under the bar. Each draws only on its own screens; those that return a bool tell whether they did.
+    void DrawPages(Gui& gui);
+    void DrawHelp(Gui& gui);
+    bool DrawLicensePage(Gui& gui);
+    bool DrawCareerPages(Gui& gui);
+    void StepHelpAnimations();
+
+    // These are in tournaments/.
+    void StepTournament();
+    bool DrawBracketPage(Gui& gui);
+    void DrawHeaderStatus(Gui& gui);
+
+    double CurrencyUpdateTime = 0;  ///< the real time of the next refresh
+    Vec2 scrollPosition;            ///< of the help and licence pages
+    float TouchScroll = 0;          ///< their glide, in pixels a GUI event
+    std::string HelpOld;            ///< the sub-screen at the last reset of the scrolling
 };
 
 }  // namespace kestrune

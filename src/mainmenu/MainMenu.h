@@ -60,6 +60,47 @@ public:
     /// Gives the starter car if the garage is empty.
     static void GetInitialBuilderCar();
     static std::string GetRandomBuilderVehicle();
+
+    /// Shows the store's page "Gold" or "Cash". From the dealership, the player's own car comes back first.
+    static void OpenStore(const std::string& page);
+    /// Opens the game's page in the platform's app store.
+    static void OpenStorePage();
+
+    /// The tuning view's backdrop, and what would block that view.
+    Handle<Object> ChassisSetupShow, ChassisSetupHide;
+
+private:
+    /// The home screen's ways into the dealership.
+    enum class DealershipEntry { Picture, Button, Bar, Sale };
+
+    void OnWake() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnGui(Gui& gui) override;
+
+    static void DrawLoadingOverlay(Gui& gui);
+    static void DrawMessageBox(Gui& gui);
+    void DrawHome(Gui& gui);
+    void DrawRaceSpot(Gui& gui);
+    void OnCheckCanRaceForSpot(const Json& answer);
+
+    // These are in dealership/.
+    void EnterDealership(DealershipEntry entry);
+    /// Makes the player's own car current again.
+    static void LeaveDealership();
+    void DrawDealership(Gui& gui);
+    void HideRealRacers();
+
+    // These are in tournaments/.
+    void DrawTournamentPages(Gui& gui);
+    static void ReadLeaderBoard();
+    static void ReadPoints();
+
+    int guiDepth = defaultDepth;
+    bool canRaceForSpot = true;
+    float brokenOnlineStateTimer = 0;  ///< seconds that the room service has spent disconnecting
+    float warzoneNewsTimer = 0;        ///< runs from -10 to 10 s; the news line shows while it is above 0
+    std::string warzoneNews;
 };
 
 }  // namespace kestrune

@@ -20,7 +20,7 @@ void StartListRace() {
     MenuDriver::UpdateGameSubScreen("TandT");
     MenuDriver::ActivateRacing(Memory::GameSubScreen);
     const Lane lane = RandomBool::Generate() ? Lane::Left : Lane::Right;
-    StartRace::PrepareSoloRun(Location::Track1, lane, "List Racing");
+    StartRace::PrepareSoloRun(Location::dragstrip, lane, "List Racing");
     Memory::ListRacing = true;
     Memory::testTuneDistance = Distance::QuarterMile;
     Memory::TreeIndex = TreeType::Pro;

@@ -2,6 +2,7 @@
 
 #include "carbuild/GarageSaves.h"
 #include "platform/scene/Component.h"
+#include "store/RealMoneyPurchasePrice.h"
 
 namespace kestrune {
 
@@ -12,6 +13,15 @@ class GoldMenu : public Component, public GarageSaves {
 public:
     /// Lives while the player is logged in.
     static inline Handle<Purchaser> PurchaseProcessor;
+    static void StartPurchaseProcessor();
+    static void StopPurchaseProcessor();
+    /// Without a processor the items stay on the backend for a later read.
+    static void GrantBoughtItems(const std::vector<Backend::Item>& items);
+
+    /// Only for display. The gold packs are 0 to 4, the cash packs 5 to 9.
+    static PriceList CurrencyPurchasePrices;
+    static PriceList LoadDefaultCurrencyPurchasePrices();
+    static RealMoneyPurchasePrice GetCurrentPriceOf(int index);
 
 private:
     void OnFrame() override { SaveWhenDue(); }

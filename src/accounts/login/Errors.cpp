@@ -3,28 +3,12 @@
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
-#include "garage/Garage.h"
 #include "header/Header.h"
-#include "platform/backend/Backend.h"
 #include "store/GoldMenu.h"
 
 namespace kestrune::Authenticator {
-namespace {
 
 using enum Backend::ErrorCode;
-
-void EndExpiredLogin() {
-    Backend::LogOut();
-    Memory::sDisplayName = "Guest";
-    GoldMenu::StopPurchaseProcessor();
-    Memory::LoggedIn = 0;
-    Memory::ResetGold();
-    Memory::PartIndex = 1;
-    Garage::DestroyTheCar = true;
-    MenuDriver::ActivateSub("LoginScreen");
-}
-
-}  // namespace
 
 void HandleServiceUnavailableError(const TextCallback& show) {
     if (Memory::BackendServiceNotAvail) {
@@ -42,7 +26,10 @@ void FallBackIfUnavailable(const Backend::Error& error) {
 }
 
 void HandleGenericBackendError(const Backend::Error& error, const TextCallback& show) {
-    if (error.code == TicketExpired) EndExpiredLogin();
+    if (error.code == TicketExpired) {
+ Header::EndExpiredLogin();
+ if (MenuDriver::subMenus) MenuDriver::ActivateSub("LoginScreen");
+}
     if (error.code == ServiceUnavailable) HandleServiceUnavailableError(show);
     if (show) show(error.message);
 }

@@ -10,6 +10,7 @@
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
 #include "header/Header.h"
+#include "header/StatisticsUpload.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
@@ -156,7 +157,7 @@ void ForgetAccount() {
     AllowAutomaticShifting(0);
     Memory::ResetGold();
     Memory::ForgetUnsentCalls();
-    Header::ForgetUnsentStatistics();
+    StatisticsUpload::ResetStatisticsUploadRetries();
     Memory::ClearTournamentState();
 }
 
