@@ -138,7 +138,8 @@ void OnGUIDriver::AddCenterImageWithoutConversion(int width, int height, std::st
 }
 
 void OnGUIDriver::AddCenterImageByPercent(int percent, std::string style) {
-    AddCenterImageWithoutConversion(percent * Screen::Width() / 100, percent * Screen::Height() / 100, std::move(style));
+    AddCenterImageWithoutConversion(percent * Screen::Width() / 100, percent * Screen::Height() / 100,
+                                    std::move(style));
 }
 
 void OnGUIDriver::AddCustomText(const Rect& tenths, std::string text, std::string style, int fontSize,

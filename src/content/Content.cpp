@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
+#include "content/Texts.h"
 #include "content/places/Places.h"
 #include "content/skins/Skins.h"
-#include "content/Texts.h"
 
 namespace kestrune {
 

@@ -101,9 +101,11 @@ void DrawStoreButton(Gui& gui, const char* page, float x, float plusX) {
 
 void DrawBalances(Gui& gui) {
     gui.Label(At(3.1f * 0.25f, 0, 0.25f, BackdropHeight), "TitleRight");
-    gui.Label(At(0.79f, 0.014f, 0.17f, 0.022f * 1.77f), "HeaderText", InGold(fmt::format("${}{}", Memory::GoldCash, Tr(" Gold"))));
+    gui.Label(At(0.79f, 0.014f, 0.17f, 0.022f * 1.77f), "HeaderText",
+              InGold(fmt::format("${}{}", Memory::GoldCash, Tr(" Gold"))));
     gui.Label(At(0.55f, 0, 0.25f, BackdropHeight), "TitleRight");
-    const std::string cash = Memory::ModCash > MostCashShown ? Tr("$ 2000000000 Cash") : fmt::format("${}{}", Memory::ModCash, Tr(" Cash"));
+    const std::string cash =
+        Memory::ModCash > MostCashShown ? Tr("$ 2000000000 Cash") : fmt::format("${}{}", Memory::ModCash, Tr(" Cash"));
     gui.Label(At(0.575f, 0, 0.25f, TextHeight), "HeaderText", Header::sColorGreen + cash + "</color>");
     if (Memory::CarIndex == -1 || HasNothingYet()) return;
     DrawStoreButton(gui, "Cash", 0.6f, 0.78f);

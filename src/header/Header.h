@@ -30,9 +30,9 @@ public:
     static inline bool OnTheClock = false;     ///< the player owes a tournament round
     static inline bool PreparingRound = false;
     static inline Board TheListHighScores, TheListMyScores;  ///< list racing: the top ten, and those around the player
-    static inline int ClassIndex = 1;                     ///< the career class chosen
-    static inline float onlineVersion = 0;                ///< as the backend announces it
-    static inline bool invalidOnlineGameVersion = false;  ///< that is newer than this game
+    static inline int ClassIndex = 1;                        ///< the career class chosen
+    static inline float onlineVersion = 0;                   ///< as the backend announces it
+    static inline bool invalidOnlineGameVersion = false;     ///< that is newer than this game
 
     static int GetScaledFontSize(int baseFontSize);
     /// Computes `Memory::Horsepower` from the current build.

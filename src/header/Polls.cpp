@@ -24,7 +24,9 @@ std::optional<std::string> ValueOf(const TextMap& data, std::string_view key) {
 
 /// Empty on a desktop.
 std::string GreenTimeKey() {
-    return Memory::Platform() == DeviceKind::Ios ? "TimeIos" : Memory::Platform() == DeviceKind::Android ? "TimeAnd" : "";
+    return Memory::Platform() == DeviceKind::Ios       ? "TimeIos"
+           : Memory::Platform() == DeviceKind::Android ? "TimeAnd"
+                                                       : "";
 }
 
 void RestartSalesCountdown() {
@@ -34,7 +36,8 @@ void RestartSalesCountdown() {
 
 /// Replaces a table of names and numbers, if the JSON object is readable and holds the names that must be there.
 template <class Table>
-void ReadTable(Table& table, const std::string& json, const char* what, std::initializer_list<const char*> needed = {}) {
+void ReadTable(Table& table, const std::string& json, const char* what,
+               std::initializer_list<const char*> needed = {}) {
     try {
         auto read = ParseJson(json).value().get<Table>();
         for (const char* name : needed) read.at(name);
@@ -47,7 +50,8 @@ void ReadTable(Table& table, const std::string& json, const char* what, std::ini
 void ApplyTitleData(const TextMap& data) {
     if (data.empty()) return;
     Memory::RaceStatus = ValueOf(data, Memory::tournament).value_or(Memory::RaceStatus);
-    ReadTable(Memory::motorTorqueCorrection, ValueOf(data, "mtc2").value_or(""), "motor torque correction", {"default", "big"});
+    ReadTable(Memory::motorTorqueCorrection, ValueOf(data, "mtc2").value_or(""), "motor torque correction",
+              {"default", "big"});
     if (const auto mode = ValueOf(data, "NetworkMode")) Authenticator::SetNetworkMode(*mode);
     Memory::ProGreenTime = ParseFloat(ValueOf(data, GreenTimeKey()).value_or("")).value_or(Memory::ProGreenTime);
     Header::ReadPriceLists(data);
@@ -79,8 +83,9 @@ bool Header::IsOnline() { return Memory::LoggedIn == 1 && !Memory::BackendServic
 
 void Header::ReadTitleData() {
     if (!IsOnline()) return;
-    Backend::Keys keys = {Memory::tournament,  "mtc2", "NetworkMode", "RealRacerPrices", "VehicleGoldPrices",
-                          "SpecialtyWheelPrices", "CurrencyPurchasePrices", "flags"};
+    Backend::Keys keys = {
+        Memory::tournament,       "mtc2", "NetworkMode", "RealRacerPrices", "VehicleGoldPrices", "SpecialtyWheelPrices",
+        "CurrencyPurchasePrices", "flags"};
     if (Memory::renewSalesCountdown) {
         keys.push_back("SalesExpirationTime");
         GetServerTimeStamp();
@@ -92,8 +97,10 @@ void Header::ReadTitleData() {
 void Header::ReadPriceLists(const TextMap& data) {
     using Racers = RealRacerUtil;
     Racers::GetPrices(Racers::RealRacerPrices, ValueOf(data, "RealRacerPrices"), Racers::LoadDefaultRealRacerPrices);
-    Racers::GetPrices(Racers::SpecialtyWheelPrices, ValueOf(data, "SpecialtyWheelPrices"), Racers::LoadDefaultSpecialtyWheelPrices);
-    Racers::GetPrices(GoldMenu::CurrencyPurchasePrices, ValueOf(data, "CurrencyPurchasePrices"), GoldMenu::LoadDefaultCurrencyPurchasePrices);
+    Racers::GetPrices(Racers::SpecialtyWheelPrices, ValueOf(data, "SpecialtyWheelPrices"),
+                      Racers::LoadDefaultSpecialtyWheelPrices);
+    Racers::GetPrices(GoldMenu::CurrencyPurchasePrices, ValueOf(data, "CurrencyPurchasePrices"),
+                      GoldMenu::LoadDefaultCurrencyPurchasePrices);
     VehiclePrice::GetVehicleGoldPrices(ValueOf(data, "VehicleGoldPrices"));
     VehiclePrice::LoadVehicleSales();
 }
@@ -120,11 +127,13 @@ void Header::ReadTitleNews() {
 }
 
 void Header::ReadLeaderBoard() {
-    if (MayReadBoards()) Backend::GetLeaderboard("ListRacing", 0, BoardRows, ConstructTheList(TheListHighScores), OnReadFailed);
+    if (MayReadBoards())
+        Backend::GetLeaderboard("ListRacing", 0, BoardRows, ConstructTheList(TheListHighScores), OnReadFailed);
 }
 
 void Header::ReadLeaderMyBoard() {
-    if (MayReadBoards()) Backend::GetLeaderboardAroundPlayer("ListRacing", BoardRows, ConstructTheList(TheListMyScores), OnReadFailed);
+    if (MayReadBoards())
+        Backend::GetLeaderboardAroundPlayer("ListRacing", BoardRows, ConstructTheList(TheListMyScores), OnReadFailed);
 }
 
 }  // namespace kestrune

@@ -17,7 +17,9 @@ std::vector<Popup> popups;
 
 }  // namespace
 
-void Show(const Rect& place, std::string message, float seconds) { popups.push_back({Time::Real() + seconds, std::move(message), place}); }
+void Show(const Rect& place, std::string message, float seconds) {
+    popups.push_back({Time::Real() + seconds, std::move(message), place});
+}
 
 void Show(std::string message) {
     const Vec2 centre = At(0, 0, 1, 1).Center();

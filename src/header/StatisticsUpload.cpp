@@ -15,10 +15,11 @@ constexpr float Waits[] = {0.5f, 1, 5, 10, 15, 30};  ///< seconds
 constexpr int MostFailedRetries = 10;
 
 constexpr std::pair<const char*, int*> ClassPoints[] = {
-    {"BracketPoints", &Memory::BracketPoints}, {"IndexPoints", &Memory::IndexPoints}, {"x275Points", &Memory::x275Points},
-    {"NitrousXPoints", &Memory::NXPoints},     {"USPoints", &Memory::USPoints},       {"NTPoints", &Memory::NTPoints},
-    {"ODRPoints", &Memory::ODRPoints},         {"OPMPoints", &Memory::OPMPoints},     {"IPMPoints", &Memory::IPMPoints},
-    {"RvWPoints", &Memory::RvWPoints},
+    {"BracketPoints", &Memory::BracketPoints}, {"IndexPoints", &Memory::IndexPoints},
+    {"x275Points", &Memory::x275Points},       {"NitrousXPoints", &Memory::NXPoints},
+    {"USPoints", &Memory::USPoints},           {"NTPoints", &Memory::NTPoints},
+    {"ODRPoints", &Memory::ODRPoints},         {"OPMPoints", &Memory::OPMPoints},
+    {"IPMPoints", &Memory::IPMPoints},         {"RvWPoints", &Memory::RvWPoints},
 };
 
 struct Entry {
@@ -89,7 +90,8 @@ void RetryStatisticsUpload() {
     for (const Entry& entry : statisticsBacklog) statistics.push_back(entry.statistic);
     const auto onSent = [carried = statisticsBacklog] {
         LogRetryStatisticsUpdate(true, carried);
-        std::erase_if(statisticsBacklog, [&](const Entry& entry) { return std::ranges::count(carried, entry.serial, &Entry::serial); });
+        std::erase_if(statisticsBacklog,
+                      [&](const Entry& entry) { return std::ranges::count(carried, entry.serial, &Entry::serial); });
         retries = {};
         isStatisticsRetryInProgress = false;
     };
@@ -113,12 +115,14 @@ void SavePlayerQualifyingStats(const std::string& race) {
     const std::string key = Memory::GetTournamentKey(race);
     Memory::QualifyingNumberOld = Memory::QualifyingNumber;
     Memory::WhichRace = IsOneOf(key, {"Bracket", "Index", "x275", "NX", "US"}) ? 1 : 2;
-    Send({key + "Qualifying", Memory::QualifyingNumber},
-         [race] { TimeLogging::WriteQualifyingEvent(ToLower(ReplaceAll(race, " Qualifying", ""))); }, ErrorEvent(race));
+    Send(
+        {key + "Qualifying", Memory::QualifyingNumber},
+        [race] { TimeLogging::WriteQualifyingEvent(ToLower(ReplaceAll(race, " Qualifying", ""))); }, ErrorEvent(race));
 }
 
 void SaveTournamentStats(const std::string& statName, int points) {
-    Send({statName, points}, [statName] { Log::Info("{} set", statName); }, ErrorEvent("tournament_stats_" + statName));
+    Send(
+        {statName, points}, [statName] { Log::Info("{} set", statName); }, ErrorEvent("tournament_stats_" + statName));
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ void OpenWarZone() {
 }
 
 void DrawNavigation(Gui& gui) {
-    const auto button = [&](float y, const char* text) { return gui.Button(At(0.04f, y, 0.12f, 0.075f), "PartsButton", Tr(text)); };
+    const auto button = [&](float y, const char* text) {
+        return gui.Button(At(0.04f, y, 0.12f, 0.075f), "PartsButton", Tr(text));
+    };
     gui.Label(At(0.0125f, 0.138f, 0.175f, 0.589f), "BasicButton");
     if (HasAccount() && button(0.265f, "TEAM SETTINGS")) MenuDriver::ActivateSub("NameMenu");
     if (HasAccount() && button(0.355f, "WAR ZONE")) OpenWarZone();
@@ -50,7 +52,9 @@ void LowCard(Gui& gui, float x, const std::string& heading) {
     gui.Label(At(x, 0.525f, 0.23f, 0.215f), "HomeHeading", heading);
 }
 
-bool CardButton(Gui& gui, float x, float y, const std::string& text) { return gui.Button(At(x + 0.035f, y, 0.16f, 0.075f), "PartsButton", text); }
+bool CardButton(Gui& gui, float x, float y, const std::string& text) {
+    return gui.Button(At(x + 0.035f, y, 0.16f, 0.075f), "PartsButton", text);
+}
 
 void DrawMyCars(Gui& gui) {
     TallCard(gui, LeftColumn, "My Cars");
@@ -60,7 +64,9 @@ void DrawMyCars(Gui& gui) {
     MenuDriver::UpdateGameSubScreen("");
 }
 
-std::string GetSalesCountdownTimer() { return Utils::TimeToColonSeparated(static_cast<int>(std::clamp(Memory::SalesCountdown, 0.0, LongestSale))); }
+std::string GetSalesCountdownTimer() {
+    return Utils::TimeToColonSeparated(static_cast<int>(std::clamp(Memory::SalesCountdown, 0.0, LongestSale)));
+}
 
 /// True when the player asks for the cars on sale.
 bool DrawSale(Gui& gui) {
@@ -72,13 +78,15 @@ bool DrawSale(Gui& gui) {
 }
 
 bool DrawNews(Gui& gui) {
-    const bool outdated = Header::invalidOnlineGameVersion, downloading = !GetAssetBundles::DownloadAssetBundleMessage.empty();
+    const bool outdated = Header::invalidOnlineGameVersion,
+               downloading = !GetAssetBundles::DownloadAssetBundleMessage.empty();
     if (!outdated && !downloading && Memory::LoggedIn == 1 && !MainMenu::NewCarSales.empty()) return DrawSale(gui);
 
     LowCard(gui, LeftColumn, outdated ? "" : Tr("Game News"));
     if (outdated)
         gui.Label(At(0.23f, 0.54f, 0.22f, 0.15f), "NewsAlertOrange",
-                  Tr("A New Version of Vivudevo is Available!\n\nPlease Visit The App Store to Update and Continue Online Racing."));
+                  Tr("A New Version of Vivudevo is Available!\n\nPlease Visit The App Store to Update and Continue "
+                     "Online Racing."));
     else if (downloading)
         gui.Label(At(0.23f, 0.55f, 0.22f, 0.15f), "NewsAlertWhite", GetAssetBundles::DownloadAssetBundleMessage);
     else if (Memory::LoggedIn == 1)
@@ -93,7 +101,8 @@ void DrawBoard(Gui& gui, const Header::Board& board, float rankX, float nameX) {
         std::string shown = name;
         std::erase_if(shown, [](char c) { return c < ' ' || c > '~'; });
         gui.Label(At(rankX, y, 0.05f, 0.05f), "News", fmt::format("{}.", position + 1));
-        gui.Label(At(nameX, y, 0.15f, 0.05f), name == Memory::UserName ? "Top10-Green" : "Top10", EscapeTags(shown.substr(0, LongestName)));
+        gui.Label(At(nameX, y, 0.15f, 0.05f), name == Memory::UserName ? "Top10-Green" : "Top10",
+                  EscapeTags(shown.substr(0, LongestName)));
         y += 0.038f;
     }
 }
@@ -101,7 +110,8 @@ void DrawBoard(Gui& gui, const Header::Board& board, float rankX, float nameX) {
 void DrawLists(Gui& gui) {
     const bool topTen = MainMenu::WhichList == 0;
     gui.Label(At(0.74f, 0.145f, 0.19f, 0.27f), "HomeHeading", Tr(topTen ? "Top 10 List" : "Driver Rank"));
-    topTen ? DrawBoard(gui, Header::TheListHighScores, 0.738f, 0.777f) : DrawBoard(gui, Header::TheListMyScores, 0.745f, 0.79f);
+    topTen ? DrawBoard(gui, Header::TheListHighScores, 0.738f, 0.777f)
+           : DrawBoard(gui, Header::TheListMyScores, 0.745f, 0.79f);
     for (const auto& [x, style] : {std::pair(0.726f, "LeftArrow"), std::pair(0.912f, "RightArrow")})
         if (gui.Button(At(x, 0.395f, 1 / 30.f, 1 / 8.f), style)) MainMenu::WhichList = MainMenu::WhichList == 1 ? 0 : 1;
 }
@@ -123,7 +133,8 @@ void MainMenu::DrawHome(Gui& gui) {
     if (CardButton(gui, RightColumn, 0.6f, Tr("WATCH LIVE"))) MenuDriver::ActivateMain("RaceSpectator");
 
     gui.Label(At(0.74f, 0.138f, 0.19f, 0.589f), "BasicButton");
-    gui.Label(At(0.74f, 0.195f, 0.19f, 0.05f), "News", FormatDate(static_cast<int64_t>(Time::Unix())) + Tr(" - Resets 7pm EST"));
+    gui.Label(At(0.74f, 0.195f, 0.19f, 0.05f), "News",
+              FormatDate(static_cast<int64_t>(Time::Unix())) + Tr(" - Resets 7pm EST"));
     if (HasAccount()) {
         DrawLists(gui);
         DrawRaceSpot(gui);

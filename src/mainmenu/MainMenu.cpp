@@ -25,7 +25,8 @@ constexpr float NewsTurn = 10;
 std::string PickWarzoneNews() {
     const auto& news = Memory::newsFromBackend;
     const auto titled = [&](const char* title) { return std::ranges::find(news, title, &Backend::NewsItem::title); };
-    if (const auto urgent = titled("WarzoneUrgent"); urgent != news.end()) return "<color=#ffc72a>" + urgent->body + "</color>";
+    if (const auto urgent = titled("WarzoneUrgent"); urgent != news.end())
+        return "<color=#ffc72a>" + urgent->body + "</color>";
     if (const auto usual = titled("Warzone"); usual != news.end()) return usual->body;
     return Tr("Bracket Races are run hourly from 11PM EST to 7PM EST");
 }

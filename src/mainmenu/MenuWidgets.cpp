@@ -10,11 +10,14 @@ void UseMainSkin(Gui& gui, int depth) {
     gui.SetFontSize({"VsTextShadow", "VsText"}, 30);
     gui.SetFontSize({"TimeTicketAnalysis", "TimeTicketAnalysisCenter", "HomeHeading", "Toggle"}, 20);
     gui.SetFontSize({"PopUpText", "PopUp", "DollarText", "ForSaleText"}, 19);
-    gui.SetFontSize({"PartsButtonSale", "TimeslipTextCenter", "MainTitle", "MainTitleLeft", "Heading", "HeadingLeft"}, 18);
-    gui.SetFontSize({"AnalysisBody", "AnalysisBodyGreen", "AnalysisBodyLeft", "AnalysisBodyLeftRed", "Top10", "Top10-Green",
-                     "News", "NewsAlertOrange", "NewsAlertWhite", "NewsAlertBlue", "TableRow", "TableRowSelected",
-                     "TableRowSelectedCenter", "CashLabel", "GoldLabel"}, 16);
-    gui.SetFontSizes({{"MainTitleSmall", 15}, {"PartsButton", 12}, {"PartsButtonInverse", 12}, {"CustomLightsText", 9}});
+    gui.SetFontSize({"PartsButtonSale", "TimeslipTextCenter", "MainTitle", "MainTitleLeft", "Heading", "HeadingLeft"},
+                    18);
+    gui.SetFontSize({"AnalysisBody", "AnalysisBodyGreen", "AnalysisBodyLeft", "AnalysisBodyLeftRed", "Top10",
+                     "Top10-Green", "News", "NewsAlertOrange", "NewsAlertWhite", "NewsAlertBlue", "TableRow",
+                     "TableRowSelected", "TableRowSelectedCenter", "CashLabel", "GoldLabel"},
+                    16);
+    gui.SetFontSizes(
+        {{"MainTitleSmall", 15}, {"PartsButton", 12}, {"PartsButtonInverse", 12}, {"CustomLightsText", 9}});
 }
 
 Rect CornerButtonRect() {
@@ -25,10 +28,12 @@ Rect CornerButtonRect() {
 
 Rect WideBarCell(int index) {
     const auto height = static_cast<float>(Screen::Height());
-    return {static_cast<float>(index * Screen::Width() / 3), height - height / 4.1f + 2, static_cast<float>(Screen::Width() / 3 + 2), height / 4.1f};
+    return {static_cast<float>(index * Screen::Width() / 3), height - height / 4.1f + 2,
+            static_cast<float>(Screen::Width() / 3 + 2), height / 4.1f};
 }
 
-void DrawWideBar(Gui& gui, std::string_view firstStyle, const std::function<void()>& first, const std::function<void()>& leave) {
+void DrawWideBar(Gui& gui, std::string_view firstStyle, const std::function<void()>& first,
+                 const std::function<void()>& leave) {
     const auto cell = [&](int index, const char* style, const char* screen) {
         if (!gui.Button(WideBarCell(index), style)) return;
         if (leave) leave();

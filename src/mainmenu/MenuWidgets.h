@@ -17,6 +17,7 @@ Rect CornerButtonRect();
 Rect WideBarCell(int index);
 
 /// The bar of three whose other two places lead to the garage and the race hub. `leave` runs before either switch.
-void DrawWideBar(Gui& gui, std::string_view firstStyle, const std::function<void()>& first, const std::function<void()>& leave = {});
+void DrawWideBar(Gui& gui, std::string_view firstStyle, const std::function<void()>& first,
+                 const std::function<void()>& leave = {});
 
 }  // namespace kestrune

@@ -37,7 +37,8 @@ void MainMenu::DrawLoadingOverlay(Gui& gui) {
     if (Memory::IsHost || Memory::Replay || Memory::TimeCheck > JoinDeadline)
         DrawVersus(gui);
     else
-        gui.Label(At(0, 0.41f, 1, 0.18f), "TimeTicketAnalysisCenter", Tr("Race No Longer Available ...\nReturning To Lobby"));
+        gui.Label(At(0, 0.41f, 1, 0.18f), "TimeTicketAnalysisCenter",
+                  Tr("Race No Longer Available ...\nReturning To Lobby"));
     if (Memory::TimeCheck <= 0 && gui.Button(CornerButtonRect(), "Back")) GiveUpOnTheRace();
 }
 

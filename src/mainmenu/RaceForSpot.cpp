@@ -45,7 +45,8 @@ void MainMenu::DrawRaceSpot(Gui& gui) {
         if (!canRaceForSpot && raceForSpotTimer > 0)
             gui.Label(spot, "Top10Centered", "<color=#FF4040>" + Tr("MAX 3 ATTEMPTS") + "</color>");
         else if (gui.Button(spot, "PartsButton", Tr("RACE FOR SPOT")))
-            Backend::CallFunction("CheckCanRaceForSpot", nullptr, WhileAlive([this](const Json& answer) { OnCheckCanRaceForSpot(answer); }));
+            Backend::CallFunction("CheckCanRaceForSpot", nullptr,
+                                  WhileAlive([this](const Json& answer) { OnCheckCanRaceForSpot(answer); }));
     }
 }
 

@@ -14,10 +14,13 @@ PriceList GoldMenu::CurrencyPurchasePrices = LoadDefaultCurrencyPurchasePrices()
 
 PriceList GoldMenu::LoadDefaultCurrencyPurchasePrices() {
     PriceList prices;
-    for (int index = 0; index < 2 * std::ssize(PackPrices); ++index) prices.push_back({index, DefaultPriceOf(index), DefaultPriceOf(index)});
+    for (int index = 0; index < 2 * std::ssize(PackPrices); ++index)
+        prices.push_back({index, DefaultPriceOf(index), DefaultPriceOf(index)});
     return prices;
 }
 
-RealMoneyPurchasePrice GoldMenu::GetCurrentPriceOf(int index) { return PriceOf(CurrencyPurchasePrices, index, DefaultPriceOf(index)); }
+RealMoneyPurchasePrice GoldMenu::GetCurrentPriceOf(int index) {
+    return PriceOf(CurrencyPurchasePrices, index, DefaultPriceOf(index));
+}
 
 }  // namespace kestrune

@@ -40,7 +40,8 @@ struct EncodedTunes {
         if (const auto pairs = GarageCodec::Decode(Text("TexturesID")); !pairs.empty())
             extended.texturesID = Padded<ExtendedVehicleID::Textures>(GarageCodec::DecodeShortSizedInts(pairs));
         const std::string bytes = FromBase64(Text("AccessoriesID")).value();
-        extended.accessoriesID = ExtendedVehicleID::DeserializeAccessories(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        extended.accessoriesID =
+            ExtendedVehicleID::DeserializeAccessories(std::vector<uint8_t>(bytes.begin(), bytes.end()));
         return extended;
     }
 
@@ -59,7 +60,8 @@ void FetchTunes() {
     Backend::GetTitleData(
         {Memory::RealRacerTunesVersion},
         [](const Backend::TextMap& data) {
-            if (data.contains(Memory::RealRacerTunesVersion)) RealRacerUtil::GetTunes(data.at(Memory::RealRacerTunesVersion));
+            if (data.contains(Memory::RealRacerTunesVersion))
+                RealRacerUtil::GetTunes(data.at(Memory::RealRacerTunesVersion));
         },
         [](const Backend::Error& error) { Log::Error("[GetTunes] GetTitleData failed: {}", error.Report()); });
 }
@@ -81,13 +83,15 @@ void RealRacerUtil::GetTunes(const std::optional<std::string>& sTunes) {
     if (!sTunes) return FetchTunes();
     try {
         const auto elements = ParseJson(*sTunes).value().get<Json::array_t>();
-        for (size_t i = 0; i < std::min(elements.size(), Tunes.size()); ++i) Tunes[i] = EncodedTunes{elements[i]}.Over(Tunes[i]);
+        for (size_t i = 0; i < std::min(elements.size(), Tunes.size()); ++i)
+            Tunes[i] = EncodedTunes{elements[i]}.Over(Tunes[i]);
     } catch (const std::exception&) {
         Log::Error("Could not deserialize real racer tunes");
     }
 }
 
-void RealRacerUtil::GetPrices(PriceList& prices, const std::optional<std::string>& jsonPrices, PriceList (*defaultPrices)()) {
+void RealRacerUtil::GetPrices(PriceList& prices, const std::optional<std::string>& jsonPrices,
+                              PriceList (*defaultPrices)()) {
     prices = defaultPrices();
     if (jsonPrices.value_or("").empty()) return Log::Warning("Empty JSON passed in for prices");
     try {
@@ -108,7 +112,8 @@ PriceList RealRacerUtil::LoadDefaultRealRacerPrices() {
 
 PriceList RealRacerUtil::LoadDefaultSpecialtyWheelPrices() {
     PriceList prices;
-    for (int wheel = FirstPremiumID::SpecialtyWheel; const float gold : WheelPrices) prices.push_back({wheel++, gold, gold});
+    for (int wheel = FirstPremiumID::SpecialtyWheel; const float gold : WheelPrices)
+        prices.push_back({wheel++, gold, gold});
     return prices;
 }
 

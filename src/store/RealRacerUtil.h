@@ -20,7 +20,8 @@ struct RealRacerUtil {
     static void GetTunes(const std::optional<std::string>& sTunes = {});
 
     /// Replaces `prices` whole: by the JSON list or, if that is missing or unreadable, by `defaultPrices()`.
-    static void GetPrices(PriceList& prices, const std::optional<std::string>& jsonPrices, PriceList (*defaultPrices)());
+    static void GetPrices(PriceList& prices, const std::optional<std::string>& jsonPrices,
+                          PriceList (*defaultPrices)());
 
     static PriceList LoadDefaultRealRacerPrices();
     static PriceList LoadDefaultSpecialtyWheelPrices();

@@ -100,7 +100,8 @@ const std::array<RealRacer, 23> RealRacers{{
 VData RealRacer::Record() const {
     VData car{.VehicleID = build, .PaintID = paint, .VehicleDescription = name};
     if (body == 96) {
-        car.VehicleExtendedID = {.bodyID = 96, .hoodID = 10, .texturesID = {{70, 70, 70, 71, 71, 0}}, .accessoriesID = {0, 2}};
+        car.VehicleExtendedID = {
+            .bodyID = 96, .hoodID = 10, .texturesID = {{70, 70, 70, 71, 71, 0}}, .accessoriesID = {0, 2}};
         car.accessories = {0b111};
         car.hoods = {0b1};
     }

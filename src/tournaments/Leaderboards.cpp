@@ -6,21 +6,25 @@
 namespace kestrune {
 
 void Leaderboards::OnStart() {
-    Backend::GetLeaderboard("ListRacing", 0, 100, ParseLeaders,
-                            [](const Backend::Error& error) { Log::Info("Error getting leaderboard: {}", error.Report()); });
+    Backend::GetLeaderboard("ListRacing", 0, 100, ParseLeaders, [](const Backend::Error& error) {
+        Log::Info("Error getting leaderboard: {}", error.Report());
+    });
 }
 
 void Leaderboards::ParseLeaders(Backend::Leaderboard rows) {
     const struct {
         int number, least, most;
         Band& leaders;
-    } bands[] = {{1, 13701, 13799, LowBandLeaders}, {2, 13801, 13899, MidBandLeaders}, {3, 13901, std::numeric_limits<int>::max(), HighBandLeaders}};
+    } bands[] = {{1, 13701, 13799, LowBandLeaders},
+                 {2, 13801, 13899, MidBandLeaders},
+                 {3, 13901, std::numeric_limits<int>::max(), HighBandLeaders}};
 
     std::ranges::stable_sort(rows, std::greater(), &Backend::LeaderboardRow::value);
     for (const auto& band : bands) {
         band.leaders.clear();
         for (const auto& row : rows)
-            if (row.value >= band.least && row.value <= band.most) band.leaders.emplace_back(row.displayName.value_or(row.playerId), row.value);
+            if (row.value >= band.least && row.value <= band.most)
+                band.leaders.emplace_back(row.displayName.value_or(row.playerId), row.value);
         for (const auto& [name, value] : band.leaders) Log::Info("[{}] Key: {} | Value: {}", band.number, name, value);
     }
 }

@@ -60,7 +60,8 @@ void AwardGoldForNewRecoverableAccount() {
             if (granted == true) UpdateGoldDisplay();
         },
         [](const Error& error) {
-            if (error.code == FunctionRequestFailed) Memory::CloudAPICallBacklog.push_back(AwardGoldForNewRecoverableAccount);
+            if (error.code == FunctionRequestFailed)
+                Memory::CloudAPICallBacklog.push_back(AwardGoldForNewRecoverableAccount);
         });
 }
 

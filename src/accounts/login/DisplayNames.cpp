@@ -52,7 +52,8 @@ void SubmitDisplayNameChange(const std::string& name, const std::function<void()
     };
     const auto onSet = [=](const std::string& stored) {
         StoreName(stored);
-        Backend::CallFunction("DidChangeName", nullptr, onReported, ShowCode("CanChangeName3", "NC", show), RecordCall::AsEvent);
+        Backend::CallFunction("DidChangeName", nullptr, onReported, ShowCode("CanChangeName3", "NC", show),
+                              RecordCall::AsEvent);
     };
     Backend::SetDisplayName(name, onSet, [show](const Error& error) {
         show(error.code == ErrorCode::ProfaneName ? Tr("Display name must not contain vulgarity") : error.message);
@@ -98,11 +99,13 @@ void Authenticator::UpdateDisplayName(const std::string& name, const std::functi
         if (!canChange || !answer.contains("time")) return onError({ErrorCode::Malformed, "The answer is unreadable."});
         const int wait = Read<int>(answer, "time").value_or(0);
         if (!*canChange)
-            show(wait < 1 ? Tr("Unable to Change Name") : Tr("Next name change in") + " " + Utils::TimeToSentence(wait));
+            show(wait < 1 ? Tr("Unable to Change Name")
+                          : Tr("Next name change in") + " " + Utils::TimeToSentence(wait));
         else if (IsDisplayNameValid(name, show))
             SubmitDisplayNameChange(name, onChanged, show);
     };
-    if (!Backend::CallFunction("CanChangeName", nullptr, onAnswer, onError, RecordCall::AsEvent)) show(Tr(NoConnectionText));
+    if (!Backend::CallFunction("CanChangeName", nullptr, onAnswer, onError, RecordCall::AsEvent))
+        show(Tr(NoConnectionText));
 }
 
 }  // namespace kestrune

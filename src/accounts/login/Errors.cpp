@@ -27,9 +27,9 @@ void FallBackIfUnavailable(const Backend::Error& error) {
 
 void HandleGenericBackendError(const Backend::Error& error, const TextCallback& show) {
     if (error.code == TicketExpired) {
- Header::EndExpiredLogin();
- if (MenuDriver::subMenus) MenuDriver::ActivateSub("LoginScreen");
-}
+        Header::EndExpiredLogin();
+        if (MenuDriver::subMenus) MenuDriver::ActivateSub("LoginScreen");
+    }
     if (error.code == ServiceUnavailable) HandleServiceUnavailableError(show);
     if (show) show(error.message);
 }

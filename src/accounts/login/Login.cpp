@@ -35,7 +35,9 @@ void OnInitialLoginSuccess(const LoginResult& result) {
         return OfferGuestChoice();
     }
     IsAccountRecoverable(
-        [result](bool registered) { registered ? OnLoginAsReturningRegisteredUserSuccess(result) : OfferGuestChoice(); },
+        [result](bool registered) {
+            registered ? OnLoginAsReturningRegisteredUserSuccess(result) : OfferGuestChoice();
+        },
         [](const std::string& message) {
             OfferGuestChoice();
             OnGUIDriver::DisplayErrorMessage(Tr("Automatic login error"));

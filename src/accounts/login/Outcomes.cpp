@@ -223,7 +223,7 @@ void ClearLocalPlayerData() {
     Credentials().Remove(SavedPasswordKey);
 
     GoldMenu::CreateData();
-    Memory::VehicleCount = Memory::Garage->Count;
+    Memory::VehicleCount = Memory::Garage->CarCount();
     MainMenu::GetInitialBuilderCar();
     Memory::givenBuilderCar = false;
     GoldMenu::SaveLocal();

@@ -48,7 +48,9 @@ void CheckForTeamTag(Value value) {
 void CheckForAdminPrivilegeForCustomTournaments(Value value) { Memory::AdminTournamentID = ParseInt(value).value(); }
 void CheckForPastNullErrors(Value value) { GoldMenu::hadNullError |= value == "true"; }
 
-void CheckForAllowingAutomaticShifting(Value value) { AllowAutomaticShifting(value.empty() ? 0 : ParseInt(value).value()); }
+void CheckForAllowingAutomaticShifting(Value value) {
+    AllowAutomaticShifting(value.empty() ? 0 : ParseInt(value).value());
+}
 
 void CheckSaveVersion(Value value) {
     GoldMenu::saveVersion = GoldMenu::saveVersionCloud = IsOneOf(value, {"1", "2", "3"}) ? value[0] - '0' : 0;
@@ -83,12 +85,9 @@ constexpr Rule ReadOnlyRules[] = {
 };
 
 constexpr Rule UserRules[] = {
-    {"hadNullError", CheckForPastNullErrors},
-    {"AutomaticShifting", CheckForAllowingAutomaticShifting},
-    {"saveVersion", CheckSaveVersion},
-    {"verifiedPlayer", CheckForVerifiedPlayer},
-    {"BackupTimes", SaveBackupTimes},
-    {"TeamColor", SetTeamTagColor},
+    {"hadNullError", CheckForPastNullErrors}, {"AutomaticShifting", CheckForAllowingAutomaticShifting},
+    {"saveVersion", CheckSaveVersion},        {"verifiedPlayer", CheckForVerifiedPlayer},
+    {"BackupTimes", SaveBackupTimes},         {"TeamColor", SetTeamTagColor},
 };
 
 /// False when a ban ended the walk.

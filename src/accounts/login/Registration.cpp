@@ -42,7 +42,8 @@ void CreateBackendAccount(const Backend::Registration& form, const TextCallback&
 }
 
 void LinkBackendAccount(const Backend::Registration& form, const TextCallback& show) {
-    Backend::AddCredentials(form, [show] { AfterLink(show); }, ShowRefusal(show));
+    Backend::AddCredentials(
+        form, [show] { AfterLink(show); }, ShowRefusal(show));
 }
 
 /// An identity that a provider has vouched for, on its way to the backend.
@@ -73,14 +74,16 @@ struct Identity {
         };
         const auto onRefused = [*this](const Error& error) {
             using enum Backend::ErrorCode;
-            error.code == AlreadyLinked || error.code == IdentityTaken ? Enter(ShowMessageWith(show)) : show(error.message);
+            error.code == AlreadyLinked || error.code == IdentityTaken ? Enter(ShowMessageWith(show))
+                                                                       : show(error.message);
         };
         Backend::LinkProvider(provider, token, onLinked, onRefused);
     }
 
     void LogInOrLink() const {
-        const bool asked = IsAccountRecoverable([*this](bool registered) { registered ? LogIn() : Link(); },
-                                                [*this](const std::string& message) { IsSocial() ? show(message) : LogIn(); });
+        const bool asked =
+            IsAccountRecoverable([*this](bool registered) { registered ? LogIn() : Link(); },
+                                 [*this](const std::string& message) { IsSocial() ? show(message) : LogIn(); });
         if (!asked) LogIn();
     }
 };
@@ -101,7 +104,8 @@ void LogIntoSocial(const TextCallback& show) {
     constexpr std::string_view Unknown = "Unknown error with Social login";
     if (!SocialSignIn::IsInitialised()) return show(Tr(Unknown));
     SocialSignIn::LogIn([=](const SignInResult& result) {
-        if (SocialSignIn::IsLoggedIn()) return Identity{IdentityProvider::Social, SocialSignIn::Token(), show}.LogInOrLink();
+        if (SocialSignIn::IsLoggedIn())
+            return Identity{IdentityProvider::Social, SocialSignIn::Token(), show}.LogInOrLink();
         show(result.cancelled ? Tr("Social login cancelled") : result.error.empty() ? Tr(Unknown) : result.error);
     });
 }

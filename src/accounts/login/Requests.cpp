@@ -24,10 +24,10 @@ constexpr DeviceIdentity Identities[] = {
 }  // namespace
 
 const Backend::InfoRequest playerInfoParameters{
-    .titleDataKeys = {"RoomServiceRegionCode", "OnlineVersion", "NetworkMode", "RealRacerPrices", "SpecialtyWheelPrices",
-                      "VehicleGoldPrices", "RealRacerTunes9", "BuilderAssetsVersion", "LetteringAssetsVersion",
-                      "AdExchangeRate", "SalesExpirationTime", "CurrencyPurchasePrices", "TournamentVersion",
-                      "HiddenPurchases", "EasterEggs"},
+    .titleDataKeys = {"RoomServiceRegionCode", "OnlineVersion", "NetworkMode", "RealRacerPrices",
+                      "SpecialtyWheelPrices", "VehicleGoldPrices", "RealRacerTunes9", "BuilderAssetsVersion",
+                      "LetteringAssetsVersion", "AdExchangeRate", "SalesExpirationTime", "CurrencyPurchasePrices",
+                      "TournamentVersion", "HiddenPurchases", "EasterEggs"},
     .userDataKeys = {"Garage3", "hadNullError", "saveVersion", "verifiedPlayer", "isBanned", "AutomaticShifting",
                      "BackupTimes", "TeamColor"},
     .readOnlyDataKeys = {"isRestricted", "isBanned", "isDeviceIDBanned", "logDetailedException", "GodTier", "TeamTag",

@@ -57,7 +57,8 @@ void LoadAssetBundlesAndTunes(const Backend::LoginResult& result) {
 
     ReadOnlineVersion(text("OnlineVersion"));
     RealRacerUtil::GetTunes(text(Memory::RealRacerTunesVersion));
-    if (const std::string region = text("RoomServiceRegionCode"); !region.empty()) Memory::RoomServiceRegionCode = ToUpper(region);
+    if (const std::string region = text("RoomServiceRegionCode"); !region.empty())
+        Memory::RoomServiceRegionCode = ToUpper(region);
     Memory::LetteringAssetsBundleVersion = ParseInt(text("LetteringAssetsVersion")).value_or(1);
     Memory::BuilderAssetsBundleVersion = ParseInt(text("BuilderAssetsVersion")).value_or(1);
     Memory::DownloadHiResTexturesInitialized = false;
@@ -82,8 +83,9 @@ void SetNetworkMode(std::string_view networkMode) {
 void CheckTournamentAuthorization(std::string_view jsonVersion) {
     const Json rule = ParseJson(jsonVersion).value_or(Json());
     if (!rule.is_object()) return ReportMalformed("TournamentVersion");
-    Memory::IsTournamentAuthorized = IsAuthorized(Read<float>(rule, "version").value_or(0), Read<std::string>(rule, "mode").value_or(""),
-                                                  Read<std::string>(rule, "platform").value_or(""));
+    Memory::IsTournamentAuthorized =
+        IsAuthorized(Read<float>(rule, "version").value_or(0), Read<std::string>(rule, "mode").value_or(""),
+                     Read<std::string>(rule, "platform").value_or(""));
 }
 
 void HidePurchases(std::string_view json) {

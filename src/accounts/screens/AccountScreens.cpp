@@ -87,7 +87,9 @@ void ContactSupport::BuildPage() {
         OnGUIDriver::AddCustomTextWithShadow({2.25f, y, 5.5f, 4}, hint, Styles::subTextLeft, 16);
         y += 0.65f;
     }
-    BottomRow({{"Back", Opens("AccountsMain")}, {"Send Email", SendSupportEmail}, {"Reset Password", Opens("ResetPassword")}});
+    BottomRow({{"Back", Opens("AccountsMain")},
+               {"Send Email", SendSupportEmail},
+               {"Reset Password", Opens("ResetPassword")}});
 }
 
 void AttachDeviceConfirm::BuildPage() {

@@ -31,16 +31,19 @@ void BackButton() { MenuDriver::ActivateSub(MenuDriver::backButtonSubMenu); }
 void CreateAccountButton() {
     const auto typed = OnGUIDriver::ValueOf;
     Authenticator::CreateAccountWithBackend(
-        {typed(Fields::username), typed(Fields::email), typed(Fields::password), typed(Fields::confirmPassword)}, ErrorLine);
+        {typed(Fields::username), typed(Fields::email), typed(Fields::password), typed(Fields::confirmPassword)},
+        ErrorLine);
 }
 
 /// The places are the buttons' top left corners.
 void AddSignInServices(Vec2 social = {2.7f, 3.05f}, Vec2 gameServices = {5.3f, 3.05f}) {
     const auto add = [](Vec2 at, const char* style, void (*logIn)(const Authenticator::TextCallback&)) {
-        OnGUIDriver::CreateButton({at.x, at.y, 2, 0.65f}, "", [logIn] { logIn(ErrorLine); }, style);
+        OnGUIDriver::CreateButton(
+            {at.x, at.y, 2, 0.65f}, "", [logIn] { logIn(ErrorLine); }, style);
     };
     add(social, Styles::socialIcon, Authenticator::LogIntoSocial);
-    if (Memory::Platform() == DeviceKind::Android) add(gameServices, Styles::gameServicesIcon, Authenticator::LogIntoGameServices);
+    if (Memory::Platform() == DeviceKind::Android)
+        add(gameServices, Styles::gameServicesIcon, Authenticator::LogIntoGameServices);
 }
 
 }  // namespace
@@ -48,13 +51,17 @@ void AddSignInServices(Vec2 social = {2.7f, 3.05f}, Vec2 gameServices = {5.3f, 3
 void LoggedOut::BuildPage() {
     Frame("Logged Out...");
     CenteredText({2.5f, 3.9f, 5, 0.5f}, "PlayerLoggedOutMessage", 22);
-    BottomRow({{"Device ID Log In", DeviceIDButton}, {"Log In", Opens("LoginScreen")}, {"New Account", Opens("CreateAccount")}});
+    BottomRow({{"Device ID Log In", DeviceIDButton},
+               {"Log In", Opens("LoginScreen")},
+               {"New Account", Opens("CreateAccount")}});
 }
 
 void PlayAsGuest::BuildPage() {
     Frame("Account Information");
     CenteredText(MessagePlace, "playAsGuestWarning", 22);
-    BottomRow({{"Play As Guest", DeviceIDButton}, {"Login", Opens("LoginScreen")}, {"Create Account", Opens("CreateAccount")}});
+    BottomRow({{"Play As Guest", DeviceIDButton},
+               {"Login", Opens("LoginScreen")},
+               {"Create Account", Opens("CreateAccount")}});
 }
 
 void GuestWarning::BuildPage() {
@@ -68,7 +75,9 @@ void LoginScreen::BuildPage() {
     OnGUIDriver::AddImage({3, 4.7f, 4, 3.2f}, "HorizontalLine");
     FormField(4.1f, 5, "Username :", Fields::username, 40);
     PasswordField(4.1f, 5.6f, "Password :", Fields::password);
-    BottomRow({{"Back", BackButton}, {"Forgot Password", Opens("ResetPassword"), Styles::partsButton, 13}, {"Sign In", SignInButton}});
+    BottomRow({{"Back", BackButton},
+               {"Forgot Password", Opens("ResetPassword"), Styles::partsButton, 13},
+               {"Sign In", SignInButton}});
 }
 
 void LoginOrCreateAccount::BuildPage() {
@@ -76,7 +85,9 @@ void LoginOrCreateAccount::BuildPage() {
     AddSignInServices();
     FormField(4.6f, 4.6f, "Username :", Fields::username, 20);
     PasswordField(4.6f, 5.1f, "Password :", Fields::password);
-    BottomRow({{"Play As Guest", Opens("PlayAsGuest")}, {"Create New Account", Opens("CreateAccount")}, {"Sign In", SignInButton}});
+    BottomRow({{"Play As Guest", Opens("PlayAsGuest")},
+               {"Create New Account", Opens("CreateAccount")},
+               {"Sign In", SignInButton}});
 }
 
 void CreateAccount::BuildPage() {
@@ -92,8 +103,9 @@ void CreateAccount::BuildPage() {
 void ResetPassword::BuildPage() {
     Frame("Reset Password...");
     FormField(4.1f, 4, "Email :", Fields::email, 50);
-    BottomRow({{"Back", [] { MenuDriver::ActivateSub(Memory::LoggedIn == 1 ? "ContactSupport" : "LoginScreen"); }},
-               {"Send Reset Link", [] { Authenticator::ResetPassword(OnGUIDriver::ValueOf(Fields::email), ErrorLine); }}});
+    BottomRow(
+        {{"Back", [] { MenuDriver::ActivateSub(Memory::LoggedIn == 1 ? "ContactSupport" : "LoginScreen"); }},
+         {"Send Reset Link", [] { Authenticator::ResetPassword(OnGUIDriver::ValueOf(Fields::email), ErrorLine); }}});
 }
 
 void YouveBeenBanned::BuildPage() {

@@ -39,7 +39,9 @@ void Text(const Rect& place, std::string text, int size, std::string color = "Wh
 
 void BuyWithGold(GoldItemPurchase kind, std::shared_ptr<GoldItem> item, int price) {
     if (MainMenu::isDisplayingConfirmGoldPurchaseDialog) return;
-    Memory::PurchaseGoldItem({.item = kind, .goldItem = std::move(item), .price = price,
+    Memory::PurchaseGoldItem({.item = kind,
+                              .goldItem = std::move(item),
+                              .price = price,
                               .OnCompletedPurchase = Memory::ProcessGoldItemPurchase});
     // A purchase that was turned down at once has raised no question, and the page must keep its buttons.
     if (MainMenu::isDisplayingConfirmGoldPurchaseDialog)
@@ -56,8 +58,9 @@ void PurchaseGodTier() {
 }
 
 void ProcessTeamTagCashPurchase(const std::string& tag, int tagPrice) {
-    Backend::WriteEvent("Player_Purchased_Item",
-                        {{"Cash", std::to_string(tagPrice)}, {"Type", "TeamTag"}, {"NewName", tag}, {"OldName", Memory::TeamTag}});
+    Backend::WriteEvent(
+        "Player_Purchased_Item",
+        {{"Cash", std::to_string(tagPrice)}, {"Type", "TeamTag"}, {"NewName", tag}, {"OldName", Memory::TeamTag}});
     std::make_shared<GoldItemTeamTag>(tag)->ProcessPurchase();
 }
 
@@ -69,10 +72,11 @@ void PurchaseTeamTagWithCash(const std::string& tag) {
         Memory::ModCash = Memory::ModCashOld = balance;
         ProcessTeamTagCashPurchase(tag, TagCashPrice);
     };
-    Memory::PurchaseInProgress = Backend::SubtractCurrency(Backend::Cash, TagCashPrice, onPaid, [](const Backend::Error&) {
-        Memory::PurchaseInProgress = false;
-        OnGUIDriver::DisplayErrorMessage("Failed purchase");
-    });
+    Memory::PurchaseInProgress =
+        Backend::SubtractCurrency(Backend::Cash, TagCashPrice, onPaid, [](const Backend::Error&) {
+            Memory::PurchaseInProgress = false;
+            OnGUIDriver::DisplayErrorMessage("Failed purchase");
+        });
 }
 
 void UpdateTeamTag() {
@@ -94,8 +98,9 @@ void AddColorRows() {
             Text({column.x, y, 4, 0.5f}, "[---]", 25, name);
             Text({column.x + 0.5f, y, 4, 0.5f}, name, 25);
             if (!MainMenu::isDisplayingConfirmGoldPurchaseDialog)
-                OnGUIDriver::CreateButton({column.buttonX, y + 0.1f, 1, 0.6f}, GoldPriceText(ColorGoldPrice),
-                                          [color] { ApplyTagColor(color); }, Styles::partsButton);
+                OnGUIDriver::CreateButton(
+                    {column.buttonX, y + 0.1f, 1, 0.6f}, GoldPriceText(ColorGoldPrice),
+                    [color] { ApplyTagColor(color); }, Styles::partsButton);
             y += 0.6f;
         }
     }
@@ -134,9 +139,11 @@ void NameMenu::BuildPage() {
 void NameMenu::AddTier() {
     Text({1.2f, 7.2f, 7, 0.5f}, Memory::GodTierPurchased ? "Gold Tier Purchased!" : "Purchase Gold Tier?", 28);
     if (!Memory::GodTierPurchased)
-        return OnGUIDriver::CreateButton({5.6f, 7.2f, 1, 0.7f}, GoldPriceText(TierGoldPrice), PurchaseGodTier, Styles::partsButton);
-    OnGUIDriver::CreateButton({7.6f, 7.2f, 1, 0.6f}, Memory::GodTierActivated ? "Remove" : "Apply",
-                              [this] { SwitchGodTier(!Memory::GodTierActivated); }, Styles::partsButton);
+        return OnGUIDriver::CreateButton({5.6f, 7.2f, 1, 0.7f}, GoldPriceText(TierGoldPrice), PurchaseGodTier,
+                                         Styles::partsButton);
+    OnGUIDriver::CreateButton(
+        {7.6f, 7.2f, 1, 0.6f}, Memory::GodTierActivated ? "Remove" : "Apply",
+        [this] { SwitchGodTier(!Memory::GodTierActivated); }, Styles::partsButton);
 }
 
 void NameMenu::SwitchGodTier(bool on) {
@@ -146,7 +153,8 @@ void NameMenu::SwitchGodTier(bool on) {
 }
 
 void NameMenu::CloseButton() {
-    if (std::exchange(tierChanged, false)) Backend::CallFunction(Memory::GodTierActivated ? "activateGoldTier" : "deactivateGoldTier");
+    if (std::exchange(tierChanged, false))
+        Backend::CallFunction(Memory::GodTierActivated ? "activateGoldTier" : "deactivateGoldTier");
     GoHome();
 }
 
@@ -159,7 +167,8 @@ void NameMenu::OnGui(Gui& gui) {
     gui.StyleOf(Styles::subTextRight).textColor = Colors::White;
 
     const bool removeTag = tempTag.empty();
-    if (!removeTag && !CoolDownIsOver()) gui.Label(At(0.66f, 0.285f, 0.2f, 0.05f), Styles::subTextRight, PriceResetText());
+    if (!removeTag && !CoolDownIsOver())
+        gui.Label(At(0.66f, 0.285f, 0.2f, 0.05f), Styles::subTextRight, PriceResetText());
     const std::string caption = removeTag          ? "Remove"
                                 : CoolDownIsOver() ? fmt::format("<color=#29c72a>${}</color>", TagCashPrice)
                                                    : GoldPriceText(TagGoldPrice());

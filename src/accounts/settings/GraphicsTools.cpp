@@ -16,7 +16,8 @@ constexpr int FramesAStep = 100;
 
 void DrawLevelButtons(Gui& gui, Column& column) {
     for (int level = Graphics::LowestQuality; level <= Graphics::BestQuality; ++level) {
-        if (!gui.Button(column.Next(RowWidth, ButtonHeight), BuiltInStyle::Button, Graphics::QualityName(level))) continue;
+        if (!gui.Button(column.Next(RowWidth, ButtonHeight), BuiltInStyle::Button, Graphics::QualityName(level)))
+            continue;
         Log::Info("[click] {}", ToLower(Graphics::QualityName(level)));
         Graphics::SetQualityLevel(level);
     }
@@ -43,8 +44,10 @@ void Quality::OnFrame() {
 
 void Quality::OnGui(Gui& gui) {
     Column column(At(0, 0, 1, 1));
-    for (const auto& line : {fmt::format("fps: {}", avgFrameRate), fmt::format("quality: {}", Graphics::QualityLevel())})
-        gui.Box(column.Next(RowWidth, LabelHeight), BuiltInStyle::Box, "<size=25><color=red>" + line + "</color></size>");
+    for (const auto& line :
+         {fmt::format("fps: {}", avgFrameRate), fmt::format("quality: {}", Graphics::QualityLevel())})
+        gui.Box(column.Next(RowWidth, LabelHeight), BuiltInStyle::Box,
+                "<size=25><color=red>" + line + "</color></size>");
     DrawLevelButtons(gui, column);
 }
 

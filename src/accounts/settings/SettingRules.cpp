@@ -61,7 +61,8 @@ void OnCameraButton() {
 
 std::string musicString() {
     const int choice = Memory::MusicChoice;
-    if (choice >= FirstPiece && choice < NoMusic) return Bold(fmt::format("{}\n</b>by<b>\n{}", Titles[choice - FirstPiece], Credit));
+    if (choice >= FirstPiece && choice < NoMusic)
+        return Bold(fmt::format("{}\n</b>by<b>\n{}", Titles[choice - FirstPiece], Credit));
     return Bold(choice == Silence ? Tr("Mute All") : choice == NoMusic ? Tr("Mute Music") : "");
 }
 

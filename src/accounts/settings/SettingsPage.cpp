@@ -12,8 +12,8 @@ void SettingsPage::BuildPage() {
 
     Panel({0.75f, 0.75f, 8.25f, 8.25f});
     for (float left = Memory::autoshiftToggleEnabled ? 1.3f : 1.8f; const auto& setting : SettingRules::Switches()) {
-        OnGUIDriver::CreateToggle({left, 2.4f, ToggleWidth, 2.5f}, SaveAndRefresh([setting] { setting.set(!setting.on); }),
-                                  "ToggleButton", setting.on);
+        OnGUIDriver::CreateToggle({left, 2.4f, ToggleWidth, 2.5f},
+                                  SaveAndRefresh([setting] { setting.set(!setting.on); }), "ToggleButton", setting.on);
         OnGUIDriver::AddCustomText({left, 5.15f, ToggleWidth, 2}, setting.label, Styles::subTextCenter, 15);
         left += ToggleWidth;
     }

@@ -1,10 +1,3 @@
-#include "accounts/GameSettings.h"
-#include "accounts/OnGUIDriver.h"
-#include "accounts/screens/AccountScreens.h"
-#include "accounts/screens/LoginScreens.h"
-#include "accounts/screens/NameMenu.h"
-#include "accounts/settings/GraphicsTools.h"
-#include "accounts/settings/SettingsPage.h"
 #include "app/scenes/GameScenes.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Object.h"
@@ -16,9 +9,6 @@ namespace {
 /// They wake and start in this order.
 void AddServices() {
     // Needed by Memory and Header as they start.
-    Object::Create("OnGUIDriver").Add<OnGUIDriver>();
-    Object::Create("MaxFPS").Add<MaxFPS>();
-    Object::Create("GameSettings").Add<GameSettings>();
 
     // The shared state and the frame of the menus.
 
@@ -33,7 +23,7 @@ void AddMainScreens([[maybe_unused]] Object& holder) {
     // Garage
 }
 
-void AddSubScreens(Object& holder) {
+void AddSubScreens([[maybe_unused]] Object& holder) {
     // Racing
 
     // Engine
@@ -45,23 +35,6 @@ void AddSubScreens(Object& holder) {
     // Body
 
     // Accounts
-    holder.AddDisabled<NameMenu>();
-    holder.AddDisabled<SettingsPage>();
-    holder.AddDisabled<AccountsMain>();
-    holder.AddDisabled<OtherAccountOptions>();
-    holder.AddDisabled<DeleteAccountConfirmation>();
-    holder.AddDisabled<ChangeDisplayName>();
-    holder.AddDisabled<DefaultDisplayNameConfirmation>();
-    holder.AddDisabled<AttachDeviceConfirm>();
-    holder.AddDisabled<ContactSupport>();
-    holder.AddDisabled<LoggedOut>();
-    holder.AddDisabled<PlayAsGuest>();
-    holder.AddDisabled<GuestWarning>();
-    holder.AddDisabled<LoginScreen>();
-    holder.AddDisabled<LoginOrCreateAccount>();
-    holder.AddDisabled<CreateAccount>();
-    holder.AddDisabled<ResetPassword>();
-    holder.AddDisabled<YouveBeenBanned>();
 }
 
 void AddHelpers([[maybe_unused]] Object& holder) {

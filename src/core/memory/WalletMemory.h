@@ -58,6 +58,8 @@ struct WalletMemory {
 
     /// One run of the retry timer.
     static void ExecuteAPICallBacklog();
+    /// Empties both retry queues, at a logout. Amounts still owed wait for their own player's next login.
+    static void ForgetUnsentCalls();
 
     /// Buys parts or a car with gold. The first call raises the confirmation dialog, whose "Yes" repeats it.
     /// The digits in which `purchaseID` differs from `vehicleID` are the ones bought.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/backend/wire/Error.h"
+
+namespace kestrune {
+
+/// The error callback of every call on which the player's data depend.
+void MarkBackendUnavailable(const Backend::Error& error);
+
+/// Whether the same request could succeed later; any other was refused.
+bool IsWorthRetrying(const Backend::Error& error);
+
+/// The bookkeeping behind Memory's balances.
+namespace Ledger {
+
+/// Each sets a mirror from a balance that the backend reported. Cash that the backend has yet to hear of stays counted.
+void TakeGoldBalance(int balance);
+void TakeCashBalance(int balance);
+
+/// Sends the amounts that did not reach the backend, once it is back. Runs each frame.
+void ResendOwed();
+
+}  // namespace Ledger
+
+}  // namespace kestrune
