@@ -16,6 +16,11 @@ std::uint8_t Embolden(std::uint8_t coverage) {
     return static_cast<std::uint8_t>(coverage + coverage * (255 - coverage) / 900);
 }
 
+std::uint8_t SpotAt(Vec2 pixel) {
+    const float reach = glm::length((pixel + 0.5f) * (2.0f / GlyphAtlas::SpotSide) - 1.0f);
+    return static_cast<std::uint8_t>(std::lround(255 * (1 - glm::smoothstep(0.0f, 1.0f, reach))));
+}
+
 }  // namespace
 
 std::size_t GlyphAtlas::Hash::operator()(const Key& key) const {
@@ -29,8 +34,12 @@ void GlyphAtlas::Clear() {
     entries_.clear();
     coverage_.assign(Side * Side, 0);
     for (int row = 0; row < SolidSide; ++row) std::fill_n(&coverage_[row * Side], SolidSide, 255);
-    next_ = {SolidSide, 0};
-    shelfHeight_ = SolidSide;
+    for (int row = 0; row < SpotSide; ++row) {
+        for (int column = 0; column < SpotSide; ++column)
+            coverage_[row * Side + SpotSide + column] = SpotAt({column, row});
+    }
+    next_ = {2 * SpotSide, 0};
+    shelfHeight_ = SpotSide;
     firstStaleRow_ = 0;
     stale_ = true;
     full_ = false;

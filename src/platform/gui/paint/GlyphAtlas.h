@@ -8,13 +8,15 @@
 
 namespace kestrune {
 
-/// The letters that have been drawn lately, packed into one texture. A corner of it is solid, so that shapes and text
-/// share a draw call.
+/// The letters that have been drawn lately, packed into one texture. It also holds a solid patch and a soft spot, so
+/// that shapes and text share a draw call.
 class GlyphAtlas {
 public:
     static constexpr int Side = 2048;
     static constexpr int Shifts = 3;  ///< places between two pixels at which a letter can stand
     static constexpr float SolidUv = 1.0f / Side;
+    static constexpr int SpotSide = 128;
+    static constexpr Rect SpotUv{float{SpotSide} / Side, 0, float{SpotSide} / Side, float{SpotSide} / Side};
 
     struct Key {
         const Font* font;

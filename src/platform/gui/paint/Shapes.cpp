@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/gui/paint/GlyphAtlas.h"
+
 namespace kestrune {
 namespace {
 
@@ -132,17 +134,7 @@ void AddShape(TriangleBatch& batch, const ShapeLayer& shape, const Placement& pl
 }
 
 void AddSpot(TriangleBatch& batch, const SpotLayer& spot, const Placement& place) {
-    constexpr int Rings = 6;
-    const Vec2 centre = place.At({0.5f, 0.5f});
-    const std::vector<Vec2> rim = RoundedBox(place, place.Size());
-    const auto ring = [&](int index) {
-        const float reach = static_cast<float>(index) / Rings;
-        const Ink ink = InkOf(spot.color) * place.tint * (1 - glm::smoothstep(0.0f, 1.0f, reach));
-        Points row;
-        for (const Vec2& point : rim) row.push_back({place.transform(glm::mix(centre, point, reach)), ink});
-        return row;
-    };
-    for (int index = 0; index < Rings; ++index) batch.AddBand(ring(index), ring(index + 1), true);
+    batch.AddQuad(place.transform, place.box, GlyphAtlas::SpotUv, InkOf(spot.color) * place.tint);
 }
 
 void AddLine(TriangleBatch& batch, const LineLayer& line, const Placement& place) {
