@@ -1,3 +1,4 @@
+#include "carbuild/CarEdit.h"
 #include "carbuild/GarageSaves.h"
 #include "core/Memory.h"
 #include "platform/base/Format.h"
@@ -70,6 +71,33 @@ void CarMemory::SetExtendedPaintID(std::string paintID, ExtendedVehicleID extend
 
 void CarMemory::UpdateVehiclePartsInventory() { Build::RaiseInventory(VehiclePartsInventory, VehicleID); }
 
+void EditCar(int slot, const std::function<void(VData&)>& change) {
+    VData* car = Memory::Garage ? Memory::Garage->At(slot) : nullptr;
+    if (!car) return;
+    const bool current = IsCurrentCar(slot);
+    if (current) GarageSaves::UpdateVehicle(slot);
+    const std::string oldBuild = car->VehicleID;
+    change(*car);
+    OwnFittedParts(*car);
+
+    if (slot == Memory::CarIndex) ForEachMirror(*car, [](const auto& stored, auto& mirror) { mirror = stored; });
+    if (current) {
+        // The housekeeping notices the new build and does the rest.
+        Memory::SetExtendedVehicleID(car->VehicleID, car->VehicleExtendedID);
+        Memory::PaintID = car->PaintID;
+        Memory::Dyno = true;
+        return;
+    }
+    if (slot == Memory::CarIndex) {
+        Memory::oldVID = car->VehicleID;
+        Memory::oldEVID = car->VehicleExtendedID;
+        Memory::oldPID = car->PaintID;
+    }
+    if (car->VehicleID == oldBuild) return;
+    car->Class = "0";
+    WithdrawFromClassRaces(slot);
+}
+
 void GarageSaves::Loadvehicle() {
     if (!Memory::Garage) return;
     initialLoad = true;
@@ -102,11 +130,12 @@ void GarageSaves::UpdateVehicle(int id) {
     car->Class = std::to_string(Memory::Class);
 }
 
-bool GarageSaves::AddVehicle(VData car) {
+bool GarageSaves::AddVehicle(VData car, bool select) {
     const int slot = Memory::VehicleCount;
     if (!Memory::Garage || slot < 0 || slot >= std::ssize(Memory::Garage->Vehicles)) return false;
     Memory::Garage->Vehicles[slot] = std::make_shared<VData>(std::move(car));
-    Memory::Garage->Count = std::to_string(slot + 1);
+    Memory::Garage->Count = std::to_string(++Memory::VehicleCount);
+    if (!select) return true;
     Memory::Garage->SelectedVehicle = std::to_string(slot);
     Memory::CarIndex = slot;
     Loadvehicle();

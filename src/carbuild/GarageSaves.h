@@ -50,8 +50,8 @@ struct GarageSaves {
     static void Loadvehicle();
     /// Writes the current car into the record in that slot.
     static void UpdateVehicle(int id);
-    /// Appends a car to the garage, selects it and loads it; the caller saves. False if there is no room.
-    static bool AddVehicle(VData car);
+    /// Appends a car to the garage, and makes it the current car; the caller saves. False if there is no room.
+    static bool AddVehicle(VData car, bool select = true);
 
     // The device's copy
     static void SaveLocal();

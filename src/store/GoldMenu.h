@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
 #include "platform/scene/Component.h"
 #include "store/RealMoneyPurchasePrice.h"
@@ -9,7 +10,7 @@ namespace kestrune {
 class Purchaser;
 
 /// The store's pages "Cash" and "Gold". Being always on, it also runs the garage's autosave.
-class GoldMenu : public Component, public GarageSaves {
+class GoldMenu : public Component, public GarageSaves, public GarageCodec {
 public:
     /// Lives while the player is logged in.
     static inline Handle<Purchaser> PurchaseProcessor;

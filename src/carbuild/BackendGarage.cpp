@@ -1,0 +1,169 @@
+#include "carbuild/GarageCodec.h"
+#include "carbuild/GarageSaves.h"
+#include "carbuild/Ledger.h"
+#include "carbuild/LocalGarage.h"
+#include "core/Memory.h"
+#include "core/MenuDriver.h"
+#include "core/ScreenNames.h"
+#include "header/Header.h"
+#include "platform/backend/Backend.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/device/Preferences.h"
+#include "platform/scene/Loop.h"
+#include "platform/scene/Time.h"
+
+namespace kestrune {
+namespace {
+
+/// The garage at the last save, as ContentOf gives it.
+std::string lastSavedContent;
+
+/// The garage's text without the fields that saving itself rewrites.
+std::string ContentOf(VGarage garage) {
+    garage.loginname.reset();
+    garage.GameVersion.clear();
+    return GarageCodec::WriteGarage(garage);
+}
+
+bool CurrentCarChanged() {
+    return Memory::VehicleID != GarageSaves::sLastVID || Memory::PaintID != GarageSaves::sLastPID || Memory::VehicleExtendedID != GarageSaves::sLastEVID;
+}
+
+void OnSaved() {
+    Log::Info("[SAVE] Saved to Backend");
+    GarageSaves::updatesoffline_init = Memory::BackendServiceNotAvail = false;
+    GarageSaves::saveVersionCloud = GarageSaves::saveVersion = GarageSaves::LatestSaveVersion;
+    GarageSaves::conversion_successful = GarageSaves::ConvertedCurrency = true;
+    if (Memory::Garage) Memory::Garage->loginname = Memory::Garage_ID;
+}
+
+void OnSaveFailed(const Backend::Error& error) {
+    Log::Error("[SAVE] Failed to save to Backend:\n{}", error.message);
+    // Something else may find the backend again first; the next autosave has to repeat this one even then.
+    lastSavedContent.clear();
+    if (std::exchange(GarageSaves::updatesoffline_init, true)) return;
+    Memory::BackendServiceNotAvail = true;
+    if (Memory::GetGold() > 0) Memory::ResetGold();
+}
+
+void WriteBackendCopy(VGarage& garage) {
+    garage.GameVersion = Format(Memory::gameVersion, "0.00000");
+    Backend::TextMap data;
+    const std::string& record = data[Memory::GarageSaveSlot] = GarageCodec::WriteGarage(garage, GarageCodec::EmptySlots::Omit);
+    GarageSaves::CheckBackupData(record);
+    if (GarageSaves::saveVersion != GarageSaves::saveVersionCloud) data["saveVersion"] = "3";
+    Backend::UpdateUserData(data, OnSaved, OnSaveFailed);
+}
+
+}  // namespace
+
+void GarageSaves::SaveData(int forcesave) {
+    if (!Memory::Garage) return;
+    saveVersion = LatestSaveVersion;
+    std::string content = ContentOf(*Memory::Garage);
+    if (!bNewCar && content == lastSavedContent) {
+        if (IsGarageOrDealershipScreen(Memory::GameScreen)) return;
+        if (!CurrentCarChanged() && !Memory::BackendServiceNotAvail && forcesave != 1) return;
+    }
+    lastSavedContent = std::move(content);
+    sLastVID = Memory::VehicleID;
+    sLastEVID = Memory::VehicleExtendedID;
+    sLastPID = Memory::PaintID;
+    bNewCar = false;
+
+    VGarage& garage = *Memory::Garage;
+    if (!CheckHasAllCars(garage)) return LoadLocal();
+    if (!BelongsToPlayer(garage)) return;
+    garage.GarageVersion = LatestSaveVersion;
+    WriteLocalCopy(garage);
+    Log::Info("[SAVE] Saved crypted local");
+    if (Memory::LoggedIn == 1) WriteBackendCopy(garage);
+}
+
+void GarageSaves::SaveNewData() {
+    Log::Info("SAVE_CONVERSION");
+    if (!Memory::Garage) return;
+    const auto onSaved = [] {
+        saveVersionCloud = saveVersion = LatestSaveVersion;
+        Memory::LoggedIn = 1;
+    };
+    Backend::UpdateUserData({{Memory::GarageSaveSlot, GarageCodec::WriteGarage(*Memory::Garage)}, {"saveVersion", "2"}}, onSaved, MarkBackendUnavailable);
+}
+
+void GarageSaves::TakeOverBalances(const Backend::Balances& balances) {
+    const auto isNegative = [](std::string_view name, int balance) {
+        if (balance < 0) Log::Info("{}: {} Abs: {}", name, balance, -balance);
+        return balance < 0;
+    };
+    Memory::adCredits = balances.adCredits;
+    if (isNegative("Gold", balances.gold)) Header::FixNegativeGold(-balances.gold);
+    else Ledger::TakeGoldBalance(balances.gold);
+    if (isNegative("Cash", balances.cash)) Header::FixNegativeCash(-balances.cash);
+    else Ledger::TakeCashBalance(balances.cash);
+}
+
+bool GarageSaves::LoadAccountData3(const Backend::PlayerInfo& login) {
+    TakeOverBalances(login.inventory.balances);
+    for (const auto& [key, value] : login.userData) {
+        if (key == "hadNullError" && value == "true") Backend::UpdateUserData({{key, "false"}}, {}, MarkBackendUnavailable);
+        if (Contains(key, Memory::GarageSaveSlot) && !LoadBackendGarage(value)) return false;
+    }
+    return true;
+}
+
+bool GarageSaves::LoadBackendGarage(std::string_view record) {
+    std::shared_ptr<VGarage> garage;
+    try {
+        garage = GarageCodec::ReadGarage(record);
+        VGarage trial = *garage;
+        RepairSlots(trial);
+    } catch (const std::exception& error) {
+        Log::Warning("NULL_E1 : {}", error.what());
+        Backend::UpdateUserData({{"saveVersion", "0"}, {"hadNullError", "true"}}, Loop::Quit, MarkBackendUnavailable);
+        return false;
+    }
+    TakeOverGarage(std::move(garage));
+    return true;
+}
+
+void GarageSaves::TakeOverGarage(std::shared_ptr<VGarage> garage) {
+    if (const int gaps = RepairSlots(*garage)) {
+        const std::string report = fmt::format("Had: {} null vehicles", gaps);
+        Log::Info("{}", report);
+        Backend::UpdateUserData({{"hadNullVehicles", report}}, {}, MarkBackendUnavailable);
+    }
+    Memory::Garage = garage;
+    SaveLocal();
+    garage->loginname = Preferences::GetString("ID");
+
+    Memory::CarIndex = garage->SelectedIndex();
+    Memory::PartIndex = 1;
+    Memory::VehicleCount = garage->CarCount();
+    if (Memory::CurrentRecord()) {
+        Loadvehicle();
+        Memory::DestroyTheCar = true;
+    }
+    Memory::LoggedIn = 1;
+    MenuDriver::UpdateGameSubScreen("");
+    Memory::GameScreenOld = Memory::GameScreen;
+    Memory::FullScreen = false;
+    ConvertedCurrency = true;
+}
+
+void GarageSaves::DelayAutosave(float seconds) { saveTimer = static_cast<float>(Time::Real()) + seconds; }
+
+void GarageSaves::SaveWhenDue() {
+    if (ConvertedCurrency && !std::exchange(LoadOnce, true)) DelayAutosave();
+    if (const auto now = static_cast<float>(Time::Real()); now > saveTimer) SaveVehicleChanges(now, 0);
+}
+
+void GarageSaves::SaveVehicleChanges(float time, int forceSave) {
+    if (Memory::CarIndex < 0) return;
+    saveTimer = time + AutosaveInterval;
+    if (!IsGarageOrDealershipScreen(Memory::GameScreen)) UpdateVehicle(Memory::CarIndex);
+    SaveData(forceSave);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/backend/Backend.h"
+
+namespace kestrune {
+
+/// What the purchases of parts and of items share.
+namespace GoldSpend {
+
+/// True once, after "Yes". Otherwise it raises the question through `ask`, unless one is already open.
+bool TakeConfirmation(const std::function<void()>& ask);
+
+/// Takes the gold on the backend, one spend at a time, and runs `grant` with the new balance in place.
+/// `tooPoor` runs instead if the player is not logged in or cannot pay.
+void Charge(int price, std::function<void()> grant, Backend::OnError onError, const std::function<void()>& tooPoor = {});
+
+/// Saves now, whatever the screen.
+void SaveGarage();
+
+}  // namespace GoldSpend
+
+}  // namespace kestrune

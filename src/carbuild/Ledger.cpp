@@ -1,0 +1,165 @@
+#include "carbuild/Ledger.h"
+
+#include <climits>
+#include <list>
+
+#include "carbuild/GarageSaves.h"
+#include "carbuild/Scramble.h"
+#include "core/Memory.h"
+#include "platform/backend/Backend.h"
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "race/scene/Dashboard.h"
+
+namespace kestrune {
+namespace {
+
+constexpr Scrambler GoldScrambler{"\x6D\xC2\x19\x87\x4A\xF3"};
+
+/// A change of a balance that the backend has not confirmed.
+struct Transfer {
+    bool gold = false;
+    int amount = 0;  ///< negative for a spend
+    std::string player = Memory::Backend_UID;
+    /// The same on every try, so that it counts once even if only the answer was lost.
+    std::string requestId = Backend::NewRequestId();
+    bool inFlight = false;
+    bool failed = false;  ///< at least once; cash has then been booked on the device
+};
+
+std::list<Transfer> unconfirmed;
+using Entry = std::list<Transfer>::iterator;
+
+int Saturated(std::int64_t cash) { return static_cast<int>(std::clamp<std::int64_t>(cash, 0, INT_MAX)); }
+
+int Magnitude(int amount) { return Saturated(std::abs(std::int64_t{amount})); }
+
+template <class Test>
+std::int64_t SumOfCash(Test counts) {
+    std::int64_t sum = 0;
+    for (const Transfer& transfer : unconfirmed)
+        if (!transfer.gold && transfer.player == Memory::Backend_UID && counts(transfer)) sum += transfer.amount;
+    return sum;
+}
+
+/// The mirror drops only when the backend answers, so spends on their way have to be counted here.
+std::int64_t SpendableCash() {
+    return Memory::ModCash + SumOfCash([](const Transfer& cash) { return !cash.failed && cash.amount < 0; });
+}
+
+void BookCashOnDevice(int amount) {
+    Memory::ModCashOld = Memory::ModCash = Saturated(std::int64_t{Memory::ModCash} + amount);
+    GarageSaves::SaveLocal();
+}
+
+void OnConfirmed(Entry entry, int balance) {
+    const Transfer transfer = *entry;
+    unconfirmed.erase(entry);
+    if (transfer.player != Memory::Backend_UID) return;
+    const auto take = transfer.gold ? Ledger::TakeGoldBalance : Ledger::TakeCashBalance;
+    if (!transfer.failed) return take(balance);
+    // A repeat is answered with the balance of its first arrival, which may be stale by now.
+    Backend::GetInventory([take, gold = transfer.gold](const Backend::Inventory& now) { take(gold ? now.balances.gold : now.balances.cash); });
+}
+
+void OnFailed(Entry entry, const Backend::Error& error) {
+    const Transfer transfer = *entry;
+    entry->inFlight = false;
+    entry->failed = true;
+    // Gold that was not taken bought nothing, so that spend is not owed.
+    if (!IsWorthRetrying(error) || (transfer.gold && transfer.amount < 0)) unconfirmed.erase(entry);
+
+    const bool firstCashCredit = !transfer.gold && !transfer.failed && transfer.amount > 0;
+    if (!firstCashCredit) MarkBackendUnavailable(error);
+    if (!transfer.gold && !transfer.failed && transfer.player == Memory::Backend_UID) BookCashOnDevice(transfer.amount);
+}
+
+void Send(Entry entry) {
+    const auto change = entry->amount < 0 ? Backend::SubtractCurrency : Backend::AddCurrency;
+    entry->inFlight = true;
+    const bool sent = change(entry->gold ? Backend::Gold : Backend::Cash, Magnitude(entry->amount), std::bind_front(OnConfirmed, entry), std::bind_front(OnFailed, entry), entry->requestId);
+    if (!sent) OnFailed(entry, {.code = Backend::ErrorCode::TicketExpired});
+}
+
+void Begin(Transfer transfer) { Send(unconfirmed.insert(unconfirmed.end(), std::move(transfer))); }
+
+int Unscrambled(const std::string& gold) { return ParseInt(GoldScrambler.Unscramble(gold).value_or("")).value_or(0); }
+
+}  // namespace
+
+void MarkBackendUnavailable(const Backend::Error&) { Memory::BackendServiceNotAvail = true; }
+
+bool IsWorthRetrying(const Backend::Error& error) {
+    using enum Backend::ErrorCode;
+    return std::ranges::count(std::array{ServiceUnavailable, TicketExpired, RequestLimit, ClientRateLimit, ConcurrencyLimit, FunctionRequestFailed}, error.code) > 0;
+}
+
+void Ledger::TakeGoldBalance(int balance) {
+    Memory::CipherGold(balance);
+    Memory::UpdateGoldDisplay();
+}
+
+void Ledger::TakeCashBalance(int balance) {
+    Memory::ModCashOld = Memory::ModCash = Saturated(balance + SumOfCash([](const Transfer& cash) { return cash.failed; }));
+}
+
+void Ledger::ResendOwed() {
+    for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
+        if (Memory::LoggedIn == 0 || Memory::BackendServiceNotAvail) return;
+        const Entry entry = next++;
+        if (!entry->inFlight && entry->player == Memory::Backend_UID) Send(entry);
+    }
+}
+
+void WalletMemory::CipherGold(int gold) {
+    if (gold >= 0) GoldEncrypt = GoldScrambler.Scramble(std::to_string(gold));
+}
+
+void WalletMemory::DecipherGold(const std::string& scrambled) { GoldCash = Unscrambled(scrambled); }
+
+void WalletMemory::UpdateGoldDisplay() { DecipherGold(GoldEncrypt); }
+
+void WalletMemory::ResetGold() { Ledger::TakeGoldBalance(0); }
+
+int WalletMemory::GetGold() { return std::max(Unscrambled(GoldEncrypt), 0); }
+
+bool WalletMemory::AddGold(int amount) {
+    Log::Info("Adding Gold: {}", amount);
+    if (Memory::BackendServiceNotAvail) {
+        if (amount > 0 && !Memory::Backend_UID.empty()) unconfirmed.push_back({.gold = true, .amount = amount, .failed = true});
+        return false;
+    }
+    UpdateGoldDisplay();
+    if (Memory::LoggedIn == 0) return false;
+    if (amount > 0) Begin({.gold = true, .amount = amount});
+    return true;
+}
+
+bool WalletMemory::SubtractGold(int amount) {
+    if (Memory::BackendServiceNotAvail) return false;
+    UpdateGoldDisplay();
+    if (Memory::LoggedIn == 0 || amount < 0 || GetGold() < std::max(amount, 1)) return false;
+    if (amount > 0) Begin({.gold = true, .amount = -amount});
+    return true;
+}
+
+bool WalletMemory::AddCash(int amount) {
+    Log::Info("Adding Cash: {} = {}", amount, std::int64_t{ModCash} + amount);
+    if (!std::exchange(Dashboard::bDashAwake, false)) return false;
+    ModCash = std::max(ModCash, 0);
+    if (amount == 0) return false;
+    if (Memory::LoggedIn == 0) BookCashOnDevice(Magnitude(amount));
+    else Begin({.amount = Magnitude(amount)});
+    return true;
+}
+
+bool WalletMemory::SubtractModCash(int amount) {
+    const int price = Magnitude(amount);
+    if (ModCash < 1 || price > SpendableCash()) return false;
+    if (Memory::LoggedIn == 0) BookCashOnDevice(-price);
+    else if (price == 0) return false;
+    else Begin({.amount = -price});
+    return true;
+}
+
+}  // namespace kestrune
