@@ -26,10 +26,10 @@ constexpr Field FlagOf(Adder adder) { return {static_cast<int>(adder) - 1}; }
 struct AdderKit {
     PurchaseKind kind;
     Adder adder;
-    std::string_view control;  ///< the starting Build::AdderControl; nitrous has none
-    std::string_view name;  ///< in the purchase log
+    std::string_view control;      ///< the starting Build::AdderControl; nitrous has none
+    std::string_view name;         ///< in the purchase log
     std::string_view engine = {};  ///< a crate's Build::CrateBlock
-    Field crateFlag = {};  ///< in `Memory::Crate`
+    Field crateFlag = {};          ///< in `Memory::Crate`
 
     /// The build with this kit fitted.
     std::string FittedTo(std::string build) const {

@@ -17,8 +17,8 @@
 namespace kestrune {
 namespace {
 
-/// The garage at the last save, as ContentOf gives it.
-std::string lastSavedContent;
+/// The garage at the last save and as the backend last confirmed it, in the form that ContentOf gives.
+std::string lastSavedContent, confirmedContent;
 
 /// The garage's text without the fields that saving itself rewrites.
 std::string ContentOf(VGarage garage) {
@@ -28,10 +28,12 @@ std::string ContentOf(VGarage garage) {
 }
 
 bool CurrentCarChanged() {
-    return Memory::VehicleID != GarageSaves::sLastVID || Memory::PaintID != GarageSaves::sLastPID || Memory::VehicleExtendedID != GarageSaves::sLastEVID;
+    return Memory::VehicleID != GarageSaves::sLastVID || Memory::PaintID != GarageSaves::sLastPID ||
+           Memory::VehicleExtendedID != GarageSaves::sLastEVID;
 }
 
-void OnSaved() {
+void OnSaved(const std::string& content) {
+    confirmedContent = content;
     Log::Info("[SAVE] Saved to Backend");
     GarageSaves::updatesoffline_init = Memory::BackendServiceNotAvail = false;
     GarageSaves::saveVersionCloud = GarageSaves::saveVersion = GarageSaves::LatestSaveVersion;
@@ -51,10 +53,11 @@ void OnSaveFailed(const Backend::Error& error) {
 void WriteBackendCopy(VGarage& garage) {
     garage.GameVersion = Format(Memory::gameVersion, "0.00000");
     Backend::TextMap data;
-    const std::string& record = data[Memory::GarageSaveSlot] = GarageCodec::WriteGarage(garage, GarageCodec::EmptySlots::Omit);
+    const std::string& record = data[Memory::GarageSaveSlot] =
+        GarageCodec::WriteGarage(garage, GarageCodec::EmptySlots::Omit);
     GarageSaves::CheckBackupData(record);
     if (GarageSaves::saveVersion != GarageSaves::saveVersionCloud) data["saveVersion"] = "3";
-    Backend::UpdateUserData(data, OnSaved, OnSaveFailed);
+    Backend::UpdateUserData(data, std::bind_front(OnSaved, lastSavedContent), OnSaveFailed);
 }
 
 }  // namespace
@@ -82,6 +85,8 @@ void GarageSaves::SaveData(int forcesave) {
     if (Memory::LoggedIn == 1) WriteBackendCopy(garage);
 }
 
+bool GarageSaves::HasUnconfirmedChanges() { return Memory::Garage && ContentOf(*Memory::Garage) != confirmedContent; }
+
 void GarageSaves::SaveNewData() {
     Log::Info("SAVE_CONVERSION");
     if (!Memory::Garage) return;
@@ -89,7 +94,8 @@ void GarageSaves::SaveNewData() {
         saveVersionCloud = saveVersion = LatestSaveVersion;
         Memory::LoggedIn = 1;
     };
-    Backend::UpdateUserData({{Memory::GarageSaveSlot, GarageCodec::WriteGarage(*Memory::Garage)}, {"saveVersion", "2"}}, onSaved, MarkBackendUnavailable);
+    Backend::UpdateUserData({{Memory::GarageSaveSlot, GarageCodec::WriteGarage(*Memory::Garage)}, {"saveVersion", "2"}},
+                            onSaved, MarkBackendUnavailable);
 }
 
 void GarageSaves::TakeOverBalances(const Backend::Balances& balances) {
@@ -98,16 +104,21 @@ void GarageSaves::TakeOverBalances(const Backend::Balances& balances) {
         return balance < 0;
     };
     Memory::adCredits = balances.adCredits;
-    if (isNegative("Gold", balances.gold)) Header::FixNegativeGold(-balances.gold);
-    else Ledger::TakeGoldBalance(balances.gold);
-    if (isNegative("Cash", balances.cash)) Header::FixNegativeCash(-balances.cash);
-    else Ledger::TakeCashBalance(balances.cash);
+    if (isNegative("Gold", balances.gold))
+        Header::FixNegativeGold(-balances.gold);
+    else
+        Ledger::TakeGoldBalance(balances.gold);
+    if (isNegative("Cash", balances.cash))
+        Header::FixNegativeCash(-balances.cash);
+    else
+        Ledger::TakeCashBalance(balances.cash);
 }
 
 bool GarageSaves::LoadAccountData3(const Backend::PlayerInfo& login) {
     TakeOverBalances(login.inventory.balances);
     for (const auto& [key, value] : login.userData) {
-        if (key == "hadNullError" && value == "true") Backend::UpdateUserData({{key, "false"}}, {}, MarkBackendUnavailable);
+        if (key == "hadNullError" && value == "true")
+            Backend::UpdateUserData({{key, "false"}}, {}, MarkBackendUnavailable);
         if (Contains(key, Memory::GarageSaveSlot) && !LoadBackendGarage(value)) return false;
     }
     return true;
@@ -145,6 +156,7 @@ void GarageSaves::TakeOverGarage(std::shared_ptr<VGarage> garage) {
         Loadvehicle();
         Memory::DestroyTheCar = true;
     }
+    confirmedContent = ContentOf(*garage);
     Memory::LoggedIn = 1;
     MenuDriver::UpdateGameSubScreen("");
     Memory::GameScreenOld = Memory::GameScreen;

@@ -9,7 +9,8 @@ namespace {
 Field NumberAt(int position) {
     using namespace Build;
     if (GearRatios.Contains(position)) return GearRatio((position - GearRatios.position) / GearRatio(1).width + 1);
-    for (const Field field : {CenterOfGravity, FrontWheel, CustomPaintMark, RearWheel, TirePressure, StallRpm, LaunchRpm, RevLimit, ShiftRpm, AdderControl})
+    for (const Field field : {CenterOfGravity, FrontWheel, CustomPaintMark, RearWheel, TirePressure, StallRpm,
+                              LaunchRpm, RevLimit, ShiftRpm, AdderControl})
         if (field.Contains(position)) return field;
     return {position};
 }

@@ -71,7 +71,9 @@ T Checked(std::optional<T> value, const char* fault) {
 }
 
 template <class T>
-T Expect(const Json& value) { return Checked(As<T>(value), "a value has the wrong type"); }
+T Expect(const Json& value) {
+    return Checked(As<T>(value), "a value has the wrong type");
+}
 
 std::string DecodeBytes(std::string_view text) { return Checked(FromBase64(text), "a value is not Base64"); }
 
@@ -85,10 +87,14 @@ std::array<T, Size> Fitted(const std::vector<T>& values) {
 // Each type of field, written and read. A null leaves a field as it is, except that it makes a number 0.
 
 template <class Plain>
-Json Written(const Plain& value) { return value; }
+Json Written(const Plain& value) {
+    return value;
+}
 Json Written(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 Json Written(const PremiumBits& bits) { return GarageCodec::Encode(bits); }
-Json Written(const std::optional<Textures>& ids) { return ids ? Json(GarageCodec::Encode(GarageCodec::EncodeShortSizedInts(*ids))) : Json(); }
+Json Written(const std::optional<Textures>& ids) {
+    return ids ? Json(GarageCodec::Encode(GarageCodec::EncodeShortSizedInts(*ids))) : Json();
+}
 
 Json Written(const std::vector<int>& accessories) {
     const auto bytes = ExtendedVehicleID::SerializeAccessories(accessories);
@@ -103,7 +109,9 @@ Json Written(BackupCarID choices) {
 
 void Take(const Json& value, std::string& text) { text = Expect<std::string>(value); }
 void Take(const Json& value, std::optional<std::string>& text) { text = Expect<std::string>(value); }
-void Take(const Json& value, PremiumBits& bits) { bits = Fitted<std::int32_t, 3>(GarageCodec::Decode(Expect<std::string>(value))); }
+void Take(const Json& value, PremiumBits& bits) {
+    bits = Fitted<std::int32_t, 3>(GarageCodec::Decode(Expect<std::string>(value)));
+}
 
 void Take(const Json& value, std::optional<Textures>& ids) {
     ids = Fitted<int, 6>(GarageCodec::DecodeShortSizedInts(GarageCodec::Decode(Expect<std::string>(value))));
@@ -122,8 +130,10 @@ auto ReaderOf(const Json& object) {
     if (!object.is_object()) throw std::runtime_error("a record is not an object");
     return [&object]<class T>(const char* key, T& field) {
         const Json& value = Member(object, key);
-        if constexpr (std::is_arithmetic_v<T>) field = value.is_null() ? 0 : Expect<T>(value);
-        else if (!value.is_null()) Take(value, field);
+        if constexpr (std::is_arithmetic_v<T>)
+            field = value.is_null() ? 0 : Expect<T>(value);
+        else if (!value.is_null())
+            Take(value, field);
     };
 }
 
@@ -181,7 +191,8 @@ std::shared_ptr<VGarage> GarageCodec::DecodeGarageData(const Json& encoded) {
     const Json& cars = Member(encoded, "Vehicles");
     if (!cars.is_array()) throw std::runtime_error("the cars are not an array");
     garage->Vehicles.clear();
-    for (const Json& car : cars) garage->Vehicles.push_back(car.is_null() ? nullptr : std::make_shared<VData>(DecodeVehicleData(car)));
+    for (const Json& car : cars)
+        garage->Vehicles.push_back(car.is_null() ? nullptr : std::make_shared<VData>(DecodeVehicleData(car)));
     return garage;
 }
 
@@ -197,9 +208,13 @@ VData GarageCodec::DecodeVehicleData(const Json& encoded) {
     return car;
 }
 
-std::string GarageCodec::Encode(std::span<const std::int32_t> values) { return ToBase64(Utils::ConvertIntArrayToByteArray(values)); }
+std::string GarageCodec::Encode(std::span<const std::int32_t> values) {
+    return ToBase64(Utils::ConvertIntArrayToByteArray(values));
+}
 
-std::vector<std::int32_t> GarageCodec::Decode(std::string_view text) { return Utils::ConvertByteArrayToIntArray(DecodeBytes(text)); }
+std::vector<std::int32_t> GarageCodec::Decode(std::string_view text) {
+    return Utils::ConvertByteArrayToIntArray(DecodeBytes(text));
+}
 
 std::vector<std::int32_t> GarageCodec::EncodeShortSizedInts(std::span<const int> ids) {
     std::vector<std::int32_t> pairs((ids.size() + 1) / 2);
@@ -219,8 +234,10 @@ int RepairSlots(VGarage& garage) {
     const int used = std::clamp(claimed, 0, static_cast<int>(cars.size()));
     const int gaps = static_cast<int>(std::count(cars.begin(), cars.begin() + used, nullptr));
     // With gaps, the count was probably short by as many, so the cars behind it are kept too.
-    if (gaps > 0) std::erase(cars, nullptr);
-    else cars.resize(used);
+    if (gaps > 0)
+        std::erase(cars, nullptr);
+    else
+        cars.resize(used);
     if (cars.size() > VGarage::Capacity) throw std::runtime_error("there are more cars than the garage holds");
 
     garage.Count = std::to_string(cars.size());

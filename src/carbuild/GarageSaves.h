@@ -65,6 +65,8 @@ struct GarageSaves {
     // The backend's copy
     /// Writes both copies if anything changed, or if `forcesave` is 1.
     static void SaveData(int forcesave = 0);
+    /// Whether the live garage differs from what the backend last confirmed.
+    static bool HasUnconfirmedChanges();
     /// The first save of a new or converted account.
     static void SaveNewData();
     /// Takes over the balances and the garage of a login. False if the garage cannot be read.

@@ -60,13 +60,15 @@ void GoldItemGodTier::ProcessPurchase() {
         Confirm(self);
         MenuDriver::RefreshPage();
     };
-    Backend::CallFunction("purchaseGodTier", nullptr, onResult, FailureLogger("Failed to update Backend with GodTier: "));
+    Backend::CallFunction("purchaseGodTier", nullptr, onResult,
+                          FailureLogger("Failed to update Backend with GodTier: "));
 }
 
 void GoldItemTeamTagColor::ProcessPurchase() {
     Queue(shared_from_this());
     Memory::TeamTagColor = color;
-    Backend::UpdateUserData({{"TeamColor", Name()}}, std::bind_front(Confirm, shared_from_this()), FailureLogger("Failed to update Backend with new team color: "));
+    Backend::UpdateUserData({{"TeamColor", Name()}}, std::bind_front(Confirm, shared_from_this()),
+                            FailureLogger("Failed to update Backend with new team color: "));
 }
 
 // Each call counts as a change and raises the next price, so this item is queued only after a failure.
@@ -84,6 +86,12 @@ void GoldItemTeamTag::ProcessPurchase() {
         if (IsWorthRetrying(error)) Queue(self);
     };
     if (!Backend::CallFunction("changeTeam", tag, onResult, onError)) Queue(self);
+}
+
+void WalletMemory::ForgetUnsentCalls() {
+    CloudAPICallBacklog.clear();
+    queuedGoldItemPurchaseBacklog.clear();
+    CloudAPIRetryAttempts = 0;
 }
 
 void WalletMemory::ExecuteAPICallBacklog() {

@@ -10,7 +10,8 @@ namespace kestrune {
 namespace {
 
 /// By GoldItemPurchase.
-constexpr std::array ItemNames{"PremiumWheel", "SpecialtyWheel", "TagColor", "TagName", "GodTier", "PremiumHood", "PremiumWing", "Accessory", "PremiumTexture"};
+constexpr std::array ItemNames{"PremiumWheel", "SpecialtyWheel", "TagColor",  "TagName",       "GodTier",
+                               "PremiumHood",  "PremiumWing",    "Accessory", "PremiumTexture"};
 
 /// The car at the press. Only what the request changes from this is carried over to the car at the answer.
 struct CarAtPress {
@@ -44,7 +45,9 @@ void Fit(VData& car, const GoldItemPurchaseParameters& args, const CarAtPress& b
     CopyChangedDigits(car.VehicleID, before.build, args.newVehicleIDAfterPurchase);
     switch (args.item) {
         case GoldItemPurchase::PremiumWheel: car.PremiumWheels = "11111111111111"; break;
-        case GoldItemPurchase::SpecialtyWheel: SetPremiumPart(car.SpecialtyWheels, FirstPremiumID::SpecialtyWheel, part); break;
+        case GoldItemPurchase::SpecialtyWheel:
+            SetPremiumPart(car.SpecialtyWheels, FirstPremiumID::SpecialtyWheel, part);
+            break;
         case GoldItemPurchase::PremiumHood:
             SetPremiumPart(car.hoods, FirstPremiumID::Hood, part);
             Build::Hood.Write(car.VehicleID, Build::ExtendedPartMarker);
@@ -87,7 +90,9 @@ void WalletMemory::PurchaseGoldItem(const GoldItemPurchaseParameters& args) {
     const auto tooPoor = [&args] {
         if (args.goldItem) args.goldItem->InsufficientGold();
     };
-    GoldSpend::Charge(std::abs(args.price), std::bind_front(Grant, args, CarReference(args.carIndex), LookAt(args.carIndex)), onError, tooPoor);
+    GoldSpend::Charge(std::abs(args.price),
+                      std::bind_front(Grant, args, CarReference(args.carIndex), LookAt(args.carIndex)), onError,
+                      tooPoor);
 }
 
 void WalletMemory::ProcessGoldItemPurchase(const GoldItemPurchaseParameters& param) {

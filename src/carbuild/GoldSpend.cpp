@@ -15,12 +15,15 @@ bool GoldSpend::TakeConfirmation(const std::function<void()>& ask) {
     return false;
 }
 
-void GoldSpend::Charge(int price, std::function<void()> grant, Backend::OnError onError, const std::function<void()>& tooPoor) {
+void GoldSpend::Charge(int price, std::function<void()> grant, Backend::OnError onError,
+                       const std::function<void()>& tooPoor) {
     if (Memory::BackendServiceNotAvail || Memory::PurchaseInProgress) return;
     Memory::UpdateGoldDisplay();
     if (Memory::LoggedIn == 0 || Memory::GetGold() < std::max(price, 1)) {
-        if (Memory::GameScreen == "MainMenu") MainMenu::PopUpText = "Not Enough Gold. Would You Like To Add Gold Coins?";
-        else if (tooPoor) tooPoor();
+        if (Memory::GameScreen == "MainMenu")
+            MainMenu::PopUpText = "Not Enough Gold. Would You Like To Add Gold Coins?";
+        else if (tooPoor)
+            tooPoor();
         return;
     }
 
@@ -48,11 +51,13 @@ void GoldSpend::SaveGarage() {
 
 void WalletMemory::LogPurchasedGoldItem(int price, Json purchaseInfo) {
     purchaseInfo["GoldPrice"] = std::to_string(price);
-    WritePlayerEvent("Player_Purchased_Item", {{"PurchaseInfo", purchaseInfo}}, "Wrote purchased item event", "Error writing purchased item event");
+    WritePlayerEvent("Player_Purchased_Item", {{"PurchaseInfo", purchaseInfo}}, "Wrote purchased item event",
+                     "Error writing purchased item event");
 }
 
 void WalletMemory::LogFailedPurchaseGoldItem(const std::string& error) {
-    WritePlayerEvent("Player_Failed_Purchase_Item", {{"ErrorMessage", error}}, "Wrote failed purchased item event", "Error writing failed purchased item event");
+    WritePlayerEvent("Player_Failed_Purchase_Item", {{"ErrorMessage", error}}, "Wrote failed purchased item event",
+                     "Error writing failed purchased item event");
 }
 
 }  // namespace kestrune

@@ -14,7 +14,8 @@ bool TakeConfirmation(const std::function<void()>& ask);
 
 /// Takes the gold on the backend, one spend at a time, and runs `grant` with the new balance in place.
 /// `tooPoor` runs instead if the player is not logged in or cannot pay.
-void Charge(int price, std::function<void()> grant, Backend::OnError onError, const std::function<void()>& tooPoor = {});
+void Charge(int price, std::function<void()> grant, Backend::OnError onError,
+            const std::function<void()>& tooPoor = {});
 
 /// Saves now, whatever the screen.
 void SaveGarage();

@@ -59,7 +59,9 @@ void OnConfirmed(Entry entry, int balance) {
     const auto take = transfer.gold ? Ledger::TakeGoldBalance : Ledger::TakeCashBalance;
     if (!transfer.failed) return take(balance);
     // A repeat is answered with the balance of its first arrival, which may be stale by now.
-    Backend::GetInventory([take, gold = transfer.gold](const Backend::Inventory& now) { take(gold ? now.balances.gold : now.balances.cash); });
+    Backend::GetInventory([take, gold = transfer.gold](const Backend::Inventory& now) {
+        take(gold ? now.balances.gold : now.balances.cash);
+    });
 }
 
 void OnFailed(Entry entry, const Backend::Error& error) {
@@ -77,7 +79,8 @@ void OnFailed(Entry entry, const Backend::Error& error) {
 void Send(Entry entry) {
     const auto change = entry->amount < 0 ? Backend::SubtractCurrency : Backend::AddCurrency;
     entry->inFlight = true;
-    const bool sent = change(entry->gold ? Backend::Gold : Backend::Cash, Magnitude(entry->amount), std::bind_front(OnConfirmed, entry), std::bind_front(OnFailed, entry), entry->requestId);
+    const bool sent = change(entry->gold ? Backend::Gold : Backend::Cash, Magnitude(entry->amount),
+                             std::bind_front(OnConfirmed, entry), std::bind_front(OnFailed, entry), entry->requestId);
     if (!sent) OnFailed(entry, {.code = Backend::ErrorCode::TicketExpired});
 }
 
@@ -91,7 +94,9 @@ void MarkBackendUnavailable(const Backend::Error&) { Memory::BackendServiceNotAv
 
 bool IsWorthRetrying(const Backend::Error& error) {
     using enum Backend::ErrorCode;
-    return std::ranges::count(std::array{ServiceUnavailable, TicketExpired, RequestLimit, ClientRateLimit, ConcurrencyLimit, FunctionRequestFailed}, error.code) > 0;
+    return std::ranges::count(std::array{ServiceUnavailable, TicketExpired, RequestLimit, ClientRateLimit,
+                                         ConcurrencyLimit, FunctionRequestFailed},
+                              error.code) > 0;
 }
 
 void Ledger::TakeGoldBalance(int balance) {
@@ -100,7 +105,8 @@ void Ledger::TakeGoldBalance(int balance) {
 }
 
 void Ledger::TakeCashBalance(int balance) {
-    Memory::ModCashOld = Memory::ModCash = Saturated(balance + SumOfCash([](const Transfer& cash) { return cash.failed; }));
+    Memory::ModCashOld = Memory::ModCash =
+        Saturated(balance + SumOfCash([](const Transfer& cash) { return cash.failed; }));
 }
 
 void Ledger::ResendOwed() {
@@ -126,7 +132,8 @@ int WalletMemory::GetGold() { return std::max(Unscrambled(GoldEncrypt), 0); }
 bool WalletMemory::AddGold(int amount) {
     Log::Info("Adding Gold: {}", amount);
     if (Memory::BackendServiceNotAvail) {
-        if (amount > 0 && !Memory::Backend_UID.empty()) unconfirmed.push_back({.gold = true, .amount = amount, .failed = true});
+        if (amount > 0 && !Memory::Backend_UID.empty())
+            unconfirmed.push_back({.gold = true, .amount = amount, .failed = true});
         return false;
     }
     UpdateGoldDisplay();
@@ -148,17 +155,22 @@ bool WalletMemory::AddCash(int amount) {
     if (!std::exchange(Dashboard::bDashAwake, false)) return false;
     ModCash = std::max(ModCash, 0);
     if (amount == 0) return false;
-    if (Memory::LoggedIn == 0) BookCashOnDevice(Magnitude(amount));
-    else Begin({.amount = Magnitude(amount)});
+    if (Memory::LoggedIn == 0)
+        BookCashOnDevice(Magnitude(amount));
+    else
+        Begin({.amount = Magnitude(amount)});
     return true;
 }
 
 bool WalletMemory::SubtractModCash(int amount) {
     const int price = Magnitude(amount);
     if (ModCash < 1 || price > SpendableCash()) return false;
-    if (Memory::LoggedIn == 0) BookCashOnDevice(-price);
-    else if (price == 0) return false;
-    else Begin({.amount = -price});
+    if (Memory::LoggedIn == 0)
+        BookCashOnDevice(-price);
+    else if (price == 0)
+        return false;
+    else
+        Begin({.amount = -price});
     return true;
 }
 

@@ -17,7 +17,8 @@ constexpr Scrambler GarageScrambler{"\x5B\x13\xA7\x3E\xC9\x71\x0D\xE4\x92\x48\xB
 /// Null if the copy cannot be read.
 std::shared_ptr<VGarage> DecodeCopy(const std::string& stored) {
     try {
-        auto garage = GarageCodec::ReadGarage(stored.starts_with('{') ? stored : GarageScrambler.Unscramble(stored).value_or(""));
+        auto garage =
+            GarageCodec::ReadGarage(stored.starts_with('{') ? stored : GarageScrambler.Unscramble(stored).value_or(""));
         RepairSlots(*garage);
         return garage;
     } catch (const std::exception& error) {
@@ -29,7 +30,10 @@ std::shared_ptr<VGarage> DecodeCopy(const std::string& stored) {
 void HandleForeignGarage() {
     const std::string owner = *Memory::Garage->loginname;
     if (Memory::LoggedIn == 1) {
-        WritePlayerEvent("player_failed_garage_check", {{"Garage Locked to", owner}, {"PlayerPref UserID", Memory::Backend_UID}, {"PlayerPref GarageID", Memory::Garage_ID}},
+        WritePlayerEvent("player_failed_garage_check",
+                         {{"Garage Locked to", owner},
+                          {"PlayerPref UserID", Memory::Backend_UID},
+                          {"PlayerPref GarageID", Memory::Garage_ID}},
                          "Wrote Failed Garage Check", "Error Writing Failed Garage Check: ");
     }
     if (Memory::BackendServiceNotAvail) {
@@ -57,7 +61,9 @@ void InstallCopy(const std::string& stored) {
 
 }  // namespace
 
-bool BelongsToPlayer(const VGarage& garage) { return garage.loginname == Memory::Garage_ID || garage.loginname == GuestOwner; }
+bool BelongsToPlayer(const VGarage& garage) {
+    return garage.loginname == Memory::Garage_ID || garage.loginname == GuestOwner;
+}
 
 bool CheckHasAllCars(const VGarage& garage) {
     for (int slot = 0, count = garage.CarCount(); slot < count; ++slot) {

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "accounts/Authenticator.h"
+#include "accounts/login/PlayerData.h"
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Ledger.h"
 #include "carbuild/PlayerEvent.h"
@@ -15,7 +15,7 @@ namespace {
 struct OldField {
     std::string_view word;
     std::string VData::*member;
-    std::string_view tally;  ///< its name in the log
+    std::string_view tally;    ///< its name in the log
     bool needsNumber = false;  ///< a key without one fails the conversion
 };
 
@@ -39,7 +39,8 @@ void LogCounts(const Counts& counts) {
     Log::Info("[converter] Counts at the end of the loop - {}", Join(tallies, " | "));
 
     const auto [ids, paints, names, wheels, adders, crates, inventories, horsepowers, classes] = counts;
-    if (std::ranges::count(std::array{paints, names, wheels, adders, crates, inventories}, ids) != 6) Log::Info("[converter] something is missing or extra");
+    if (std::ranges::count(std::array{paints, names, wheels, adders, crates, inventories}, ids) != 6)
+        Log::Info("[converter] something is missing or extra");
     if (classes != ids) Log::Info("[converter] mismatched class count");
     if (horsepowers != ids) Log::Info("[converter] mismatched horsepower count");
 }
@@ -49,7 +50,8 @@ std::optional<std::map<int, VData>> ReadOldCars(const Backend::TextMap& data) {
     std::map<int, VData> cars;
     Counts counts{};
     for (const auto& [key, value] : data) {
-        const auto field = std::ranges::find_if(OldFields, [&key = key](const OldField& old) { return Contains(key, old.word); });
+        const auto field =
+            std::ranges::find_if(OldFields, [&key = key](const OldField& old) { return Contains(key, old.word); });
         if (field == std::end(OldFields)) continue;
         ++counts[field - OldFields];
         if (const auto number = ParseInt(ReplaceAll(key, field->word, ""))) {
@@ -80,7 +82,8 @@ void ConvertVersion0(const Backend::TextMap& data) {
 
     Memory::Garage = garage;
     GarageSaves::SaveNewData();
-    WritePlayerEvent("player_converted_save", {{"Car count", garage->Count}}, "Wrote Convert Garage Event", "Error Writing Convert Garage Event: ");
+    WritePlayerEvent("player_converted_save", {{"Car count", garage->Count}}, "Wrote Convert Garage Event",
+                     "Error Writing Convert Garage Event: ");
     // Without its count and its first car loaded, the next autosave would write an empty car over the garage.
     GarageSaves::TakeOverGarage(garage);
     GarageSaves::conversion_successful = true;
@@ -108,7 +111,8 @@ void GarageSaves::ConvertPlayerdata() {
 
 void GarageSaves::ConvertPlayerData2() {
     if (Memory::BackendServiceNotAvail) return;
-    Backend::GetUserData({"Garage"}, [](const Backend::TextMap& data) { LoadRecord(data, "Garage"); }, MarkBackendUnavailable);
+    Backend::GetUserData(
+        {"Garage"}, [](const Backend::TextMap& data) { LoadRecord(data, "Garage"); }, MarkBackendUnavailable);
 }
 
 void GarageSaves::ConvertPlayerData3(const Backend::PlayerInfo& login) {
@@ -117,7 +121,8 @@ void GarageSaves::ConvertPlayerData3(const Backend::PlayerInfo& login) {
     const auto onData = [](const Backend::TextMap& data) {
         if (LoadRecord(data, "Garage2")) conversion_successful = true;
     };
-    Backend::GetUserData({"Garage2"}, onData, [](const Backend::Error&) { Log::Error("Failed to convert player data to version 3"); });
+    Backend::GetUserData({"Garage2"}, onData,
+                         [](const Backend::Error&) { Log::Error("Failed to convert player data to version 3"); });
 }
 
 double GarageSaves::AccountValue(const VGarage& garage) {
@@ -125,7 +130,8 @@ double GarageSaves::AccountValue(const VGarage& garage) {
     double value = 0;
     for (const auto& car : garage.Vehicles) {
         if (!car || !Build::PowerAdder.FitsIn(car->VehicleID)) continue;
-        value += RealRacerValue * std::ranges::count(Memory::RealRacerBodies, car->GetVehicleBodyID()) + ValueOfAdder(car->VehicleID);
+        value += RealRacerValue * std::ranges::count(Memory::RealRacerBodies, car->GetVehicleBodyID()) +
+                 ValueOfAdder(car->VehicleID);
     }
     return value;
 }

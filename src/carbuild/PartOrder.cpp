@@ -10,16 +10,36 @@
 namespace kestrune {
 namespace {
 
-constexpr std::string_view Transmissions[] = {"Street / Strip Trans", "Street / Strip Stall", "Full Race Trans", "Full Race Stall", "Clutchless Trans", "3 Speed Module", "4 Speed Module", "5 Speed Module", "6 Speed Module"};
+constexpr std::string_view Transmissions[] = {"Street / Strip Trans", "Street / Strip Stall", "Full Race Trans",
+                                              "Full Race Stall",      "Clutchless Trans",     "3 Speed Module",
+                                              "4 Speed Module",       "5 Speed Module",       "6 Speed Module"};
 
-constexpr std::string_view CrateEngines[] = {"500 Horsepower", "650 Horsepower", "850 Horsepower", "1200 Horsepower", "1500 Horsepower Velocity Stack Alcohol", "1500 Horsepower Side Draft Alcohol"};
+constexpr std::string_view CrateEngines[] = {"500 Horsepower",
+                                             "650 Horsepower",
+                                             "850 Horsepower",
+                                             "1200 Horsepower",
+                                             "1500 Horsepower Velocity Stack Alcohol",
+                                             "1500 Horsepower Side Draft Alcohol"};
 constexpr int FirstAlcoholCrate = 5;
 
-constexpr std::string_view Internals[] = {"Factory", "Stroker", "Billet", "Flat Top Piston", "Dome Piston", "Forced Induction Piston", "Factory Forged Connecting Rod", "Aftermarket Connecting Rod", "Aluminum Connecting Rod", "Hydraulic Valvetrain", "Roller Valvetrain", "Forced Induction Valvetrain"};
+constexpr std::string_view Internals[] = {"Factory",
+                                          "Stroker",
+                                          "Billet",
+                                          "Flat Top Piston",
+                                          "Dome Piston",
+                                          "Forced Induction Piston",
+                                          "Factory Forged Connecting Rod",
+                                          "Aftermarket Connecting Rod",
+                                          "Aluminum Connecting Rod",
+                                          "Hydraulic Valvetrain",
+                                          "Roller Valvetrain",
+                                          "Forced Induction Valvetrain"};
 
 constexpr std::string_view Fuels[] = {
-    "5 Gallon Jug of 104 Octane Racing Fuel", "55 Gallon Drum of 104 Octane Racing Fuel", "5 Gallon Jug of 112 Octane Racing Fuel", "55 Gallon Drum of 112 Octane Racing Fuel",
-    "5 Gallon Jug of 116 Octane Racing Fuel", "55 Gallon Drum of 116 Octane Racing Fuel", "5 Gallon Jug of Racing Alcohol", "55 Gallon Drum of Racing Alcohol"};
+    "5 Gallon Jug of 104 Octane Racing Fuel", "55 Gallon Drum of 104 Octane Racing Fuel",
+    "5 Gallon Jug of 112 Octane Racing Fuel", "55 Gallon Drum of 112 Octane Racing Fuel",
+    "5 Gallon Jug of 116 Octane Racing Fuel", "55 Gallon Drum of 116 Octane Racing Fuel",
+    "5 Gallon Jug of Racing Alcohol",         "55 Gallon Drum of Racing Alcohol"};
 
 /// What the log calls a change that begins at this field.
 struct PartName {
@@ -63,12 +83,14 @@ void EquipRestored(VData& car) {
 }
 
 void EquipTurnKey(VData& car, const std::map<EPremiumItem, PremiumBits>& items) {
-    constexpr std::array SetsByItem{&VData::SpecialtyWheels, &VData::hoods, &VData::wings, &VData::textures, &VData::accessories, &VData::exhausts};
+    constexpr std::array SetsByItem{&VData::SpecialtyWheels, &VData::hoods,       &VData::wings,
+                                    &VData::textures,        &VData::accessories, &VData::exhausts};
     car.Crate = "1111111111";
     car.Horsepower = "3500";
     car.PowerAdder = "111111111";
     car.PremiumWheels = "1111111111111";
-    car.VehiclePartsInventory = "0120020001163040031000100000075050032975816850700059627421217314512710068850469880903333333644041338";
+    car.VehiclePartsInventory =
+        "0120020001163040031000100000075050032975816850700059627421217314512710068850469880903333333644041338";
     for (const auto& [item, bits] : items) car.*SetsByItem.at(static_cast<size_t>(item)) = bits;
 }
 
@@ -128,8 +150,10 @@ Json DescribeBuildChange(const PartOrder& order) {
 
     if (position == Build::Brakes.position && payload.partIndex) log["PartIndex"] = std::to_string(*payload.partIndex);
     if (position == Build::Fuel.position) {
-        if (payload.fuel) log["PurchaseItem"] = NameAt(Fuels, payload.partIndex.value_or(0), part->name);
-        else log.erase("PurchaseItem");
+        if (payload.fuel)
+            log["PurchaseItem"] = NameAt(Fuels, payload.partIndex.value_or(0), part->name);
+        else
+            log.erase("PurchaseItem");
     }
     if (position == Build::PowerAdder.position) {
         const int flag = FirstDifference(order.addersBefore, payload.powerAdder);
@@ -143,19 +167,25 @@ Json DescribeBuildChange(const PartOrder& order) {
 
 bool PartOrder::UnlocksPaint() const {
     const int position = FirstDifference(before, after);
-    return payload.kind == PurchaseKind::Build && (position == Build::CustomPaintMark.position || position == Build::PaintFinish.position);
+    return payload.kind == PurchaseKind::Build &&
+           (position == Build::CustomPaintMark.position || position == Build::PaintFinish.position);
 }
 
 std::optional<int> PartOrder::NewFuel() const {
-    if (payload.kind == PurchaseKind::CrateEngine) return payload.level >= FirstAlcoholCrate ? payload.fuel : std::nullopt;
+    if (payload.kind == PurchaseKind::CrateEngine)
+        return payload.level >= FirstAlcoholCrate ? payload.fuel : std::nullopt;
     return payload.fuel && payload.fuel < payload.partIndex ? payload.partIndex : std::nullopt;
 }
 
 void PartOrder::FitTo(VData& car) const {
-    if (const AdderKit* kit = KitOf(payload.kind)) FitKit(car, *kit);
-    else if (payload.kind == PurchaseKind::Transmission) FitTransmission(car.VehicleID, after, payload.level);
-    else if (payload.kind == PurchaseKind::CrateEngine) FitCrateEngine(car, after, payload.level);
-    else CopyChangedDigits(car.VehicleID, before, after);
+    if (const AdderKit* kit = KitOf(payload.kind))
+        FitKit(car, *kit);
+    else if (payload.kind == PurchaseKind::Transmission)
+        FitTransmission(car.VehicleID, after, payload.level);
+    else if (payload.kind == PurchaseKind::CrateEngine)
+        FitCrateEngine(car, after, payload.level);
+    else
+        CopyChangedDigits(car.VehicleID, before, after);
     RaiseDigits(car.PremiumWheels, payload.premiumWheels);
     RaiseDigits(car.PowerAdder, payload.powerAdder);
     RaiseDigits(car.VehiclePartsInventory, payload.partsInventory);
@@ -177,7 +207,8 @@ VData PartOrder::NewCar() const {
 Json PartOrder::Description() const {
     if (BuysCar()) return Entry("Vehicle", payload.car.value().condition);
     // Reports on the stored events rely on the odd spelling of the one type.
-    if (const AdderKit* kit = KitOf(payload.kind)) return Entry(kit->kind == PurchaseKind::RootsBlowerCrate ? "PowerAdder" : "Power Adder", kit->name);
+    if (const AdderKit* kit = KitOf(payload.kind))
+        return Entry(kit->kind == PurchaseKind::RootsBlowerCrate ? "PowerAdder" : "Power Adder", kit->name);
     switch (payload.kind) {
         case PurchaseKind::Transmission: return Entry("Custom Transmission", NameAt(Transmissions, payload.level));
         case PurchaseKind::CrateEngine: return Entry("Engine", NameAt(CrateEngines, payload.level));

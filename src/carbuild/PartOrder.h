@@ -11,7 +11,7 @@ namespace kestrune {
 /// A confirmed `Memory::PurchaseItem`, with the rules for what it gives and what the purchase log calls it.
 struct PartOrder {
     std::string before;  ///< the build at the press
-    std::string after;  ///< that build with the bought digits; empty where the kind says it all
+    std::string after;   ///< that build with the bought digits; empty where the kind says it all
     ExtendedVehicleID extended;
     PurchasePayload payload;
     std::string addersBefore;  ///< the car's adder flags at the press

@@ -9,7 +9,7 @@
 #include "mainmenu/MainMenu.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Scenes.h"
-#include "vehicle/paint/PaintCar.h"
+#include "shop/paint/PaintCar.h"
 
 namespace kestrune {
 namespace {
@@ -20,7 +20,9 @@ constexpr int PremiumCarPrice = 100;
 bool InMenus() { return Scenes::Current() == SceneName::Menu; }
 
 std::string TextOf(const ExtendedVehicleID& extended) {
-    return ToText({{"bodyID", extended.bodyID}, {"hoodID", extended.hoodID}, {"wingID", extended.wingID},
+    return ToText({{"bodyID", extended.bodyID},
+                   {"hoodID", extended.hoodID},
+                   {"wingID", extended.wingID},
                    {"texturesID", extended.texturesID ? Json(*extended.texturesID) : Json()},
                    {"accessoriesID", extended.accessoriesID.empty() ? Json() : Json(extended.accessoriesID)}});
 }
@@ -57,8 +59,10 @@ void UpdatePage(const PartOrder& order) {
         Memory::DestroyTheCar = true;
     }
     if (order.payload.kind != PurchaseKind::Build) return;
-    if (Memory::GameScreen == "PaintPurchasePaint") MenuDriver::ActivateSub("PaintSprayBody");
-    else if (Memory::GameScreen == "PaintPurchaseGraphics") MenuDriver::ActivateSub("PaintGraphics");
+    if (Memory::GameScreen == "PaintPurchasePaint")
+        MenuDriver::ActivateSub("PaintSprayBody");
+    else if (Memory::GameScreen == "PaintPurchaseGraphics")
+        MenuDriver::ActivateSub("PaintGraphics");
     Memory::GameScreenOld = Memory::GameScreen;
 }
 
@@ -75,21 +79,27 @@ void GrantParts(const PartOrder& order, int price, const CarReference& car, cons
 
 }  // namespace
 
-void WalletMemory::PurchaseItem(const std::string& vehicleID, const ExtendedVehicleID& extendedID, const std::string& purchaseID, int amount) {
+void WalletMemory::PurchaseItem(const std::string& vehicleID, const ExtendedVehicleID& extendedID,
+                                const std::string& purchaseID, int amount) {
     PurchaseItem(vehicleID, extendedID, purchaseID, amount, {});
 }
 
-void WalletMemory::PurchaseItem(const std::string& vehicleID, const ExtendedVehicleID& extendedID, const std::string& purchaseID, int amount, const PurchasePayload& optional) {
+void WalletMemory::PurchaseItem(const std::string& vehicleID, const ExtendedVehicleID& extendedID,
+                                const std::string& purchaseID, int amount, const PurchasePayload& optional) {
     PartOrder order{vehicleID, purchaseID, extendedID, optional, Memory::PowerAdder};
-    if (order.BuysCar() && !optional.car) order.payload.car = {Memory::PaintID, Memory::PlateID, MainMenu::Condition, MainMenu::PremiumItems};
-    const auto ask = [&] { MainMenu::PrepareGoldPurchaseConfirmationDialog(vehicleID, extendedID, purchaseID, amount, order.payload); };
+    if (order.BuysCar() && !optional.car)
+        order.payload.car = {Memory::PaintID, Memory::PlateID, MainMenu::Condition, MainMenu::PremiumItems};
+    const auto ask = [&] {
+        MainMenu::PrepareGoldPurchaseConfirmationDialog(vehicleID, extendedID, purchaseID, amount, order.payload);
+    };
     if (!GoldSpend::TakeConfirmation(ask)) return;
 
     const int price = amount == 0 && optional.kind == PurchaseKind::PremiumCar ? PremiumCarPrice : std::abs(amount);
     const auto grant = [order, price, car = CarReference(Memory::CarIndex), page = Memory::GameScreen] {
         order.BuysCar() ? GrantCar(order, price) : GrantParts(order, price, car, page);
     };
-    GoldSpend::Charge(price, grant, [](const Backend::Error& error) { Log::Error("PurchaseItem ERROR: {}", error.Report()); });
+    GoldSpend::Charge(price, grant,
+                      [](const Backend::Error& error) { Log::Error("PurchaseItem ERROR: {}", error.Report()); });
 }
 
 }  // namespace kestrune

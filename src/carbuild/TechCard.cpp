@@ -28,9 +28,16 @@ constexpr Limit Stall8000{Build::StallRpm, 80};
 
 const ClassRules Classes[] = {
     // Ultra Street
-    {.horsepower = 1000, .limits = {{Build::Fuel, 2}, {Build::RearSuspension, 1}, {Build::StallRpm, 60}, NoWheelieBars, NoTubeChassis}},
+    {.horsepower = 1000,
+     .limits = {{Build::Fuel, 2}, {Build::RearSuspension, 1}, {Build::StallRpm, 60}, NoWheelieBars, NoTubeChassis}},
     // Nitrous X
-    {.limits = {Stall8000, {Build::WeightReduction, 0}, {Build::GearCount, 3}, {Build::PowerAdder, 1}, NoWheelieBars, NoTubeChassis, {Build::EngineBlock, 1}}},
+    {.limits = {Stall8000,
+                {Build::WeightReduction, 0},
+                {Build::GearCount, 3},
+                {Build::PowerAdder, 1},
+                NoWheelieBars,
+                NoTubeChassis,
+                {Build::EngineBlock, 1}}},
     // x275
     {.horsepower = 1200, .limits = {NoWheelieBars, {Build::Fuel, 4}, Stall8000, NoTubeChassis}},
     // Outlaw Drag Radial

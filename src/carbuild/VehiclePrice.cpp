@@ -20,7 +20,9 @@ struct PartValue {
     std::array<int, 9> byLevel;
 };
 
-constexpr std::array<int, 9> AnyLevel(int value) { return {value, value, value, value, value, value, value, value, value}; }
+constexpr std::array<int, 9> AnyLevel(int value) {
+    return {value, value, value, value, value, value, value, value, value};
+}
 
 constexpr PartValue PartValues[] = {
     {Build::PaintFinish, AnyLevel(1000)},
@@ -61,7 +63,8 @@ std::optional<std::vector<VehicleGoldPrice>> ParsePrices(std::string_view text) 
     if (!list || !list->is_array()) return std::nullopt;
     std::vector<VehicleGoldPrice> prices;
     for (const Json& entry : *list) {
-        const auto id = Read<int>(entry, "ID"), normal = Read<int>(entry, "DefaultPrice"), now = Read<int>(entry, "CurrentPrice");
+        const auto id = Read<int>(entry, "ID"), normal = Read<int>(entry, "DefaultPrice"),
+                   now = Read<int>(entry, "CurrentPrice");
         if (!id || !normal || !now) return std::nullopt;
         prices.push_back({*id, *normal, *now});
     }
@@ -90,8 +93,10 @@ int VehiclePrice::DetermineVehiclePrice(std::string_view vehicleID) {
 void VehiclePrice::GetVehicleGoldPrices(const std::optional<std::string>& jsonPrices) {
     LoadDefaultPrices();
     if (!jsonPrices) return Log::Warning("Empty JSON passed in for gold racer prices");
-    if (auto prices = ParsePrices(*jsonPrices)) VehicleGoldPrices = std::move(*prices);
-    else Log::Error("Could not deserialize gold racer prices");
+    if (auto prices = ParsePrices(*jsonPrices))
+        VehicleGoldPrices = std::move(*prices);
+    else
+        Log::Error("Could not deserialize gold racer prices");
 }
 
 void VehiclePrice::LoadDefaultPrices() { VehicleGoldPrices = DefaultPrices(); }

@@ -10,12 +10,17 @@ namespace kestrune {
 namespace {
 
 bool TouchBeganOutside(const Rect& box) {
-    return std::ranges::any_of(Input::Touches(), [&box](const Touch& touch) { return touch.phase == Touch::Phase::Began && !box.Contains(touch.GuiPosition()); });
+    return std::ranges::any_of(Input::Touches(), [&box](const Touch& touch) {
+        return touch.phase == Touch::Phase::Began && !box.Contains(touch.GuiPosition());
+    });
 }
 
 }  // namespace
 
-void GoldPurchaseDialog::PrepareGoldPurchaseConfirmationDialog(const std::string& vehicleID, const ExtendedVehicleID& extendedID, const std::string& newVehicleID, int amount, const PurchasePayload& optional) {
+void GoldPurchaseDialog::PrepareGoldPurchaseConfirmationDialog(const std::string& vehicleID,
+                                                               const ExtendedVehicleID& extendedID,
+                                                               const std::string& newVehicleID, int amount,
+                                                               const PurchasePayload& optional) {
     purchaseVehicleID = vehicleID;
     purchaseExtendedVehicleID = extendedID;
     purchaseID = newVehicleID;
@@ -43,8 +48,11 @@ void GoldPurchaseDialog::DisplayGoldPurchaseConfirmationDialog() {
 
     isDisplayingConfirmGoldPurchaseDialog = false;
     didConfirmGoldPurchase = true;
-    if (invokeNewPurchaseMethod) Memory::PurchaseGoldItem(goldPurchaseArgs);
-    else Memory::PurchaseItem(purchaseVehicleID, purchaseExtendedVehicleID, purchaseID, purchaseAmount, purchaseOptional);
+    if (invokeNewPurchaseMethod)
+        Memory::PurchaseGoldItem(goldPurchaseArgs);
+    else
+        Memory::PurchaseItem(purchaseVehicleID, purchaseExtendedVehicleID, purchaseID, purchaseAmount,
+                             purchaseOptional);
 }
 
 }  // namespace kestrune

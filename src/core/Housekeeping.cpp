@@ -38,8 +38,10 @@ void RunTimers() {
     if (Memory::CarSaleLockoutTimer >= 0) Memory::CarSaleLockoutTimer -= delta;
     for (float* timer : {&Memory::FullScreenDelay, &Memory::TimeCheck, &Memory::QualifierCountDown})
         if (*timer > 0) *timer -= delta;
-    if (Memory::SalesCountdown <= 0) Memory::renewSalesCountdown = true;
-    else if (!Memory::renewSalesCountdown) Memory::SalesCountdown -= delta;
+    if (Memory::SalesCountdown <= 0)
+        Memory::renewSalesCountdown = true;
+    else if (!Memory::renewSalesCountdown)
+        Memory::SalesCountdown -= delta;
 }
 
 int WidthClass(int pixels) {
@@ -64,13 +66,17 @@ void ClearRounds() {
 
 void FollowTournamentSchedule() {
     const std::string& status = Memory::RaceStatus;
-    if (status == "QualifyingFinished") ClearRounds();
-    else if (Contains(status, "Race") || status == "None") ClearQualifyingPlacements();
+    if (status == "QualifyingFinished")
+        ClearRounds();
+    else if (Contains(status, "Race") || status == "None")
+        ClearQualifyingPlacements();
 
     if (!TakeCopy(status, Memory::RaceStatusOld)) return;
     ClearRounds();
     Memory::WhichRace = 0;
-    if (IsOneOf(status, {"BracketNTQualifying", "IndexODRQualifying", "x275OPMQualifying", "NXIPMQualifying", "USRvWQualifying", "BracketQualifying"})) ClearQualifyingPlacements();
+    if (IsOneOf(status, {"BracketNTQualifying", "IndexODRQualifying", "x275OPMQualifying", "NXIPMQualifying",
+                         "USRvWQualifying", "BracketQualifying"}))
+        ClearQualifyingPlacements();
 }
 
 /// Cars from older saves have shorter strings of flags.
@@ -84,9 +90,11 @@ void MendCarValues() {
 }
 
 void StoreSettings() {
-    if (TakeCopy(Memory::Fuel, Memory::FuelOld) && !Build::IsJugFuel(Memory::Fuel)) Preferences::SetInt("Fuel", Memory::Fuel);
+    if (TakeCopy(Memory::Fuel, Memory::FuelOld) && !Build::IsJugFuel(Memory::Fuel))
+        Preferences::SetInt("Fuel", Memory::Fuel);
     if (TakeCopy(Memory::CameraView, Memory::CameraViewOld)) Preferences::SetInt("CameraView", Memory::CameraView);
-    if (Contains(Memory::GameScreen, "Engine") && TakeCopy(Memory::Horsepower, Memory::HorsepowerOld)) Preferences::SetInt("Horsepower" + std::to_string(Memory::CarIndex), Memory::Horsepower);
+    if (Contains(Memory::GameScreen, "Engine") && TakeCopy(Memory::Horsepower, Memory::HorsepowerOld))
+        Preferences::SetInt("Horsepower" + std::to_string(Memory::CarIndex), Memory::Horsepower);
 }
 
 void FollowScreen() {
@@ -96,7 +104,8 @@ void FollowScreen() {
         Memory::FullScreen = false;
         Memory::FullScreenDelay = 1;
     }
-    if (Memory::CarIndex == -1 && !IsStoreScreen(Memory::GameScreen) && !IsDealershipCarPage(Memory::GameScreen)) MenuDriver::ActivateOther("GarageAllCars");
+    if (Memory::CarIndex == -1 && !IsStoreScreen(Memory::GameScreen) && !IsDealershipCarPage(Memory::GameScreen))
+        MenuDriver::ActivateOther("GarageAllCars");
 }
 
 /// Writes one of the values that UpdateVehicle leaves alone into the current car's record.
@@ -132,7 +141,8 @@ void FollowCarChange() {
     Memory::DelayBoxOld = Memory::DelayBox;
     Memory::DialInOld = Memory::DialIn;
     Memory::ClassOld = Memory::Class;
-    if (std::min(Memory::VehiclePartsInventory.size(), Memory::VehicleID.size()) >= Build::Length) Memory::UpdateVehiclePartsInventory();
+    if (std::min(Memory::VehiclePartsInventory.size(), Memory::VehicleID.size()) >= Build::Length)
+        Memory::UpdateVehiclePartsInventory();
     Memory::DestroyTheCar = true;
 }
 
@@ -147,12 +157,14 @@ void SettleCarName(float& waited) {
 
 /// These pages keep the shown car up to date themselves.
 bool PageRefitsCar() {
-    return IsOneOf(Memory::GameScreen, {"ChassisTires", "PaintMenu", "PaintWeight", "PaintPurchasePaint", "PaintPurchaseGraphics", "PaintGraphics"}) ||
+    return IsOneOf(Memory::GameScreen, {"ChassisTires", "PaintMenu", "PaintWeight", "PaintPurchasePaint",
+                                        "PaintPurchaseGraphics", "PaintGraphics"}) ||
            (Memory::GameScreen == "PaintSprayBody" && Memory::PartIndex == 1);
 }
 
 void FollowBuildChange() {
-    if (Memory::GameScreen == "TuneTune" || IsJustLooking() || !TakeCopy(Memory::VehicleID, Memory::VehicleIDOld)) return;
+    if (Memory::GameScreen == "TuneTune" || IsJustLooking() || !TakeCopy(Memory::VehicleID, Memory::VehicleIDOld))
+        return;
     Memory::VehicleExtendedIDOld = Memory::VehicleExtendedID;
     if (SceneName::IsRace(Scenes::Current())) return;
 
@@ -179,7 +191,8 @@ void StoreRecords() {
     constexpr int FastestMPH = 350;
     constexpr float QuickestET = 5.5f;
     if (TakeCopy(Memory::TotalWins, Memory::TotalWinsOld)) Preferences::SetInt("TotalWins", Memory::TotalWins);
-    if (TakeCopy(Memory::TournamentWins, Memory::TournamentWinsOld)) Preferences::SetInt("TournamentWins", Memory::TournamentWins);
+    if (TakeCopy(Memory::TournamentWins, Memory::TournamentWinsOld))
+        Preferences::SetInt("TournamentWins", Memory::TournamentWins);
     if (Memory::TopMPH > Memory::TopMPHOld) {
         if (Memory::TopMPH > FastestMPH) Memory::TopMPH = 99;
         Preferences::SetInt("TopMPH", Memory::TopMPHOld = Memory::TopMPH);
@@ -188,7 +201,8 @@ void StoreRecords() {
         if (Memory::LowET < QuickestET) Memory::LowET = 9.99f;
         Preferences::SetFloat("LowET", Memory::LowETOld = Memory::LowET);
     }
-    if (TakeCopy(Memory::LicenseClass, Memory::LicenseClassOld)) Preferences::SetInt("LicenseClass", Memory::LicenseClass);
+    if (TakeCopy(Memory::LicenseClass, Memory::LicenseClassOld))
+        Preferences::SetInt("LicenseClass", Memory::LicenseClass);
 }
 
 }  // namespace
@@ -197,7 +211,8 @@ void Memory::OnFrame() {
     RunTimers();
     CheckIfResolutionChanged();
     ScreenWidth = WidthClass(screenWidth);
-    if (!IsOldAndroid && LoggedIn == 1 && !std::exchange(DownloadHiResTexturesInitialized, true)) GetAssetBundles::DownloadAssetBundles();
+    if (!IsOldAndroid && LoggedIn == 1 && !std::exchange(DownloadHiResTexturesInitialized, true))
+        GetAssetBundles::Instance().DownloadAssetBundles();
     Ledger::ResendOwed();
     FollowTournamentSchedule();
     UpdateGeneralTournamentStatuses();

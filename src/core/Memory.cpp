@@ -97,7 +97,8 @@ void Memory::OnWake() {
     instance = this;
     Owner().KeepAcrossScenes();
     Repeat(30, 60, ExecuteAPICallBacklog);
-    CustomType<ExtendedVehicleID>::Register(ExtendedVehicleID::TypeCode, ExtendedVehicleID::Serialize, ExtendedVehicleID::Deserialize);
+    CustomType<ExtendedVehicleID>::Register(ExtendedVehicleID::TypeCode, ExtendedVehicleID::Serialize,
+                                            ExtendedVehicleID::Deserialize);
 }
 
 void Memory::OnStart() {

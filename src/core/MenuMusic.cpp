@@ -11,7 +11,7 @@ namespace kestrune {
 namespace {
 
 constexpr int PieceCount = 4;
-constexpr float FadeRate = 0.5f;  ///< of full volume, each second
+constexpr float FadeRate = 0.5f;          ///< of full volume, each second
 constexpr float DealershipVolume = 0.4f;  ///< leaves room for the dealership's own sounds
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "driver/State.h"
 
+#include "core/Memory.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Scenes.h"
 
@@ -8,6 +9,15 @@ namespace kestrune {
 Json GameState() {
     return {
         {"scene", Scenes::Current()},
+        {"screen", Memory::GameScreen},
+        {"build", Memory::VehicleID},
+        {"horsepower", Memory::Horsepower},
+        {"cash", Memory::ModCash},
+        {"gold", Memory::GetGold()},
+        {"reaction", Memory::Reaction[Memory::Lane]},
+        {"et", Memory::ET[Memory::Lane]},
+        {"mph", Memory::MPH[Memory::Lane]},
+        {"winner", NameOf(Memory::Winner)},
     };
 }
 

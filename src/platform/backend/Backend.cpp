@@ -2,6 +2,7 @@
 
 #include "platform/backend/Connection.h"
 #include "platform/backend/wire/RecordsJson.h"
+#include "platform/base/Encoding.h"
 #include "platform/base/Settings.h"
 
 namespace kestrune::Backend {
@@ -129,13 +130,18 @@ bool GetContentUrl(const std::string& key, OnResult<std::string> onUrl, OnError 
     return Call("GetContentUrl", {{"key", key}}, onUrl, onError);
 }
 
-bool AddCurrency(const std::string& currency, int amount, OnResult<int> onBalance, OnError onError) {
-    return Call("AddCurrency", {{"currency", currency}, {"amount", amount}}, onBalance, onError, Repeat::ActsAgain);
+std::string NewRequestId() { return ToHex(SecureRandomBytes(16)); }
+
+bool AddCurrency(const std::string& currency, int amount, OnResult<int> onBalance, OnError onError,
+                 const std::string& requestId) {
+    return Send("AddCurrency", {{"currency", currency}, {"amount", amount}}, Decoding(onBalance, onError), onError,
+                requestId);
 }
 
-bool SubtractCurrency(const std::string& currency, int amount, OnResult<int> onBalance, OnError onError) {
-    return Call("SubtractCurrency", {{"currency", currency}, {"amount", amount}}, onBalance, onError,
-                Repeat::ActsAgain);
+bool SubtractCurrency(const std::string& currency, int amount, OnResult<int> onBalance, OnError onError,
+                      const std::string& requestId) {
+    return Send("SubtractCurrency", {{"currency", currency}, {"amount", amount}}, Decoding(onBalance, onError), onError,
+                requestId);
 }
 
 bool GetInventory(OnResult<Inventory> onInventory, OnError onError) {

@@ -62,8 +62,12 @@ bool GetContentUrl(const std::string& key, OnResult<std::string> = {}, OnError =
 
 // Money and items. `currency` is Gold, Cash or AdCredits; the answer is the new balance.
 
-bool AddCurrency(const std::string& currency, int amount, OnResult<int> = {}, OnError = {});
-bool SubtractCurrency(const std::string& currency, int amount, OnResult<int> = {}, OnError = {});
+/// A change that is sent again under the same id counts once.
+std::string NewRequestId();
+bool AddCurrency(const std::string& currency, int amount, OnResult<int> = {}, OnError = {},
+                 const std::string& requestId = NewRequestId());
+bool SubtractCurrency(const std::string& currency, int amount, OnResult<int> = {}, OnError = {},
+                      const std::string& requestId = NewRequestId());
 bool GetInventory(OnResult<Inventory> = {}, OnError = {});
 bool ConsumeItem(const std::string& instanceId, OnDone = {}, OnError = {});
 

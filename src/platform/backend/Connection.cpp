@@ -3,7 +3,6 @@
 #include <deque>
 
 #include "platform/backend/Courier.h"
-#include "platform/base/Encoding.h"
 #include "platform/base/Log.h"
 
 namespace kestrune::Backend {
@@ -67,8 +66,13 @@ void DeliverAnswers() {
 bool IsBusy() { return !client.awaited.empty(); }
 
 bool Send(std::string call, const Json& arguments, OnResult<Json> onResult, OnError onError, Repeat repeat) {
+    const std::string requestId = repeat == Repeat::ActsAgain ? NewRequestId() : "";
+    return Send(std::move(call), arguments, std::move(onResult), std::move(onError), requestId);
+}
+
+bool Send(std::string call, const Json& arguments, OnResult<Json> onResult, OnError onError,
+          const std::string& requestId) {
     if (!HasTicket()) return false;
-    const std::string requestId = repeat == Repeat::ActsAgain ? ToHex(SecureRandomBytes(16)) : "";
     Enqueue({std::move(call), ToText(arguments), client.ticket, requestId}, std::move(onResult), std::move(onError));
     return true;
 }

@@ -30,6 +30,9 @@ enum class Repeat { Harmless, ActsAgain };
 /// Sends a call that needs the login ticket; false if there is none. One that would act again gets a request id.
 bool Send(std::string call, const Json& arguments, OnResult<Json> onResult, OnError onError,
           Repeat repeat = Repeat::Harmless);
+/// The same, under a request id that the caller keeps for a later try.
+bool Send(std::string call, const Json& arguments, OnResult<Json> onResult, OnError onError,
+          const std::string& requestId);
 
 /// Sends a call that needs no ticket. If its result holds one, that becomes the client's.
 void SendAnonymously(std::string call, const Json& arguments, OnResult<Json> onResult, OnError onError);

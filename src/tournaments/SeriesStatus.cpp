@@ -1,0 +1,9 @@
+#include "core/Memory.h"
+
+namespace kestrune {
+
+void TournamentMemory::ReadRoundNumber() {}  // TODO
+
+void TournamentMemory::UpdateGeneralTournamentStatuses() {}  // TODO
+
+}  // namespace kestrune
