@@ -29,6 +29,7 @@ public:
     static inline float blankGarageTimer = 0;  ///< seconds for which the garage has failed to load
     static inline bool OnTheClock = false;     ///< the player owes a tournament round
     static inline bool PreparingRound = false;
+    static inline float HostRaceCounter = 0;                 ///< seconds until the round ends
     static inline Board TheListHighScores, TheListMyScores;  ///< list racing: the top ten, and those around the player
     static inline int ClassIndex = 1;                        ///< the career class chosen
     static inline float onlineVersion = 0;                   ///< as the backend announces it
@@ -37,6 +38,11 @@ public:
     static int GetScaledFontSize(int baseFontSize);
     /// Computes `Memory::Horsepower` from the current build.
     static void Dyno();
+
+    /// The race still counts for the series' current round. Also refreshes `HostRaceCounter`.
+    static bool IsTournamentRaceOnTime(bool& isSameRound);
+    static void EliminateFromTournament(std::string_view race, std::string_view reason);
+    static void WonTournamentRound(std::string_view race, int round, std::string_view reason);
 
     /// Logged in, with the backend answering. The reads below do nothing otherwise.
     static bool IsOnline();

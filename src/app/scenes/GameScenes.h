@@ -4,6 +4,7 @@
 namespace kestrune {
 
 void RegisterMenuScenes();
+void RegisterRaceScenes();
 
 inline constexpr const char* FirstScene = "_Intro";
 

@@ -1,5 +1,7 @@
 #include "platform/base/Json.h"
 
+#include "platform/base/Format.h"
+
 #include <utility>
 
 template class nlohmann::basic_json<nlohmann::ordered_map>;
@@ -46,6 +48,8 @@ std::optional<Json> ParseJson(std::string_view text) {
 std::string ToText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::string ToAsciiText(const Json& json) { return json.dump(-1, ' ', true, Json::error_handler_t::replace); }
+
+Json NumberAsShown(float value) { return ParseDouble(Format(value)).value_or(0); }
 
 const Json& Member(const Json& object, std::string_view key) {
     static const Json absent;

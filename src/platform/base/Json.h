@@ -23,6 +23,9 @@ std::string ToText(const Json& json);
 /// Like `ToText`, with every character beyond ASCII written as a \u escape.
 std::string ToAsciiText(const Json& json);
 
+/// The float as it reads (7.15), without the digits that widening it to a double would add.
+Json NumberAsShown(float value);
+
 /// The member, or null when `object` is no object or lacks it.
 const Json& Member(const Json& object, std::string_view key);
 

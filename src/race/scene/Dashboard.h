@@ -46,8 +46,6 @@ private:
     void OnFrame() override;
     void OnGui(Gui& gui) override;
 
-    void UpdateTirePressure();
-    void MoveBoostNeedle();
     void DisplayRaceStartBanner(Gui& gui) const;
     void DisplayTirePressureGauge(Gui& gui);
     void DisplayCustomLightsButton(Gui& gui);

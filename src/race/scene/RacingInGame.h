@@ -37,6 +37,8 @@ private:
     void InstantiateMyCar();
     void InstantiateOpponent();
     void LoadMenuScene();
+    /// Settles a driver's run, unless that has been done.
+    static void EndRace();
 
     bool readyToInstantiateCarInTournament_ = false;
     bool leaving_ = false;

@@ -15,12 +15,16 @@ struct Prize {
 /// One of the ten classes of the official tournaments.
 struct TournamentClass {
     std::string_view name;  ///< its mode keys are this with " Qualifying" or " Race"
+    std::string_view key;   ///< in the names of its statistics
     std::string_view eventKey;
     TournamentSeries series;
     int racingClass;  ///< the `Memory::Class` that a car needs; 0 when any car may enter
     int* points;
     std::array<Prize, 5> prizes;  ///< by place - 1
 };
+
+/// In the order of their qualifying ids, from 1.
+extern const std::array<TournamentClass, 10> TournamentClasses;
 
 /// Null for a mode that is no class's qualifying run or race.
 const TournamentClass* TournamentClassOf(std::string_view mode);

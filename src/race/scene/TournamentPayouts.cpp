@@ -1,0 +1,100 @@
+// The prizes of the official and the custom tournaments.
+#include <cmath>
+
+#include "core/Memory.h"
+#include "platform/base/Format.h"
+#include "platform/base/Json.h"
+#include "race/scene/Dashboard.h"
+#include "race/scene/TimeLogging.h"
+#include "race/scene/TournamentClasses.h"
+#include "race/timing/Options.h"
+#include "race/timing/Statistics.h"
+#include "race/timing/TimingSystem.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int Final = 4;
+constexpr int Champion = 5;
+constexpr int PointsPerPlace = 100;
+
+/// Of the entry fees, by place.
+constexpr float CustomShares[] = {0, 0, 0, 0.05f, 0.2f, 0.5f};
+
+/// A prize has a cash permit of its own, so that the run's round money can still be paid.
+bool Credit(Prize prize) {
+    const bool permit = std::exchange(Dashboard::bDashAwake, true);
+    const bool paid =
+        (prize.gold <= 0 || Memory::AddGold(prize.gold)) && (prize.cash <= 0 || Memory::AddCash(prize.cash));
+    Dashboard::bDashAwake = permit;
+    return paid;
+}
+
+/// A refused prize leaves the series unpaid, to be claimed later.
+void PayPlace(std::string_view roundKey, Prize prize) {
+    if (!SeriesOfRound(roundKey).paid && Credit(prize)) Memory::TournamentPaid(roundKey);
+}
+
+Prize CustomPrize(int place) {
+    if (!Memory::customTournamentData || place < 0 || place > Champion) return {};
+    const Json& status = Member(Memory::customTournamentData->objects, "status");
+    const Json& players = Member(Memory::customTournamentData->objects, "players");
+    const int fee =
+        Read<int>(status, "fee").value_or(ParseInt(Read<std::string>(status, "fee").value_or("")).value_or(0));
+    const auto pool = static_cast<float>(players.is_array() ? std::ssize(players) * fee : 0);
+    const int share = TruncateToInt(std::floor(pool * CustomShares[place]));
+    return Read<bool>(status, "gold").value_or(false) ? Prize{.gold = share} : Prize{.cash = share};
+}
+
+void SettleOfficialPlace(const TournamentClass& entry, int place, bool inTime) {
+    Dashboard::RacePayout(Memory::GameSubScreen, place);
+    const Prize prize = entry.prizes[place - 1];
+    if (place == Champion) {
+        TimeLogging::WriteWinEvent(entry.eventKey, *entry.points, prize.gold);
+    } else if (place == Final) {
+        TimeLogging::WriteRunnerUpEvent(entry.eventKey, *entry.points, prize.cash, prize.gold, inTime);
+    } else {
+        TimeLogging::WriteRoundEvent(entry.eventKey, place, *entry.points, prize.cash, inTime);
+    }
+}
+
+void SettleCustomPlace(int place, bool inTime) {
+    const Prize prize = CustomPrize(place);
+    PayPlace(Memory::GameSubScreen, prize);
+    Dashboard::customTournamentPrize = prize.gold > 0 ? prize.gold : prize.cash;
+    TimeLogging::WriteCustomRoundEvent(place == Champion ? "CustomWon" : "Custom", Memory::RoundEntered, prize.cash,
+                                       prize.gold, inTime);
+}
+
+}  // namespace
+
+void Dashboard::ProcessTournamentPayouts(bool roundCompletedInTime) {
+    const TournamentClass* official = TournamentClassOf(Memory::GameSubScreen);
+    if (official ? !Options::IsTournamentRound() : Memory::GameSubScreen != "Custom Race") return;
+
+    const int round = Memory::RoundEntered;
+    const bool advanced = Statistics::PlayerWon() && roundCompletedInTime;
+    if (advanced && round != Final) {
+        const std::string key(official ? official->eventKey : "Custom");
+        return TimeLogging::WriteRoundEvent(key + "_won", round, 0, 0, roundCompletedInTime);
+    }
+    if (round < 1 || round > Final) return;
+    const int place = advanced ? Champion : round;
+    if (official) {
+        SettleOfficialPlace(*official, place, roundCompletedInTime);
+    } else {
+        SettleCustomPlace(place, roundCompletedInTime);
+    }
+}
+
+void Dashboard::RacePayout(std::string_view roundKey, int place) {
+    const TournamentClass* entry = TournamentClassOf(roundKey);
+    if (!entry || place < 1 || place > Champion) return;
+    *entry->points = PointsPerPlace * place;
+    PayPlace(roundKey, entry->prizes[place - 1]);
+}
+
+int Dashboard::CalculateCustomGoldWinnings(int roundFinish) { return CustomPrize(roundFinish).gold; }
+int Dashboard::CalculateCustomCashWinnings(int roundFinish) { return CustomPrize(roundFinish).cash; }
+
+}  // namespace kestrune
