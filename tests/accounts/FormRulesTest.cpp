@@ -1,0 +1,59 @@
+#include "accounts/login/FormRules.h"
+
+#include <gtest/gtest.h>
+
+#include "accounts/BadWord.h"
+#include "accounts/login/TitleSettings.h"
+#include "content/Texts.h"
+#include "core/Memory.h"
+
+namespace kestrune::Authenticator {
+
+TEST(RegistrationForm, ReportsOnlyTheFirstBrokenRule) {
+    RegisterTexts();
+    const std::pair<LoginInfo, std::string> cases[] = {
+        {{"Ace", "a.b+c@mail.example.com", "secret", "secret"}, ""},
+        {{"ab", "", "", ""}, "Login ID must contain 3-20 characters"},
+        {{"big_SHITS ass", "", "", ""}, "Login ID must not contain vulgarity"},
+        {{"Größe", "", "", ""}, "Login ID must only contain alphanumeric characters"},
+        {{"Ace", "a..b@example.com", "", ""}, "E-mail format is incorrect"},
+        {{"Ace", "a@example", "", ""}, "E-mail format is incorrect"},
+        {{"Ace", std::string(900, 'a') + "!", "", ""}, "E-mail format is incorrect"},
+        {{"Ace", "a@b.de", "secret", ""}, "Passwords do not match"},
+        {{"Ace", "a@b.de", "", ""}, "Password required"},
+        {{"Ace", "a@b.de", "short", "short"}, "Password must contain 6-100 characters"},
+    };
+    for (const auto& [form, expected] : cases) {
+        std::string shown;
+        EXPECT_EQ(IsLoginInfoValid(form, [&](const std::string& text) { shown += text; }), expected.empty());
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST(BadWords, MatchWholeWordsUnlessTheyHaveWildcards) {
+    RegisterTexts();
+    for (const char* text : {"kick ASS!", "xXfuckerXx", "sh1thead"}) EXPECT_TRUE(BadWord::HasBadWord(text)) << text;
+    for (const char* text : {"", "Full Pass", "Gasser", "cockpit", "Class"}) EXPECT_FALSE(BadWord::HasBadWord(text)) << text;
+}
+
+TEST(TitleSettings, DecideWhoMayEnterTournaments) {
+    const std::pair<const char*, std::optional<bool>> cases[] = {
+        {R"({"version":310390,"mode":"EXACT"})", true},
+        {R"({"version":310391,"mode":"EXACT"})", {}},
+        {R"({"version":310391,"mode":"MIN","platform":"ANY"})", false},
+        {"not JSON, so the last verdict stands", false},
+        {R"({"version":1,"mode":"MIN","platform":"AND"})", true},
+        {R"({"version":1,"mode":"MIN","platform":"IOS"})", {}},
+    };
+    for (const auto& [rule, verdict] : cases) {
+        CheckTournamentAuthorization(rule);
+        EXPECT_EQ(Memory::IsTournamentAuthorized, verdict) << rule;
+    }
+}
+
+TEST(TitleSettings, SkipEasterEggsOutOfRange) {
+    LoadEasterEggs(R"([{"ID":-1,"Active":true},{"ID":2000000000,"Active":true},{"ID":2,"Active":true}])");
+    EXPECT_EQ(Memory::easterEgg, (std::vector{false, false, true}));
+}
+
+}  // namespace kestrune::Authenticator

@@ -1,0 +1,110 @@
+#include "header/Header.h"
+
+#include "core/MenuDriver.h"
+#include "header/StatisticsUpload.h"
+#include "mainmenu/MainMenu.h"
+#include "platform/backend/Backend.h"
+#include "platform/scene/Scenes.h"
+#include "store/GoldMenu.h"
+#include "store/RealRacerUtil.h"
+#include "store/RealRacers.h"
+#include "support/GameTest.h"
+
+namespace kestrune {
+namespace {
+
+using Backend::ErrorCode;
+using HeaderBar = GameTest;
+
+TEST_F(HeaderBar, FollowsTheServersBalancesAndNewsThroughAnOutage) {
+    CreateAccount();
+    Admin().Grant("Ace", Backend::Cash, 500);
+    Admin().SetNews("General", "Track is hot tonight");
+    Play("expect \"Track is hot tonight\" 11\nexpect \"$10500 Cash\" 31\nexpect \"$10 Gold\"");
+    OwnServer().reachable = false;
+    game.Expect("$0 Gold", 11);
+    OwnServer().reachable = true;
+    game.Expect("$10 Gold", 45);
+}
+
+TEST_F(HeaderBar, OneBadTitleValueSpoilsNoOther) {
+    PlayAsGuest();
+    Admin().SetTitleData("mtc2", R"({"net":5})");
+    Admin().SetTitleData("RealRacerPrices", "null");
+    Admin().SetTitleData("CurrencyPurchasePrices", R"([{"ID":2,"DefaultPrice":9.99,"CurrentPrice":7.99}])");
+    Admin().SetTitleData("VehicleGoldPrices", R"([{"ID":5,"DefaultPrice":100,"CurrentPrice":80}])");
+    Admin().SetTitleData("flags", R"({"Ramps":0})");
+    game.Expect("Sale Timer: ", 11);
+    EXPECT_EQ(Memory::motorTorqueCorrection.at("default"), 0.99f);
+    EXPECT_EQ(RealRacerUtil::RealRacerPrices.size(), 23u);
+    EXPECT_TRUE(GoldMenu::GetCurrentPriceOf(2).OnSale());
+    EXPECT_EQ(GoldMenu::GetCurrentPriceOf(9).CurrentPrice, 19.99f);
+    EXPECT_FALSE(Memory::IsRampAvailable());
+}
+
+TEST_F(HeaderBar, AListScoreOutlastsAFailedUploadAndAReloadOfTheMenu) {
+    CreateAccount();
+    Refuse("105000", ErrorCode::ServiceUnavailable, 3);
+    Memory::ListRacing = true;
+    Memory::TheListNumber = 105000;
+    game.Wait(0.5);
+    Scenes::Load("_Garage");
+    game.Expect("1.", 30);
+    EXPECT_EQ(Header::TheListHighScores, (Header::Board{{"Ace", 0}}));
+    EXPECT_EQ(Admin().Events("retry_statistics_update_success").size(), 1u);
+    Play("tap \"LeftArrow\"\nexpect \"Driver Rank\"");
+}
+
+TEST_F(HeaderBar, TheSamePointsCountEachTimeAndALateResultIsNotResent) {
+    CreateAccount();
+    std::vector<std::string> sent;
+    int refusals = 2;
+    OwnServer().intercept = [&](const Backend::Request& request) -> std::optional<Backend::Answer> {
+        if (request.body.find("USRace") == std::string::npos && request.body.find("USPoints") == std::string::npos) return {};
+        if (refusals-- > 0) return Backend::Answer::Unavailable();
+        sent.push_back(request.body);
+        return {};
+    };
+    StatisticsUpload::Send({"USRace", 16});
+    game.Wait(0.5);
+    StatisticsUpload::Send({"USRace", 272});
+    game.Wait(5);
+    EXPECT_EQ(sent.size(), 1u);
+    for (int tournament = 0; tournament < 2; ++tournament) {
+        Memory::USPoints = 500;
+        game.Wait(1);
+    }
+    EXPECT_EQ(sent.size(), 3u);
+}
+
+TEST_F(HeaderBar, AServerTuneReplacesACarOnlyWhenAllOfItDecodes) {
+    PlayAsGuest();
+    const Json good = {{"VehicleDescription", "Tuned"}, {"VehicleID", RealRacers[3].build}, {"PaintID", RealRacers[3].paint}};
+    Json bad = good;
+    bad["BodyID"] = "sixty";
+    RealRacerUtil::GetTunes(Json::array({good, bad}).dump());
+    EXPECT_EQ(RealRacerUtil::Tunes[0].VehicleDescription, "Tuned");
+    EXPECT_EQ(RealRacerUtil::Tunes[1], RealRacers[1].Record());
+}
+
+using HomeScreen = GameTest;
+
+TEST_F(HomeScreen, ARefusedRaceForASpotLocksTheButtonForAMinute) {
+    CreateAccount();
+    for (int attempt = 0; attempt < 3; ++attempt) Backend::CallFunction("RacedForSpot");
+    Play("tap \"RACE FOR SPOT\"\nexpect \"MAX 3 ATTEMPTS\"\nwait 58\nexpect-not \"RACE FOR SPOT\"\nexpect \"RACE FOR SPOT\" 3");
+}
+
+TEST_F(HomeScreen, TheMessageBoxOffersGoldUnlessThePlayerHasEnough) {
+    PlayAsGuest();
+    MenuDriver::ActivateOther("MainMenu");
+    game.Wait(0.5);
+    MainMenu::PopUpText = "Not Enough Cash. Please Use Gold Coins For Purchase.";
+    Play("expect-not \"Add Gold\"\ntap \"OK\"");
+    MainMenu::PopUpText = "Not Enough Cash. Would You Like To Add Gold Coins?";
+    Play("expect \"Cancel\"\ntap \"Add Gold\"");
+    EXPECT_EQ(Memory::GameScreen, "Gold");
+}
+
+}  // namespace
+}  // namespace kestrune

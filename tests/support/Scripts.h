@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include <fmt/format.h>
+
+/// Stretches of play that many tests begin with, in the driver's language.
+namespace kestrune::Scripts {
+
+/// From the first screen to the home screen.
+inline constexpr char PlayAsGuest[] = R"(tap "Play As Guest"
+expect "Buy New Car"
+expect "Horsepower"
+)";
+
+/// Types into the page's Nth input field.
+inline std::string Fill(int field, std::string_view text) {
+    return fmt::format("tap \"AccountTextField\" {}\ntype \"{}\"\n", field, text);
+}
+
+inline constexpr char Password[] = "holeshot";
+
+/// On the registration form.
+inline std::string SubmitRegistration(const std::string& userName) {
+    return Fill(1, userName + "@example.com") + Fill(2, userName) + Fill(3, Password) + Fill(4, Password) +
+           "tap \"Create Account\"\n";
+}
+
+/// From the first screen to the home screen of a new account, whose display name is its user name.
+inline std::string CreateAccount(const std::string& name) {
+    return "tap \"Create Account\"\n" + SubmitRegistration(name) + "expect \"Current Name :\" 600\n" + Fill(1, name) +
+           "tap \"Change Display Name\"\nexpect \"Display name updated:\"\ntap \"Done\"\nexpect \"Welcome Back!\"\n";
+}
+
+}  // namespace kestrune::Scripts
