@@ -15,6 +15,8 @@ constexpr double ScriptedDate = 1'749'567'960;
 
 Server::Config OwnServerConfig(const GameOptions& options) {
     Server::Config config{.dataFolder = options.profile / "server", .sandboxStore = true};
+    if (const auto verify = options.verifyIdentity)
+        config.verifyIdentity = [verify](Backend::IdentityProvider, const std::string& token) { return verify(token); };
     if (options.seed) {
         Time::SetStartDate(ScriptedDate);
         config.clock = [] { return static_cast<std::int64_t>(Time::Unix()); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,9 @@ struct GameOptions {
 
     /// How much faster than real time the clocks of a scripted run and of its server go.
     double speed = 1;
+
+    /// For the server inside the process: whose a sign-in provider's token is, if it is genuine.
+    std::function<std::optional<std::string>(const std::string& token)> verifyIdentity;
 };
 
 /// The engine, the content and the game put together, about to show the first scene. `Loop::Step` plays it.

@@ -105,7 +105,7 @@ TEST_F(Login, APasswordLeftInThePreferencesIsMovedAndUsed) {
 
 template <DeviceKind Kind>
 struct LoginOn : GameTest {
-    LoginOn() : GameTest({.game = {.device = Kind, .seed = 1}}) {}
+    LoginOn() : GameTest({.game = {.device = Kind, .seed = 1, .verifyIdentity = [](const std::string& token) { return "user of " + token; }}}) {}
 };
 
 using LoginOnIos = LoginOn<DeviceKind::Ios>;
@@ -130,7 +130,6 @@ TEST_F(LoginOnAndroid, ProvidersLinkAGuestAndLaterLeadBackToHim) {
     EXPECT_EQ(Admin().PlayerKeys(id, Server::Shelf::Publisher).at("Android_ID"), Device::Id());
     Play("tap \"ACCOUNT\"\ntap \"New Account\"\ntap \"SocialLogin\"\nexpect \"Unknown error with Social login\"");
 
-    OwnServer().service.SetVerifier([](Backend::IdentityProvider, const std::string& token) { return "user of " + token; });
     SocialSignIn::SetProvider([] { return SignInResult{}; });
     GameServicesSignIn::SetProvider([] { return SignInResult{.token = "code"}; });
     Authenticator::Init();
