@@ -1,4 +1,13 @@
+#include "accounts/GameSettings.h"
+#include "accounts/OnGUIDriver.h"
+#include "accounts/screens/AccountScreens.h"
+#include "accounts/screens/LoginScreens.h"
+#include "accounts/screens/NameMenu.h"
+#include "accounts/settings/GraphicsTools.h"
+#include "accounts/settings/SettingsPage.h"
 #include "app/scenes/GameScenes.h"
+#include "header/Header.h"
+#include "mainmenu/MainMenu.h"
 #include "carbuild/Dyno.h"
 #include "core/Intro.h"
 #include "core/LangResolver.h"
@@ -18,14 +27,21 @@ namespace kestrune {
 namespace {
 
 /// They wake and start in this order.
-void AddServices() {
+void AddServices(Object& workshop) {
     // Needed by Memory and Header as they start.
+    Object::Create("OnGUIDriver").Add<OnGUIDriver>();
+    Object::Create("MaxFPS").Add<MaxFPS>();
+    Object::Create("GameSettings").Add<GameSettings>();
 
     // The shared state and the frame of the menus.
     Object::Create("Memory").Add<Memory>();
+    Object::Create("Header").Add<Header>();
     Object::Create("MenuDriver").Add<MenuDriver>();
     Object::Create("GoldMenu").Add<GoldMenu>();
     Object::Create("LangResolver").Add<LangResolver>();
+    auto& mainMenu = Object::Create("MainMenu").Add<MainMenu>();
+    mainMenu.ChassisSetupShow = workshop.FindBelow("ChassisSetupShow");
+    mainMenu.ChassisSetupHide = workshop.FindBelow("ChassisSetupHide");
 
     // In any order.
     Object::Create("MenuResetButton").Add<MenuResetButton>();
@@ -40,7 +56,7 @@ void AddMainScreens([[maybe_unused]] Object& holder) {
     // Garage
 }
 
-void AddSubScreens([[maybe_unused]] Object& holder) {
+void AddSubScreens(Object& holder) {
     // Racing
 
     // Engine
@@ -52,6 +68,23 @@ void AddSubScreens([[maybe_unused]] Object& holder) {
     // Body
 
     // Accounts
+    holder.AddDisabled<NameMenu>();
+    holder.AddDisabled<SettingsPage>();
+    holder.AddDisabled<AccountsMain>();
+    holder.AddDisabled<OtherAccountOptions>();
+    holder.AddDisabled<DeleteAccountConfirmation>();
+    holder.AddDisabled<ChangeDisplayName>();
+    holder.AddDisabled<DefaultDisplayNameConfirmation>();
+    holder.AddDisabled<AttachDeviceConfirm>();
+    holder.AddDisabled<ContactSupport>();
+    holder.AddDisabled<LoggedOut>();
+    holder.AddDisabled<PlayAsGuest>();
+    holder.AddDisabled<GuestWarning>();
+    holder.AddDisabled<LoginScreen>();
+    holder.AddDisabled<LoginOrCreateAccount>();
+    holder.AddDisabled<CreateAccount>();
+    holder.AddDisabled<ResetPassword>();
+    holder.AddDisabled<YouveBeenBanned>();
 }
 
 void AddHelpers(Object& holder) {
@@ -68,11 +101,12 @@ void RegisterOverlay(std::string path) {
 }
 
 void BuildMenuScene() {
-    Instantiate("Places/_Garage");
-    AddServices();
+    Object& workshop = *Instantiate("Places/_Garage");
     AddMainScreens(Object::Create("MainMenus"));
     AddSubScreens(Object::Create("SubMenus"));
     AddHelpers(Object::Create("HelperScripts"));
+    // Last, so that the message box lies in front of a page at the same depth.
+    AddServices(workshop);
 }
 
 }  // namespace
