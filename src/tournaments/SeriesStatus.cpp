@@ -6,4 +6,6 @@ void TournamentMemory::ReadRoundNumber() {}  // TODO
 
 void TournamentMemory::UpdateGeneralTournamentStatuses() {}  // TODO
 
+void TournamentMemory::ClearTournamentState() {}  // TODO
+
 }  // namespace kestrune

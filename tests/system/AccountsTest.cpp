@@ -36,7 +36,7 @@ TEST(Restart, AnAccountFollowsItsPlayerToASecondDevice) {
 
 TEST(Restart, WithNoServerTheGameStartsAtHomeAndKeepsItsSettings) {
     Player player({"--server", "http://127.0.0.1:1", "--speed", "10"});
-    player.Play(R"(expect "Vehicle (Starter Car)"
+    player.Play(R"(expect "Starter Car"
         tap "GAME SETTINGS"
         expect-not "Automatic Shifting"
         tap "CameraButton"

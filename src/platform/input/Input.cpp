@@ -31,6 +31,7 @@ std::bitset<static_cast<size_t>(Key::Count)> held, pressed, released;
 std::optional<Vec2> mouse;
 float wheel = 0, horizontal = 0;
 Vec3 tilt;
+bool keyboardTouched = false;  ///< in this frame; its page must see that before the next tap
 
 Vec2 Flipped(Vec2 position) { return {position.x, static_cast<float>(Screen::Height()) - position.y}; }
 
@@ -39,9 +40,12 @@ Touch* TouchOf(int finger) {
     return found == touches.end() ? nullptr : &*found;
 }
 
+/// A tap that ends in this frame may open the keyboard, so what follows it waits for the next.
+bool IsTapEnding() { return std::ranges::any_of(touches, &Touch::Lifted); }
+
 bool BeginTouch(long source, Vec2 position) {
     if (fingerOfSource.contains(source)) return true;
-    if (std::ranges::any_of(touches, &Touch::Lifted)) return false;
+    if (IsTapEnding() || keyboardTouched) return false;
     int finger = 0;
     while (TouchOf(finger)) ++finger;
     fingerOfSource[source] = finger;
@@ -68,9 +72,11 @@ bool ContinueTouch(long source, Kind kind, Vec2 position) {
 }
 
 bool ChangeKey(Key key, bool down) {
+    if (IsTapEnding()) return false;
     const auto index = static_cast<size_t>(key);
     if (down && ScreenKeyboard::Current()) {
         ScreenKeyboard::Current()->Press(key);
+        keyboardTouched = true;
         return true;
     }
     if (held[index] == down) return true;
@@ -87,6 +93,7 @@ void AgeLastFrame() {
     pressed.reset();
     released.reset();
     wheel = 0;
+    keyboardTouched = false;
 }
 
 }  // namespace
@@ -132,6 +139,7 @@ void InputFeed::KeyChange(Key key, bool down) {
 
 void InputFeed::Text(std::string_view typed) {
     reports.push_back([text = std::string(typed)] {
+        if (IsTapEnding()) return false;
         if (const auto keyboard = ScreenKeyboard::Current()) keyboard->Type(text);
         return true;
     });
