@@ -24,22 +24,13 @@ struct Currency {
             Log::Error("Error fixing negative {}: {}", name, error.Report());
         });
     }
-
-    void Apply(int balance) const {
-        if (balance >= 0) return take(balance);
-        const int deficit = -std::max(balance, -std::numeric_limits<int>::max());
-        Log::Info("{}: {} Abs: {}", name, balance, deficit);
-        FixNegative(deficit);
-    }
 };
 
 constexpr Currency Gold{Backend::Gold, "gold", Ledger::TakeGoldBalance};
 constexpr Currency Cash{Backend::Cash, "cash", Ledger::TakeCashBalance};
 
 void ApplyInventory(const Backend::Inventory& inventory) {
-    Memory::adCredits = inventory.balances.adCredits;
-    Gold.Apply(inventory.balances.gold);
-    Cash.Apply(inventory.balances.cash);
+    GoldMenu::TakeOverBalances(inventory.balances);
     Log::Info("Found {} items in inventory", inventory.items.size());
     GoldMenu::GrantBoughtItems(inventory.items);
 }

@@ -33,7 +33,8 @@ TEST(RegistrationForm, ReportsOnlyTheFirstBrokenRule) {
 TEST(BadWords, MatchWholeWordsUnlessTheyHaveWildcards) {
     RegisterTexts();
     for (const char* text : {"kick ASS!", "xXfuckerXx", "sh1thead"}) EXPECT_TRUE(BadWord::HasBadWord(text)) << text;
-    for (const char* text : {"", "Full Pass", "Gasser", "cockpit", "Class"}) EXPECT_FALSE(BadWord::HasBadWord(text)) << text;
+    for (const char* text : {"", "Full Pass", "Gasser", "cockpit", "Class"})
+        EXPECT_FALSE(BadWord::HasBadWord(text)) << text;
 }
 
 TEST(TitleSettings, DecideWhoMayEnterTournaments) {

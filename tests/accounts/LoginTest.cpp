@@ -56,8 +56,9 @@ TEST_F(Login, ByPasswordAppliesTheAccountsFlagsAndSkipsMalformedOnes) {
     Admin().SetPlayerKey("Ace", Server::Shelf::User, "AutomaticShifting", "2");
     Admin().SetPlayerKey("Ace", Server::Shelf::User, "TeamColor", "cyan");
     Admin().SetTitleData("OnlineVersion", "3");
-    Play(std::string(LogOut) + "tap \"Log In\"\n" + SignIn("Ace", "wrong one") + "expect \"Invalid username or password\"\n" +
-         SignIn("Ace@example.com", Scripts::Password) + "expect \"~ Ace ~\"\ntap \"GAME SETTINGS\"\nexpect \"Automatic Shifting\"");
+    Play(std::string(LogOut) + "tap \"Log In\"\n" + SignIn("Ace", "wrong one") +
+         "expect \"Invalid username or password\"\n" + SignIn("Ace@example.com", Scripts::Password) +
+         "expect \"~ Ace ~\"\ntap \"GAME SETTINGS\"\nexpect \"Automatic Shifting\"");
     EXPECT_EQ(Memory::AdminTournamentID, -1);
     EXPECT_TRUE(Memory::GodTierActivated);
     EXPECT_EQ(Memory::TeamTagColor, TagColors::cyan);
@@ -82,13 +83,15 @@ TEST_F(Login, DeletingTheAccountClearsTheDeviceOnlyOnceTheServerHasAgreed) {
     Refuse("removeAccount");
     Play(std::string(DeleteAccount) + "expect \"Refused by the test.\"");
     EXPECT_EQ(Memory::UserName, "Ace");
-    Play("tap \"Delete Account\"\ntap \"Login\"\n" + SignIn("Ace", Scripts::Password) + "wait 1\nexpect \"Account Login...\"");
+    Play("tap \"Delete Account\"\ntap \"Login\"\n" + SignIn("Ace", Scripts::Password) +
+         "wait 1\nexpect \"Account Login...\"");
     EXPECT_EQ(Memory::LoggedIn, 0);
 }
 
 TEST_F(Login, ANameChangeHasToWaitAfterTheLastOne) {
     CreateAccount();
-    Play("tap \"ACCOUNT\"\ntap \"Change Name\"\n" + Fill(1, "Deuce") + "tap \"Confirm\"\nexpect \"Next name change in\"");
+    Play("tap \"ACCOUNT\"\ntap \"Change Name\"\n" + Fill(1, "Deuce") +
+         "tap \"Confirm\"\nexpect \"Next name change in\"");
     EXPECT_EQ(Memory::UserName, "Ace");
 }
 
@@ -105,7 +108,10 @@ TEST_F(Login, APasswordLeftInThePreferencesIsMovedAndUsed) {
 
 template <DeviceKind Kind>
 struct LoginOn : GameTest {
-    LoginOn() : GameTest({.game = {.device = Kind, .seed = 1, .verifyIdentity = [](const std::string& token) { return "user of " + token; }}}) {}
+    LoginOn()
+        : GameTest({.game = {.device = Kind, .seed = 1, .verifyIdentity = [](const std::string& token) {
+                                 return "user of " + token;
+                             }}}) {}
 };
 
 using LoginOnIos = LoginOn<DeviceKind::Ios>;
@@ -117,7 +123,7 @@ TEST_F(LoginOnIos, TheOldKeychainIdFindsTheAccountWithoutResettingIt) {
     Keychain().Set("DeviceID", Device::Id());
     Play(LogOut);
     Device::SetId("after-a-reinstall");
-    Play("tap \"Device ID Log In\"\nexpect \"$10777 Cash\"");
+    Play("tap \"Device ID Log In\"\nexpect \"$10777 Cash\"\nwait 1");
     EXPECT_EQ(Memory::Backend_UID, id);
     EXPECT_EQ(Keychain().Get("DeviceID"), "after-a-reinstall");
 }
@@ -127,13 +133,16 @@ using LoginOnAndroid = LoginOn<DeviceKind::Android>;
 TEST_F(LoginOnAndroid, ProvidersLinkAGuestAndLaterLeadBackToHim) {
     PlayAsGuest();
     const auto id = Memory::Backend_UID;
+    game.Wait(1);
     EXPECT_EQ(Admin().PlayerKeys(id, Server::Shelf::Publisher).at("Android_ID"), Device::Id());
     Play("tap \"ACCOUNT\"\ntap \"New Account\"\ntap \"SocialLogin\"\nexpect \"Unknown error with Social login\"");
 
     SocialSignIn::SetProvider([] { return SignInResult{}; });
     GameServicesSignIn::SetProvider([] { return SignInResult{.token = "code"}; });
     Authenticator::Init();
-    Play("tap \"SocialLogin\"\nwait 1\nexpect \"Unknown error with Social login\"\ntap \"GameServicesLogin\"\ntap \"Done\"");
+    Play(
+        "tap \"SocialLogin\"\nwait 1\nexpect \"Unknown error with Social login\"\ntap \"GameServicesLogin\"\ntap "
+        "\"Done\"");
     Play(std::string(LogOut) + "tap \"Log In\"\ntap \"GameServicesLogin\"\nexpect \"Welcome Back!\"");
     EXPECT_EQ(Memory::Backend_UID, id);
 
@@ -156,7 +165,8 @@ TEST_F(TeamSettings, TheFirstTagCostsCashTheNextGoldAndRemovingIsFree) {
 TEST_F(TeamSettings, APaidTagThatFailedToArriveIsDeliveredLater) {
     CreateAccount();
     Refuse("changeTeam");
-    Play("tap \"TEAM SETTINGS\"\n" + Fill(1, "ABC") + "tap \"$10000\"\nexpect \"Failed to update team tag\"\nexpect \"[ABC]\" 70");
+    Play("tap \"TEAM SETTINGS\"\n" + Fill(1, "ABC") +
+         "tap \"$10000\"\nexpect \"Failed to update team tag\"\nexpect \"[ABC]\" 70");
 }
 
 }  // namespace

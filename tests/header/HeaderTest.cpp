@@ -60,7 +60,8 @@ TEST_F(HeaderBar, TheSamePointsCountEachTimeAndALateResultIsNotResent) {
     std::vector<std::string> sent;
     int refusals = 2;
     OwnServer().intercept = [&](const Backend::Request& request) -> std::optional<Backend::Answer> {
-        if (request.body.find("USRace") == std::string::npos && request.body.find("USPoints") == std::string::npos) return {};
+        if (request.body.find("USRace") == std::string::npos && request.body.find("USPoints") == std::string::npos)
+            return {};
         if (refusals-- > 0) return Backend::Answer::Unavailable();
         sent.push_back(request.body);
         return {};
@@ -79,7 +80,8 @@ TEST_F(HeaderBar, TheSamePointsCountEachTimeAndALateResultIsNotResent) {
 
 TEST_F(HeaderBar, AServerTuneReplacesACarOnlyWhenAllOfItDecodes) {
     PlayAsGuest();
-    const Json good = {{"VehicleDescription", "Tuned"}, {"VehicleID", RealRacers[3].build}, {"PaintID", RealRacers[3].paint}};
+    const Json good = {
+        {"VehicleDescription", "Tuned"}, {"VehicleID", RealRacers[3].build}, {"PaintID", RealRacers[3].paint}};
     Json bad = good;
     bad["BodyID"] = "sixty";
     RealRacerUtil::GetTunes(Json::array({good, bad}).dump());
@@ -92,7 +94,9 @@ using HomeScreen = GameTest;
 TEST_F(HomeScreen, ARefusedRaceForASpotLocksTheButtonForAMinute) {
     CreateAccount();
     for (int attempt = 0; attempt < 3; ++attempt) Backend::CallFunction("RacedForSpot");
-    Play("tap \"RACE FOR SPOT\"\nexpect \"MAX 3 ATTEMPTS\"\nwait 58\nexpect-not \"RACE FOR SPOT\"\nexpect \"RACE FOR SPOT\" 3");
+    Play(
+        "tap \"RACE FOR SPOT\"\nexpect \"MAX 3 ATTEMPTS\"\nwait 58\nexpect-not \"RACE FOR SPOT\"\nexpect \"RACE FOR "
+        "SPOT\" 3");
 }
 
 TEST_F(HomeScreen, TheMessageBoxOffersGoldUnlessThePlayerHasEnough) {

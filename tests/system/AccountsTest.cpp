@@ -26,9 +26,10 @@ TEST(Restart, AnAccountFollowsItsPlayerToASecondDevice) {
     const RealServer server({"--speed", "4"});
     Player first({"--server", server.Url(), "--speed", "4"}), second({"--server", server.Url(), "--speed", "4"});
     const Json owner = first.Play(Scripts::CreateAccount("Ace") + "wait 6");
-    const Json visitor = second.Play(std::string(Scripts::PlayAsGuest) + "tap \"ACCOUNT\"\ntap \"Log Out\"\ntap \"Log In\"\n" +
-                                     Scripts::Fill(1, "Ace") + Scripts::Fill(2, Scripts::Password) +
-                                     "tap \"Sign In\"\nexpect \"Attach Device\" 600\ntap \"Yes\"\nwait 1");
+    const Json visitor =
+        second.Play(std::string(Scripts::PlayAsGuest) + "tap \"ACCOUNT\"\ntap \"Log Out\"\ntap \"Log In\"\n" +
+                    Scripts::Fill(1, "Ace") + Scripts::Fill(2, Scripts::Password) +
+                    "tap \"Sign In\"\nexpect \"Attach Device\" 600\ntap \"Yes\"\nwait 1");
     EXPECT_EQ(visitor["build"], owner["build"]);
     second.Restart();
     second.Play("expect \"~ Ace ~\"");

@@ -16,12 +16,17 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string Xdotool(std::vector<std::string> arguments) { return Trim(ChildProcess("xdotool", std::move(arguments)).ReadToEnd()); }
+std::string Xdotool(std::vector<std::string> arguments) {
+    return Trim(ChildProcess("xdotool", std::move(arguments)).ReadToEnd());
+}
 
 /// What a window manager sends when the close button is pressed.
 void AskToClose(Window window) {
     Display* display = XOpenDisplay(nullptr);
-    XEvent event{.xclient = {.type = ClientMessage, .window = window, .message_type = XInternAtom(display, "WM_PROTOCOLS", False), .format = 32}};
+    XEvent event{.xclient = {.type = ClientMessage,
+                             .window = window,
+                             .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
+                             .format = 32}};
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     XSendEvent(display, window, False, NoEventMask, &event);
     XCloseDisplay(display);
@@ -32,7 +37,8 @@ struct RealWindow : testing::Test {
     std::filesystem::path profile = folder.Path() / "profile", log = folder.Path() / "log";
 
     /// Repeats `act` until the file holds the text.
-    static bool Until(const std::filesystem::path& file, std::string_view text, const std::function<void()>& act = [] {}) {
+    static bool Until(
+        const std::filesystem::path& file, std::string_view text, const std::function<void()>& act = [] {}) {
         for (int attempt = 0; attempt < 1000; ++attempt) {
             if (Contains(ReadFile(file).value_or(""), text)) return true;
             act();
@@ -58,7 +64,9 @@ TEST_F(RealWindow, TakesClicksAndKeysAndQuitsWhenClosed) {
     ASSERT_TRUE(Until(log, "UnknownAccount")) << ReadFile(log).value_or("");
     const std::string window = Xdotool({"search", "--sync", "--name", "Vivudevo"});
     Xdotool({"windowfocus", "--sync", window});
-    const auto click = [&](const char* x, const char* y) { Xdotool({"mousemove", "--window", window, x, y, "click", "1"}); };
+    const auto click = [&](const char* x, const char* y) {
+        Xdotool({"mousemove", "--window", window, x, y, "click", "1"});
+    };
 
     // "Create Account", the form's four fields, and "Create Account" again. Input is queued, so none of it need wait.
     click("550", "315");
@@ -78,7 +86,8 @@ TEST_F(RealWindow, TakesClicksAndKeysAndQuitsWhenClosed) {
 }
 
 TEST_F(RealWindow, SaysWhatToDoWhenItCannotStart) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
     EXPECT_THAT(FailureOf({"--profile", profile}), HasSubstr("There is no display"));
     EXPECT_THAT(FailureOf({"--size", "big"}), HasSubstr("--help"));
 }
@@ -87,7 +96,8 @@ TEST(Driver, TheSameSeedAndScriptGiveTheSameOutputAndPicture) {
     const TemporaryFolder folder;
     const auto run = [&] {
         ChildProcess driver("vivudevo-drive", {"--seed", "7", "--size", "320x180", "-"});
-        driver.WriteLine(Scripts::CreateAccount("Ace") + "tap \"ACCOUNT\"\nwidgets\nstate\nshot " + (folder.Path() / "shot.png").string());
+        driver.WriteLine(Scripts::CreateAccount("Ace") + "tap \"ACCOUNT\"\nwidgets\nstate\nshot " +
+                         (folder.Path() / "shot.png").string());
         driver.CloseInput();
         const std::string output = driver.ReadToEnd();
         EXPECT_EQ(driver.Wait(), 0);

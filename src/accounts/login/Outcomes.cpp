@@ -41,9 +41,9 @@ void LogException(const std::exception& error) {
 }
 
 /// A failure is reported to the backend and raised again, so that the login does not count as completed.
-void Reported(const std::function<void()>& steps) {
+auto Reported(auto steps) {
     try {
-        steps();
+        return steps();
     } catch (const std::exception& error) {
         LogException(error);
         throw;
@@ -51,6 +51,7 @@ void Reported(const std::function<void()>& steps) {
 }
 
 void TakeIdentity(const LoginResult& result) {
+    Memory::BackendServiceNotAvail = false;
     Memory::LoggedIn = 1;
     Memory::Backend_UID = Memory::Garage_ID = result.playerId;
     Memory::Title_UID = result.entity;
@@ -58,7 +59,6 @@ void TakeIdentity(const LoginResult& result) {
 }
 
 void SetGlobalLoginVariables(const LoginResult& result) {
-    Memory::BackendServiceNotAvail = false;
     GoldMenu::conversion_successful = false;
     TakeIdentity(result);
 }
@@ -135,11 +135,8 @@ void CompleteGuestLogin(const LoginResult& result) {
 }
 
 void ProcessReturningGuestData(const LoginResult& result) {
-    Reported([&] {
-        SetPlayerLoginInfoToGuest();
-        ProcessReturningUserData(result);
-    });
-    CompleteGuestLogin(result);
+    SetPlayerLoginInfoToGuest();
+    if (Reported([&] { return ProcessReturningUserData(result); })) CompleteGuestLogin(result);
 }
 
 /// Nothing of one account may pass to the next one that is played on this device.
@@ -163,23 +160,22 @@ void ForgetAccount() {
 
 }  // namespace
 
-void ProcessReturningUserData(const LoginResult& result) {
+bool ProcessReturningUserData(const LoginResult& result) {
     SetGlobalLoginVariables(result);
     if (result.newlyCreated) OnLoginAsNewPlayer();
     ProcessUserDataFromBackend(result);
-    LoadUserDataFromBackend(result);
+    if (!LoadUserDataFromBackend(result)) return false;
     ReadHomeScreenData();
     LoadAssetBundlesAndTunes(result);
     GiveStarterCarIfNeeded();
+    return true;
 }
 
 void OnLoginAsReturningRegisteredUserSuccess(const LoginResult& result) {
     if (result.newlyCreated) return OnLoginAsNewAccount(result);
     const bool named = ProcessDisplayName(result);
-    Reported([&] {
-        ProcessReturningUserData(result);
-        Memory::SignedUp = 1;
-    });
+    if (!Reported([&] { return ProcessReturningUserData(result); })) return;
+    Memory::SignedUp = 1;
     Memory::CompletedLoginSuccessfully = true;
     if (StopIfDeviceBanned(result)) return;
     if (!named) return CreateRandomDisplayName();

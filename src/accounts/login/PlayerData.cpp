@@ -148,20 +148,25 @@ void ProcessUserDataFromBackend(const Backend::LoginResult& result) {
     if (Apply(result.info.readOnlyData, ReadOnlyRules)) Apply(result.info.userData, UserRules);
 }
 
-void LoadUserDataFromBackend(const Backend::LoginResult& result) {
+bool LoadUserDataFromBackend(const Backend::LoginResult& result) {
     GoldMenu::saveVersion = ActualSaveVersion(GoldMenu::saveVersion, result.info.userData);
     if (GoldMenu::saveVersion >= GoldMenu::LatestSaveVersion) {
         GoldMenu::DelayAutosave(FirstAutosaveDelay);
         GoldMenu::StartPurchaseProcessor();
-        GoldMenu::LoadAccountData3(result.info);
-        return;
+        // Also when "saveVersion" still says 2, as it does until a new account's second save.
+        return GoldMenu::conversion_successful = GoldMenu::LoadAccountData3(result.info);
     }
     Log::Info("SAVE_VERSION_{}", GoldMenu::saveVersion);
     GoldMenu::conversion_successful = false;
-    if (GoldMenu::saveVersion == 2) return GoldMenu::ConvertPlayerData3(result.info);
-    if (GoldMenu::saveVersion == 1) return GoldMenu::ConvertPlayerData2();
-    Memory::GoldCash = Memory::ModCash = 0;
-    GoldMenu::ConvertPlayerdata();
+    if (GoldMenu::saveVersion == 2) {
+        GoldMenu::ConvertPlayerData3(result.info);
+    } else if (GoldMenu::saveVersion == 1) {
+        GoldMenu::ConvertPlayerData2();
+    } else {
+        Memory::GoldCash = Memory::ModCash = 0;
+        GoldMenu::ConvertPlayerdata();
+    }
+    return true;
 }
 
 void CheckForConvertingOldGuestGarageToNewAccount(bool isNewAccount) {

@@ -1,0 +1,3 @@
+#include "vehicle/Vehicle.h"
+
+[[gnu::weak]] void kestrune::Vehicle::SetDefaultLane() {}  // TODO
