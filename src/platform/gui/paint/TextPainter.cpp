@@ -9,6 +9,19 @@ namespace {
 constexpr float LargestRaster = 200;  ///< pixels to the em; larger letters are magnified
 constexpr float ShadowStrength = 0.8f;
 
+/// Pure HTML colours such as blue, green and purple are too dark to read on the game's panels, so they are lightened.
+Color Legible(const Color& color) {
+    constexpr float LeastPeak = 0.75f, LeastLuma = 0.45f;
+    Vec3 rgb(color.r, color.g, color.b);
+    const float peak = std::max({rgb.r, rgb.g, rgb.b});
+    if (peak < 0.5f || std::min({rgb.r, rgb.g, rgb.b}) > 0) return color;
+
+    rgb *= std::max(LeastPeak / peak, 1.0f);
+    const float luma = glm::dot(rgb, Vec3(0.3f, 0.59f, 0.11f));
+    if (luma < LeastLuma) rgb = glm::mix(rgb, Vec3(1), (LeastLuma - luma) / (1 - luma));
+    return {rgb.r, rgb.g, rgb.b, color.a};
+}
+
 }  // namespace
 
 void TextPainter::BeginFrame() {
@@ -26,6 +39,7 @@ const TextLayout& TextPainter::LayoutOf(const std::string& text, const TextForma
         return set.layout;
     }
     TextLayout layout = shrinkToFit ? LayOutTextToFit(text, format, room) : LayOutText(text, format, room.x);
+    for (PlacedGlyph& glyph : layout.glyphs) glyph.color = Legible(glyph.color);
     return layouts_.emplace(text, SetText{format, room, shrinkToFit, std::move(layout)})->second.layout;
 }
 
