@@ -84,6 +84,12 @@ struct GarageSaves {
     static void ConvertPlayerdata();
     static void ConvertPlayerData2();
     static void ConvertPlayerData3(const Backend::PlayerInfo& login);
+    static std::vector<std::string> LoadOldDataKeys(int car);
+    /// Moves the balances that version 0 kept in the user data into the backend's currencies.
+    static void ConvertCurrency();
+    /// The loaders of the key "Garage": from a login's data, and by asking the backend.
+    static bool LoadAccountData2(const Backend::PlayerInfo& login);
+    static void LoadAccountData();
     /// A rough worth of the garage's real racers and power adders.
     static double AccountValue(const VGarage& garage);
 

@@ -5,6 +5,7 @@
 #include "carbuild/PlayerEvent.h"
 #include "core/Memory.h"
 #include "mainmenu/MainMenu.h"
+#include "platform/device/Preferences.h"
 #include "platform/scene/Time.h"
 
 namespace kestrune {
@@ -41,6 +42,7 @@ void GoldSpend::Charge(int price, std::function<void()> grant, Backend::OnError 
     };
     // A failure goes back to the device's copy, so that must hold what was bought with cash since the last autosave.
     GarageSaves::SaveVehicleChanges(static_cast<float>(Time::Real()), 0);
+    Preferences::SetInt("Cash", Memory::ModCash);
     Memory::PurchaseInProgress = Backend::SubtractCurrency(Backend::Gold, price, onPaid, onFailed);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Memory.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "store/GoldMenu.h"
 
 namespace kestrune {
 namespace {
@@ -123,6 +124,50 @@ void GarageSaves::ConvertPlayerData3(const Backend::PlayerInfo& login) {
     };
     Backend::GetUserData({"Garage2"}, onData,
                          [](const Backend::Error&) { Log::Error("Failed to convert player data to version 3"); });
+}
+
+std::vector<std::string> GarageSaves::LoadOldDataKeys(int car) {
+    std::vector<std::string> keys;
+    for (const OldField& field : OldFields) keys.push_back(fmt::format("{}{}", field.word, car));
+    return keys;
+}
+
+void GarageSaves::ConvertCurrency() {
+    constexpr int MostPlausibleGold = 1000;
+    t += "Loading account data";
+    Backend::GetUserData({"_GoldCash", "_ModCash"}, [](Backend::TextMap data) {
+        const int gold = ParseInt(data["_GoldCash"]).value_or(0), cash = ParseInt(data["_ModCash"]).value_or(0);
+        t += ".";
+        Backend::AddCurrency(Backend::Gold, gold > MostPlausibleGold ? 0 : gold, [cash](int goldBalance) {
+            t += ".";
+            Ledger::TakeGoldBalance(goldBalance);
+            Backend::AddCurrency(Backend::Cash, cash, [](int cashBalance) {
+                t += ". Done!";
+                Ledger::TakeCashBalance(cashBalance);
+                conversion_successful = true;
+            });
+        });
+    });
+}
+
+bool GarageSaves::LoadAccountData2(const Backend::PlayerInfo& login) {
+    Log::Info("Found {} items in inventory", login.inventory.items.size());
+    GoldMenu::GrantBoughtItems(login.inventory.items);
+    Log::Info("GET_GARAGE");
+    Backend::PlayerInfo current = login;
+    for (const auto& [key, value] : login.userData)
+        if (Contains(key, "Garage")) current.userData[Memory::GarageSaveSlot] = value;
+    return LoadAccountData3(current);
+}
+
+void GarageSaves::LoadAccountData() {
+    Log::Info("LOAD_ACC");
+    const auto onInventory = [](const Backend::Inventory& inventory) {
+        Log::Info("GET_INV");
+        const auto onData = [inventory](const Backend::TextMap& data) { LoadAccountData2({.userData = data, .inventory = inventory}); };
+        Backend::GetUserData({"Garage", "hadNullError"}, onData, MarkBackendUnavailable);
+    };
+    Backend::GetInventory(onInventory, [](const Backend::Error& error) { Log::Error("{}", error.Report()); });
 }
 
 double GarageSaves::AccountValue(const VGarage& garage) {

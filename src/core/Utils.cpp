@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/LangResolver.h"
+#include "platform/base/Format.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Random.h"
 
@@ -52,6 +53,12 @@ std::vector<std::int32_t> Utils::ConvertByteArrayToIntArray(std::string_view byt
     std::vector<std::int32_t> values(bytes.size() / 4);
     for (size_t i = 0; i < bytes.size(); ++i) values[i / 4] |= static_cast<std::uint8_t>(bytes[i]) << 8 * (i % 4);
     return values;
+}
+
+int Utils::GetDecimalPlaces(double number) {
+    const std::string text = Format(number);
+    const size_t point = text.find('.');
+    return point == text.npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
 Vec2 Utils::Input2GUIPosition(Vec2 touchPosition) { return {touchPosition.x, Screen::Height() - touchPosition.y}; }

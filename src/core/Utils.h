@@ -19,6 +19,8 @@ struct Utils {
     static std::string ConvertIntArrayToByteArray(std::span<const std::int32_t> values);
     /// Throws unless the bytes make whole integers.
     static std::vector<std::int32_t> ConvertByteArrayToIntArray(std::string_view bytes);
+    /// The digits that the number has after its point.
+    static int GetDecimalPlaces(double number);
     /// Touches count from the bottom of the screen, the GUI from the top.
     static Vec2 Input2GUIPosition(Vec2 touchPosition);
 };

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "carbuild/Dyno.h"
+#include "carbuild/TechCard.h"
+#include "carbuild/VehiclePrice.h"
+#include "core/Memory.h"
+#include "mainmenu/MainMenu.h"
+
+namespace kestrune {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(Field, NeverLeavesItsString) {
+    EXPECT_EQ(Build::StallRpm.Read(Build::Default), 15);
+    EXPECT_EQ(Build::StallRpm.Read(Build::StallRpm.With(Build::Default, 250)), 99);
+    EXPECT_EQ(Build::StallRpm.Text(Build::StallRpm.With(Build::Default, 7)), "07");
+    EXPECT_EQ(Build::StallRpm.With(Build::Default, "123"), Build::Default);
+    EXPECT_EQ(Build::Fuel.With("00", 3), "00");
+    EXPECT_EQ(Build::Fuel.TryRead("00"), std::nullopt);
+    EXPECT_EQ(Build::Body.TryRead("-1"), std::nullopt);
+    EXPECT_EQ(Build::Repaired("07123").size(), 100u);
+}
+
+TEST(Build, InstallersMoveIdsIntoTheExtendedRecord) {
+    Memory::SetExtendedVehicleID(Build::Body.With(Build::Default, 7), {.bodyID = 50});
+    EXPECT_TRUE(Memory::VehicleID.starts_with("99"));
+    EXPECT_EQ(Memory::GetVehicleBodyId(), 7);
+    Memory::SetExtendedVehicleID(Memory::VehicleID, {.bodyID = 100});
+    EXPECT_EQ(Memory::GetVehicleBodyId(), 100);
+
+    const std::string paint = Paint::Scoop1.Texture().With(Paint::Initial, 98);
+    Memory::SetExtendedPaintID(paint, {.texturesID = {{1, 130, 3, 4, 5, 6}}});
+    EXPECT_EQ(Memory::VehicleExtendedID.texturesID, (ExtendedVehicleID::Textures{0, 130, 0, 52, 52, 52}));
+    for (const auto& layer : Paint::Layers) EXPECT_EQ(layer.Texture().Read(Memory::PaintID), 98);
+    EXPECT_EQ(Memory::GetVehicleScoop1TextureID(paint, {}), 0);
+}
+
+TEST(Build, InventoryRisesDigitByDigitExceptUnderSpecialtyWheels) {
+    std::string inventory = Build::StallRpm.With(Build::EmptyInventory(), 19);
+    std::string build = Build::StallRpm.With(Build::Default, 25);
+    Build::FrontWheel.Write(build, 31);
+    Build::RearWheel.Write(build, 5);
+    Build::RaiseInventory(inventory, build);
+    EXPECT_EQ(Build::StallRpm.Read(inventory), 29);
+    EXPECT_EQ(Build::FrontWheel.Read(inventory), 0);
+    EXPECT_EQ(Build::RearWheel.Read(inventory), 5);
+}
+
+TEST(Build, RacersAreKnownByBodyAndLivery) {
+    EXPECT_EQ(Memory::IsRealRacer(96), 23);
+    EXPECT_EQ(Memory::IsRealRacer(78), 0);
+    EXPECT_FALSE(Memory::IsSteelBody(0));
+    EXPECT_EQ(Memory::HasCustomPaint(82, Paint::Lettering2.Texture().With(Paint::Initial, 84), {}), 16);
+    EXPECT_EQ(Memory::HasCustomPaint(88, Paint::Lettering2.Texture().With(Paint::Initial, 76), {}), 0);
+    EXPECT_TRUE(Memory::HasRS(79, 80, 0) && !Memory::HasRS(79, 0, 80));
+    EXPECT_TRUE(Memory::HasTop(79, 0, 80) && !Memory::HasTop(79, 80, 0));
+}
+
+TEST(ExtendedVehicleID, HasAFixedByteForm) {
+    const std::pair<ExtendedVehicleID, Bytes> cases[] = {
+        {{}, {0, 0, 0, 0, 0, 0}},
+        {{100, 12, 3, {{0, 0, 0, 98, 0, 0}}}, {1, 0, 100, 0, 12, 3, 0, 0, 0, 0, 0, 0, 98, 0, 0, 0, 0, 0}},
+        {{.accessoriesID = {5, 300}}, {0, 2, 0, 0, 0, 0, 5, 0, 0x2C, 1}},
+    };
+    for (const auto& [record, bytes] : cases) {
+        EXPECT_EQ(ExtendedVehicleID::Serialize(record), bytes);
+        EXPECT_EQ(ExtendedVehicleID::Deserialize(bytes), record);
+    }
+    for (const Bytes& cut : {Bytes{}, Bytes{0, 0, 7}, Bytes{1, 0, 7, 0, 0, 0, 1, 2}}) EXPECT_EQ(ExtendedVehicleID::Deserialize(cut), ExtendedVehicleID());
+}
+
+TEST(PremiumBits, SpanThreeWordsAndNoMore) {
+    PremiumBits bits{};
+    for (const int id : {9, 41, 75, 106}) SetPremiumPart(bits, 10, id);
+    EXPECT_EQ(bits, (PremiumBits{INT32_MIN, 0, 2}));
+    EXPECT_TRUE(OwnsPremiumPart(bits, 10, 41));
+    EXPECT_FALSE(OwnsPremiumPart(bits, 10, 106));
+}
+
+TEST(Dyno, GivesTheKnownFigures) {
+    const std::pair<const char*, DynoFigures> cases[] = {
+        {"0000000000", {250, 350, 5000}}, {"0000000001", {390, 580, 5500}}, {"1011111110", {500, 480, 6000}}, {"1211121610", {650, 540, 6500}},
+        {"1222232210", {850, 600, 7000}}, {"2222233210", {1100, 850, 7300}}, {"3322233420", {1500, 1200, 8000}}, {"3333333324", {3790, 2910, 9500}},
+        {"3333333323", {2500, 2000, 9500}}, {"3333333636", {3500, 2500, 9500}}, {"9x", {250, 350, 5000}},
+    };
+    for (const auto& [key, figures] : cases) EXPECT_EQ(DynoOfKey(key), figures) << key;
+    EXPECT_EQ(DynoOfKey("2222233211").horsepower, 1700);
+    EXPECT_EQ(EngineKey(MainMenu::GetRandomBuilderVehicle()), "2222233210");
+}
+
+TEST(TechCard, JudgesTheCurrentBuild) {
+    const auto legalClasses = [](int body, Field part, auto value) {
+        Memory::SetExtendedVehicleID(part.With(Build::Body.With(Build::Default, body), value), {});
+        std::string classes;
+        for (int number = 0; number <= 9; ++number)
+            if (TechCard::RunCheck(number)) classes += std::to_string(number);
+        return classes;
+    };
+    EXPECT_EQ(legalClasses(1, Build::PowerAdder, 1), "123458");
+    EXPECT_EQ(legalClasses(1, Build::PowerAdder, 2), "13458");
+    EXPECT_EQ(legalClasses(1, Build::WheelieBars, 1), "5");
+    EXPECT_EQ(legalClasses(1, Build::RollCage, 7), "58");
+    EXPECT_EQ(legalClasses(1, Build::EngineParts, "222223331"), "3458");  // 1200 hp, though no dyno has run
+    EXPECT_EQ(legalClasses(35, Build::Fuel, 6), "678");
+    EXPECT_EQ(legalClasses(35, Build::Fuel, 7), "78");
+    EXPECT_EQ(legalClasses(53, Build::Fuel, 0), "");
+}
+
+TEST(VehiclePrice, NoPartOrBodySellsAtAProfit) {
+    EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(Build::Placeholder), 7150);
+    EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(Build::RollCage.With(Build::Placeholder, 3)), 7900);
+    Memory::SetExtendedVehicleID(Build::Body.With(Build::Placeholder, 55), {});
+    EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(Memory::VehicleID), 6150);
+}
+
+TEST(VehiclePrice, SalesComeFromTheTitleData) {
+    EXPECT_EQ(VehiclePrice::VehicleGoldPrices.size(), 77u);
+    Memory::hiddenPurchases["Vehicles"] = {3};
+    VehiclePrice::GetVehicleGoldPrices(R"([{"ID":1,"DefaultPrice":100,"CurrentPrice":100},
+        {"ID":2,"DefaultPrice":100,"CurrentPrice":80}, {"ID":3,"DefaultPrice":100,"CurrentPrice":80}])");
+    VehiclePrice::LoadVehicleSales();
+    EXPECT_EQ(MainMenu::NewCarSales, std::vector{2});
+    VehiclePrice::GetVehicleGoldPrices("{oops");
+    EXPECT_EQ(VehiclePrice::VehicleGoldPrices.size(), 77u);
+}
+
+}  // namespace
+
+}  // namespace kestrune

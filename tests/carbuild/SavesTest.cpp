@@ -1,0 +1,229 @@
+#include <random>
+
+#include "carbuild/PlayerFixture.h"
+#include "platform/base/Json.h"
+
+namespace kestrune {
+namespace {
+
+/// Every field differs from a new record's, and from the next car's.
+VData UnusualCar(int n) {
+    const std::string text = std::to_string(n);
+    VData car{.VehicleDescription = "Zoë's \"№" + text + "\" 🏁", .PremiumWheels = "11111111111111", .SpecialtyWheels = {n, 0, -1}, .PowerAdder = "101000000", .Crate = "0100000000",
+              .Horsepower = text, .VehiclePartsInventory = std::string(100, '9'), .Class = "3", .RearSticker = "<b>r</b>", .RearStickerSimple = "r", .SideWindowSticker = "<i>s</i>",
+              .SideWindowStickerSimple = "s", .RearStickerSize = 30, .SideWindowStickerSize = 50, .OldIndex = n, .DialIn = 7.11f, .DelayBox = 1.013f, .Plate = "P-" + text,
+              .InstantCenter = "123456", .hoods = {1, 2, n}, .textures = {3, n, 4}, .wings = {n, 5, 6}, .accessories = {7, 8, n}, .exhausts = {9, n, 0}};
+    car.SetExtendedVehicleID(Build::Body.With(Build::Placeholder, n % 98 + 1), {0, 12, 13, {{101, 102, 0, 0, 134, n}}, {5, 300}});
+    return car;
+}
+
+std::vector<VData> CarsOf(const VGarage& garage) {
+    std::vector<VData> cars;
+    for (const auto& car : garage.Vehicles)
+        if (car) cars.push_back(*car);
+    return cars;
+}
+
+TEST(GarageCodec, KeepsTheStoredForm) {
+    const Json entry = GarageCodec::EncodeVehicleData({.SpecialtyWheels = {1, 0, 0}, .VehicleExtendedID = {.texturesID = {{101, 102, 0, 0, 134, 7}}}});
+    EXPECT_EQ(entry.size(), 31u);
+    EXPECT_EQ(entry["SpecialtyWheels"], "AQAAAAAAAAAAAAAA");
+    EXPECT_EQ(GarageCodec::Decode(entry["textureIDs"].get<std::string>()), (std::vector{6684773, 0, 458886}));
+    EXPECT_TRUE(entry["accessoryIDs"].is_null());
+    EXPECT_EQ(GarageCodec::WriteGarage({}, GarageCodec::EmptySlots::Omit),
+              R"({"Vehicles":[],"Count":"0","VehicleLimit":"200","BackupCar":"","backupCarID":{"UltraStreet":-1,)"
+              R"("NitrousX":-1,"X275":-1,"Odr":-1,"NoTime":-1,"Opm":-1,"Ipm":-1,"Rvw":-1},"SelectedVehicle":"-1",)"
+              R"("loginname":null,"GameVersion":"3.10","GarageVersion":0})");
+}
+
+TEST(GarageCodec, FillsGapsInAnEntryAndRefusesDamage) {
+    EXPECT_EQ(GarageCodec::DecodeVehicleData({{"Plate", nullptr}}), (VData{.OldIndex = 0, .DialIn = 0}));
+    for (const char* damaged : {"", "[]", R"({"Vehicles":null})", R"({"Vehicles":[7]})", R"({"Vehicles":[{"hoods":"AQ=="}]})", R"({"Vehicles":[{"wings":"?"}]})", R"({"Count":3})"})
+        EXPECT_THROW(GarageCodec::ReadGarage(damaged), std::exception) << damaged;
+    EXPECT_TRUE(GarageCodec::GarageIsValid(*GarageCodec::ReadGarage(R"({"Vehicles":[{},null,{}]})")));
+    EXPECT_FALSE(GarageCodec::GarageIsValid(*GarageCodec::ReadGarage(R"({"Vehicles":[null,{},null]})")));
+}
+
+TEST(LocalGarage, ANewDeviceStartsWithTheStarterCar) {
+    GarageSaves::LoadLocal();
+    EXPECT_EQ(Memory::VehicleDescription, "Starter Car");
+    EXPECT_EQ(Memory::ModCash, 10000);
+    EXPECT_EQ(Memory::GetGold(), 0);
+    EXPECT_EQ(Build::EngineParts.Text(Memory::VehiclePartsInventory), "222223321") << "it owns what is fitted";
+    EXPECT_EQ(GarageSaves::GetLocalGarage()->Count, "1");
+}
+
+TEST(LocalGarage, AShortPlainCopyIsPaddedAndLosesItsJugOnce) {
+    const Json car{{"VehicleID", Build::Fuel.With(Build::Default, 5)}};
+    Preferences::SetString("Garage", ToText({{"Vehicles", {car, car}}, {"Count", "5"}, {"loginname", "Guest"}}));
+    GarageSaves::LoadLocal();
+    EXPECT_EQ(Memory::Garage->Vehicles.size(), 200u);
+    EXPECT_EQ(Memory::VehicleCount, 2);
+    EXPECT_EQ(Build::Fuel.Read(Memory::VehicleID), 0);
+    EXPECT_EQ(Memory::VehicleID, Memory::VehicleIDOld);
+    Memory::CarIndex = 1;
+    GarageSaves::Loadvehicle();
+    EXPECT_EQ(Build::Fuel.Read(Memory::VehicleID), 5);
+}
+
+TEST(LocalGarage, AnotherPlayersCopyIsKeptOnlyWhileTheBackendIsAway) {
+    for (const bool away : {true, false}) {
+        Preferences::SetString("Garage", R"({"Vehicles":[{}],"Count":"1","loginname":"A"})");
+        Memory::Garage_ID = "B";
+        Memory::BackendServiceNotAvail = away;
+        EXPECT_FALSE(GarageSaves::GetLocalGarage());
+        GarageSaves::LoadLocal();
+        EXPECT_EQ(Memory::VehicleCount, away ? 1 : 0);
+        EXPECT_EQ(Memory::Garage_ID, away ? "A" : "B");
+    }
+}
+
+TEST(LocalGarage, DamagedTextAlwaysLeavesAReadableGarage) {
+    Log::SetSink([](auto, auto) {});
+    GarageSaves::LoadLocal();
+    const std::string copies[] = {Preferences::GetString("Garage"), GarageCodec::WriteGarage(*Memory::Garage, GarageCodec::EmptySlots::Omit)};
+    std::mt19937 random(1);
+    for (int round = 0; round < 200; ++round) {
+        std::string text = copies[round % 2];
+        text.replace(random() % text.size(), random() % 40, random() % 3, "0\"-{A,"[random() % 6]);
+        Preferences::SetString("Garage", text);
+        GarageSaves::LoadLocal();
+        GarageSaves::SaveLocal();
+        ASSERT_TRUE(GarageSaves::GetLocalGarage()) << text;
+    }
+}
+
+using Saves = PlayerFixture;
+
+TEST_F(Saves, AFullGarageComesBackTheSameFromBothCopies) {
+    for (int n = 1; n < 200; ++n) ASSERT_TRUE(GarageSaves::AddVehicle(UnusualCar(n)));
+    EXPECT_FALSE(GarageSaves::AddVehicle({}));
+    const auto cars = CarsOf(*Memory::Garage);
+    GarageSaves::SaveData();
+    Settle();
+    EXPECT_EQ(CarsOf(*GarageSaves::GetLocalGarage()), cars);
+
+    Preferences::DeleteKey("Garage");
+    GarageSaves::CreateData();
+    ASSERT_TRUE(GarageSaves::LoadAccountData3({.userData = UserData(), .inventory = {Balances()}}));
+    EXPECT_EQ(CarsOf(*Memory::Garage), cars);
+    EXPECT_EQ(Memory::CarIndex, 199);
+    EXPECT_EQ(Memory::GetGold(), 100);
+}
+
+TEST_F(Saves, OnlyChangesAreSentButEveryChangeIs) {
+    int saves = 0;
+    server.intercept = [&saves](const Backend::Request& request) { return saves += request.call == "UpdateUserData", std::nullopt; };
+    const auto savesAfter = [&](auto change) {
+        change();
+        GarageSaves::SaveVehicleChanges(0, 0);
+        Settle();
+        return std::exchange(saves, 0);
+    };
+    EXPECT_EQ(savesAfter([] {}), 1);
+    EXPECT_EQ(UserData()["saveVersion"], "3");
+    EXPECT_EQ(savesAfter([] {}), 0);
+    EXPECT_EQ(savesAfter([] { Install(Build::CylinderHeads, 1); }), 1);
+    Memory::GameScreen = "GarageMyCars";
+    EXPECT_EQ(savesAfter([] { Car(0).VehicleDescription = "Renamed"; }), 1);
+    EXPECT_EQ(savesAfter([] { Memory::Garage->backupCarID.X275 = 0; }), 1);
+    Memory::GameScreen = "GarageNewCarAll";
+    EXPECT_EQ(savesAfter([] { Install(Build::CylinderHeads, 2); }), 0) << "the car on show is not the player's";
+
+    ASSERT_EQ(BackendGarage()->Vehicles.size(), 1u);
+    EXPECT_EQ(*BackendGarage()->At(0), Car(0));
+    EXPECT_EQ(Build::CylinderHeads.Read(Car(0).VehicleID), 1);
+    EXPECT_FALSE(GarageSaves::HasUnconfirmedChanges());
+}
+
+TEST_F(Saves, AFailedSaveHidesTheGoldAndIsRepeated) {
+    server.reachable = false;
+    Install(Build::CylinderHeads, 1);
+    GarageSaves::SaveVehicleChanges(0, 0);
+    Settle();
+    EXPECT_EQ(Memory::GetGold(), 0);
+    EXPECT_TRUE(GarageSaves::HasUnconfirmedChanges());
+    EXPECT_EQ(*GarageSaves::GetLocalGarage()->At(0), Car(0));
+
+    server.reachable = true;
+    Memory::BackendServiceNotAvail = false;  // as a poll of the header would find
+    GarageSaves::SaveVehicleChanges(0, 0);
+    Settle();
+    EXPECT_EQ(*BackendGarage()->At(0), Car(0));
+}
+
+TEST_F(Saves, ALoadClosesGapsAndNeverOverwritesWhatItCannotRead) {
+    ASSERT_TRUE(GarageSaves::LoadBackendGarage(R"({"Vehicles":[{},{},null,{"Plate":"LAST"}],"Count":"4","SelectedVehicle":"3"})"));
+    Settle();
+    EXPECT_EQ(Memory::VehicleCount, 3);
+    EXPECT_EQ(Memory::CarIndex, 0);
+    EXPECT_EQ(Car(2).Plate, "LAST");
+    EXPECT_EQ(UserData()["hadNullVehicles"], "Had: 1 null vehicles");
+
+    Store("Garage3", "{broken");
+    EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Settle();
+    EXPECT_EQ(UserData()["Garage3"], "{broken");
+    EXPECT_EQ(UserData()["hadNullError"], "true");
+    EXPECT_TRUE(Loop::QuitRequested());
+}
+
+TEST_F(Saves, BackupsRotateWeeklyAndKeepOneForTheLongTerm) {
+    constexpr std::int64_t Start = 1'700'000'000, Week = GarageSaves::oneWeekInSeconds + 1;
+    const auto backupsAfter = [this](std::int64_t time, const std::string& record) {
+        Memory::ServerTime = time;
+        GarageSaves::CheckBackupData(record);
+        Settle();
+        std::string slots;
+        for (const char slot : std::string("12345")) slots += UserData()[std::string("GarageBackup") + slot];
+        return slots;
+    };
+    EXPECT_EQ(backupsAfter(Memory::UnknownServerTime, "x"), "");
+    EXPECT_EQ(backupsAfter(Start, "a"), "a");
+    EXPECT_EQ(backupsAfter(Start + Week - 1, "x"), "a");
+    const char* expected[] = {"ba", "cba", "dcba", "edcb", "fedcb", "gfedb"};
+    for (int week = 1; week <= 6; ++week) EXPECT_EQ(backupsAfter(Start + week * Week, std::string(1, 'a' + week)), expected[week - 1]);
+    EXPECT_EQ(UserData()["BackupTimes"], ToText({Start + 6 * Week, Start + 5 * Week, Start + 4 * Week, Start + 3 * Week, Start + Week}));
+}
+
+TEST_F(Saves, Version0JoinsFieldsByCarNumberAndSurvivesTheNextAutosave) {
+    Store("VehicleID3", Build::Body.With(Build::Default, 3));
+    Store("VehicleID10", Build::Body.With(Build::Default, 10));
+    Store("VehicleDescription10", "Ten");  // car 3 has lost its name
+    Store("Class3", "2");
+    Store("Crate7", "1111111111");  // and car 7 its build
+    GarageSaves::ConvertPlayerdata();
+    Settle();
+    EXPECT_EQ(UserData()["saveVersion"], "2");
+    GarageSaves::SaveVehicleChanges(0, 0);
+    Settle();
+
+    const auto cars = CarsOf(*BackendGarage());
+    ASSERT_EQ(cars.size(), 2u);
+    EXPECT_EQ(std::tuple(cars[0].GetVehicleBodyID(), cars[0].VehicleDescription, cars[0].Class), std::tuple(3, "New Car", "2"));
+    EXPECT_EQ(std::tuple(cars[1].GetVehicleBodyID(), cars[1].VehicleDescription, cars[1].Class), std::tuple(10, "Ten", "0"));
+    EXPECT_EQ(server.admin.Events("player_converted_save").at(0).body["Car count"], "2");
+}
+
+TEST_F(Saves, Versions1And2BecomeTheCurrentFormAtTheNextSave) {
+    for (const std::string key : {"Garage", "Garage2"}) {
+        Store(key, ToText({{"Vehicles", Json::array({{{"VehicleDescription", key}}})}, {"Count", "1"}, {"SelectedVehicle", "0"}}));
+        key == "Garage" ? GarageSaves::ConvertPlayerData2() : GarageSaves::ConvertPlayerData3({});
+        Settle();
+        GarageSaves::SaveVehicleChanges(0, 0);
+        Settle();
+        EXPECT_EQ(BackendGarage()->At(0)->VehicleDescription, key);
+    }
+}
+
+TEST(AccountValue, CountsRacersAndAdders) {
+    VGarage garage;
+    int slot = 0;
+    for (const auto& [body, adder] : {std::pair{1, 3}, {65, 0}, {35, 1}})
+        garage.Vehicles[slot++] = VData{.VehicleID = Build::PowerAdder.With(Build::Body.With(Build::Default, body), adder)}.Clone();
+    EXPECT_EQ(GarageSaves::AccountValue(garage), 10010);
+}
+
+}  // namespace
+
+}  // namespace kestrune

@@ -1,0 +1,106 @@
+#include "carbuild/Ledger.h"
+#include "carbuild/PlayerFixture.h"
+#include "race/scene/Dashboard.h"
+
+namespace kestrune {
+namespace {
+
+using Backend::Answer;
+
+class Wallet : public PlayerFixture {
+protected:
+    void BackendReturns() {
+        server.reachable = true;
+        server.intercept = {};
+        Memory::BackendServiceNotAvail = false;
+        Ledger::ResendOwed();
+        Ledger::ResendOwed();  // a second frame, before the answers
+        Settle();
+    }
+
+    void RunRetryTimer(int times) {
+        while (times-- > 0) {
+            Memory::ExecuteAPICallBacklog();
+            Settle();
+        }
+    }
+};
+
+TEST_F(Wallet, OfflineCashIsKeptOnTheDevice) {
+    Memory::LoggedIn = 0;
+    EXPECT_TRUE(Memory::SubtractModCash(-300));
+    EXPECT_FALSE(Memory::SubtractModCash(9701));
+    EXPECT_TRUE(Memory::AddCash(100));
+    EXPECT_FALSE(Memory::AddCash(100)) << "one permit pays once";
+    EXPECT_EQ(Preferences::GetInt("Cash"), 9800);
+    EXPECT_FALSE(Memory::SubtractGold(1));
+}
+
+TEST_F(Wallet, SpendsInFlightCountAgainstTheBalance) {
+    EXPECT_TRUE(Memory::SubtractModCash(6000));
+    EXPECT_EQ(Memory::ModCash, 10000);
+    EXPECT_FALSE(Memory::SubtractModCash(6000));
+    EXPECT_TRUE(Memory::SubtractModCash(4000));
+    Settle();
+    EXPECT_EQ(Memory::ModCash, 0);
+    EXPECT_EQ(Balances().cash, 0);
+}
+
+TEST_F(Wallet, WhatMissedTheServerIsSentWhenItIsBack) {
+    server.reachable = false;
+    Memory::AddCash(500);
+    Memory::SubtractModCash(2000);
+    Memory::AddGold(7);
+    Settle();
+    EXPECT_FALSE(Memory::AddGold(3));
+    EXPECT_EQ(Memory::ModCash, 8500);
+    Ledger::TakeCashBalance(10000);
+    EXPECT_EQ(Memory::ModCash, 8500) << "a refresh does not undo them";
+
+    BackendReturns();
+    EXPECT_EQ(std::pair(Balances().cash, Balances().gold), std::pair(8500, 110));
+    EXPECT_EQ(std::pair(Memory::ModCash, Memory::GetGold()), std::pair(8500, 110));
+}
+
+TEST_F(Wallet, ALostAnswerCountsOnce) {
+    server.intercept = [this](const Backend::Request& request) { return server.service.Handle(request), Answer::Unavailable(); };
+    Memory::SubtractModCash(2000);
+    Settle();
+    BackendReturns();
+    EXPECT_EQ(Balances().cash, 8000);
+    EXPECT_EQ(Memory::ModCash, 8000);
+}
+
+TEST_F(Wallet, ARefusalIsNotRepeated) {
+    server.intercept = [](const Backend::Request&) { return Answer::Failure(Backend::ErrorCode::Refused, "no"); };
+    Memory::AddGold(7);
+    Settle();
+    BackendReturns();
+    EXPECT_EQ(Balances().gold, 100);
+}
+
+TEST_F(Wallet, TheRetryLimitDropsCallsButNotPaidItems) {
+    int calls = 0;
+    std::function<void()> failing = [&] { ++calls, Memory::CloudAPICallBacklog.push_back(failing); };
+    Memory::CloudAPICallBacklog.push_back(failing);
+    server.reachable = false;
+    std::make_shared<GoldItemGodTier>()->ProcessPurchase();
+    std::make_shared<GoldItemTeamTag>("ABC")->ProcessPurchase();
+    Settle();
+    RunRetryTimer(9);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(Memory::queuedGoldItemPurchaseBacklog.size(), 2u);
+
+    server.reachable = true;
+    std::make_shared<GoldItemTeamTagColor>(TagColors::teal)->ProcessPurchase();
+    std::swap(Memory::queuedGoldItemPurchaseBacklog.front(), Memory::queuedGoldItemPurchaseBacklog.back());
+    RunRetryTimer(4);
+    EXPECT_TRUE(Memory::queuedGoldItemPurchaseBacklog.empty());
+    EXPECT_TRUE(Memory::GodTierPurchased);
+    EXPECT_EQ(Memory::TeamTag, "ABC");
+    EXPECT_EQ(UserData()["TeamColor"], "teal");
+}
+
+}  // namespace
+
+}  // namespace kestrune
