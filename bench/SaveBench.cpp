@@ -30,7 +30,8 @@ Json SaveFullGarage() {
     }
     Backend::Disconnect();
     Preferences::Close();
-    return {{"first_ms", samples.front()}, {"median_ms", Percentile(samples, 0.5)}, {"p95_ms", Percentile(samples, 0.95)}};
+    return {
+        {"first_ms", samples.front()}, {"median_ms", Percentile(samples, 0.5)}, {"p95_ms", Percentile(samples, 0.95)}};
 }
 
 const Benchmark Save("save", "the frame's share of saving 200 cars to the disk and the backend", SaveFullGarage);

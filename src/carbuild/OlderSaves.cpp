@@ -164,7 +164,9 @@ void GarageSaves::LoadAccountData() {
     Log::Info("LOAD_ACC");
     const auto onInventory = [](const Backend::Inventory& inventory) {
         Log::Info("GET_INV");
-        const auto onData = [inventory](const Backend::TextMap& data) { LoadAccountData2({.userData = data, .inventory = inventory}); };
+        const auto onData = [inventory](const Backend::TextMap& data) {
+            LoadAccountData2({.userData = data, .inventory = inventory});
+        };
         Backend::GetUserData({"Garage", "hadNullError"}, onData, MarkBackendUnavailable);
     };
     Backend::GetInventory(onInventory, [](const Backend::Error& error) { Log::Error("{}", error.Report()); });

@@ -62,7 +62,7 @@ void update_loading::OnGui(Gui& gui) {
     if (Memory::isBanned) {
         DrawPanel(gui, BanNotice);
     } else {
-        DrawPanel(gui, GarageSaves::t);
+        DrawPanel(gui, GarageSaves::t.empty() ? Tr("Loading account data") : GarageSaves::t);
         gui.Label(At(0.34f, 0.08f, 0.32f, 0.16f), "Logo");
         gui.ProgressBar(At(0.28f, 0.6f, 0.44f, 0.03f), GarageSaves::LastVID / ProgressSteps);
     }

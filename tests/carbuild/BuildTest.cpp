@@ -67,7 +67,8 @@ TEST(ExtendedVehicleID, HasAFixedByteForm) {
         EXPECT_EQ(ExtendedVehicleID::Serialize(record), bytes);
         EXPECT_EQ(ExtendedVehicleID::Deserialize(bytes), record);
     }
-    for (const Bytes& cut : {Bytes{}, Bytes{0, 0, 7}, Bytes{1, 0, 7, 0, 0, 0, 1, 2}}) EXPECT_EQ(ExtendedVehicleID::Deserialize(cut), ExtendedVehicleID());
+    for (const Bytes& cut : {Bytes{}, Bytes{0, 0, 7}, Bytes{1, 0, 7, 0, 0, 0, 1, 2}})
+        EXPECT_EQ(ExtendedVehicleID::Deserialize(cut), ExtendedVehicleID());
 }
 
 TEST(PremiumBits, SpanThreeWordsAndNoMore) {
@@ -80,9 +81,10 @@ TEST(PremiumBits, SpanThreeWordsAndNoMore) {
 
 TEST(Dyno, GivesTheKnownFigures) {
     const std::pair<const char*, DynoFigures> cases[] = {
-        {"0000000000", {250, 350, 5000}}, {"0000000001", {390, 580, 5500}}, {"1011111110", {500, 480, 6000}}, {"1211121610", {650, 540, 6500}},
-        {"1222232210", {850, 600, 7000}}, {"2222233210", {1100, 850, 7300}}, {"3322233420", {1500, 1200, 8000}}, {"3333333324", {3790, 2910, 9500}},
-        {"3333333323", {2500, 2000, 9500}}, {"3333333636", {3500, 2500, 9500}}, {"9x", {250, 350, 5000}},
+        {"0000000000", {250, 350, 5000}},   {"0000000001", {390, 580, 5500}},   {"1011111110", {500, 480, 6000}},
+        {"1211121610", {650, 540, 6500}},   {"1222232210", {850, 600, 7000}},   {"2222233210", {1100, 850, 7300}},
+        {"3322233420", {1500, 1200, 8000}}, {"3333333324", {3790, 2910, 9500}}, {"3333333323", {2500, 2000, 9500}},
+        {"3333333636", {3500, 2500, 9500}}, {"9x", {250, 350, 5000}},
     };
     for (const auto& [key, figures] : cases) EXPECT_EQ(DynoOfKey(key), figures) << key;
     EXPECT_EQ(DynoOfKey("2222233211").horsepower, 1700);

@@ -20,10 +20,11 @@ class PlayerFixture : public testing::Test {
 protected:
     PlayerFixture() {
         Backend::Connect(server.Connect(), Backend::Pacing::NextFrame);
-        Backend::LoginWithDevice(Backend::DeviceIdKind::Custom, "device-under-test", true, {}, [](const Backend::LoginResult& login) {
-            Memory::Backend_UID = Memory::Garage_ID = login.playerId;
-            Preferences::SetString("ID", login.playerId);
-        });
+        Backend::LoginWithDevice(Backend::DeviceIdKind::Custom, "device-under-test", true, {},
+                                 [](const Backend::LoginResult& login) {
+                                     Memory::Backend_UID = Memory::Garage_ID = login.playerId;
+                                     Preferences::SetString("ID", login.playerId);
+                                 });
         Settle();
         server.admin.Grant(Memory::Backend_UID, Backend::Cash, 10000 - Balances().cash);
         server.admin.Grant(Memory::Backend_UID, Backend::Gold, 100 - Balances().gold);
@@ -45,7 +46,9 @@ protected:
 
     Backend::Balances Balances() { return server.admin.InventoryOf(Memory::Backend_UID).balances; }
     Backend::TextMap UserData() { return server.admin.PlayerKeys(Memory::Backend_UID, Server::Shelf::User); }
-    void Store(std::string_view key, std::string_view value) { server.admin.SetPlayerKey(Memory::Backend_UID, Server::Shelf::User, key, value); }
+    void Store(std::string_view key, std::string_view value) {
+        server.admin.SetPlayerKey(Memory::Backend_UID, Server::Shelf::User, key, value);
+    }
     std::shared_ptr<VGarage> BackendGarage() { return GarageCodec::ReadGarage(UserData()["Garage3"]); }
 
     static VData& Car(int slot) { return *Memory::Garage->Vehicles.at(slot); }
@@ -56,7 +59,9 @@ protected:
         GarageSaves::Loadvehicle();
     }
 
-    static void Install(Field part, int level) { Memory::SetExtendedVehicleID(part.With(Memory::VehicleID, level), Memory::VehicleExtendedID); }
+    static void Install(Field part, int level) {
+        Memory::SetExtendedVehicleID(part.With(Memory::VehicleID, level), Memory::VehicleExtendedID);
+    }
 
     TemporaryFolder folder;
     Server::LocalServer server{{.dataFolder = folder.Path(), .throwaway = true}};

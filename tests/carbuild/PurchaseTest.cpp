@@ -109,7 +109,10 @@ TEST_F(Purchase, ACarIsGrantedAsItWasOnShowAtThePress) {
 
 TEST_F(Purchase, PremiumItemsAreOwnedAndFittedByTheirOwnCar) {
     GarageSaves::AddVehicle({});
-    BuyItem({.item = GoldItemPurchase::PremiumWheel, .price = 15, .newVehicleIDAfterPurchase = Build::RearWheel.With(Memory::VehicleID, 11), .carIndex = 1});
+    BuyItem({.item = GoldItemPurchase::PremiumWheel,
+             .price = 15,
+             .newVehicleIDAfterPurchase = Build::RearWheel.With(Memory::VehicleID, 11),
+             .carIndex = 1});
     Install(Build::RearWheel, 3);
     GetIn(0);
     Settle();
@@ -117,7 +120,11 @@ TEST_F(Purchase, PremiumItemsAreOwnedAndFittedByTheirOwnCar) {
     EXPECT_EQ(Car(1).PremiumWheels, "11111111111111");
     EXPECT_EQ(Memory::PremiumWheels, "0000000000000");
 
-    BuyItem({.item = GoldItemPurchase::PremiumHood, .price = 15, .newVehicleIDAfterPurchase = Build::Hood.With(Memory::VehicleID, 9), .carIndex = 0, .partID = 12});
+    BuyItem({.item = GoldItemPurchase::PremiumHood,
+             .price = 15,
+             .newVehicleIDAfterPurchase = Build::Hood.With(Memory::VehicleID, 9),
+             .carIndex = 0,
+             .partID = 12});
     Settle();
     EXPECT_EQ(Memory::GetVehicleHoodID(), 12);
     EXPECT_TRUE(OwnsPremiumPart(BackendGarage()->At(0)->hoods, FirstPremiumID::Hood, 12));

@@ -9,11 +9,32 @@ namespace {
 /// Every field differs from a new record's, and from the next car's.
 VData UnusualCar(int n) {
     const std::string text = std::to_string(n);
-    VData car{.VehicleDescription = "Zoë's \"№" + text + "\" 🏁", .PremiumWheels = "11111111111111", .SpecialtyWheels = {n, 0, -1}, .PowerAdder = "101000000", .Crate = "0100000000",
-              .Horsepower = text, .VehiclePartsInventory = std::string(100, '9'), .Class = "3", .RearSticker = "<b>r</b>", .RearStickerSimple = "r", .SideWindowSticker = "<i>s</i>",
-              .SideWindowStickerSimple = "s", .RearStickerSize = 30, .SideWindowStickerSize = 50, .OldIndex = n, .DialIn = 7.11f, .DelayBox = 1.013f, .Plate = "P-" + text,
-              .InstantCenter = "123456", .hoods = {1, 2, n}, .textures = {3, n, 4}, .wings = {n, 5, 6}, .accessories = {7, 8, n}, .exhausts = {9, n, 0}};
-    car.SetExtendedVehicleID(Build::Body.With(Build::Placeholder, n % 98 + 1), {0, 12, 13, {{101, 102, 0, 0, 134, n}}, {5, 300}});
+    VData car{.VehicleDescription = "Zoë's \"№" + text + "\" 🏁",
+              .PremiumWheels = "11111111111111",
+              .SpecialtyWheels = {n, 0, -1},
+              .PowerAdder = "101000000",
+              .Crate = "0100000000",
+              .Horsepower = text,
+              .VehiclePartsInventory = std::string(100, '9'),
+              .Class = "3",
+              .RearSticker = "<b>r</b>",
+              .RearStickerSimple = "r",
+              .SideWindowSticker = "<i>s</i>",
+              .SideWindowStickerSimple = "s",
+              .RearStickerSize = 30,
+              .SideWindowStickerSize = 50,
+              .OldIndex = n,
+              .DialIn = 7.11f,
+              .DelayBox = 1.013f,
+              .Plate = "P-" + text,
+              .InstantCenter = "123456",
+              .hoods = {1, 2, n},
+              .textures = {3, n, 4},
+              .wings = {n, 5, 6},
+              .accessories = {7, 8, n},
+              .exhausts = {9, n, 0}};
+    car.SetExtendedVehicleID(Build::Body.With(Build::Placeholder, n % 98 + 1),
+                             {0, 12, 13, {{101, 102, 0, 0, 134, n}}, {5, 300}});
     return car;
 }
 
@@ -25,7 +46,8 @@ std::vector<VData> CarsOf(const VGarage& garage) {
 }
 
 TEST(GarageCodec, KeepsTheStoredForm) {
-    const Json entry = GarageCodec::EncodeVehicleData({.SpecialtyWheels = {1, 0, 0}, .VehicleExtendedID = {.texturesID = {{101, 102, 0, 0, 134, 7}}}});
+    const Json entry = GarageCodec::EncodeVehicleData(
+        {.SpecialtyWheels = {1, 0, 0}, .VehicleExtendedID = {.texturesID = {{101, 102, 0, 0, 134, 7}}}});
     EXPECT_EQ(entry.size(), 31u);
     EXPECT_EQ(entry["SpecialtyWheels"], "AQAAAAAAAAAAAAAA");
     EXPECT_EQ(GarageCodec::Decode(entry["textureIDs"].get<std::string>()), (std::vector{6684773, 0, 458886}));
@@ -38,7 +60,9 @@ TEST(GarageCodec, KeepsTheStoredForm) {
 
 TEST(GarageCodec, FillsGapsInAnEntryAndRefusesDamage) {
     EXPECT_EQ(GarageCodec::DecodeVehicleData({{"Plate", nullptr}}), (VData{.OldIndex = 0, .DialIn = 0}));
-    for (const char* damaged : {"", "[]", R"({"Vehicles":null})", R"({"Vehicles":[7]})", R"({"Vehicles":[{"hoods":"AQ=="}]})", R"({"Vehicles":[{"wings":"?"}]})", R"({"Count":3})"})
+    for (const char* damaged :
+         {"", "[]", R"({"Vehicles":null})", R"({"Vehicles":[7]})", R"({"Vehicles":[{"hoods":"AQ=="}]})",
+          R"({"Vehicles":[{"wings":"?"}]})", R"({"Count":3})"})
         EXPECT_THROW(GarageCodec::ReadGarage(damaged), std::exception) << damaged;
     EXPECT_TRUE(GarageCodec::GarageIsValid(*GarageCodec::ReadGarage(R"({"Vehicles":[{},null,{}]})")));
     EXPECT_FALSE(GarageCodec::GarageIsValid(*GarageCodec::ReadGarage(R"({"Vehicles":[null,{},null]})")));
@@ -81,7 +105,8 @@ TEST(LocalGarage, AnotherPlayersCopyIsKeptOnlyWhileTheBackendIsAway) {
 TEST(LocalGarage, DamagedTextAlwaysLeavesAReadableGarage) {
     Log::SetSink([](auto, auto) {});
     GarageSaves::LoadLocal();
-    const std::string copies[] = {Preferences::GetString("Garage"), GarageCodec::WriteGarage(*Memory::Garage, GarageCodec::EmptySlots::Omit)};
+    const std::string copies[] = {Preferences::GetString("Garage"),
+                                  GarageCodec::WriteGarage(*Memory::Garage, GarageCodec::EmptySlots::Omit)};
     std::mt19937 random(1);
     for (int round = 0; round < 200; ++round) {
         std::string text = copies[round % 2];
@@ -113,7 +138,9 @@ TEST_F(Saves, AFullGarageComesBackTheSameFromBothCopies) {
 
 TEST_F(Saves, OnlyChangesAreSentButEveryChangeIs) {
     int saves = 0;
-    server.intercept = [&saves](const Backend::Request& request) { return saves += request.call == "UpdateUserData", std::nullopt; };
+    server.intercept = [&saves](const Backend::Request& request) {
+        return saves += request.call == "UpdateUserData", std::nullopt;
+    };
     const auto savesAfter = [&](auto change) {
         change();
         GarageSaves::SaveVehicleChanges(0, 0);
@@ -153,7 +180,8 @@ TEST_F(Saves, AFailedSaveHidesTheGoldAndIsRepeated) {
 }
 
 TEST_F(Saves, ALoadClosesGapsAndNeverOverwritesWhatItCannotRead) {
-    ASSERT_TRUE(GarageSaves::LoadBackendGarage(R"({"Vehicles":[{},{},null,{"Plate":"LAST"}],"Count":"4","SelectedVehicle":"3"})"));
+    ASSERT_TRUE(GarageSaves::LoadBackendGarage(
+        R"({"Vehicles":[{},{},null,{"Plate":"LAST"}],"Count":"4","SelectedVehicle":"3"})"));
     Settle();
     EXPECT_EQ(Memory::VehicleCount, 3);
     EXPECT_EQ(Memory::CarIndex, 0);
@@ -182,8 +210,10 @@ TEST_F(Saves, BackupsRotateWeeklyAndKeepOneForTheLongTerm) {
     EXPECT_EQ(backupsAfter(Start, "a"), "a");
     EXPECT_EQ(backupsAfter(Start + Week - 1, "x"), "a");
     const char* expected[] = {"ba", "cba", "dcba", "edcb", "fedcb", "gfedb"};
-    for (int week = 1; week <= 6; ++week) EXPECT_EQ(backupsAfter(Start + week * Week, std::string(1, 'a' + week)), expected[week - 1]);
-    EXPECT_EQ(UserData()["BackupTimes"], ToText({Start + 6 * Week, Start + 5 * Week, Start + 4 * Week, Start + 3 * Week, Start + Week}));
+    for (int week = 1; week <= 6; ++week)
+        EXPECT_EQ(backupsAfter(Start + week * Week, std::string(1, 'a' + week)), expected[week - 1]);
+    EXPECT_EQ(UserData()["BackupTimes"],
+              ToText({Start + 6 * Week, Start + 5 * Week, Start + 4 * Week, Start + 3 * Week, Start + Week}));
 }
 
 TEST_F(Saves, Version0JoinsFieldsByCarNumberAndSurvivesTheNextAutosave) {
@@ -200,14 +230,18 @@ TEST_F(Saves, Version0JoinsFieldsByCarNumberAndSurvivesTheNextAutosave) {
 
     const auto cars = CarsOf(*BackendGarage());
     ASSERT_EQ(cars.size(), 2u);
-    EXPECT_EQ(std::tuple(cars[0].GetVehicleBodyID(), cars[0].VehicleDescription, cars[0].Class), std::tuple(3, "New Car", "2"));
-    EXPECT_EQ(std::tuple(cars[1].GetVehicleBodyID(), cars[1].VehicleDescription, cars[1].Class), std::tuple(10, "Ten", "0"));
+    EXPECT_EQ(std::tuple(cars[0].GetVehicleBodyID(), cars[0].VehicleDescription, cars[0].Class),
+              std::tuple(3, "New Car", "2"));
+    EXPECT_EQ(std::tuple(cars[1].GetVehicleBodyID(), cars[1].VehicleDescription, cars[1].Class),
+              std::tuple(10, "Ten", "0"));
     EXPECT_EQ(server.admin.Events("player_converted_save").at(0).body["Car count"], "2");
 }
 
 TEST_F(Saves, Versions1And2BecomeTheCurrentFormAtTheNextSave) {
     for (const std::string key : {"Garage", "Garage2"}) {
-        Store(key, ToText({{"Vehicles", Json::array({{{"VehicleDescription", key}}})}, {"Count", "1"}, {"SelectedVehicle", "0"}}));
+        Store(key, ToText({{"Vehicles", Json::array({{{"VehicleDescription", key}}})},
+                           {"Count", "1"},
+                           {"SelectedVehicle", "0"}}));
         key == "Garage" ? GarageSaves::ConvertPlayerData2() : GarageSaves::ConvertPlayerData3({});
         Settle();
         GarageSaves::SaveVehicleChanges(0, 0);
@@ -220,7 +254,8 @@ TEST(AccountValue, CountsRacersAndAdders) {
     VGarage garage;
     int slot = 0;
     for (const auto& [body, adder] : {std::pair{1, 3}, {65, 0}, {35, 1}})
-        garage.Vehicles[slot++] = VData{.VehicleID = Build::PowerAdder.With(Build::Body.With(Build::Default, body), adder)}.Clone();
+        garage.Vehicles[slot++] =
+            VData{.VehicleID = Build::PowerAdder.With(Build::Body.With(Build::Default, body), adder)}.Clone();
     EXPECT_EQ(GarageSaves::AccountValue(garage), 10010);
 }
 

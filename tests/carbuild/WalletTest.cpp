@@ -63,7 +63,9 @@ TEST_F(Wallet, WhatMissedTheServerIsSentWhenItIsBack) {
 }
 
 TEST_F(Wallet, ALostAnswerCountsOnce) {
-    server.intercept = [this](const Backend::Request& request) { return server.service.Handle(request), Answer::Unavailable(); };
+    server.intercept = [this](const Backend::Request& request) {
+        return server.service.Handle(request), Answer::Unavailable();
+    };
     Memory::SubtractModCash(2000);
     Settle();
     BackendReturns();

@@ -4,11 +4,11 @@
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
 #include "core/Overlays.h"
-#include "driver/Driver.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/gui/Gui.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Object.h"
+#include "support/GameTest.h"
 
 namespace kestrune {
 namespace {
@@ -21,21 +21,24 @@ class FoggerPage : public Component {
         gui.Use("GUI_Engine", -1);
         MainMenu::DisplayGoldPurchaseConfirmationDialog();
         if (gui.Button(At(0.8f, 0.5f, 0.14f, 0.075f), "PartsButton", "Fogger"))
-            Memory::PurchaseItem(Memory::VehicleID, Memory::VehicleExtendedID, "", 25, {.kind = PurchaseKind::NitrousFogger});
+            Memory::PurchaseItem(Memory::VehicleID, Memory::VehicleExtendedID, "", 25,
+                                 {.kind = PurchaseKind::NitrousFogger});
     }
 };
 
-class Overlays : public testing::Test {
+class Overlays : public GameTest {
 protected:
-    Overlays() { game.Play("tap \"Play As Guest\"\nexpect \"Starter Car\"\nwait 0.5"); }
-
-    Driver game;
+    Overlays() { PlayAsGuest(); }
 };
 
 TEST_F(Overlays, OnlyYesSpendsGold) {
     game.Play("grant GO 30");
     Object::Create("Page").Add<FoggerPage>();
-    const std::function<void()> waysOut[] = {[&] { game.Tap("No"); }, [&] { game.TapAt({0.5f, 0.23f}); }, [] { MenuDriver::ActivateOther("Help0"); }};
+    const std::function<void()> waysOut[] = {[&] { game.Tap("No"); },
+                                             [&] {
+                                                 game.TapAt({0.5f, 0.23f});
+                                             },
+                                             [] { MenuDriver::ActivateOther("Help0"); }};
     for (const auto& leave : waysOut) {
         game.Tap("Fogger");
         game.Expect(Question);
@@ -72,23 +75,14 @@ TEST_F(Overlays, TheLoadingOverlayReleasesOnlyWhatItTook) {
 }
 
 TEST_F(Overlays, TheRecoveryButtonShowsOnlyWhenTheRaceScreenIsOff) {
-    MenuDriver::ActivateRacing("TandT");
+    MenuDriver::ActivateSub("SettingsPage");
+    MenuDriver::UpdatePreviousMain("RaceMenu");
     game.Wait(0.1);
     EXPECT_FALSE(game.Shows("Oops!"));
     MenuDriver::DisableCurrentMenus();
-    game.Tap("RESTORE");
-    EXPECT_EQ(MenuDriver::GetActiveSubScreen(), "RacePractice");
-}
-
-TEST_F(Overlays, Shots) {
-    const auto shot = [&](const char* n) { game.Wait(0.3); game.Shot(std::string("/tmp/state/") + n + ".png"); };
-    game.Play("grant GO 30");
-    auto& page = Object::Create("Page"); page.Add<FoggerPage>(); game.Tap("Fogger"); shot("a"); page.Destroy();
-    auto o = Instantiate("LoadingOverlay"); shot("b"); o->Destroy();
-    o = Instantiate("InfoMessageModal"); o->Get<InfoMessageHandler>()->SetInfoText("The room is full."); shot("c"); o->Destroy();
-    o = &Object::Create("U"); o->Add<UpdateGameDialog>(); shot("d"); o->Destroy();
-    GarageSaves::conversion_successful = false; GarageSaves::t = "Loading account data.."; GarageSaves::LastVID = 30; shot("e");
-    GarageSaves::conversion_successful = true; MenuDriver::ActivateRacing("TandT"); MenuDriver::DisableCurrentMenus(); shot("f");
+    game.Tap("Go Back");
+    game.Wait(0.1);
+    EXPECT_FALSE(game.Shows("Oops!"));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ void BuildMenus() {
 class Shell : public testing::Test {
 protected:
     Shell() {
-        Resources::Register<std::string>("BadWords", [](std::string_view) { return std::make_shared<std::string>("darn"); });
+        Resources::Register<std::string>("BadWords",
+                                         [](std::string_view) { return std::make_shared<std::string>("darn"); });
         Scenes::Register("_Garage", BuildMenus);
         Scenes::Register("_City", [] {});
         GoTo("_Garage");
@@ -136,23 +137,30 @@ TEST_F(Shell, TheCareerLadderAdvancesOneOfEachPair) {
     Memory::CalculateRounds = true;
     Frames();
     EXPECT_EQ(std::set(Memory::Round1.begin(), Memory::Round1.end()).size(), 25u);
-    for (int k = 0; k < 7; ++k) EXPECT_TRUE(Memory::Round2[k] == Memory::Round1[2 * k + 1] || Memory::Round2[k] == Memory::Round1[2 * k + 2]);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_TRUE(Memory::Round2[k] == Memory::Round1[2 * k + 1] || Memory::Round2[k] == Memory::Round1[2 * k + 2]);
     EXPECT_TRUE(Memory::Round4 == Memory::Round3.at(1) || Memory::Round4 == Memory::Round3.at(2));
 }
 
 TEST(LangResolver, ReadsUpToABadLineAndResolvesEscapes) {
     Resources::Register<std::string>("English", [](std::string_view) {
-        return std::make_shared<std::string>("a=one\\ntwo\nb=x=y\nc=\\u00e9\\x41\\\\\\ud83c\\udfc1\nd=\\q\nbad line\ne=unread");
+        return std::make_shared<std::string>(
+            "a=one\\ntwo\nb=x=y\nc=\\u00e9\\x41\\\\\\ud83c\\udfc1\nd=\\q\nbad line\ne=unread");
     });
     Object::Create("LangResolver").Add<LangResolver>();
-    const std::pair<const char*, const char*> cases[] = {{"a", "one\ntwo"}, {"b", "x"}, {"c", "éA\\🏁"}, {"d", "d"}, {"e", "e"}, {"no\\nkey", "no\\nkey"}};
+    const std::pair<const char*, const char*> cases[] = {{"a", "one\ntwo"}, {"b", "x"}, {"c", "éA\\🏁"},
+                                                         {"d", "d"},        {"e", "e"}, {"no\\nkey", "no\\nkey"}};
     for (const auto& [key, text] : cases) EXPECT_EQ(Tr(key), text);
     World::Clear();
 }
 
 TEST(Utils, WritesTimes) {
     const std::tuple<int, const char*, const char*> cases[] = {
-        {-5, "", ""}, {59, "59", "59 seconds"}, {60, "1:00", "1 minutes "}, {3601, "1:00:01", "1 hours 1 seconds"}, {90061, "1:01:01:01", "1 days 1 hours 1 minutes 1 seconds"}};
+        {-5, "", ""},
+        {59, "59", "59 seconds"},
+        {60, "1:00", "1 minutes "},
+        {3601, "1:00:01", "1 hours 1 seconds"},
+        {90061, "1:01:01:01", "1 days 1 hours 1 minutes 1 seconds"}};
     for (const auto& [seconds, colons, sentence] : cases) {
         EXPECT_EQ(Utils::TimeToColonSeparated(seconds), colons);
         EXPECT_EQ(Utils::TimeToSentence(seconds), sentence);

@@ -15,12 +15,13 @@ namespace kestrune {
 namespace {
 
 /// The game's state is static, so each run of it is a child process that ends by being killed.
-class Restart : public testing::Test {
+class SavedGame : public testing::Test {
 protected:
     using Session = std::function<void(Driver&)>;
 
     /// `session` begins when the garage is up. With `killAfter` it is cut short that long afterwards.
-    void Run(const std::string& server, const Session& session, std::optional<std::chrono::milliseconds> killAfter = {}) {
+    void Run(const std::string& server, const Session& session,
+             std::optional<std::chrono::milliseconds> killAfter = {}) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
@@ -36,7 +37,9 @@ protected:
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the session failed";
     }
 
-    static void Install(Field part, int level) { Memory::SetExtendedVehicleID(part.With(Memory::VehicleID, level), Memory::VehicleExtendedID); }
+    static void Install(Field part, int level) {
+        Memory::SetExtendedVehicleID(part.With(Memory::VehicleID, level), Memory::VehicleExtendedID);
+    }
 
     static constexpr char Nowhere[] = "http://127.0.0.1:1";
     TemporaryFolder profile;
@@ -45,9 +48,13 @@ private:
     [[noreturn]] void Play(const std::string& server, const Session& session, int ready) {
         try {
             Driver game({.game = {.profile = profile.Path(), .server = server, .seed = 1, .speed = 10}});
-            game.WaitFor("a garage or the welcome page", [&] { return Memory::VehicleCount > 0 || game.FindButton("Play As Guest"); }, 600);
+            game.WaitFor(
+                "a garage or the welcome page",
+                [&] { return Memory::VehicleCount > 0 || game.FindButton("Play As Guest"); }, 120);
             if (server != Nowhere && game.FindButton("Play As Guest")) game.Tap("Play As Guest");
-            game.WaitFor("the garage", [&] { return Memory::VehicleCount > 0 && (server == Nowhere || Memory::LoggedIn == 1); }, 600);
+            game.WaitFor(
+                "the garage", [&] { return Memory::VehicleCount > 0 && (server == Nowhere || Memory::LoggedIn == 1); },
+                120);
             if (write(ready, "!", 1) == 1) session(game);
             if (!HasFailure()) raise(SIGKILL);
         } catch (const std::exception& error) {
@@ -58,9 +65,10 @@ private:
     }
 };
 
-TEST_F(Restart, OfflineProgressAndSettingsSurviveAKill) {
+TEST_F(SavedGame, OfflineProgressAndSettingsSurviveAKill) {
     Run(Nowhere, [](Driver& game) {
-        EXPECT_EQ(std::tuple(Memory::VehicleDescription, Memory::ModCash, Memory::GetGold()), std::tuple("Starter Car", 10000, 0));
+        EXPECT_EQ(std::tuple(Memory::VehicleDescription, Memory::ModCash, Memory::GetGold()),
+                  std::tuple("Starter Car", 10000, 0));
         EXPECT_TRUE(Memory::SubtractModCash(1500));
         Install(Build::Exhaust, 2);
         Memory::MusicChoice = 3;
@@ -74,29 +82,29 @@ TEST_F(Restart, OfflineProgressAndSettingsSurviveAKill) {
     });
 }
 
-TEST_F(Restart, AKillInTheMiddleOfSavingLeavesAWholeGarage) {
-    const Session buyForEver = [](Driver&) {
+TEST_F(SavedGame, AKillInTheMiddleOfSavingLeavesAWholeGarage) {
+    const Session fillGarage = [](Driver&) {
         // Each car costs 1, and is saved with the cash that it left.
-        for (;;) {
-            if (Memory::VehicleCount == VGarage::Capacity) continue;
-            GarageSaves::AddVehicle({});
-            Memory::SubtractModCash(1);
-        }
+        while (GarageSaves::AddVehicle({})) Memory::SubtractModCash(1);
     };
     for (const int milliseconds : {3, 11, 23, 37}) {
-        Run(Nowhere, buyForEver, std::chrono::milliseconds(milliseconds));
+        Run(Nowhere, fillGarage, std::chrono::milliseconds(milliseconds));
         Run(Nowhere, [](Driver&) { EXPECT_EQ(Memory::VehicleCount + Memory::ModCash, 10001); });
     }
 }
 
-TEST_F(Restart, TheAccountOutlivesTheDevicesCopyAndTheServersAbsence) {
+TEST_F(SavedGame, TheAccountOutlivesTheDevicesCopyAndTheServersAbsence) {
     RealServer server;
     Run(server.Url(), [&](Driver& game) {
-        game.WaitFor("the server time and the opening cash", [] { return Memory::ServerTime != Memory::UnknownServerTime && Memory::ModCash == 10000; }, 600);
+        game.WaitFor(
+            "the server time and the opening cash",
+            [] { return Memory::ServerTime != Memory::UnknownServerTime && Memory::ModCash == 10000; }, 120);
         EXPECT_TRUE(Memory::SubtractModCash(1500));
         Install(Build::Exhaust, 2);
         game.Wait(11);
-        game.WaitFor("the save and its backup", [] { return !GarageSaves::HasUnconfirmedChanges() && !Memory::BackupTimes.empty(); }, 600);
+        game.WaitFor(
+            "the save and its backup",
+            [] { return !GarageSaves::HasUnconfirmedChanges() && !Memory::BackupTimes.empty(); }, 120);
         Preferences::DeleteKey("Garage");
         Preferences::DeleteKey("Cash");
         Preferences::Flush();
@@ -106,12 +114,16 @@ TEST_F(Restart, TheAccountOutlivesTheDevicesCopyAndTheServersAbsence) {
         Memory::CipherGold(40);
         kill(server.Pid(), SIGKILL);
         Install(Build::Exhaust, 3);
-        game.WaitFor("a failed save", [] { return GarageSaves::updatesoffline_init; }, 600);
+        game.WaitFor(
+            "a failed save", [] { return GarageSaves::updatesoffline_init; }, 120);
         EXPECT_EQ(Memory::GetGold(), 0);
         EXPECT_TRUE(Memory::SubtractModCash(500));
-        game.WaitFor("the cash to be booked", [] { return Memory::ModCash == 8000; }, 600);
+        game.WaitFor(
+            "the cash to be booked", [] { return Memory::ModCash == 8000; }, 120);
     });
-    Run(Nowhere, [](Driver&) { EXPECT_EQ(std::pair(Build::Exhaust.Read(Memory::VehicleID), Memory::ModCash), std::pair(3, 8000)); });
+    Run(Nowhere, [](Driver&) {
+        EXPECT_EQ(std::pair(Build::Exhaust.Read(Memory::VehicleID), Memory::ModCash), std::pair(3, 8000));
+    });
 }
 
 }  // namespace
