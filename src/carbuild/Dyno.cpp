@@ -91,7 +91,9 @@ void Dyno::OnFrame() {
     }
     if (onEnginePage && VehicleIDOld != Memory::VehicleID) {
         VehicleIDOld = Memory::VehicleID;
-        hpold = RunDyno();
+        const DynoFigures installed = DynoOfBuild(Memory::VehicleID);
+        hpold = installed.horsepower;
+        tqold = installed.torque;
     }
 }
 

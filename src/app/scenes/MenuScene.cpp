@@ -21,6 +21,9 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
+#include "shop/boost/EngineBoost.h"
+#include "shop/boost/EngineCrate.h"
+#include "shop/engine/EnginePages.h"
 #include "store/GoldMenu.h"
 
 namespace kestrune {
@@ -60,6 +63,14 @@ void AddSubScreens(Object& holder) {
     // Racing
 
     // Engine
+    holder.AddDisabled<EngineBlock>();
+    holder.AddDisabled<EngineHeads>();
+    holder.AddDisabled<EngineIgnition>();
+    holder.AddDisabled<EngineIntake>();
+    holder.AddDisabled<EngineInternal>();
+    holder.AddDisabled<EngineExhaust>();
+    holder.AddDisabled<EngineBoost>();
+    holder.AddDisabled<EngineCrate>();
 
     // Chassis
 

@@ -1,0 +1,55 @@
+#include "shop/Layout.h"
+
+#include "core/LangResolver.h"
+#include "core/Memory.h"
+#include "platform/device/Screen.h"
+
+namespace kestrune::Shop {
+namespace {
+
+bool Arrow(Gui& gui, float x, std::string_view style) {
+    const Rect corner = At(x, 0.365f, 0, 0);
+    return gui.Button(
+        {corner.x, corner.y, static_cast<float>(Screen::Width() / 21), static_cast<float>(Screen::Height() / 5)},
+        style);
+}
+
+}  // namespace
+
+Rect AtLeft(float x, float y, float width, float height) {
+    return At(x, y, width, height).Moved(static_cast<float>(Memory::OffsetLeft), 0);
+}
+
+Rect AtLeftNarrowed(float x, float y, float width, float height) {
+    Rect rect = AtLeft(x, y, width, height);
+    rect.width -= static_cast<float>(Memory::OffsetLeft);
+    return rect;
+}
+
+void Levels::Admit(int installed) const {
+    if (!Has(Memory::PartIndex)) Memory::PartIndex = first + (std::clamp(installed, first, last) - first) / step * step;
+}
+
+bool DrawArrows(Gui& gui, const Levels& levels) {
+    int& level = Memory::PartIndex;
+    const int before = level;
+    if (level - levels.step >= levels.first && Arrow(gui, 0.769f, "LeftArrow")) level -= levels.step;
+    if (level + levels.step <= levels.last && Arrow(gui, 0.96f, "RightArrow")) level += levels.step;
+    return level != before;
+}
+
+void DrawTitlePicture(Gui& gui, std::string_view style) { gui.Label(OnScreen(Square(0.828f, 0.021f, 0.12f)), style); }
+void DrawTitle(Gui& gui, std::string_view title) {
+    gui.Label(At(0.8f, 0.0925f, 0.195f, 0.05f), "MainTitle", Tr(title));
+}
+void DrawPartName(Gui& gui, std::string_view name) {
+    gui.Label(At(0.788f, 0.365f, 0.2f, 0.05f), "PartsText", Tr(name));
+}
+
+void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::string_view text) {
+    const Rect offset = At(0.003f, 0.006f, 0, 0);
+    gui.Label(rect.Moved(offset.x, offset.y), style + "Shadow", text);
+    gui.Label(rect, style, text);
+}
+
+}  // namespace kestrune::Shop

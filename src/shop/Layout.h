@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/gui/Gui.h"
+
+// The pieces that shop pages are drawn with. Texts are translated here unless it says otherwise.
+namespace kestrune::Shop {
+
+/// `At`, moved right by `Memory::OffsetLeft`.
+Rect AtLeft(float x, float y, float width, float height);
+
+/// The same, and narrower by as much.
+Rect AtLeftNarrowed(float x, float y, float width, float height);
+
+/// A picture's place, in shares of the screen. It is square on a 16:9 screen.
+constexpr Rect Square(float x, float y, float side) { return {x, y, side, side * 1.78f}; }
+inline Rect OnScreen(const Rect& shares) { return At(shares.x, shares.y, shares.width, shares.height); }
+
+/// The values that `Memory::PartIndex` takes on a page.
+struct Levels {
+    int first = 1, last = 1, step = 1;
+
+    constexpr bool Has(int level) const { return level >= first && level <= last && (level - first) % step == 0; }
+
+    /// If `Memory::PartIndex` is none of them, it becomes the one nearest to `installed`.
+    void Admit(int installed) const;
+};
+
+/// The arrows beside the right frame, which step `Memory::PartIndex`. True when one was pressed.
+bool DrawArrows(Gui& gui, const Levels& levels);
+
+/// At the top of the right frame: a style's picture on the engine pages, a text on the others.
+void DrawTitlePicture(Gui& gui, std::string_view style);
+void DrawTitle(Gui& gui, std::string_view title);
+
+/// Between the arrows.
+void DrawPartName(Gui& gui, std::string_view name);
+
+/// In `style`, over its twin that ends in "Shadow". The text is not translated.
+void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::string_view text);
+
+}  // namespace kestrune::Shop

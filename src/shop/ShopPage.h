@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/gui/Gui.h"
+#include "platform/scene/Component.h"
+
+namespace kestrune {
+
+/// How a family of shop pages starts each GUI event.
+struct ShopLook {
+    const char* skin;
+    int depth;
+    std::span<const StyleSize> fonts;
+    bool (*gate)(std::string_view page);  ///< whether the page of that name may draw
+    const char* backdrop;                 ///< empty leaves the car in view
+    float backdropHeight;                 ///< this and the next two are shares of the screen's height
+    float frameTop, frameHeight;
+};
+
+extern const ShopLook EngineLook, ChassisLook, TuneLook;
+
+/// A part, tuning or paint page. It sets up the skin and draws the gold confirmation over the page; the rest is the
+/// page's own, put together from Layout.h and Trade.h.
+class ShopPage : public Component {
+protected:
+    explicit ShopPage(const ShopLook& look) : look_(look) {}
+
+    /// Each time the page is switched on. `Memory::PartIndex` may hold anything then: see `Levels::Admit`.
+    virtual void OnOpen() {}
+    virtual void DrawPage(Gui& gui) = 0;
+
+    void DrawBackdrop(Gui& gui) const;
+    void DrawLeftFrame(Gui& gui) const;
+    void DrawRightFrame(Gui& gui) const;
+
+    /// All three.
+    void DrawFrames(Gui& gui) const;
+
+private:
+    void OnSwitchOn() final;
+    void OnGui(Gui& gui) final;
+
+    ShopLook look_;
+};
+
+}  // namespace kestrune

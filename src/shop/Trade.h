@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "carbuild/Field.h"
+#include "carbuild/PartPurchase.h"
+#include "platform/gui/Gui.h"
+
+// Offering, buying and fitting a part of the current car.
+namespace kestrune::Shop {
+
+struct Price {
+    int gold = 0, cash = 0;
+};
+
+enum class Offer { Installed, InInventory, CashOrGold, GoldOnly };
+
+/// Gold buys any level; cash only the one above the highest owned.
+constexpr Offer OfferFor(int level, int owned, int installed) {
+    if (level == installed) return Offer::Installed;
+    if (level <= owned) return Offer::InInventory;
+    return level == owned + 1 ? Offer::CashOrGold : Offer::GoldOnly;
+}
+
+/// A part on show. Only the digits in which its build differs from the current car's are bought.
+struct Deal {
+    Offer offer = Offer::GoldOnly;
+    Price price;
+    std::string build;                     ///< the car with the part fitted
+    std::optional<std::string> goldBuild;  ///< where gold buys more than cash does
+    PurchasePayload payload;               ///< goes with a gold purchase
+    std::function<void()> onPaidWithCash;  ///< sets ownership flags, before the car is saved
+    std::optional<std::string> removed;    ///< the car without the part: "Remove" then stands in for "Installed"
+};
+
+/// Level `level` of a field of the build, owned up to the inventory's digit.
+Deal DealFor(Field field, int level, Price price);
+
+/// Where the buy block's rows lie, in shares of the screen. Each button is below its label.
+struct BuyRows {
+    float x = 0.807f;  ///< of the labels
+    float status = 0.48f, action = 0.545f;
+    float goldPrice = 0.42f, goldAction = 0.485f;
+    float cashPrice = 0.563f, cashAction = 0.628f;
+
+    Rect Label(float y) const { return At(x, y, 0.16f, 0.075f); }
+    Rect Button(float y) const { return At(x + 0.01f, y, 0.14f, 0.075f); }
+};
+
+/// The state and its button, or the two prices and theirs. True when a press has changed the build.
+bool DrawBuyBlock(Gui& gui, const Deal& deal, const BuyRows& rows = {});
+
+// The block's own pieces, for pages with rules of their own.
+
+/// "$5 Gold", "$5000 Cash"; the unit has its leading blank and is translated.
+std::string PriceText(int amount, std::string_view unit);
+
+/// A translated caption in the shops' button style, to press or only to read.
+bool Action(Gui& gui, const Rect& rect, std::string_view caption);
+void Status(Gui& gui, const Rect& rect, std::string_view caption);
+
+/// "Purchase", or "Add Gold", which opens the store. True when a purchase is to be started.
+bool GoldButton(Gui& gui, const Rect& rect, int gold);
+
+/// Makes `build` the current car's, for free.
+void Install(const std::string& build);
+
+/// Raises the confirmation. The completion of the purchase fits the part and saves.
+void BuyWithGold(int gold, const std::string& build, const PurchasePayload& payload = {});
+
+/// Takes the cash, or tells the player that it is short.
+bool PayCash(Price price);
+
+/// Pays, fits, runs `onPaid` and saves.
+bool BuyWithCash(Price price, const std::string& build, const std::function<void()>& onPaid = {});
+
+/// After anything was paid for: copies the car into its record, owning all that is fitted, and has it saved.
+void KeepPurchase();
+
+}  // namespace kestrune::Shop

@@ -1,0 +1,66 @@
+#include "shop/engine/EnginePage.h"
+
+#include "carbuild/Dyno.h"
+#include "core/LangResolver.h"
+#include "core/Memory.h"
+#include "platform/base/Strings.h"
+#include "shop/engine/DynoPanel.h"
+
+namespace kestrune {
+namespace {
+
+void DrawSection(Gui& gui, float y, std::string_view heading, float underline, const std::string& text) {
+    Shop::DrawShadowed(gui, Shop::AtLeftNarrowed(0.234f, y, 0.55f, 0.15f), "Title", Tr(heading));
+    gui.Label(Shop::AtLeft(0.225f, y + 0.108f, underline, 0.04f), "Underscore");
+    Shop::DrawShadowed(gui, Shop::AtLeftNarrowed(0.234f, y + 0.12f, 0.532f, 0.13f), "TextBody", text);
+}
+
+std::string TranslateLines(std::string_view text) {
+    auto lines = Split(text, '\n');
+    for (std::string& line : lines) line = Tr(line);
+    return Join(lines, "\n");
+}
+
+}  // namespace
+
+void EnginePage::DrawPage(Gui& gui) {
+    DrawBackdrop(gui);
+    DrawLeftFrame(gui);
+    const bool underHub = IsOneOf(Memory::GameScreen, {"EngineMenu1", "EngineMenu2"});
+    DrawDynoPanel(gui, underHub ? DynoView::Figures : DynoView::Comparison);
+    if (underHub) return DrawEngineSheet(gui);
+    DrawRightFrame(gui);
+    DrawPart(gui);
+}
+
+void EnginePage::Present(Gui& gui, const PartTexts& texts, std::string_view build) {
+    Dyno::DynoID = EngineKey(build);
+    Dyno::PartName = Tr(texts.name);
+    Dyno::PartDescription = Tr(texts.description);
+    Dyno::PartTechnical = TranslateLines(texts.technical);
+    DrawSection(gui, 0.11f, "Part Description", 0.2f, Dyno::PartDescription);
+    DrawSection(gui, 0.31f, "Technical Specifications", 0.28f, Dyno::PartTechnical);
+}
+
+LevelPage::LevelPage(std::string prefix, Field field, std::span<const PartLevel> catalogue, Rect picture)
+    : prefix_(std::move(prefix)), field_(field), catalogue_(catalogue), picture_(picture) {}
+
+LevelPage::Entry LevelPage::EntryAt(int number) const {
+    return {catalogue_[number - 1], field_, number, prefix_ + std::to_string(number), picture_};
+}
+
+void LevelPage::DrawPart(Gui& gui) {
+    AllLevels().Admit(field_.Read(Memory::VehicleID));
+    const Entry entry = EntryAt(Memory::PartIndex);
+    Shop::Deal deal = Shop::DealFor(entry.field, entry.level, entry.part.price);
+    deal.payload = entry.payload;
+
+    gui.Label(Shop::OnScreen(entry.picture), entry.style);
+    Shop::DrawTitlePicture(gui, prefix_ + "Title");
+    Shop::DrawArrows(gui, AllLevels());
+    Shop::DrawPartName(gui, entry.part.texts.name);
+    Present(gui, entry.part.texts, deal.build);
+    Shop::DrawBuyBlock(gui, deal);
+}
+
+}  // namespace kestrune

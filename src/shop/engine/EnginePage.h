@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shop/Layout.h"
+#include "shop/ShopPage.h"
+#include "shop/Trade.h"
+
+namespace kestrune {
+
+/// What a page says of a part. The technical text may have several lines, which are translated one by one.
+struct PartTexts {
+    std::string_view name, description, technical;
+};
+
+/// The frame of the engine pages: the dyno on the left, the part on the right and its texts between them. Under an
+/// engine hub's name it shows the installed engine's sheet instead.
+class EnginePage : public ShopPage {
+protected:
+    EnginePage() : ShopPage(EngineLook) {}
+
+    virtual void DrawPart(Gui& gui) = 0;
+
+    /// Draws the description and the technical text, and has the dyno preview `build`.
+    static void Present(Gui& gui, const PartTexts& texts, std::string_view build);
+
+private:
+    void DrawPage(Gui& gui) final;
+};
+
+/// One entry of a `LevelPage`.
+struct PartLevel {
+    PartTexts texts;
+    Shop::Price price;
+};
+
+/// A page that is only its table: one entry for each level of a field of the build.
+class LevelPage : public EnginePage {
+protected:
+    /// The picture's style is `prefix` and the entry's number, the title's `prefix` and "Title".
+    LevelPage(std::string prefix, Field field, std::span<const PartLevel> catalogue, Rect picture);
+
+    /// How entry `number` is shown and sold.
+    struct Entry {
+        PartLevel part;
+        Field field;
+        int level;
+        std::string style;
+        Rect picture;  ///< shares of the screen
+        PurchasePayload payload;
+    };
+    virtual Entry EntryAt(int number) const;
+
+private:
+    void DrawPart(Gui& gui) override;
+    Shop::Levels AllLevels() const { return {.last = static_cast<int>(catalogue_.size())}; }
+
+    std::string prefix_;
+    Field field_;
+    std::span<const PartLevel> catalogue_;
+    Rect picture_;
+};
+
+}  // namespace kestrune
