@@ -1,0 +1,158 @@
+// The timing of a real race scene. The cars stay where they are: the tests work the beams and marks themselves.
+#include <gtest/gtest.h>
+
+#include "core/Memory.h"
+#include "driver/Driver.h"
+#include "driver/RaceEntry.h"
+#include "race/timing/TimingSystem.h"
+#include "race/timing/TrackFixtures.h"
+#include "race/timing/TreeLamps.h"
+
+namespace kestrune {
+namespace {
+
+using enum Lane;
+using namespace TreePhase;
+
+constexpr double Step = 1.1 / 60;
+
+double Clock() { return TimingSystem::instance->SyncedTime; }
+const LaneFixtures& Lamps(Lane lane) { return TimingSystem::instance->fixtures->lanes[lane]; }
+
+/// The lit lamps from the top, as "123GR".
+std::string Lit(Lane lane) {
+    const LaneFixtures& lamps = Lamps(lane);
+    std::string lit;
+    const char* name = "123GR";
+    for (const auto& lamp : {lamps.ambers[0], lamps.ambers[1], lamps.ambers[2], lamps.green, lamps.red}) {
+        lit.append(lamp->brightness > 0, *name++);
+    }
+    return lit;
+}
+
+class Tree : public testing::Test {
+protected:
+    void Enter(const RaceEntry& entry, std::initializer_list<Lane> staged) {
+        StartAsGuest(game);
+        EnterRace(game, entry);
+        for (Lane lane : staged) TreeLamps::SetStaged(lane, true);
+    }
+
+    /// Returns the race clock at that moment.
+    double Until(Lane lane, const std::string& lit) {
+        game.WaitFor("no " + lit, [&] { return Lit(lane) == lit; }, 20);
+        return Clock();
+    }
+
+    void Leave(Lane lane) {
+        TreeLamps::SetStaged(lane, false);
+        game.Wait(0.05);
+    }
+
+    Driver game;
+};
+
+TEST_F(Tree, CountsDownTheSportsmanAmbersAndTimesTheRun) {
+    Enter({}, {Left});
+    const double staged = Clock();
+    const double start = Until(Right, "R");
+    EXPECT_NEAR(start - staged, 2, 0.5 + 2 * Step);
+    for (auto [lit, seconds] : {std::pair{"1", 1.5}, {"2", 2.0}, {"3", 2.5}, {"G", 3.0}}) {
+        EXPECT_NEAR(Until(Left, lit) - start, seconds, Step) << lit;
+    }
+    game.Wait(0.05);
+    Leave(Left);
+    EXPECT_NEAR(Memory::ReactionLeft, 0.07, Step);
+    EXPECT_EQ(TimingSystem::RoundMoneyReaction, 50);
+
+    game.Wait(1);
+    TimingSystem::Of(Left).quarterFinish = true;
+    game.Wait(0.05);
+    EXPECT_NEAR(Memory::ETLeft, 1.05, 2 * Step);
+    EXPECT_EQ(Lamps(Left).sign.win->text, "W");
+    EXPECT_TRUE(Lamps(Right).slipCenter->text.ends_with("<<<< WIN LEFT, BYE RIGHT"));
+}
+
+TEST_F(Tree, ShowsAllProAmbersAtOnce) {
+    Enter({.tree = TreeType::Pro, .lane = Right}, {Right});
+    const double start = Until(Left, "R");
+    EXPECT_NEAR(Until(Right, "123") - start, 1.0, Step);
+    EXPECT_NEAR(Until(Right, "G") - start, 1.65, Step);
+}
+
+TEST_F(Tree, GoesRedForACarThatLeavesOnAnAmber) {
+    Enter({}, {Left});
+    Until(Left, "2");
+    Leave(Left);
+    EXPECT_EQ(Lit(Left), "R");
+    EXPECT_NEAR(Memory::ReactionLeft, -0.98, 2 * Step);
+    EXPECT_TRUE(Memory::AnalysisText.starts_with("Red Light Foul. Using a Delay Box"));
+}
+
+TEST_F(Tree, TakesAReactionWhileAPerfectLightsMoneyIsCarried) {
+    Enter({}, {Left});
+    TimingSystem::RoundMoneyReaction = 1000;
+    Until(Left, "G");
+    Leave(Left);
+    EXPECT_GT(Memory::ReactionLeft, 0);
+    EXPECT_EQ(TimingSystem::RoundMoneyReaction, 1100);
+}
+
+TEST_F(Tree, GivesTheSlowerDialItsHeadStartAndWaitsOutABreakout) {
+    Enter({.mode = "Bracket"}, {Left, Right});
+    Memory::Dial = {12.5f, 10};
+    Until(Left, "1");
+    EXPECT_EQ(Lit(Right), "1") << "cross-talk";
+    const double leftGreen = Until(Left, "G");
+    Leave(Left);
+    EXPECT_NEAR(Until(Right, "G") - leftGreen, 2.5, Step);
+
+    Memory::ETLeft = 12.4f;
+    game.Wait(0.05);
+    EXPECT_EQ(Memory::WinnerText, "BREAKOUT LEFT, WIN RIGHT >>>>");
+    EXPECT_EQ(Lamps(Left).sign.elapsedTime->text, "12.400");
+    EXPECT_EQ(std::ranges::count_if(Lamps(Right).winFlares, [](auto& lamp) { return lamp->brightness > 0; }), 1);
+}
+
+TEST_F(Tree, FoulsALaneThatBacksOutAfterTheStartIsFixed) {
+    Enter({.mode = "HeadsUp"}, {Left, Right});
+    game.WaitFor("no start time", [] { return TimingSystem::instance->treeSynced; });
+    Leave(Right);
+    EXPECT_EQ(Memory::ReactionRight, -9.999f);
+    EXPECT_EQ(Memory::Winner, Left);
+    Until(Left, "G");
+}
+
+TEST_F(Tree, StartsALaneThatHasBeenStagedAloneForEighteenSeconds) {
+    Enter({.mode = "ProHeadsUp"}, {Left});
+    const double staged = Clock();
+    const Bulb& bulb = TimingSystem::instance->fixtures->autoStart;
+    game.Wait(2.5);
+    EXPECT_TRUE(bulb.lit->ActiveSelf());
+    game.Wait(1);
+    EXPECT_FALSE(bulb.lit->ActiveSelf());
+
+    EXPECT_NEAR(Until(Right, "R") - staged, 18, 2 * Step);
+    Until(Left, "1");
+    EXPECT_EQ(TimingSystem::race->GetFoul(Right), FoulType::DidNotStage);
+    EXPECT_EQ(Memory::Winner, Left);
+}
+
+TEST_F(Tree, FoulsAnOpponentWhoIsNotHomeWhenThePlayerHasStopped) {
+    Enter({.mode = "No Time Race"}, {});
+    Memory::Reaction = {0.1f, 0.2f};
+    Memory::ETLeftEight = 5;
+    game.Wait(0.05);
+    EXPECT_EQ(Memory::WinnerText, "<<<< WIN LEFT, FOUL RIGHT");
+    EXPECT_EQ(Memory::ReactionRight, 0);
+    EXPECT_EQ(Lamps(Left).sign.elapsedTime->text, "----");
+    EXPECT_EQ(Lamps(Left).sign.win->text, "W");
+}
+
+TEST(TrapSpeed, IsCutFromTheSinglePrecisionProduct) {
+    Memory::VehicleID = Build::PowerAdder.With(Build::Default, 5);
+    EXPECT_EQ(TimingSystem::CalculateSpeed(140), 351.39f);
+}
+
+}  // namespace
+}  // namespace kestrune
