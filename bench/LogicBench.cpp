@@ -5,6 +5,7 @@
 #include "driver/Pilot.h"
 #include "driver/RaceEntry.h"
 #include "platform/scene/Loop.h"
+#include "support/Scripts.h"
 
 namespace kestrune {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 Json Measure() {
     using Clock = std::chrono::steady_clock;
     Driver game;
-    StartAsGuest(game);
+    game.Play(Scripts::PlayAsGuest);
     EnterRace(game, {.mode = "Computer"});
 
     // From the end of one frame to the end of the next, so that nothing is left out.

@@ -49,6 +49,7 @@ Game::Game(const GameOptions& options) : profile_(options.profile), backend_(opt
     LinkRooms(options);
     RegisterContent();
     RegisterMenuScenes();
+    RegisterRaceScenes();
     Scenes::Load(FirstScene);
 }
 

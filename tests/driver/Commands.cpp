@@ -4,6 +4,7 @@
 
 #include "core/Memory.h"
 #include "driver/Driver.h"
+#include "driver/Pilot.h"
 #include "driver/State.h"
 #include "platform/backend/Connection.h"
 #include "platform/base/Format.h"
@@ -90,6 +91,9 @@ const Command Commands[] = {
      [](Driver& d, Args a) { d.Expect(a.Text(0), a.Number(1, Driver::Patience)); }},
     {"expect-not", "\"TEXT\"", "no visible text contains it", ExpectNot},
     {"grant", "CA|GO AMOUNT", "give cash or gold as the operator would, and wait until the game shows it", Grant},
+    {"pass", "[REACTION]", "one run by keys, or fingers on a phone: burnout, stage, launch, shift, stop",
+     [](Driver& d, Args a) { Pilot(d).Pass(a.Number(0, Pilot::UsualReaction)); }},
+    {"leave", "", "press the dashboard's back button and wait for the menu scene", [](Driver& d, Args) { Pilot(d).Leave(); }},
     {"widgets", "", "print each visible widget: kind, style, rectangle, text",
      [](Driver& d, Args) { Print(d.DescribeWidgets()); }},
     {"state", "", "print the game's state as one JSON line", [](Driver&, Args) { Print(ToText(GameState()) + "\n"); }},

@@ -10,11 +10,6 @@
 
 namespace kestrune {
 
-void StartAsGuest(Driver& driver) {
-    driver.Tap("Play As Guest");
-    driver.WaitFor("no home screen", [] { return Memory::GameScreen == "Main" && Build::HasCar(Memory::VehicleID); });
-}
-
 void EnterRace(Driver& driver, const RaceEntry& entry) {
     driver.WaitFor("no room service", [] { return Rooms().IsConnected(); });
     MenuDriver::ActivateMain("RaceMenu");

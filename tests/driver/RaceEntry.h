@@ -17,9 +17,6 @@ struct RaceEntry {
     Lane lane = Lane::Left;
 };
 
-/// Takes a new player to the home screen, with the starter car.
-void StartAsGuest(Driver& driver);
-
 /// Hosts a race from the menu scene without its set-up screen, and returns once the car stands on the track.
 void EnterRace(Driver& driver, const RaceEntry& entry = {});
 

@@ -24,6 +24,7 @@
 #include "shop/boost/EngineBoost.h"
 #include "shop/boost/EngineCrate.h"
 #include "shop/engine/EnginePages.h"
+#include "race/timing/TimeTicket.h"
 #include "store/GoldMenu.h"
 
 namespace kestrune {
@@ -61,6 +62,8 @@ void AddMainScreens([[maybe_unused]] Object& holder) {
 
 void AddSubScreens(Object& holder) {
     // Racing
+    holder.AddDisabled<TimeTicket>();
+    holder.AddDisabled<TimeTicketBasicGameScreen>();
 
     // Engine
     holder.AddDisabled<EngineBlock>();

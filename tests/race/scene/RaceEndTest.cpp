@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/Memory.h"
-#include "driver/Driver.h"
-#include "driver/Pilot.h"
 #include "driver/RaceEntry.h"
 #include "header/Header.h"
 #include "platform/base/Json.h"
@@ -10,7 +8,7 @@
 #include "platform/scene/Scenes.h"
 #include "race/scene/Dashboard.h"
 #include "race/timing/TimingSystem.h"
-#include "server/LocalServer.h"
+#include "support/GameTest.h"
 #include "vehicle/Vehicle.h"
 
 namespace kestrune {
@@ -22,9 +20,9 @@ constexpr float AtTheLine = -20, PastTheFinish = 700;
 /// Courtesy, full pass and safe stop.
 constexpr int CleanPassMoney = 300;
 
-class RaceEnd : public testing::Test {
+class RaceEnd : public GameTest {
 protected:
-    void SetUp() override { StartAsGuest(game); }
+    void SetUp() override { PlayAsGuest(); }
 
     void Enter(const RaceEntry& entry) {
         EnterRace(game, entry);
@@ -45,8 +43,6 @@ protected:
         game.Wait(0.1);
         return Memory::ModCash - cash_;
     }
-
-    Driver game;
 
 private:
     int cash_ = 0;
@@ -110,8 +106,7 @@ TEST_F(RaceEnd, PaysATournamentPlaceBesideTheRoundMoneyAndOnlyOnce) {
     Dashboard::RacePayout("Bracket Race", 4);
     EXPECT_EQ(Gain(), 500 + CleanPassMoney);
 
-    const Json events = game.TheGame().OwnServer().admin.Events(Memory::Backend_UID);
-    EXPECT_NE(ToText(events).find("log_runnerup_bracket"), std::string::npos);
+    EXPECT_EQ(Admin().Events("log_runnerup_bracket").size(), 1u);
 }
 
 TEST_F(RaceEnd, PaysACustomShareWithoutAFullPass) {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Memory.h"
-#include "driver/Driver.h"
 #include "driver/RaceEntry.h"
 #include "race/timing/TimingSystem.h"
 #include "race/timing/TrackFixtures.h"
 #include "race/timing/TreeLamps.h"
+#include "support/GameTest.h"
 
 namespace kestrune {
 namespace {
@@ -30,10 +30,10 @@ std::string Lit(Lane lane) {
     return lit;
 }
 
-class Tree : public testing::Test {
+class Tree : public GameTest {
 protected:
     void Enter(const RaceEntry& entry, std::initializer_list<Lane> staged) {
-        StartAsGuest(game);
+        PlayAsGuest();
         EnterRace(game, entry);
         for (Lane lane : staged) TreeLamps::SetStaged(lane, true);
     }
@@ -48,8 +48,6 @@ protected:
         TreeLamps::SetStaged(lane, false);
         game.Wait(0.05);
     }
-
-    Driver game;
 };
 
 TEST_F(Tree, CountsDownTheSportsmanAmbersAndTimesTheRun) {
