@@ -20,7 +20,7 @@ class Dashboard;
 class DriverInput;
 
 /// The component of every car, in the garage and in a race. It assembles the car from its build and drives it by its
-/// controls. Its fields lie in the groups that it inherits; what acts on them is in build/, drive/ and effects/.
+/// controls. Its fields lie in the groups that it inherits; what acts on them is in assembly/, drive/ and effects/.
 class Vehicle : public Component,
                 public CollisionListener,
                 public CarData,
