@@ -1,0 +1,67 @@
+#include "online/rooms/Resume.h"
+
+#include "carbuild/GarageCodec.h"
+#include "core/Memory.h"
+#include "core/SceneNames.h"
+#include "core/ScreenNames.h"
+#include "platform/backend/Backend.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "race/timing/TimingSystem.h"
+#include "store/GoldMenu.h"
+
+namespace kestrune {
+namespace {
+
+constexpr char HadNullError[] = "hadNullError";
+
+bool MayReplaceGarage() {
+    const std::string& screen = Memory::GameScreen;
+    const bool editing = IsStoreScreen(screen) || Contains(screen, "NewCar") ||
+                         IsOneOf(screen, {"GarageAllCars", "ChassisTires", "PaintSprayBody", "PaintGraphics", "ChassisTrans",
+                                          "GarageMyCars", "TuneTune", "WindowSticker"});
+    return Memory::LoggedIn == 1 && !editing && Memory::CarIndex != VGarage::Capacity - 1 && !Memory::VehicleID.starts_with("00");
+}
+
+void ApplyReload(const Backend::TextMap& data) {
+    if (const auto flag = data.find(HadNullError); flag != data.end() && flag->second == "true") {
+        Backend::UpdateUserData({{HadNullError, "false"}}, {}, [](const Backend::Error&) { Memory::BackendServiceNotAvail = true; });
+    }
+    const auto record = data.find(Memory::GarageSaveSlot);
+    // The player may have gone on while the answer was under way.
+    if (record == data.end() || !MayReplaceGarage() || SceneName::IsRace(Scenes::Current())) return;
+    if (GoldMenu::HasUnconfirmedChanges()) return;
+
+    if (auto garage = DecodeGarage(record->second)) {
+        GoldMenu::TakeOverGarage(std::move(garage));
+    } else {
+        Log::Error("NULL_E1");
+    }
+}
+
+}  // namespace
+
+void OnResumedFromPause() {
+    if (IsStoreScreen(Memory::GameScreen) || Contains(Memory::GameScreen, "GarageNewCar")) return;
+    Memory::freeRoam = false;
+    Memory::resetTournamentTimes = true;
+    UpdateTournamentTimesFromPause();
+
+    if (!MayReplaceGarage()) return;
+    Memory::renewSalesCountdown = true;
+    Backend::GetUserData({Memory::GarageSaveSlot, HadNullError}, ApplyReload, [](const Backend::Error&) { Log::Error("Error loading garage"); });
+}
+
+void UpdateTournamentTimesFromPause() {
+    const auto secondsLeft = [](const SeriesState& series) { return series.roundEndRealtime - static_cast<float>(Time::Real()); };
+    for (SeriesState* series : {&Memory::leftSeries, &Memory::rightSeries, &Memory::customSeries}) {
+        series->timerNew = static_cast<double>(series->roundEndTime - RoundToInt(secondsLeft(*series)));
+    }
+    if (!Contains(Memory::GameSubScreen, "Race")) return;
+    const SeriesState& raced = Memory::Series(Memory::TournamentKey2Series(Memory::GetTournamentKey(Memory::GameSubScreen)));
+    TimingSystem::JoinRaceStartTimerNew = secondsLeft(raced) - Memory::tournamentJoinRaceTimerGap;
+}
+
+}  // namespace kestrune
