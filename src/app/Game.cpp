@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/RoomLink.h"
+#include "app/CarEquipment.h"
 #include "app/scenes/GameScenes.h"
 #include "content/Content.h"
 #include "platform/device/Preferences.h"
@@ -48,6 +49,7 @@ Game::Game(const GameOptions& options) : profile_(options.profile), backend_(opt
     AttachEngine();
     LinkRooms(options);
     RegisterContent();
+    RegisterCarEquipment();
     RegisterMenuScenes();
     RegisterRaceScenes();
     Scenes::Load(FirstScene);

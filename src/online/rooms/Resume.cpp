@@ -9,6 +9,7 @@
 #include "platform/base/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
+#include "race/scene/TournamentClasses.h"
 #include "race/timing/TimingSystem.h"
 #include "store/GoldMenu.h"
 
@@ -34,9 +35,10 @@ void ApplyReload(const Backend::TextMap& data) {
     if (record == data.end() || !MayReplaceGarage() || SceneName::IsRace(Scenes::Current())) return;
     if (GoldMenu::HasUnconfirmedChanges()) return;
 
-    if (auto garage = DecodeGarage(record->second)) {
-        GoldMenu::TakeOverGarage(std::move(garage));
-    } else {
+    try {
+        GoldMenu::ReplaceGarage(GarageCodec::ReadGarage(record->second));
+    } catch (const std::exception&) {
+        // The garage in memory is good, and the next save mends the backend's.
         Log::Error("NULL_E1");
     }
 }
@@ -60,8 +62,7 @@ void UpdateTournamentTimesFromPause() {
         series->timerNew = static_cast<double>(series->roundEndTime - RoundToInt(secondsLeft(*series)));
     }
     if (!Contains(Memory::GameSubScreen, "Race")) return;
-    const SeriesState& raced = Memory::Series(Memory::TournamentKey2Series(Memory::GetTournamentKey(Memory::GameSubScreen)));
-    TimingSystem::JoinRaceStartTimerNew = secondsLeft(raced) - Memory::tournamentJoinRaceTimerGap;
+    TimingSystem::JoinRaceStartTimerNew = secondsLeft(SeriesOfRound(Memory::GameSubScreen)) - Memory::tournamentJoinRaceTimerGap;
 }
 
 }  // namespace kestrune

@@ -132,6 +132,10 @@ Component& World::Adopt(std::unique_ptr<Component> component) {
 void World::OweStart(Component& component) { owedStart.push_back(&component); }
 void World::DestroyLater(Component& component) { doomedComponents.push_back(&component); }
 
+bool World::IsDoomed(const Object& object) {
+    return std::ranges::any_of(doomedObjects, [&](const Doomed& doomed) { return doomed.object.Get() == &object; });
+}
+
 void World::DestroyLater(Object& object, double seconds) {
     doomedObjects.push_back({&object, seconds > 0 ? Time::Now() + seconds : 0});
 }

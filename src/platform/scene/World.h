@@ -50,6 +50,9 @@ public:
     /// Components added inside `build` wake only when it has finished, in the order in which they were added.
     static void Assemble(const std::function<void()>& build);
 
+    /// Whether the object has been told to go, though it is still there.
+    static bool IsDoomed(const Object& object);
+
     // For the engine's subsystems.
 
     /// In order of creation. Components added meanwhile extend the list, so walk it by index.

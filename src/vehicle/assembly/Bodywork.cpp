@@ -59,7 +59,8 @@ void Vehicle::InstallWing() {
 void Vehicle::InstallPlate() {
     Remove(LicensePlate);
     if (Memory::GameScreen == "PaintGraphics") PlateID = Memory::PlateID;
-    if (HasRoomForPlate(*this)) LicensePlate = Fit(*this, {"Plate"}, "LicensePlate");
+    const int racer = Memory::IsRealRacer(GetVehicleBodyId());
+    if (HasRoomForPlate(*this)) LicensePlate = Fit(*this, {racer >= 1 && racer <= 3 ? "PlateRacer" : "Plate"}, "LicensePlate");
     if (!LicensePlate) return;
     if (const Handle<Text3D> label = LicensePlate->GetBelow<Text3D>()) label->text = PlateID;
     if (!InGarage()) LicensePlate->Walk([](Object& object) { object.layer = CarLayer; });

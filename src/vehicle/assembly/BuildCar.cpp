@@ -1,4 +1,5 @@
 #include "carbuild/Dyno.h"
+#include "garage/LightBarController.h"
 #include "platform/base/Format.h"
 #include "platform/rooms/NetView.h"
 #include "race/scene/CarCamera.h"
@@ -50,6 +51,7 @@ void Vehicle::BuildCar() {
     InstallHeadLights();
     Repaint(*this);
     InspectAndLetter(*this);
+    lightBars = Owner().GetAllBelow<LightBarController>();
 }
 
 void Vehicle::Dyno() {

@@ -1,7 +1,6 @@
 #include "vehicle/assembly/Parts.h"
 
 #include "core/Memory.h"
-#include "garage/LightBarController.h"
 #include "platform/physics/RaycastWheel.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
@@ -89,7 +88,6 @@ void FindFittings(Vehicle& car) {
     car.wcs = body.GetAllBelow<RaycastWheel>();
     car.TireSmoke = body.GetBelow<Particles>();
     car.m_WheelEffects = body.GetAllBelow<SkidMarker>();
-    car.lightBars = body.GetAllBelow<LightBarController>();
     car.hLights = RendererNamed(body, "hLights");
     car.brakeLamps = RendererNamed(body, "BrakeLamps");
     car.reverseLamps = RendererNamed(body, "ReverseLamps");
