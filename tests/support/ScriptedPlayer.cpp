@@ -27,6 +27,7 @@ bool ScriptedPlayer::CreateObject(const RoomWire::Spawn& spawn, bool isMine) {
 }
 
 void ScriptedPlayer::Serialize(ViewId view, NetStream& stream) {
+    if (serialize) return serialize(stream);
     if (stream.IsWriting()) return stream.Write(view);
     if (stream.Read<int>() == view) ++packetsRead[view];
 }

@@ -23,6 +23,8 @@ public:
     RoomClient client;
     /// What the race hub does: pause and load the track.
     bool loadsTrackWhenCreated = true;
+    /// Takes the place of the plain stream, which carries the view id and is counted.
+    std::function<void(NetStream&)> serialize;
     std::map<ViewId, NetValues> cars;
     std::map<ViewId, int> packetsRead;
 

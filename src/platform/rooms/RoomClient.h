@@ -104,7 +104,7 @@ private:
 /// The game's room client, which the frame loop runs. It dials a room core in this process unless told otherwise.
 RoomClient& Rooms();
 
-/// Makes `Rooms()` dial this server from its next connect on. `speed` is that of the server's clock.
-void UseRoomServer(const std::string& host, int port, double speed = 1);
+/// Where `Rooms()` goes from its next connect on. The dialers are in Link.h.
+void UseRoomServer(std::function<std::unique_ptr<Link>()> dialer);
 
 }  // namespace kestrune

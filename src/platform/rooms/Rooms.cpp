@@ -93,9 +93,7 @@ GameRooms& Instance() {
 
 RoomClient& Rooms() { return Instance().client; }
 
-void UseRoomServer(const std::string& host, int port, double speed) {
-    Instance().dialer = NetworkDialer(host, port, speed);
-}
+void UseRoomServer(Dialer dialer) { Instance().dialer = std::move(dialer); }
 
 Handle<Object> InstantiateNetworked(const std::string& path, Vec3 position, Quat rotation, NetValues data) {
     const std::optional<ViewId> view = Rooms().CreateObject(path, position, rotation, std::move(data));
