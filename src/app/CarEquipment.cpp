@@ -26,8 +26,8 @@ void EquipCar(Object& car) {
     car.Add<PaintCar>();
     car.Add<CenterOfMass>();
     car.Add<CarSelfRighting>();
-    car.Add<PrecisionTimingSystem>();
     car.AddDisabled<DriverInput>();
+    car.Add<PrecisionTimingSystem>();
     car.AddDisabled<Dashboard>();
     CarCamera& camera = car.AddDisabled<CarCamera>();
     camera.target = car.FindBelow("CameraTarget");

@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/Texts.h"
+#include "content/cars/CarModels.h"
+#include "content/parts/Wheels.h"
 #include "content/places/Places.h"
 #include "content/skins/Skins.h"
 
@@ -11,6 +13,8 @@ void RegisterContent() {
     RegisterSkins();
     RegisterPlaces();
     RegisterTexts();
+    RegisterCars();
+    RegisterWheels();
 }
 
 }  // namespace kestrune

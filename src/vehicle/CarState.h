@@ -71,9 +71,9 @@ struct ChassisState {
 };
 
 struct AutoPilotState {
-    enum class Stage { Burnout, Return, Stop, Creep, Staging, Launch, Run };
+    enum class PilotStage { Burnout, Return, Stop, Creep, Staging, Launch, Run };
 
-    Stage AutoPilotStage = Stage::Burnout;
+    PilotStage AutoPilotStage = PilotStage::Burnout;
     float AutoPilotTime = 0;  ///< seconds; each stage sets it to a mark of its own
     float PurgeCount = 0;     ///< seconds
 };

@@ -25,6 +25,11 @@
 #include "shop/boost/EngineCrate.h"
 #include "shop/engine/EnginePages.h"
 #include "race/timing/TimeTicket.h"
+#include "race/modes/RaceMenu.h"
+#include "race/modes/RacePractice.h"
+#include "race/modes/RaceCareer.h"
+#include "race/modes/ImageDisplayXYHorizontal.h"
+#include "online/rooms/GameInBackground.h"
 #include "store/GoldMenu.h"
 
 namespace kestrune {
@@ -47,7 +52,8 @@ void AddServices(Object& workshop) {
     mainMenu.ChassisSetupShow = workshop.FindBelow("ChassisSetupShow");
     mainMenu.ChassisSetupHide = workshop.FindBelow("ChassisSetupHide");
 
-    // In any order.
+    Object::Create("GameInBackground").Add<GameInBackground>();
+    Object::Create("Pager").Add<ImageDisplayXYHorizontal>();
     Object::Create("MenuResetButton").Add<MenuResetButton>();
     Object::Create("update_loading").Add<update_loading>();
 }
@@ -55,13 +61,15 @@ void AddServices(Object& workshop) {
 // Each screen is a component named as the screen, off until `MenuDriver` switches it on.
 
 void AddMainScreens([[maybe_unused]] Object& holder) {
-    // Racing
+    //  Racing
+    holder.AddDisabled<RaceMenu>();
 
     // Garage
 }
 
 void AddSubScreens(Object& holder) {
     // Racing
+    holder.AddDisabled<RacePractice>();holder.AddDisabled<RacePracticeBasic>();holder.AddDisabled<RaceCareer>();
     holder.AddDisabled<TimeTicket>();
     holder.AddDisabled<TimeTicketBasicGameScreen>();
 

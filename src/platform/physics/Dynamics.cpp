@@ -17,7 +17,7 @@ Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 /// Equal but for the rounding of a trip through world space.
-bool AreAlike(const Box& a, const Box& b) {
+bool AreAlike(const OrientedBox& a, const OrientedBox& b) {
     return glm::distance(a.center, b.center) < Tolerance && glm::distance(a.halfSize, b.halfSize) < Tolerance &&
            std::abs(glm::dot(a.rotation, b.rotation)) > 1 - Tolerance * Tolerance;
 }
@@ -26,9 +26,9 @@ bool AreAlike(const Box& a, const Box& b) {
 class Solid {
 public:
     /// A body's `boxes` are around its centre of mass; those of scenery are in the world.
-    Solid(btDynamicsWorld& world, Component& source, std::vector<Box> boxes, float mass)
+    Solid(btDynamicsWorld& world, Component& source, std::vector<OrientedBox> boxes, float mass)
         : source(&source), boxes(std::move(boxes)), body(mass, nullptr, &compound_), world_(world) {
-        for (const Box& box : this->boxes) {
+        for (const OrientedBox& box : this->boxes) {
             compound_.addChildShape(ToBullet(box.center, box.rotation), &parts_.emplace_back(ToBullet(box.halfSize)));
         }
         body.setFriction(Friction);
@@ -46,7 +46,7 @@ private:
 
 public:
     Handle<Component> source;
-    std::vector<Box> boxes;
+    std::vector<OrientedBox> boxes;
     btRigidBody body;
     bool used = true;
 
@@ -54,9 +54,9 @@ private:
     btDynamicsWorld& world_;
 };
 
-std::vector<Box> BoxesAroundCenter(const MovingBody& moving, std::span<const Shape> shapes) {
+std::vector<OrientedBox> BoxesAroundCenter(const MovingBody& moving, std::span<const PlacedCollider> shapes) {
     const Quat toLocal = glm::conjugate(moving.motion.rotation);
-    std::vector<Box> boxes;
+    std::vector<OrientedBox> boxes;
     for (const auto& [collider, body, box] : shapes) {
         if (body != moving.body || collider->isTrigger) continue;
         boxes.push_back({toLocal * (box.center - moving.motion.center), toLocal * box.rotation, box.halfSize});
@@ -94,7 +94,7 @@ struct Dynamics::World {
     std::list<Solid> solids;
 
     /// The twin of `source`, made anew if its boxes have changed.
-    Solid& Twin(Component& source, std::vector<Box> boxes, float mass) {
+    Solid& Twin(Component& source, std::vector<OrientedBox> boxes, float mass) {
         for (Solid& solid : solids) {
             if (solid.source.Get() != &source || !std::ranges::equal(solid.boxes, boxes, AreAlike)) continue;
             solid.used = true;
@@ -126,9 +126,9 @@ Dynamics::Dynamics() : world_(std::make_unique<World>()) {
 
 Dynamics::~Dynamics() = default;
 
-std::vector<Touch> Dynamics::Step(std::span<MovingBody> bodies, std::span<const Shape> shapes, float seconds) {
+std::vector<Touch> Dynamics::Step(std::span<MovingBody> bodies, std::span<const PlacedCollider> shapes, float seconds) {
     for (Solid& solid : world_->solids) solid.used = false;
-    for (const Shape& shape : shapes) {
+    for (const PlacedCollider& shape : shapes) {
         if (!shape.body && !shape.collider->isTrigger) world_->Twin(*shape.collider, {shape.box}, 0);
     }
     std::vector<btRigidBody*> twins;

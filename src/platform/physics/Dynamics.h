@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/physics/Motion.h"
-#include "platform/physics/Shape.h"
+#include "platform/physics/PlacedCollider.h"
 
 namespace kestrune {
 
@@ -28,7 +28,7 @@ public:
     ~Dynamics();
 
     /// Advances each body's motion, which already holds the step's forces, and returns what touches.
-    std::vector<Touch> Step(std::span<MovingBody> bodies, std::span<const Shape> shapes, float seconds);
+    std::vector<Touch> Step(std::span<MovingBody> bodies, std::span<const PlacedCollider> shapes, float seconds);
 
 private:
     struct World;

@@ -37,8 +37,8 @@ std::vector<T*> Running(std::vector<Handle<T>>& all) {
     return running;
 }
 
-std::vector<Shape> CurrentShapes() {
-    std::vector<Shape> shapes;
+std::vector<PlacedCollider> CurrentShapes() {
+    std::vector<PlacedCollider> shapes;
     for (Collider* collider : Running(allColliders)) {
         shapes.push_back({collider, collider->Owner().GetAbove<RigidBody>().Get(), BoxOf(*collider)});
     }
@@ -52,7 +52,7 @@ std::vector<RaycastWheel*> WheelsOf(const RigidBody& body) {
 }
 
 /// The body's motion once this step's forces and wheels have acted on it.
-Motion Accelerate(RigidBody& body, std::span<const Shape> scenery, float seconds) {
+Motion Accelerate(RigidBody& body, std::span<const PlacedCollider> scenery, float seconds) {
     Motion motion(body);
     const Motion before = motion;
     const Vec3 weight = Axis::Up * (body.useGravity ? -Physics::Gravity * body.mass : 0);
@@ -94,16 +94,16 @@ void ReportNewTouches(std::vector<Touch> current) {
 
 void Step() {
     static Dynamics dynamics;
-    std::vector<Shape> shapes = CurrentShapes();
-    std::vector<Shape> scenery;
-    std::ranges::copy_if(shapes, std::back_inserter(scenery), [](const Shape& shape) { return !shape.body; });
+    std::vector<PlacedCollider> shapes = CurrentShapes();
+    std::vector<PlacedCollider> scenery;
+    std::ranges::copy_if(shapes, std::back_inserter(scenery), [](const PlacedCollider& shape) { return !shape.body; });
 
     std::vector<MovingBody> bodies;
     for (RigidBody* body : Running(allBodies)) bodies.push_back({body, Accelerate(*body, scenery, Time::PhysicsStep)});
     std::vector<Touch> current = dynamics.Step(bodies, shapes, Time::PhysicsStep);
     for (const auto& [body, motion] : bodies) Move(*body, motion);
 
-    for (Shape& shape : shapes) {
+    for (PlacedCollider& shape : shapes) {
         if (shape.body) shape.box = BoxOf(*shape.collider);
     }
     triggers.Update(shapes);
@@ -146,9 +146,9 @@ void RigidBody::AddForceAt(Vec3 added, Vec3 worldPoint) {
     torque += glm::cross(worldPoint - WorldCenterOfMass(), added);
 }
 
-std::optional<RayHit> CastRay(std::span<const Shape> shapes, Vec3 origin, Vec3 direction, float length) {
+std::optional<RayHit> CastRay(std::span<const PlacedCollider> shapes, Vec3 origin, Vec3 direction, float length) {
     std::optional<RayHit> nearest;
-    for (const Shape& shape : shapes) {
+    for (const PlacedCollider& shape : shapes) {
         if (shape.collider->isTrigger) continue;
         if (const auto hit = Intersect(shape.box, origin, direction, nearest ? nearest->distance : length)) {
             nearest = RayHit{&shape.collider->Owner(), origin + direction * hit->distance, hit->normal, hit->distance};
@@ -158,8 +158,8 @@ std::optional<RayHit> CastRay(std::span<const Shape> shapes, Vec3 origin, Vec3 d
 }
 
 std::optional<RayHit> Physics::CastRay(Vec3 origin, Vec3 direction, float length, unsigned layerMask) {
-    std::vector<Shape> shapes = CurrentShapes();
-    std::erase_if(shapes, [&](const Shape& shape) { return !(layerMask >> shape.collider->Owner().layer & 1); });
+    std::vector<PlacedCollider> shapes = CurrentShapes();
+    std::erase_if(shapes, [&](const PlacedCollider& shape) { return !(layerMask >> shape.collider->Owner().layer & 1); });
     return kestrune::CastRay(shapes, origin, direction, length);
 }
 

@@ -18,7 +18,7 @@ void TellBoth(const Handle<Collider>& a, const Handle<Collider>& b, void (Trigge
 
 }  // namespace
 
-Vec3 Triggers::PathOf(const Shape& shape) const {
+Vec3 Triggers::PathOf(const PlacedCollider& shape) const {
     const auto last =
         std::ranges::find(places_, shape.collider, [](const Place& place) { return place.collider.Get(); });
     const Vec3 path = last == places_.end() ? Vec3(0) : shape.box.center - last->center;
@@ -27,12 +27,12 @@ Vec3 Triggers::PathOf(const Shape& shape) const {
 
 bool Triggers::WasOverlapping(const Pair& pair) const { return std::ranges::count(overlaps_, pair) > 0; }
 
-std::vector<Triggers::Pair> Triggers::FindOverlaps(std::span<const Shape> shapes) const {
+std::vector<Triggers::Pair> Triggers::FindOverlaps(std::span<const PlacedCollider> shapes) const {
     std::vector<Pair> found;
-    for (const Shape& moving : shapes) {
+    for (const PlacedCollider& moving : shapes) {
         if (!moving.body) continue;
         const Vec3 path = PathOf(moving);
-        for (const Shape& other : shapes) {
+        for (const PlacedCollider& other : shapes) {
             const bool seenFromOther = other.body && &other < &moving;
             if (other.body == moving.body || seenFromOther) continue;
             if (!moving.collider->isTrigger && !other.collider->isTrigger) continue;
@@ -44,10 +44,10 @@ std::vector<Triggers::Pair> Triggers::FindOverlaps(std::span<const Shape> shapes
     return found;
 }
 
-void Triggers::Update(std::span<const Shape> shapes) {
+void Triggers::Update(std::span<const PlacedCollider> shapes) {
     const std::vector<Pair> before = std::exchange(overlaps_, FindOverlaps(shapes));
     places_.clear();
-    for (const Shape& shape : shapes) {
+    for (const PlacedCollider& shape : shapes) {
         if (shape.body) places_.push_back({shape.collider, shape.box.center});
     }
 

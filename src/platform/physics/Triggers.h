@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/physics/Shape.h"
+#include "platform/physics/PlacedCollider.h"
 
 namespace kestrune {
 
@@ -11,7 +11,7 @@ namespace kestrune {
 class Triggers {
 public:
     /// Compares the shapes after a step with those after the last. The listeners may change the scene.
-    void Update(std::span<const Shape> shapes);
+    void Update(std::span<const PlacedCollider> shapes);
 
 private:
     struct Pair {
@@ -24,8 +24,8 @@ private:
         Vec3 center;
     };
 
-    Vec3 PathOf(const Shape& shape) const;
-    std::vector<Pair> FindOverlaps(std::span<const Shape> shapes) const;
+    Vec3 PathOf(const PlacedCollider& shape) const;
+    std::vector<Pair> FindOverlaps(std::span<const PlacedCollider> shapes) const;
     bool WasOverlapping(const Pair& pair) const;
 
     std::vector<Pair> overlaps_;

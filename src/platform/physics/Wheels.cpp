@@ -37,7 +37,7 @@ Quat Steering(const RaycastWheel& wheel) { return glm::angleAxis(glm::radians(wh
 bool IsBraked(const RaycastWheel& wheel) { return wheel.brakeTorque > std::abs(wheel.motorTorque); }
 
 /// Casts the wheel's ray and returns the load on its tyre in N.
-float Suspend(RaycastWheel& wheel, const Motion& motion, std::span<const Shape> scenery) {
+float Suspend(RaycastWheel& wheel, const Motion& motion, std::span<const PlacedCollider> scenery) {
     const WheelSettings& settings = wheel.settings;
     const Vec3 up = wheel.Owner().Up();
     const Vec3 top = wheel.Owner().Position() + up * (settings.travel - settings.droop);
@@ -99,7 +99,7 @@ void AddGrips(RaycastWheel& wheel, float load, const Motion& motion, float secon
 }  // namespace
 
 void StepWheels(std::span<RaycastWheel* const> wheels, const Motion& before, Motion& motion,
-                std::span<const Shape> scenery, float seconds) {
+                std::span<const PlacedCollider> scenery, float seconds) {
     std::vector<Grip> grips;
     bool held = false;
     for (RaycastWheel* wheel : wheels) {

@@ -6,7 +6,7 @@
 namespace kestrune {
 namespace {
 
-using Stage = AutoPilotState::Stage;
+using Stage = AutoPilotState::PilotStage;
 
 constexpr float LaunchMark = 40;
 constexpr float LiftOffZ = 435;

@@ -1,4 +1,4 @@
-#include "platform/physics/Box.h"
+#include "platform/physics/OrientedBox.h"
 
 #include <array>
 #include <cmath>
@@ -8,14 +8,14 @@
 
 namespace kestrune {
 
-Box BoxOf(const Collider& collider) {
+OrientedBox BoxOf(const Collider& collider) {
     const Object& object = collider.Owner();
     return {.center = object.PointToWorld(collider.center),
             .rotation = object.Rotation(),
             .halfSize = glm::abs(collider.size * object.Scale()) / 2.f};
 }
 
-std::optional<BoxHit> Intersect(const Box& box, Vec3 origin, Vec3 direction, float length) {
+std::optional<BoxHit> Intersect(const OrientedBox& box, Vec3 origin, Vec3 direction, float length) {
     const Quat toLocal = glm::conjugate(box.rotation);
     const Vec3 from = toLocal * (origin - box.center);
     const Vec3 along = toLocal * direction;
@@ -39,7 +39,7 @@ std::optional<BoxHit> Intersect(const Box& box, Vec3 origin, Vec3 direction, flo
     return BoxHit{entry.distance, box.rotation * entry.normal};
 }
 
-bool Overlap(const Box& moving, const Box& other, Vec3 path) {
+bool Overlap(const OrientedBox& moving, const OrientedBox& other, Vec3 path) {
     // Two boxes and a path add up to one solid spanned by seven half edges. Each of its faces is normal to two of them.
     const glm::mat3 a = glm::mat3_cast(moving.rotation);
     const glm::mat3 b = glm::mat3_cast(other.rotation);

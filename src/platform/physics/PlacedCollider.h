@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/physics/Box.h"
+#include "platform/physics/OrientedBox.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -10,13 +10,13 @@
 namespace kestrune {
 
 /// A working collider as one step sees it.
-struct Shape {
+struct PlacedCollider {
     Collider* collider = nullptr;
     RigidBody* body = nullptr;  ///< null for scenery
-    Box box;
+    OrientedBox box;
 };
 
 /// The nearest of the solid `shapes` along a ray.
-std::optional<RayHit> CastRay(std::span<const Shape> shapes, Vec3 origin, Vec3 direction, float length);
+std::optional<RayHit> CastRay(std::span<const PlacedCollider> shapes, Vec3 origin, Vec3 direction, float length);
 
 }  // namespace kestrune

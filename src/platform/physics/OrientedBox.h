@@ -10,16 +10,16 @@ class Collider;
 
 /// A turned box. Rays and overlaps are worked out exactly here: Bullet's iterative queries are off by millimetres on
 /// a road a kilometre long, which makes a standing car shiver and a thin beam unreliable.
-struct Box {
+struct OrientedBox {
     Vec3 center;
     Quat rotation;
     Vec3 halfSize;
 
-    bool operator==(const Box&) const = default;
+    bool operator==(const OrientedBox&) const = default;
 };
 
 /// Where a collider is in the world now.
-Box BoxOf(const Collider& collider);
+OrientedBox BoxOf(const Collider& collider);
 
 struct BoxHit {
     float distance = 0;
@@ -27,9 +27,9 @@ struct BoxHit {
 };
 
 /// Where a ray enters a box. A ray that starts inside does not hit it.
-std::optional<BoxHit> Intersect(const Box& box, Vec3 origin, Vec3 direction, float length);
+std::optional<BoxHit> Intersect(const OrientedBox& box, Vec3 origin, Vec3 direction, float length);
 
 /// Whether `moving` touched `other` anywhere on the straight `path` that led to where it is.
-bool Overlap(const Box& moving, const Box& other, Vec3 path = {});
+bool Overlap(const OrientedBox& moving, const OrientedBox& other, Vec3 path = {});
 
 }  // namespace kestrune

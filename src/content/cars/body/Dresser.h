@@ -1,0 +1,59 @@
+#pragma once
+
+#include "content/cars/body/BodySpec.h"
+#include "content/mesh/Cut.h"
+#include "content/mesh/Solids.h"
+
+namespace kestrune::Cars {
+
+/// One side of a body, seen square on: what a feature is drawn on.
+class BodyView {
+public:
+    BodyView(const BodySpec& body, const Shape& skin, Feature::Side side);
+
+    /// The part of the uncut skin that this view sees.
+    const Shape& Skin() const { return skin_; }
+    Vec3 Inward() const { return inward_; }
+    /// A feature's centre and size in metres, across and up the view.
+    Vec2 Centre(const Feature& feature) const { return origin_ + feature.at * span_; }
+    Vec2 Size(const Feature& feature) const { return feature.size * span_; }
+    Region RegionOf(const Feature& feature) const;
+    std::optional<SurfacePoint> Hit(const Shape& target, Vec2 point) const;
+    /// Where a straight line of the view falls on `target`.
+    Path Drape(const Shape& target, Vec2 from, Vec2 to, int steps) const;
+
+private:
+    Vec3 across_, up_, inward_;
+    Vec2 origin_, span_;
+    float farthest_;  ///< along `inward_`
+    Shape skin_;
+};
+
+/// Puts features on the driver's half of a body.
+class Dresser {
+public:
+    /// `skin` is the uncut half. Openings are cut from `shell`, or only painted on when there is none.
+    Dresser(const BodySpec& body, const Shape& skin, Assembly& half, Shape* shell = nullptr)
+        : body_(body), skin_(skin), half_(half), shell_(shell) {}
+
+    void Add(const Feature& feature);
+
+private:
+    void AddOpening(const BodyView& view, const Feature& feature);
+    void AddInlay(const BodyView& view, const Feature& feature);
+    void AddCluster(const BodyView& view, const Feature& feature);
+    void AddLamp(const Feature& feature, Vec3 position, Vec3 facing);
+    void AddBucket(const BodyView& view, const Feature& feature);
+    void AddBumper(const BodyView& view, const Feature& feature);
+    void AddSplitter(const BodyView& view, const Feature& feature);
+    void AddSpoiler(const Feature& feature);
+    void AddRound(const BodyView& view, const Feature& feature);
+
+    const BodySpec& body_;
+    const Shape& skin_;
+    Assembly& half_;
+    Shape* shell_;
+    std::map<Feature::Side, BodyView> views_;
+};
+
+}  // namespace kestrune::Cars

@@ -1,3 +1,0 @@
-#include "vehicle/Vehicle.h"
-
-[[gnu::weak]] void kestrune::Vehicle::SetDefaultLane() {}  // TODO
