@@ -2,6 +2,7 @@
 
 #include "garage/Butterflies.h"
 #include "garage/LightBarController.h"
+#include "online/rooms/ThirdPersonNetwork.h"
 #include "platform/render/SkidMarker.h"
 #include "platform/scene/Model.h"
 #include "race/scene/CarCamera.h"
@@ -26,6 +27,7 @@ void EquipCar(Object& car) {
     car.Add<PaintCar>();
     car.Add<CenterOfMass>();
     car.Add<CarSelfRighting>();
+    car.Add<ThirdPersonNetwork>();
     car.AddDisabled<DriverInput>();
     car.Add<PrecisionTimingSystem>();
     car.AddDisabled<Dashboard>();

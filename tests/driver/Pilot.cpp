@@ -15,7 +15,7 @@ namespace kestrune {
 namespace {
 
 constexpr double LongWait = 120;  ///< seconds
-constexpr double Rollout = 0.25;  ///< seconds that a car takes to leave the stage beam
+constexpr double Rollout = 0.37;  ///< seconds that the starter car takes to leave the stage beam
 
 struct Control {
     Key key;
@@ -72,8 +72,8 @@ void Pilot::WaitForCar() {
 }
 
 void Pilot::Burnout() {
-    // Street tyres and narrow radials cool down fastest on the way to the line.
-    const float heat = Car().Digit(Build::RearTire) <= 2 ? 140 : 110;
+    // Narrow tyres cool down fastest on the way to the line.
+    const float heat = Car().Digit(Build::RearTire) <= 5 ? 150 : 110;
     Pedals(true, true);
     driver_.WaitFor(
         "no burnout", [heat] { return Car().TireTemp >= heat || FrontAxleZ() > -12; }, 20);

@@ -44,6 +44,7 @@ void AddServices(Object& workshop) {
 
     // The shared state and the frame of the menus.
     Object::Create("Memory").Add<Memory>();
+    Object::Create("GameInBackground").Add<GameInBackground>();
     Object::Create("Header").Add<Header>();
     Object::Create("MenuDriver").Add<MenuDriver>();
     Object::Create("GoldMenu").Add<GoldMenu>();
@@ -52,16 +53,16 @@ void AddServices(Object& workshop) {
     mainMenu.ChassisSetupShow = workshop.FindBelow("ChassisSetupShow");
     mainMenu.ChassisSetupHide = workshop.FindBelow("ChassisSetupHide");
 
-    Object::Create("GameInBackground").Add<GameInBackground>();
-    Object::Create("Pager").Add<ImageDisplayXYHorizontal>();
+    // In any order.
+    Object::Create("RaceModePager").Add<ImageDisplayXYHorizontal>();
     Object::Create("MenuResetButton").Add<MenuResetButton>();
     Object::Create("update_loading").Add<update_loading>();
 }
 
 // Each screen is a component named as the screen, off until `MenuDriver` switches it on.
 
-void AddMainScreens([[maybe_unused]] Object& holder) {
-    //  Racing
+void AddMainScreens(Object& holder) {
+    // Racing
     holder.AddDisabled<RaceMenu>();
 
     // Garage

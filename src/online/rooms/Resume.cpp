@@ -36,7 +36,7 @@ void ApplyReload(const Backend::TextMap& data) {
     if (GoldMenu::HasUnconfirmedChanges()) return;
 
     try {
-        (void)(GarageCodec::ReadGarage(record->second));
+        GoldMenu::TakeOverGarage(GarageCodec::ReadGarage(record->second));
     } catch (const std::exception&) {
         // The garage in memory is good, and the next save mends the backend's.
         Log::Error("NULL_E1");

@@ -119,6 +119,7 @@ void SetUpForComputerRace() {
     entrant->index = DrawComputerOpponent(entrant->records);
     const BracketCar& car = ComputerCars[std::min<size_t>(entrant->index, ComputerCars.size() - 1)];
     EnterBracketCar(car, CareerOpponentCars[Random::Int(0, CareerOpponentCars.size())].paint);
+    Memory::CompetitorName = "Computer";
     AddSpread(ByDifficulty, Memory::Difficulty);
     AdjustLightAdjustForCrossTalk();
 }

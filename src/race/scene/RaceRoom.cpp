@@ -4,6 +4,7 @@
 #include "core/SceneNames.h"
 #include "online/rooms/RaceRoomParameters.h"
 #include "online/rooms/RoomList.h"
+#include "online/rooms/ThirdPersonNetwork.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/gui/Gui.h"
@@ -69,6 +70,7 @@ void RacingInGame::OnJoinedRoom() {
 
 void RacingInGame::OnRoomServicePlayerConnected(const RoomPlayer& player) {
     Log::Info("OnPlayerConnected: {}", player.name);
+    ThirdPersonNetwork::nameTransmissionCountdown = 3;
     SetRoomFullPropertyTo(true);
     Rooms().SetRoomOpen(false);
     After(SecondsForCarToArrive, [id = player.id] { ConfirmVehicleLoaded(id); });

@@ -47,13 +47,14 @@ void WatchReplay(bool detailed) {
 }
 
 void GoToNextRace() {
+    const bool careerLost = Options::IsCareerMode() && Statistics::PlayerLost();
     if (Memory::ListRacing) {
         MenuDriver::ActivateOther("Main");
         LeaveRacing();
     } else {
-        MenuDriver::ActivateRacing(std::string(Memory::GameSubScreen));
+        MenuDriver::ActivateRacing(careerLost ? "Career" : Memory::GameSubScreen);
     }
-    if (Options::IsCareerMode() && Statistics::PlayerLost()) MenuDriver::UpdateGameSubScreen("TournamentLose");
+    if (careerLost) MenuDriver::UpdateGameSubScreen("TournamentLose");
     PutRunAway();
     Memory::CompetitorVehicleID.clear();
 }

@@ -12,7 +12,7 @@ namespace kestrune {
 namespace {
 
 using enum FoulType;
-using enum Lane;
+using Lane::Left, Lane::Right;
 
 IWinCondition& NewRace(const char* mode) {
     TimingSystem::ForgetRun();

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "core/Memory.h"
+#include "driver/RaceEntry.h"
+#include "race/scene/DriverInput.h"
+#include "support/GameTest.h"
+#include "vehicle/Vehicle.h"
+
+namespace kestrune {
+namespace {
+
+using enum PointerEvent::Kind;
+
+Vehicle& Car() { return *Memory::vehicle[0]; }
+
+class Controls : public GameTest {
+protected:
+    void Enter(const RaceEntry& entry = {}) {
+        PlayAsGuest();
+        EnterRace(game, entry);
+    }
+
+    void HoldFinger(Vec2 position, double seconds) {
+        game.Finger(0, Press, position);
+        game.Wait(seconds);
+        game.Finger(0, Release, position);
+        game.Wait(0.05);
+    }
+};
+
+TEST_F(Controls, KeysAddToTheFingersButNotWhileTheCarIsHeld) {
+    Enter();
+    game.Finger(0, Press, {0.9f, 0.9f});
+    Play("key space down");
+    EXPECT_TRUE(Car().Throttle && Car().Brake);
+    EXPECT_FALSE(DriverInput::DestroyBio);
+    Play("key up down");
+    EXPECT_TRUE(DriverInput::DestroyBio);
+
+    Memory::LockedCar = true;
+    game.Frame();
+    EXPECT_FALSE(Car().Throttle);
+}
+
+TEST_F(Controls, TheShifterActsWhenTheFingerLifts) {
+    Enter();
+    game.Finger(0, Press, {0.3f, 0.9f});
+    game.Wait(0.1);
+    EXPECT_EQ(Car().Gear, 0);
+    game.Finger(0, Release, {0.3f, 0.9f});
+    game.Wait(0.1);
+    EXPECT_EQ(Car().Gear, 1);
+}
+
+TEST_F(Controls, TirePressureStopsAtItsLimitAndIsKeptInTheBuild) {
+    Enter();
+    const std::string before = Memory::VehicleID;
+    HoldFinger({0.15f, 0.59f}, 5);
+    EXPECT_EQ(Memory::VehicleID, Build::TirePressure.With(before, 95));
+    EXPECT_TRUE(game.Shows("17.0"));
+}
+
+TEST_F(Controls, TheCameraButtonOffersTheOpponentOnlyWhenThereIsOne) {
+    Enter({.mode = "Computer"});
+    for (int view : {2, 3, 4, 5, 7, 1}) {
+        game.Tap("CameraView");
+        game.Wait(0.05);
+        EXPECT_EQ(Memory::CameraView, view);
+    }
+}
+
+TEST_F(Controls, InFreeRoamATapRightsTheCarAndAHoldRespawnsIt) {
+    Enter({.track = Location::freeRoam});
+    game.Wait(1.6);
+    Object& car = Car().Owner();
+    car.SetPose({{0, 1.5f, 30}, FromEuler(0, 0, 180)});
+    HoldFinger({0.24f, 0.12f}, 0.1);
+    EXPECT_GT(car.Up().y, 0.9f);
+    EXPECT_NEAR(car.Position().z, 30, 2);
+
+    HoldFinger({0.24f, 0.12f}, 2.1);
+    EXPECT_LT(car.Position().z, -20);
+}
+
+}  // namespace
+}  // namespace kestrune
