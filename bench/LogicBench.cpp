@@ -23,7 +23,8 @@ Json Measure() {
         frames.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(last, now)).count());
     });
     Pilot(game).Pass();
-    return {{"frames", frames.size()}, {"frame_ms", Percentile(frames, 0.5)}, {"frame_p99_ms", Percentile(frames, 0.99)}};
+    return {
+        {"frames", frames.size()}, {"frame_ms", Percentile(frames, 0.5)}, {"frame_p99_ms", Percentile(frames, 0.99)}};
 }
 
 const Benchmark logic("logic", "a frame of a two-car race without drawing: logic, physics and GUI", Measure);

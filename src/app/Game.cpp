@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "app/RoomLink.h"
 #include "app/CarEquipment.h"
+#include "app/RoomLink.h"
 #include "app/scenes/GameScenes.h"
 #include "content/Content.h"
 #include "platform/device/Preferences.h"

@@ -22,7 +22,8 @@ float OffsetOf(int digits) { return digits / 100.f - 2; }
 int DigitsOf(float offset) { return RoundToInt((offset + 2) * 100); }
 
 std::string WithOffset(std::string_view build, Vec3 offset) {
-    return Build::CenterOfGravitySecond.With(Build::CenterOfGravityFirst.With(build, DigitsOf(offset.y)), DigitsOf(offset.z));
+    return Build::CenterOfGravitySecond.With(Build::CenterOfGravityFirst.With(build, DigitsOf(offset.y)),
+                                             DigitsOf(offset.z));
 }
 
 /// A finger drags; a mouse clicks.

@@ -28,7 +28,8 @@ void PrepareToDrive(Vehicle& car) {
     if (IsNitrous(car.PowerAdder())) car.Boost = 30;
     car.SteerDeadZone = IsOnShow() ? 0.2f : 0.12f;
     car.SteeringSensitivity = IsOnShow() ? 2 : 0.63f;
-    const auto correction = Memory::motorTorqueCorrection.find(Memory::HasBigWheelInstalled(car.VehicleID) ? "big" : "default");
+    const auto correction =
+        Memory::motorTorqueCorrection.find(Memory::HasBigWheelInstalled(car.VehicleID) ? "big" : "default");
     car.mtcTemp = correction == Memory::motorTorqueCorrection.end() ? 1 : correction->second;
     if (car.isMine) car.DelayBox = static_cast<float>(std::trunc(Memory::DelayBox * 1000.0) / 1000);
 }

@@ -37,7 +37,8 @@ protected:
         InstantiateNetworked(BodyModelPath(car), spawn.position, spawn.rotation, PackCarData(car));
 
         TreeLamps::SetStaged(Lane::Left, true);
-        game.WaitFor("no time", [] { return Memory::ETRight > 0; }, 90);
+        game.WaitFor(
+            "no time", [] { return Memory::ETRight > 0; }, 90);
         const float time = Memory::ETRight;
         Pilot(game).Leave();
         return time;

@@ -17,19 +17,19 @@
 #include "core/SceneNames.h"
 #include "header/Header.h"
 #include "mainmenu/MainMenu.h"
+#include "online/rooms/GameInBackground.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
+#include "race/modes/ImageDisplayXYHorizontal.h"
+#include "race/modes/RaceCareer.h"
+#include "race/modes/RaceMenu.h"
+#include "race/modes/RacePractice.h"
+#include "race/timing/TimeTicket.h"
 #include "shop/boost/EngineBoost.h"
 #include "shop/boost/EngineCrate.h"
 #include "shop/engine/EnginePages.h"
-#include "race/timing/TimeTicket.h"
-#include "race/modes/RaceMenu.h"
-#include "race/modes/RacePractice.h"
-#include "race/modes/RaceCareer.h"
-#include "race/modes/ImageDisplayXYHorizontal.h"
-#include "online/rooms/GameInBackground.h"
 #include "store/GoldMenu.h"
 
 namespace kestrune {
@@ -70,7 +70,9 @@ void AddMainScreens(Object& holder) {
 
 void AddSubScreens(Object& holder) {
     // Racing
-    holder.AddDisabled<RacePractice>();holder.AddDisabled<RacePracticeBasic>();holder.AddDisabled<RaceCareer>();
+    holder.AddDisabled<RacePractice>();
+    holder.AddDisabled<RacePracticeBasic>();
+    holder.AddDisabled<RaceCareer>();
     holder.AddDisabled<TimeTicket>();
     holder.AddDisabled<TimeTicketBasicGameScreen>();
 

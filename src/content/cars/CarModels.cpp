@@ -20,8 +20,8 @@ const Recipes& RecipesOf(int bodyId) {
     static std::map<int, Recipes> known;
     if (!known.contains(bodyId)) {
         Recipes recipes;
-        for (const auto list : {ListBodyModels, ListCockpit, ListHoods, ListEngines, ListHeaders, ListWings, ListTailParts,
-                                ListAccessories, ListLiveryPanels}) {
+        for (const auto list : {ListBodyModels, ListCockpit, ListHoods, ListEngines, ListHeaders, ListWings,
+                                ListTailParts, ListAccessories, ListLiveryPanels}) {
             list(LoadBody(bodyId), recipes);
         }
         known[bodyId] = std::move(recipes);

@@ -14,7 +14,8 @@ void Fitter::StandAt(Vec3 anchor) {
     carInModel_.position = carInModel_.rotation * -Vec3(DrawingToCar(body) * Vec4(anchor, 1));
 }
 
-std::vector<Object*> Fitter::AddMeshes(const std::vector<Finish>& finishes, Shaper shaper, std::string_view piece) const {
+std::vector<Object*> Fitter::AddMeshes(const std::vector<Finish>& finishes, Shaper shaper,
+                                       std::string_view piece) const {
     std::vector<Object*> objects;
     for (const MeshRef& mesh : MeshesOf(body, name_ + std::string(piece), finishes, std::move(shaper))) {
         const FinishLook& look = LookOf(finishes[objects.size()]);

@@ -23,7 +23,8 @@ public:
     void StandAt(Vec3 anchor);
 
     /// Adds a child with a renderer for each finish. `piece` tells apart several calls for one model.
-    std::vector<Object*> AddMeshes(const std::vector<Finish>& finishes, Shaper shaper, std::string_view piece = "") const;
+    std::vector<Object*> AddMeshes(const std::vector<Finish>& finishes, Shaper shaper,
+                                   std::string_view piece = "") const;
 
     /// Adds an empty object whose +z points along `direction`, by default to the nose. `parent` must lie at the root.
     Object& AddAnchor(Object& parent, std::string name, Vec3 position, Vec3 direction = {0, 0, -1}) const;

@@ -39,7 +39,9 @@ void ShowCar::Build(Object& root) const {
 
     std::vector<std::string> fitted = parts;
     const auto unlessNamed = [&](std::string_view family, std::string usual) {
-        const auto isOfFamily = [&](const std::string& part) { return part.starts_with(family) && HasModel(folder + part); };
+        const auto isOfFamily = [&](const std::string& part) {
+            return part.starts_with(family) && HasModel(folder + part);
+        };
         if (std::ranges::none_of(parts, isOfFamily)) fitted.push_back(std::move(usual));
     };
     unlessNamed("Hood", "Hood0");
@@ -55,7 +57,8 @@ void ShowCar::Build(Object& root) const {
         const std::string& tag = renderer->Owner().tag;
         if (tag == "Stripes") continue;
         renderer->material.bodyColor = paint;
-        if (!topLayer.empty() && tag != "Helmet") renderer->material.layers[1] = {Resources::TryLoad<Texture>(topLayer), layerTint};
+        if (!topLayer.empty() && tag != "Helmet")
+            renderer->material.layers[1] = {Resources::TryLoad<Texture>(topLayer), layerTint};
     }
 }
 

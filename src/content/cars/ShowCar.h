@@ -17,7 +17,7 @@ struct ShowCar {
     int wheelId = 1;
     std::string topLayer;  ///< the path of a layer texture, if any
     Color layerTint = Colors::White;
-    Vec2 wheelLift;   ///< m by which the front and rear wheels are moved up into the body
+    Vec2 wheelLift;  ///< m by which the front and rear wheels are moved up into the body
     Vec2 wheelScale{1};
 
     void Build(Object& root) const;

@@ -115,7 +115,8 @@ const FinishLook& LookOf(Finish finish) {
         {Finish::BrakeLamp, {"BrakeLamps", "", Unlit}},
         {Finish::ReverseLamp, {"ReverseLamps", "", Unlit}},
         {Finish::Stripes, {"Stripes", "Stripes", Paint}},
-        {Finish::VinylTop, {"VinylTop", "VinylTop", {.color = Color::Grey(0.1f), .surface = Surface{Vec3(1), 0, 0.6f}}}},
+        {Finish::VinylTop,
+         {"VinylTop", "VinylTop", {.color = Color::Grey(0.1f), .surface = Surface{Vec3(1), 0, 0.6f}}}},
         {Finish::Stickers, {"Stickers", "Stickers", {}}},
         {Finish::FrontStickers, {"Stickers.front", "", {}}},
     };

@@ -16,23 +16,41 @@ struct WheelSize {
 };
 
 constexpr WheelSize Front{WheelSizes::FrontRadius, WheelSizes::FrontWidth, 0.245f, 0.05f, WheelSizes::FrontOuterWall};
-constexpr WheelSize Rear{WheelSizes::RearRadius, WheelSizes::RearWidth, WheelSizes::RearRimRadius, 0.12f, WheelSizes::RearOuterWall};
+constexpr WheelSize Rear{WheelSizes::RearRadius, WheelSizes::RearWidth, WheelSizes::RearRimRadius, 0.12f,
+                         WheelSizes::RearOuterWall};
 
 Sculpture Tyre(const WheelSize& size) {
     const float outer = size.radius, rim = size.rim, wall = outer - rim, back = -size.width, edge = 0.05f;
     Sculpture tyre;
-    tyre.Add(Lathe({{0, back + 0.02f}, {rim, back + 0.02f}, {rim + wall / 2, back}, {outer - edge, back + 0.005f},
-                    {outer - edge * 0.3f, back + edge * 0.45f}, {outer, back + edge * 1.3f}, {outer, -edge * 1.3f},
-                    {outer - edge * 0.3f, -edge * 0.45f}, {outer - edge, -0.01f}, {rim + wall / 2, 0},
-                    {rim + wall * 0.2f, -0.008f}, {rim, -0.028f}}, 40), Surfaces::Rubber);
+    tyre.Add(Lathe({{0, back + 0.02f},
+                    {rim, back + 0.02f},
+                    {rim + wall / 2, back},
+                    {outer - edge, back + 0.005f},
+                    {outer - edge * 0.3f, back + edge * 0.45f},
+                    {outer, back + edge * 1.3f},
+                    {outer, -edge * 1.3f},
+                    {outer - edge * 0.3f, -edge * 0.45f},
+                    {outer - edge, -0.01f},
+                    {rim + wall / 2, 0},
+                    {rim + wall * 0.2f, -0.008f},
+                    {rim, -0.028f}},
+                   40),
+             Surfaces::Rubber);
     return tyre;
 }
 
 Sculpture Hoop(const WheelSize& size) {
     const float r = size.rim;
     Sculpture hoop;
-    hoop.Add(Lathe({{r + 0.012f, -0.03f}, {r + 0.012f, -0.014f}, {r + 0.004f, -0.007f}, {r - 0.008f, -0.014f},
-                    {r - 0.016f, -0.037f}, {r - 0.03f, -size.dish - 0.01f}, {r - 0.035f, -size.dish - 0.05f}}, 40), Surfaces::Chrome);
+    hoop.Add(Lathe({{r + 0.012f, -0.03f},
+                    {r + 0.012f, -0.014f},
+                    {r + 0.004f, -0.007f},
+                    {r - 0.008f, -0.014f},
+                    {r - 0.016f, -0.037f},
+                    {r - 0.03f, -size.dish - 0.01f},
+                    {r - 0.035f, -size.dish - 0.05f}},
+                   40),
+             Surfaces::Chrome);
     return hoop;
 }
 
@@ -46,7 +64,8 @@ Sculpture Spokes(const WheelSize& size) {
         }
     }
     Sculpture spokes;
-    spokes.Add(Loft(sections).AroundZ(5) + Cylinder({0, 0, -size.dish}, {0, 0, 0.045f - size.dish}, 0.06f), Surfaces::Aluminum);
+    spokes.Add(Loft(sections).AroundZ(5) + Cylinder({0, 0, -size.dish}, {0, 0, 0.045f - size.dish}, 0.06f),
+               Surfaces::Aluminum);
     return spokes;
 }
 
@@ -72,9 +91,14 @@ std::shared_ptr<Model> MakeWheel(std::string_view path) {
     const WheelSize& size = isFront ? Front : Rear;
     std::vector<std::pair<std::string, MeshRef>> meshes;
     for (const Layer& layer : layers) {
-        meshes.emplace_back(layer.tag, SculptedMesh(std::string(path), [&size, layer] {
-            return layer.sculpt(size).Each([&](const Shape& shape) { return shape.TurnedY(-90).Moved({-size.outerWall, 0, 0}); });
-        }, 0));
+        meshes.emplace_back(layer.tag, SculptedMesh(
+                                           std::string(path),
+                                           [&size, layer] {
+                                               return layer.sculpt(size).Each([&](const Shape& shape) {
+                                                   return shape.TurnedY(-90).Moved({-size.outerWall, 0, 0});
+                                               });
+                                           },
+                                           0));
     }
     return std::make_shared<Model>(Model{[meshes](Object& root) {
         for (const auto& [tag, mesh] : meshes) {

@@ -21,14 +21,16 @@ constexpr char HadNullError[] = "hadNullError";
 bool MayReplaceGarage() {
     const std::string& screen = Memory::GameScreen;
     const bool editing = IsStoreScreen(screen) || Contains(screen, "NewCar") ||
-                         IsOneOf(screen, {"GarageAllCars", "ChassisTires", "PaintSprayBody", "PaintGraphics", "ChassisTrans",
-                                          "GarageMyCars", "TuneTune", "WindowSticker"});
-    return Memory::LoggedIn == 1 && !editing && Memory::CarIndex != VGarage::Capacity - 1 && !Memory::VehicleID.starts_with("00");
+                         IsOneOf(screen, {"GarageAllCars", "ChassisTires", "PaintSprayBody", "PaintGraphics",
+                                          "ChassisTrans", "GarageMyCars", "TuneTune", "WindowSticker"});
+    return Memory::LoggedIn == 1 && !editing && Memory::CarIndex != VGarage::Capacity - 1 &&
+           !Memory::VehicleID.starts_with("00");
 }
 
 void ApplyReload(const Backend::TextMap& data) {
     if (const auto flag = data.find(HadNullError); flag != data.end() && flag->second == "true") {
-        Backend::UpdateUserData({{HadNullError, "false"}}, {}, [](const Backend::Error&) { Memory::BackendServiceNotAvail = true; });
+        Backend::UpdateUserData({{HadNullError, "false"}}, {},
+                                [](const Backend::Error&) { Memory::BackendServiceNotAvail = true; });
     }
     const auto record = data.find(Memory::GarageSaveSlot);
     // The player may have gone on while the answer was under way.
@@ -53,16 +55,20 @@ void OnResumedFromPause() {
 
     if (!MayReplaceGarage()) return;
     Memory::renewSalesCountdown = true;
-    Backend::GetUserData({Memory::GarageSaveSlot, HadNullError}, ApplyReload, [](const Backend::Error&) { Log::Error("Error loading garage"); });
+    Backend::GetUserData({Memory::GarageSaveSlot, HadNullError}, ApplyReload,
+                         [](const Backend::Error&) { Log::Error("Error loading garage"); });
 }
 
 void UpdateTournamentTimesFromPause() {
-    const auto secondsLeft = [](const SeriesState& series) { return series.roundEndRealtime - static_cast<float>(Time::Real()); };
+    const auto secondsLeft = [](const SeriesState& series) {
+        return series.roundEndRealtime - static_cast<float>(Time::Real());
+    };
     for (SeriesState* series : {&Memory::leftSeries, &Memory::rightSeries, &Memory::customSeries}) {
         series->timerNew = static_cast<double>(series->roundEndTime - RoundToInt(secondsLeft(*series)));
     }
     if (!Contains(Memory::GameSubScreen, "Race")) return;
-    TimingSystem::JoinRaceStartTimerNew = secondsLeft(SeriesOfRound(Memory::GameSubScreen)) - Memory::tournamentJoinRaceTimerGap;
+    TimingSystem::JoinRaceStartTimerNew =
+        secondsLeft(SeriesOfRound(Memory::GameSubScreen)) - Memory::tournamentJoinRaceTimerGap;
 }
 
 }  // namespace kestrune

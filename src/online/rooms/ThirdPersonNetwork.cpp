@@ -21,13 +21,14 @@ namespace {
 
 using Progress = CarPacket::Progress;
 
-constexpr float PingInterval = 5;   ///< seconds
+constexpr float PingInterval = 5;    ///< seconds
 constexpr float StaleAfter = 0.75f;  ///< seconds without a packet, after which a car is put where it was last seen
 constexpr float SnapDistance = 25;   ///< metres; a smaller error is closed by its share of this each frame
 constexpr float TurnRate = 4;        ///< share of the error in rotation closed in a second
 
 /// In the order of `CarPacket::Figure`.
-constexpr std::array Figures{&Memory::Reaction, &Memory::SixtyFootTime, &Memory::ETEight, &Memory::MPHEight, &Memory::ET, &Memory::MPH};
+constexpr std::array Figures{
+    &Memory::Reaction, &Memory::SixtyFootTime, &Memory::ETEight, &Memory::MPHEight, &Memory::ET, &Memory::MPH};
 constexpr std::array SignBoards{&SignTexts::elapsedTime, &SignTexts::speedInMPH, &SignTexts::win};
 
 bool InMenuScene() { return Scenes::Current() == SceneName::Menu; }
@@ -74,8 +75,9 @@ std::array<std::string, 3> SignOf(Lane lane) {
 /// The other car's stream frees the player's own, and ends a guest's wait.
 void EndWaitForOpponent() {
     Memory::LockedCar = false;
-    const bool waits = !Memory::IsHost || IsOneOf(Memory::GameSubScreen, {"Bracket Qualifying", "Nitrous X Qualifying",
-                                                                          "ODR Qualifying", "RvW Qualifying", "IPM Qualifying"});
+    const bool waits =
+        !Memory::IsHost || IsOneOf(Memory::GameSubScreen, {"Bracket Qualifying", "Nitrous X Qualifying",
+                                                           "ODR Qualifying", "RvW Qualifying", "IPM Qualifying"});
     if (!waits || Memory::CompetitorVehicleID.empty()) return;
     Memory::TimeCheck = 0;
     Memory::LoadingText.clear();
@@ -99,7 +101,8 @@ void ApplyToLane(const CarPacket& packet, Lane lane) {
 void TakeTiming(const NetValue& timing) {
     if (Memory::isSpectating) return;
     if (const int* ping = std::get_if<int>(&timing); ping && Rooms().IsMaster()) ThirdPersonNetwork::PingClient = *ping;
-    if (const float* delay = std::get_if<float>(&timing); delay && !Rooms().IsMaster()) TimingSystem::TreeDelay = *delay;
+    if (const float* delay = std::get_if<float>(&timing); delay && !Rooms().IsMaster())
+        TimingSystem::TreeDelay = *delay;
 }
 
 }  // namespace
@@ -174,7 +177,8 @@ void ThirdPersonNetwork::ReadStream(NetStream& stream) {
 
 void ThirdPersonNetwork::UpdateVehicleStatus(const VehicleStatus& status) {
     CopyControls(status, *vehicle_);
-    if (std::exchange(customLightsOn_, status.CarLightsOn) != status.CarLightsOn) vehicle_->SetLightBars(customLightsOn_);
+    if (std::exchange(customLightsOn_, status.CarLightsOn) != status.CarLightsOn)
+        vehicle_->SetLightBars(customLightsOn_);
 }
 
 void ThirdPersonNetwork::MarkRaceStarted(const CarPacket& packet) {
@@ -193,7 +197,8 @@ void ThirdPersonNetwork::CorrectVehiclePositionAndRotation() {
     Object& car = Owner();
     const auto age = static_cast<float>(Rooms().Time() - packetTime_);
     if (age < StaleAfter) {
-        const Vec3 target = received_.position + received_.velocity * age + fudgeFactor_ * 0.5f * received_.linearAcceleration * age * age;
+        const Vec3 target = received_.position + received_.velocity * age +
+                            fudgeFactor_ * 0.5f * received_.linearAcceleration * age * age;
         car.SetPosition(Lerp(car.Position(), target, glm::distance(target, car.Position()) / SnapDistance));
         car.SetRotation(Lerp(car.Rotation(), received_.rotation, TurnRate * Time::Delta()));
     } else {

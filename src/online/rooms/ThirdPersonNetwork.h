@@ -34,7 +34,7 @@ private:
     float pingCounter_ = 0;  ///< seconds since the last measurement
     float fudgeFactor_ = 1.02f;
     CarMotion received_;
-    double packetTime_ = 0;  ///< when that was sent, on the shared clock
+    double packetTime_ = 0;     ///< when that was sent, on the shared clock
     bool hasReaction_ = false;  ///< this car's wager has been counted
     bool customLightsOn_ = false;
     bool raceStarted_ = false;  ///< this component has marked the room

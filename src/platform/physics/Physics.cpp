@@ -159,7 +159,8 @@ std::optional<RayHit> CastRay(std::span<const PlacedCollider> shapes, Vec3 origi
 
 std::optional<RayHit> Physics::CastRay(Vec3 origin, Vec3 direction, float length, unsigned layerMask) {
     std::vector<PlacedCollider> shapes = CurrentShapes();
-    std::erase_if(shapes, [&](const PlacedCollider& shape) { return !(layerMask >> shape.collider->Owner().layer & 1); });
+    std::erase_if(shapes,
+                  [&](const PlacedCollider& shape) { return !(layerMask >> shape.collider->Owner().layer & 1); });
     return kestrune::CastRay(shapes, origin, direction, length);
 }
 

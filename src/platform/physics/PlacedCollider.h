@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "platform/physics/OrientedBox.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/OrientedBox.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "platform/physics/Motion.h"
-#include "platform/physics/RaycastWheel.h"
 #include "platform/physics/PlacedCollider.h"
+#include "platform/physics/RaycastWheel.h"
 
 namespace kestrune {
 

@@ -51,11 +51,12 @@ void PaintCar::Paint() {
     const int finish = car.Digit(Build::PaintFinish);
     if (finish != 0) ClearRust(State);
     LoadLayerPictures(State, car.GetVehicleBodyId(), BlockPictures);
-    ApplyPaint(Owner(), {.livery = State,
-                         .pictures = BlockPictures,
-                         .body = car.GetVehicleBodyId(),
-                         .matte = finish == 0 || finish == 2 || finish == 4,
-                         .wheelBuild = Memory::GameScreen == "ChassisTires" ? ChassisPreview::VehicleID : car.VehicleID});
+    ApplyPaint(Owner(),
+               {.livery = State,
+                .pictures = BlockPictures,
+                .body = car.GetVehicleBodyId(),
+                .matte = finish == 0 || finish == 2 || finish == 4,
+                .wheelBuild = Memory::GameScreen == "ChassisTires" ? ChassisPreview::VehicleID : car.VehicleID});
 }
 
 }  // namespace kestrune

@@ -21,7 +21,7 @@ struct ClassRules {
     bool tubeChassis = false;
     int fuel = Any;
     int suspension = Any;
-    int stall = Any;           ///< hundreds of rpm
+    int stall = Any;            ///< hundreds of rpm
     bool plateNitrous = false;  ///< a small block with three gears, full weight and at most a nitrous plate
     std::array<int, 3> horsepower{Any, Any, Any};  ///< by `RuleSet`
 };
@@ -52,7 +52,8 @@ bool IsPlateNitrousCar(std::string_view build, RuleSet rules) {
 ClassCheck ChooseClassCheck(std::string_view mode, std::string_view battleSetup, int ownClass) {
     for (int number = 1; IsClass(number); ++number) {
         const std::string name(Classes[number - 1].tournament);
-        if (number != ownClass && (mode == name + " Qualifying" || mode == name + " Race")) return {number, RuleSet::Tournament};
+        if (number != ownClass && (mode == name + " Qualifying" || mode == name + " Race"))
+            return {number, RuleSet::Tournament};
     }
     const int grudgeClass = Field().Read(battleSetup) - 1;
     if (mode == "Battle" && IsClass(grudgeClass) && grudgeClass != ownClass) return {grudgeClass, RuleSet::Grudge};

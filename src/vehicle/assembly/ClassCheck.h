@@ -16,7 +16,7 @@ struct ClassCheck {
 
 struct InspectedCar {
     std::string_view build;
-    bool steel = true;       ///< else a pro mod
+    bool steel = true;         ///< else a pro mod
     int statedHorsepower = 0;  ///< the engine's alone, as the header shows it
     int dynoHorsepower = 0;    ///< with the car's weight and tune
 };

@@ -28,7 +28,9 @@ constexpr std::array<RacerHoods, 2> Racers{{
 
 std::string BlowerEngine(Adder adder) { return adder == Adder::RootsBlower ? "Engine07Roots" : "Engine07Screw"; }
 std::string PlainEngine(int intake) { return fmt::format("Engine{}", EngineNumbers[intake]); }
-std::string_view PlumbingOf(Adder adder) { return IsCentrifugal(adder) ? "Cent" : adder == Adder::SingleTurbo ? "Single" : "Twins"; }
+std::string_view PlumbingOf(Adder adder) {
+    return IsCentrifugal(adder) ? "Cent" : adder == Adder::SingleTurbo ? "Single" : "Twins";
+}
 bool IsPiped(Adder adder) { return IsTurbo(adder) || IsCentrifugal(adder); }
 bool HasClearCover(const BayBuild& build) { return IsNitrous(build.adder) && build.intake == FlatIntake; }
 
@@ -74,7 +76,8 @@ BayModels OpenOver(PartModel engine) {
 }
 
 Opening OpeningOf(const BayBuild& build) {
-    if (build.hood < FirstPremiumID::Hood) return build.hood < 2 ? Opening::Flat : build.hood == 2 ? Opening::Cowl : Opening::None;
+    if (build.hood < FirstPremiumID::Hood)
+        return build.hood < 2 ? Opening::Flat : build.hood == 2 ? Opening::Cowl : Opening::None;
     return build.premiumForms.openFlat ? Opening::Flat : build.premiumForms.open ? Opening::Cowl : Opening::None;
 }
 

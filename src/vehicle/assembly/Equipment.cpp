@@ -48,7 +48,8 @@ HeadersModel ClosedHeaders(const Vehicle& car) {
 
     PartModel model{fmt::format("Headers{}{}", wholeBay ? "Full" : "", exhaust)};
     if (exhaust == 2) return {model, {.left = {9, 8, 7, 6}, .right = {5, 4, 3, 2}}};
-    if (body == 69 && exhaust == 3) model = {IsTurbo(car.PowerAdder()) ? "Headers3" : "Headers3Nitrous", Facing::Straight};
+    if (body == 69 && exhaust == 3)
+        model = {IsTurbo(car.PowerAdder()) ? "Headers3" : "Headers3Nitrous", Facing::Straight};
     return {model, {.left = {3}, .right = {2}}};
 }
 
@@ -60,7 +61,8 @@ void InstallHeaders(Vehicle& car) {
     car.Headers = Fit(car, model, "Headers");
     if (!car.Headers) return;
     for (const Lane side : BothLanes) {
-        std::ranges::transform(tips[side], car.FireLocations[side].begin(), [&](int child) { return car.Headers->Child(child); });
+        std::ranges::transform(tips[side], car.FireLocations[side].begin(),
+                               [&](int child) { return car.Headers->Child(child); });
     }
 }
 
@@ -99,14 +101,16 @@ void InstallWheelieBars(Vehicle& car) {
 
 void InstallCage(Vehicle& car) {
     if (Memory::IsOldAndroid) return;
-    const bool roomForTurbo = car.GetVehicleBodyId() == 90 && car.Digit(Build::RollCage) == 9 && car.PowerAdder() == Adder::SingleTurbo;
+    const bool roomForTurbo =
+        car.GetVehicleBodyId() == 90 && car.Digit(Build::RollCage) == 9 && car.PowerAdder() == Adder::SingleTurbo;
     car.Cage = Fit(car, {roomForTurbo ? "Cage3Alt" : "Cage"}, "Cage");
 }
 
 }  // namespace
 
 void InstallEquipment(Vehicle& car) {
-    for (Handle<Object>* part : {&car.Dashboard, &car.Driver, &car.Chute, &car.Headers, &car.Headers2, &car.Wheelie, &car.Cage}) {
+    for (Handle<Object>* part :
+         {&car.Dashboard, &car.Driver, &car.Chute, &car.Headers, &car.Headers2, &car.Wheelie, &car.Cage}) {
         Remove(*part);
     }
     InstallCockpit(car);

@@ -20,8 +20,14 @@ void InstallDoorsAndStripes(Vehicle& car) {
     constexpr std::array Stripes{"StripesMixed",          "StripesBlackWhite",    "StripesPinkOrangeBlue",
                                  "StripesRedBlackYellow", "StripesRedBlueYellow", "StripesWhiteYellowGreen"};
     const int bottom = TextureOf(Paint::Lettering1, car);
-    car.Doors = Fit(car, {bottom == 83 ? "Doors_OG" : bottom == 84 ? "Doors_Primer" : "Doors_Standard", Facing::Straight}, "Doors");
-    if (const int stripes = TextureOf(Paint::Lettering2, car) - FirstStripes; stripes >= 0 && stripes < std::ssize(Stripes)) {
+    car.Doors = Fit(car,
+                    {bottom == 83   ? "Doors_OG"
+                     : bottom == 84 ? "Doors_Primer"
+                                    : "Doors_Standard",
+                     Facing::Straight},
+                    "Doors");
+    if (const int stripes = TextureOf(Paint::Lettering2, car) - FirstStripes;
+        stripes >= 0 && stripes < std::ssize(Stripes)) {
         car.BodyStripes = Fit(car, {Stripes[stripes], Facing::Straight}, "BodyStripes");
     }
 }
@@ -29,7 +35,8 @@ void InstallDoorsAndStripes(Vehicle& car) {
 /// The front stickers of body 80's livery would lie across a scoop.
 void TrimStripes(Vehicle& car, const BayBuild& bay) {
     constexpr int Livery = 81;
-    if (bay.body != 80 || (TextureOf(Paint::Lettering1, car) != Livery && TextureOf(Paint::Lettering2, car) != Livery)) {
+    if (bay.body != 80 ||
+        (TextureOf(Paint::Lettering1, car) != Livery && TextureOf(Paint::Lettering2, car) != Livery)) {
         if (!WearsStripes(car)) RemoveTagged(car, "Stripes");
     } else if (bay.hood == 2 || bay.hood == 4 || bay.hood == 5 || IsCentrifugal(bay.adder)) {
         for (const Handle<Object>& stripes : FindTagged(car, "Stripes")) {

@@ -39,7 +39,8 @@ Handle<Object> Attach(Object& parent, std::string_view path, std::string name, c
     });
 }
 
-Handle<Object> FitAt(Vehicle& car, const Handle<Object>& anchor, std::string_view path, std::string name, Facing facing) {
+Handle<Object> FitAt(Vehicle& car, const Handle<Object>& anchor, std::string_view path, std::string name,
+                     Facing facing) {
     return anchor ? Attach(car.Owner(), path, std::move(name), anchor->WorldPose(), facing) : nullptr;
 }
 
@@ -73,7 +74,9 @@ bool HasDoors(const Vehicle& car) {
 
 bool HasEngineBay(const Vehicle& car) { return HasDoors(car) || Memory::IsRoadster(car.GetVehicleBodyId()); }
 
-int TextureOf(const Paint::Layer& layer, const Vehicle& car) { return TextureOf(layer, car.PaintID, car.VehicleExtendedID); }
+int TextureOf(const Paint::Layer& layer, const Vehicle& car) {
+    return TextureOf(layer, car.PaintID, car.VehicleExtendedID);
+}
 
 bool WearsStripes(const Vehicle& car) {
     return Memory::HasRS(car.GetVehicleBodyId(), TextureOf(Paint::Lettering2, car), TextureOf(Paint::Lettering1, car));

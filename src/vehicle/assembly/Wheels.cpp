@@ -48,14 +48,18 @@ constexpr std::array<Tire, 10> RearTires{{
 
 // The three largest slicks grow on a body with no fenders in the way.
 constexpr int FirstLargeSlick = 7;
-constexpr std::array<Tire, 3> RoadsterSlicks{{{1, 1.05f, 0.485f, 0.03f}, {1.28f, 1.05f, 0.485f, 0.14f}, {1.4f, 1.08f, 0.5f, 0.2f}}};
-constexpr std::array<Tire, 3> OpenBodySlicks{{{1.15f, 1.08f, 0.505f, 0.03f}, {1.4f, 1.08f, 0.505f, 0.14f}, {1.5f, 1.1f, 0.52f, 0.2f}}};
+constexpr std::array<Tire, 3> RoadsterSlicks{
+    {{1, 1.05f, 0.485f, 0.03f}, {1.28f, 1.05f, 0.485f, 0.14f}, {1.4f, 1.08f, 0.5f, 0.2f}}};
+constexpr std::array<Tire, 3> OpenBodySlicks{
+    {{1.15f, 1.08f, 0.505f, 0.03f}, {1.4f, 1.08f, 0.505f, 0.14f}, {1.5f, 1.1f, 0.52f, 0.2f}}};
 constexpr Tire WidestSlickOfBody90{1.28f, 1.03f, 0.48f, 0.14f};
 
 /// N at full compression, by the shocks.
 constexpr std::array<float, 7> SpringForces{22000, 22000, 33000, 44000, 22000, 33000, 44000};
 
-const FrontTire& FrontTireOf(const Vehicle& car) { return FrontTires[std::min<size_t>(car.FrontTireID, FrontTires.size() - 1)]; }
+const FrontTire& FrontTireOf(const Vehicle& car) {
+    return FrontTires[std::min<size_t>(car.FrontTireID, FrontTires.size() - 1)];
+}
 
 Tire RearTireOf(const Vehicle& car) {
     const int id = car.RearTireID;
@@ -71,10 +75,13 @@ std::string RimPath(const Vehicle& car, const Corner& corner, int wheel) {
     if (corner.front && wheel == 22 && !HasEngineBay(car)) return "Wheels/WheelsFront22Dragster";
     if (InRaceScene() && Memory::IsOldAndroid) wheel = LegacyWheel;
     const bool directional = wheel == 31 || wheel == 38 || wheel == 40;
-    return fmt::format("Wheels/Wheels{}{:02}{}", corner.front ? "Front" : "Rear", wheel, directional && !corner.left ? "_reversed" : "");
+    return fmt::format("Wheels/Wheels{}{:02}{}", corner.front ? "Front" : "Rear", wheel,
+                       directional && !corner.left ? "_reversed" : "");
 }
 
-const char* TirePath(int tire) { return tire == 0 ? "Wheels/TiresStock" : tire <= 3 ? "Wheels/TiresRadial" : "Wheels/TiresSlicks"; }
+const char* TirePath(int tire) {
+    return tire == 0 ? "Wheels/TiresStock" : tire <= 3 ? "Wheels/TiresRadial" : "Wheels/TiresSlicks";
+}
 
 /// A lower wheel lifts the body.
 float RideHeightShift(int rideHeight, bool front) {
@@ -87,13 +94,15 @@ float RideHeightShift(int rideHeight, bool front) {
 void FitModels(const Vehicle& car, Corner& corner, int wheel) {
     const auto attach = [&](std::string_view path, std::string_view kind) {
         const std::string name = fmt::format("{}{}{}", kind, corner.front ? "front" : "rear", corner.left ? 'L' : 'R');
-        return Attach(*corner.anchor, path, name, corner.anchor->WorldPose(), corner.left ? Facing::Straight : Facing::Turned);
+        return Attach(*corner.anchor, path, name, corner.anchor->WorldPose(),
+                      corner.left ? Facing::Straight : Facing::Turned);
     };
     Remove(corner.rim);
     Remove(corner.tire);
     corner.anchor->SetLocalScale(Vec3(1));
     corner.rim = attach(RimPath(car, corner, wheel), "wheel");
-    if (!corner.front && !Memory::IsBigWheel(wheel) && !Memory::IsProTouring(wheel)) corner.tire = attach(TirePath(car.RearTireID), "tire");
+    if (!corner.front && !Memory::IsBigWheel(wheel) && !Memory::IsProTouring(wheel))
+        corner.tire = attach(TirePath(car.RearTireID), "tire");
 }
 
 void FitCorner(const Vehicle& car, Corner& corner, int wheel) {
@@ -101,7 +110,8 @@ void FitCorner(const Vehicle& car, Corner& corner, int wheel) {
     const Tire tire = corner.front ? FrontTireOf(car).tire : RearTireOf(car);
     corner.anchor->SetLocalScale({tire.width, tire.height, tire.height});
 
-    const Vec3 shift(corner.left ? tire.inset : -tire.inset, RideHeightShift(car.Digit(Build::RideHeight), corner.front), 0);
+    const Vec3 shift(corner.left ? tire.inset : -tire.inset,
+                     RideHeightShift(car.Digit(Build::RideHeight), corner.front), 0);
     corner.wheel->Owner().SetLocalPosition(corner.stockPosition + shift);
     corner.wheel->radius = Memory::IsBigWheel(wheel) ? BigWheelRadius : tire.radius;
 }

@@ -110,7 +110,8 @@ void Dispatch(Vehicle& car, float wheelPower) {
     } else if (preStagedOnly && HasDualCalipers(car) && car.Gear > Vehicle::Neutral && speed < 3) {
         return DualCalipersBumpBox(car);
     }
-    if (car.LostTraction) return !car.Brake && run.phase > TreePhase::ThirdAmber ? SpinningDownTrack(car) : DoBurnout(car);
+    if (car.LostTraction)
+        return !car.Brake && run.phase > TreePhase::ThirdAmber ? SpinningDownTrack(car) : DoBurnout(car);
     return CanPull(car) ? ApplyThrottle(car, wheelPower) : Roll(car);
 }
 

@@ -17,8 +17,16 @@ constexpr float FailedInspectionPower = 500;
 struct AdderCurve {
     float gain, fullAt;
 };
-constexpr std::array<AdderCurve, 10> AdderCurves{{{1, 1}, {1.55f, 15}, {1.94f, 15}, {1.94f, 30}, {2.94f, 30},
-                                                  {2.1f, 30}, {2.94f, 30}, {1.94f, 30}, {2.94f, 30}, {2.94f, 30}}};
+constexpr std::array<AdderCurve, 10> AdderCurves{{{1, 1},
+                                                  {1.55f, 15},
+                                                  {1.94f, 15},
+                                                  {1.94f, 30},
+                                                  {2.94f, 30},
+                                                  {2.1f, 30},
+                                                  {2.94f, 30},
+                                                  {1.94f, 30},
+                                                  {2.94f, 30},
+                                                  {2.94f, 30}}};
 
 /// A share that grows with the time on the throttle: timer / span, from `least` up to 1.
 struct Ramp {
@@ -26,9 +34,14 @@ struct Ramp {
 };
 
 constexpr int FirstNitrousProgram = 2;
-constexpr std::array<Ramp, 8> NitrousRamps{{{3, 3, 3, 0.25f}, {6, 3, 3, 0.25f},
-                                            {2, 3, 3, 0.5f}, {3, 3, 3, 0.5f}, {6, 3, 3, 0.5f},
-                                            {2, 3, 3, 0.75f}, {3, 3, 3, 0.75f}, {6, 3, 3, 0.75f}}};
+constexpr std::array<Ramp, 8> NitrousRamps{{{3, 3, 3, 0.25f},
+                                            {6, 3, 3, 0.25f},
+                                            {2, 3, 3, 0.5f},
+                                            {3, 3, 3, 0.5f},
+                                            {6, 3, 3, 0.5f},
+                                            {2, 3, 3, 0.75f},
+                                            {3, 3, 3, 0.75f},
+                                            {6, 3, 3, 0.75f}}};
 
 constexpr std::array<float, 10> PulleyTeeth{50, 51, 52, 53, 55, 57, 59, 61, 63, 50};
 
@@ -39,12 +52,23 @@ float ShareInGear(const std::array<float, Gears>& shares, int gear) {
 }
 
 constexpr int FirstStepProgram = 2, FirstTimeProgram = 10, FirstRpmProgram = 19, LastProgram = 27;
-constexpr std::array<std::array<float, 3>, 8> TurboSteps{{{0.25f, 0.5f, 1}, {0.25f, 1, 1},
-                                                          {0.5f, 0.66f, 0.83f}, {0.5f, 0.75f, 1}, {0.5f, 1, 1},
-                                                          {0.75f, 0.88f, 0.94f}, {0.75f, 0.88f, 1}, {0.75f, 1, 1}}};
-constexpr std::array<std::array<float, 3>, 9> TurboRpmFloors{{{0.25f, 0.5f, 0.75f}, {0.25f, 0.625f, 1}, {0.25f, 1, 1},
-                                                              {0.5f, 0.68f, 0.86f}, {0.5f, 0.8f, 1}, {0.5f, 1, 1},
-                                                              {0.75f, 0.83f, 0.9f}, {0.5f, 0.88f, 1}, {0.75f, 1, 1}}};
+constexpr std::array<std::array<float, 3>, 8> TurboSteps{{{0.25f, 0.5f, 1},
+                                                          {0.25f, 1, 1},
+                                                          {0.5f, 0.66f, 0.83f},
+                                                          {0.5f, 0.75f, 1},
+                                                          {0.5f, 1, 1},
+                                                          {0.75f, 0.88f, 0.94f},
+                                                          {0.75f, 0.88f, 1},
+                                                          {0.75f, 1, 1}}};
+constexpr std::array<std::array<float, 3>, 9> TurboRpmFloors{{{0.25f, 0.5f, 0.75f},
+                                                              {0.25f, 0.625f, 1},
+                                                              {0.25f, 1, 1},
+                                                              {0.5f, 0.68f, 0.86f},
+                                                              {0.5f, 0.8f, 1},
+                                                              {0.5f, 1, 1},
+                                                              {0.75f, 0.83f, 0.9f},
+                                                              {0.5f, 0.88f, 1},
+                                                              {0.75f, 1, 1}}};
 
 constexpr int FirstRetardStep = 4, FirstRetardRamp = 6;
 constexpr std::array<std::array<float, 5>, 2> RetardSteps{{{0.8f, 0.84f, 0.88f, 0.92f, 0.96f}, {0.8f, 0.88f, 1, 1, 1}}};

@@ -63,7 +63,8 @@ void CenterVehicle(Vehicle& car) {
 }
 
 bool TakesSteering(const Vehicle& car) {
-    return !Memory::Replay && !car.IsComputer() && car.driverInput && car.driverInput->Enabled() && !Memory::SteeringLock;
+    return !Memory::Replay && !car.IsComputer() && car.driverInput && car.driverInput->Enabled() &&
+           !Memory::SteeringLock;
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ void DetermineFrontWheelSteering(Vehicle& car) {
 
 void ApplyPlayerAIControl(Vehicle& car) {
     BodyConstraints& constraints = car.rigidBody->constraints;
-    const bool locksUp = car.isMine && Memory::SteeringLock && !Memory::LockedCar && constraints != BodyConstraints::Rail;
+    const bool locksUp =
+        car.isMine && Memory::SteeringLock && !Memory::LockedCar && constraints != BodyConstraints::Rail;
     if (car.IsComputer() || locksUp) {
         constraints = BodyConstraints::Rail;
     } else if (car.isMine && Memory::SteeringAssist) {

@@ -14,11 +14,11 @@ namespace {
 constexpr std::array TireGrip{1.55f, 1.6f, 1.75f, 2.f, 1.6f, 1.75f, 1.9f, 2.f, 2.1f, 2.2f};
 constexpr std::array TireCooling{5.5f, 5.f, 4.5f, 3.f, 5.f, 4.5f, 3.f, 2.5f, 2.f, 1.5f};  // degrees a second
 
-constexpr float WalkTorque = 5000;     // N m
-constexpr float JumpDrag = 0.175f;     // reached at a pitch of about 16 degrees
-constexpr float JumpSpeed = 120;       // mph
+constexpr float WalkTorque = 5000;  // N m
+constexpr float JumpDrag = 0.175f;  // reached at a pitch of about 16 degrees
+constexpr float JumpSpeed = 120;    // mph
 constexpr float JumpSeconds = 3.5f;
-constexpr float WreckMass = 1500;      // kg added once the spin is over
+constexpr float WreckMass = 1500;  // kg added once the spin is over
 
 void SetFriction(Vehicle& car, bool front, float side, float forward) {
     for (Corner& corner : car.corners) {
@@ -74,7 +74,8 @@ void ApplyWheelFrictionByType(Vehicle& car) {
 void CheckTractionCapacity(Vehicle& car) {
     if (car.DynoHorsepower > car.HorsepowerCapacity / car.HorsepowerCapacityMod) {
         const bool fast = car.ForwardSpeed() > 20;
-        if (car.LostTractionTimer < 0 && fast && car.DynoHorsepower > 1000 && !car.LostTraction && !car.LostTractionOnce) {
+        if (car.LostTractionTimer < 0 && fast && car.DynoHorsepower > 1000 && !car.LostTraction &&
+            !car.LostTractionOnce) {
             car.LostTraction = car.LostTractionOnce = true;
         } else if (!car.Throttle) {
             car.LostTractionTimer = Random::Float(0, 3);

@@ -79,7 +79,8 @@ void ShowTireSmoke(Vehicle& car) {
 void ApplyBurnout(Vehicle& car) {
     for (const Handle<SkidMarker>& marker : car.m_WheelEffects) {
         if (car.LostTraction) {
-            marker->StartSkid(Memory::IsSteelBody(car.GetVehicleBodyId()) ? SkidMarker::Size::Normal : SkidMarker::Size::Big);
+            marker->StartSkid(Memory::IsSteelBody(car.GetVehicleBodyId()) ? SkidMarker::Size::Normal
+                                                                          : SkidMarker::Size::Big);
         } else if (marker->IsSkidding()) {
             if (const Handle<Object> trail = marker->DetachTrail()) trail->Destroy(TrailLingers);
         }
@@ -87,7 +88,8 @@ void ApplyBurnout(Vehicle& car) {
 }
 
 void ShowSparks(Vehicle& car, const Contact& contact) {
-    car.Sparks = Attach(car.Owner(), "Spark", "SparksL", {contact.point, LookRotation(-contact.normal)}, Facing::Straight);
+    car.Sparks =
+        Attach(car.Owner(), "Spark", "SparksL", {contact.point, LookRotation(-contact.normal)}, Facing::Straight);
 }
 
 void Vehicle::SetEasterEggSmoke() {
@@ -101,7 +103,8 @@ void Vehicle::SetLightBars(bool on) {
 }
 
 bool Vehicle::AreLightBarsLit() const {
-    return std::ranges::any_of(lightBars, [](const Handle<LightBarController>& bar) { return bar->AreLightsEnabled(); });
+    return std::ranges::any_of(lightBars,
+                               [](const Handle<LightBarController>& bar) { return bar->AreLightsEnabled(); });
 }
 
 }  // namespace kestrune

@@ -30,7 +30,8 @@ struct Clips {
 
 Clips ClipsOf(const Vehicle& car) {
     if (HasOwnSounds(car)) {
-        return {"Police/Idle", "Police/Accelerating", "Police/Boost", "Police/Burnout", "Police/Decelerating", "Police/TwoStep"};
+        return {"Police/Idle",    "Police/Accelerating", "Police/Boost",
+                "Police/Burnout", "Police/Decelerating", "Police/TwoStep"};
     }
     if (IsBlower(car.PowerAdder())) return {"Garage-Turbo1", "EngineBlower", "Blower"};
     const std::string_view idle = car.hpnew <= 1000 ? "StockEngine" : "Idle1";
@@ -65,7 +66,9 @@ void FadeBoostIn(Vehicle& car) {
 }
 
 /// `base` up to 2000 rpm, and half more for every 3000 above; never below 1.
-float RevPitch(const Vehicle& car, float base) { return std::clamp((car.EngineRPM - 2000) / 3000 * 0.5f + base, 1.f, 10.f); }
+float RevPitch(const Vehicle& car, float base) {
+    return std::clamp((car.EngineRPM - 2000) / 3000 * 0.5f + base, 1.f, 10.f);
+}
 
 /// Against the brakes or on spinning tyres a boosted engine is heard itself; any other drowns in the burnout.
 void PlayStraining(Vehicle& car) {

@@ -49,7 +49,8 @@ TEST(PackedWordsTest, TheStatusWordClampsWhatDoesNotFit) {
     EXPECT_EQ(staged.Status(), 1 << 7 | 1 << 14 | 3 << 16 | 890 << 19);
     EXPECT_EQ(VehicleStatus::FromStatus(staged.Status()), staged);
     EXPECT_EQ(VehicleStatus::FromStatus(3 << 14), (VehicleStatus{.Lane = Lane::Right, .Gear = -1}));
-    EXPECT_EQ(VehicleStatus::FromStatus(VehicleStatus{.Gear = 9, .DialIn = 99}.Status()), (VehicleStatus{.Gear = 6, .DialIn = 20.47f}));
+    EXPECT_EQ(VehicleStatus::FromStatus(VehicleStatus{.Gear = 9, .DialIn = 99}.Status()),
+              (VehicleStatus{.Gear = 6, .DialIn = 20.47f}));
 }
 
 TEST(CarPacketTest, CarriesOnlyTheNewestFigures) {

@@ -23,14 +23,17 @@ TEST(RoomListTest, RowsReadAsTheirRooms) {
 
     EXPECT_EQ(RowText(Listed("Alex42", RoomType::Bracket, 999)), "  Alex");
     EXPECT_EQ(RowText(Listed("<b>Zoë</b>42", RoomType::Bracket)), "  <b>Zoë</b>");
-    EXPECT_EQ(RowText(Listed("Alex42", RoomType::BigWheel, 2500, {1})), "  Alex | Steel Body Only | Wager: $3K | pro tree");
-    EXPECT_EQ(RowText(Listed("1234CFriday", RoomType::CustomWarzone, 5000, index)), " 3/16 | Friday | Index 8.50 | $5000 Entry");
+    EXPECT_EQ(RowText(Listed("Alex42", RoomType::BigWheel, 2500, {1})),
+              "  Alex | Steel Body Only | Wager: $3K | pro tree");
+    EXPECT_EQ(RowText(Listed("1234CFriday", RoomType::CustomWarzone, 5000, index)),
+              " 3/16 | Friday | Index 8.50 | $5000 Entry");
     const auto round = ListedRace::Read(Listed("Round2P1Custom Race7", RoomType::CustomWarzone, 0, index));
     EXPECT_EQ(RoomList::GenerateCustomTournamentRaceRoomName(round.value()), "Index 8.50 1/8 Mile | Round 2");
 }
 
 TEST(RoomListTest, LargeWagersAreAbbreviated) {
-    const std::pair<int, std::string> cases[] = {{999'999, "$1000K"}, {1'000'000, "$1.00M"}, {1'250'000, "$1.25M"}, {100'000'000, "$100M"}};
+    const std::pair<int, std::string> cases[] = {
+        {999'999, "$1000K"}, {1'000'000, "$1.00M"}, {1'250'000, "$1.25M"}, {100'000'000, "$100M"}};
     for (const auto& [wager, text] : cases) {
         EXPECT_EQ(RoomList::ShortFormatWager(wager), " | Wager: " + text);
         EXPECT_EQ(RoomList::ShortFormatCustomWager(wager), text);

@@ -12,20 +12,22 @@ namespace {
 /// The rules of the current mode as letters: distance, Breakout, Dial-ins, Hidden, Pro, Instant, Solo, Multiplayer.
 std::string Letters() {
     std::string letters = Options::Distance() == Distance::QuarterMile ? "4" : "8";
-    const std::pair<bool, char> rules[] = {
-        {Options::CanBreakout(), 'B'},  {Options::HasDialin(), 'D'},          {Options::HidesOpponentsTime(), 'H'},
-        {Options::IsProTree(), 'P'},    {Options::IsInstantGreenTree(), 'I'}, {Options::OnlyOneRacer(), 'S'},
-        {Options::IsMultiplayer(), 'M'}};
+    const std::pair<bool, char> rules[] = {{Options::CanBreakout(), 'B'},        {Options::HasDialin(), 'D'},
+                                           {Options::HidesOpponentsTime(), 'H'}, {Options::IsProTree(), 'P'},
+                                           {Options::IsInstantGreenTree(), 'I'}, {Options::OnlyOneRacer(), 'S'},
+                                           {Options::IsMultiplayer(), 'M'}};
     for (auto [holds, letter] : rules) letters.append(holds, letter);
     return letters;
 }
 
 TEST(RaceRules, FollowTheMode) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"TandT", "4S"},           {"License", "4S"},           {"Computer", "4BD"},      {"Index", "4BPM"},
-        {"Index Race", "8BPM"},    {"Index Qualifying", "8PS"}, {"IPM Race", "4PM"},      {"No Time Race", "8HPM"},
-        {"ProHeadsUp", "4M"},      {"QuickTournament", "4P"},   {"ProTournament", "4BD"}, {"Bracket Qualifying", "4S"},
-        {"TournamentLose", "8"},   {"", "8M"}};
+    const std::pair<const char*, const char*> cases[] = {{"TandT", "4S"},          {"License", "4S"},
+                                                         {"Computer", "4BD"},      {"Index", "4BPM"},
+                                                         {"Index Race", "8BPM"},   {"Index Qualifying", "8PS"},
+                                                         {"IPM Race", "4PM"},      {"No Time Race", "8HPM"},
+                                                         {"ProHeadsUp", "4M"},     {"QuickTournament", "4P"},
+                                                         {"ProTournament", "4BD"}, {"Bracket Qualifying", "4S"},
+                                                         {"TournamentLose", "8"},  {"", "8M"}};
     for (auto [mode, letters] : cases) {
         Memory::GameSubScreen = mode;
         EXPECT_EQ(Letters(), letters) << mode;
@@ -34,8 +36,9 @@ TEST(RaceRules, FollowTheMode) {
 
 TEST(RaceRules, FollowTheGrudgeClassAndItsDistanceDigit) {
     Memory::GameSubScreen = "Battle";
-    const std::pair<const char*, const char*> cases[] = {{"0010", "8BDM"}, {"0011", "4BDM"},  {"7011", "8PM"}, {"8010", "4PM"},
-                                                         {"B010", "4BPM"}, {"D011", "4HPIM"}, {"a011", "8PM"}, {"", "8PM"}};
+    const std::pair<const char*, const char*> cases[] = {{"0010", "8BDM"}, {"0011", "4BDM"}, {"7011", "8PM"},
+                                                         {"8010", "4PM"},  {"B010", "4BPM"}, {"D011", "4HPIM"},
+                                                         {"a011", "8PM"},  {"", "8PM"}};
     for (auto [setup, letters] : cases) {
         Memory::BattleSetup = setup;
         EXPECT_EQ(Letters(), letters) << setup;
@@ -88,7 +91,8 @@ TEST_F(TimeSlip, OfAnEighthMileRaceDashesTheQuarterOut) {
               "Off Dial\nTotal Package\nFinish Margin\n");
     EXPECT_EQ(slip.left, "6.50\n0.0200\n1.2000\n6.5000\n105.13\n---\n---\n6.5000\n6.5000\n-----\n");
     EXPECT_EQ(slip.right, "6.25\nLB3A\n1.1000\n6.2500\n110.00\n---\n---\n6.2500\n-----\n1.8700\n");
-    EXPECT_EQ(TimeTicketBasic().center, "Dial In\nReaction Time\n1/8 Mile Time\n1/8 Mile MPH \nOff Dial\nTotal Package\n");
+    EXPECT_EQ(TimeTicketBasic().center,
+              "Dial In\nReaction Time\n1/8 Mile Time\n1/8 Mile MPH \nOff Dial\nTotal Package\n");
 }
 
 TEST_F(TimeSlip, OfANoTimeRaceHidesTheOpponent) {
@@ -102,7 +106,8 @@ TEST_F(TimeSlip, OfANoTimeRaceHidesTheOpponent) {
 
 TEST(ShiftHistory, WrapsAfterAFullLine) {
     const float rpms[] = {6500, 6600.4f, -1, 7000, -1};
-    EXPECT_EQ(ConstructRPMShiftStrings(rpms, 2), (std::vector<std::string>{" 1-2\t 2-3", "6500\t6600", " 4-5", "7000"}));
+    EXPECT_EQ(ConstructRPMShiftStrings(rpms, 2),
+              (std::vector<std::string>{" 1-2\t 2-3", "6500\t6600", " 4-5", "7000"}));
 }
 
 }  // namespace

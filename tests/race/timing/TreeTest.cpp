@@ -40,7 +40,8 @@ protected:
 
     /// Returns the race clock at that moment.
     double Until(Lane lane, const std::string& lit) {
-        game.WaitFor("no " + lit, [&] { return Lit(lane) == lit; }, 20);
+        game.WaitFor(
+            "no " + lit, [&] { return Lit(lane) == lit; }, 20);
         return Clock();
     }
 

@@ -135,7 +135,7 @@ BodySpec ParseBody(const Json& document, const std::string& fileName) {
     const Vec2 shell = entry["shell"].Pair(Vec2(0, rearAxle + spans[2]));
 
     BodySpec body{.about = entry["about"].Text(""),
- .start = shell.x,
+                  .start = shell.x,
                   .length = shell.y,
                   .section = ReadSection(entry["section"].Resolved("sections")),
                   .nose = ReadEnd(entry["nose"].Resolved("ends")),

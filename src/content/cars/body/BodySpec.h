@@ -23,14 +23,14 @@ struct Feature {
 
     Kind kind;
     Side side;
-    Vec2 at;    ///< its centre, in fractions of the side that it is on
-    Vec2 size;  ///< likewise
-    float round;   ///< m: the radius of its corners, or of itself when it is round
-    float slant;   ///< rise per unit across
-    float lean;    ///< widening per unit up
-    float depth;   ///< m into the shell for an opening, out of it for anything else
-    Vec2 bars;     ///< how many level bars, and upright ones on each half
-    float bar;     ///< m: their radius
+    Vec2 at;      ///< its centre, in fractions of the side that it is on
+    Vec2 size;    ///< likewise
+    float round;  ///< m: the radius of its corners, or of itself when it is round
+    float slant;  ///< rise per unit across
+    float lean;   ///< widening per unit up
+    float depth;  ///< m into the shell for an opening, out of it for anything else
+    Vec2 bars;    ///< how many level bars, and upright ones on each half
+    float bar;    ///< m: their radius
     Coat coat;
     std::optional<Coat> frame;
 };
@@ -88,7 +88,7 @@ struct Axle {
 
 /// What an open car has in place of a hood and a tail.
 struct OpenChassis {
-    Vec2 engine;  ///< z and y of the top of its block
+    Vec2 engine;       ///< z and y of the top of its block
     float wingHeight;  ///< 0 for none
     float frontWingSpan;
     bool tank;  ///< a fuel tank ahead of the engine
@@ -104,7 +104,7 @@ struct AccessorySpec {
 
 struct BodySpec {
     int id;
-    std::string about;  ///< a few words for those who edit it
+    std::string about;    ///< a few words for those who edit it
     float start, length;  ///< z of the shell's two ends
     Axle front, rear;
     Curve belt, width, sill, crown, fin;  ///< over z; the width is from the centre line

@@ -38,13 +38,15 @@ void AddRails(const BodySpec& body, Assembly& half) {
         truss.push_back(bay % 2 ? upper.back() : lower.back());
     }
     half.Add(Tube(upper, 0.02f) + Tube(lower, 0.02f) + Tube({upper.back(), lower.back()}, 0.02f), Surfaces::Satin);
-    for (size_t i = 0; i + 1 < truss.size(); ++i) half.Add(Tube({truss[i], truss[i + 1]}, 0.011f, {.sides = 5}), Surfaces::Satin);
+    for (size_t i = 0; i + 1 < truss.size(); ++i)
+        half.Add(Tube({truss[i], truss[i + 1]}, 0.011f, {.sides = 5}), Surfaces::Satin);
     half.Add(Tube({upper.front(), upper.front() * Vec3(0, 1, 1)}, 0.02f), Surfaces::Satin);
 }
 
 void AddPlatedWing(Vec3 edge, float chord, float span, float plateHeight, Assembly& half) {
     half.Add(Airfoil(chord, span).TurnedX(-9).Moved(edge), Surfaces::Satin);
-    half.Add(Box(edge + Vec3(span, chord * 0.12f, chord * 0.55f), {0.012f, plateHeight, chord * 1.25f}, 0.005f), Finish::Paint);
+    half.Add(Box(edge + Vec3(span, chord * 0.12f, chord * 0.55f), {0.012f, plateHeight, chord * 1.25f}, 0.005f),
+             Finish::Paint);
 }
 
 void AddRearWing(const BodySpec& body, Assembly& half) {
@@ -83,7 +85,8 @@ void AddChassis(const BodySpec& body, Assembly& half) {
     }
     if (body.open->tank) {
         const Vec3 centre(0, 0.44f, body.front.z + 0.05f);
-        half.Add(Lathe({{0.13f, 0}, {0.13f, 0.2f}, {0.1f, 0.25f}, {0, 0.27f}}, 16).Aimed(centre, {1, 0, 0}), Surfaces::Aluminum);
+        half.Add(Lathe({{0.13f, 0}, {0.13f, 0.2f}, {0.1f, 0.25f}, {0, 0.27f}}, 16).Aimed(centre, {1, 0, 0}),
+                 Surfaces::Aluminum);
         half.Add(Cylinder(centre, centre + Vec3(0, 0.16f, 0), 0.035f), Surfaces::Chrome);
     }
 }

@@ -64,7 +64,8 @@ void AddDoors(const BodySpec& body, const Shape& shell, Assembly& half) {
     for (int count = 0; count < body.cabin.doors; ++count, door = {door.y, door.y + 0.85f}) {
         const float bottom = body.sill(door.x) + 0.09f;
         const Cut outline = Trace(shell, [&](Vec3 p) {
-            const float panel = RoundedRectangle({p.z, p.y}, {(door.x + door.y) / 2, bottom + 1}, {door.y - door.x, 2}, 0.1f);
+            const float panel =
+                RoundedRectangle({p.z, p.y}, {(door.x + door.y) / 2, bottom + 1}, {door.y - door.x, 2}, 0.1f);
             return RoundedOverlap(panel, 0.07f - FromArch(body, body.rear, RearTyre, p), 0.05f);
         });
         half.Add(outline.Line(PanelGap), Surfaces::Void);
@@ -77,7 +78,8 @@ void AddDoors(const BodySpec& body, const Shape& shell, Assembly& half) {
 
 void AddMirror(const BodySpec& body, Assembly& half) {
     const float z = body.cabin.cowl + body.cabin.bow + 0.2f;
-    const Vec3 foot(CabinBaseWidth(body, z) + 0.02f, ShoulderHeight(body, z) - 0.01f, z), head = foot + Vec3(0.1f, 0.085f, 0);
+    const Vec3 foot(CabinBaseWidth(body, z) + 0.02f, ShoulderHeight(body, z) - 0.01f, z),
+        head = foot + Vec3(0.1f, 0.085f, 0);
     const bool isChrome = body.windowTrim.finish == Finish::Trim;
     half.Add(Tube({foot, head}, 0.01f, {.sides = 6}), body.windowTrim);
     half.Add(Box(head, {isChrome ? 0.11f : 0.16f, 0.08f, 0.06f}, 0.03f), isChrome ? Finish::Trim : Finish::Paint);

@@ -138,7 +138,8 @@ void Dresser::AddCluster(const BodyView& view, const Feature& feature) {
     for (int lens = 0; lens < feature.bars.y; ++lens) {
         const auto hit = view.Hit(cut.piece, at(((lens + 0.5f) / feature.bars.y * 2 - 1) * 0.7f, 0.2f));
         const float size = std::min(half.y * 1.1f, 0.075f);
-        if (hit) half_.Add(Ellipsoid({}, {size * 1.2f, size, 0.03f}, 10).Aimed(hit->position, hit->normal), feature.coat);
+        if (hit)
+            half_.Add(Ellipsoid({}, {size * 1.2f, size, 0.03f}, 10).Aimed(hit->position, hit->normal), feature.coat);
     }
 }
 
@@ -163,7 +164,8 @@ void Dresser::AddBucket(const BodyView& view, const Feature& feature) {
     const Vec3 position(view.Centre(feature), body_.start + feature.depth), facing = -view.Inward();
     const Shape bucket = Lathe({{0, -r * 1.7f}, {r * 0.5f, -r * 1.4f}, {r * 0.88f, -r * 0.8f}, {r, -0.02f}}, 18);
     const Vec3 neck = position + Vec3(0, -r * 0.8f, r * 0.6f);
-    const Shape stalk = Tube({neck, neck - Vec3(0.02f, 0.1f, 0), {0.2f, neck.y - 0.2f, neck.z}}, 0.014f, {.rounding = 1});
+    const Shape stalk =
+        Tube({neck, neck - Vec3(0.02f, 0.1f, 0), {0.2f, neck.y - 0.2f, neck.z}}, 0.014f, {.rounding = 1});
     half_.Add(bucket.Aimed(position, facing) + stalk, feature.frame.value_or(Finish::Trim));
     AddLamp(feature, position, facing);
 }
@@ -175,7 +177,8 @@ void Dresser::AddRound(const BodyView& view, const Feature& feature) {
     const Vec3 facing = -view.Inward();
     // On a sloping skin it must stand out far enough for its whole rim to show.
     const float squareness = std::max(glm::dot(hit->normal, facing), 0.5f);
-    const Vec3 position = hit->position + facing * (feature.depth + r * 0.8f * std::sqrt(1 - Square(squareness)) / squareness);
+    const Vec3 position =
+        hit->position + facing * (feature.depth + r * 0.8f * std::sqrt(1 - Square(squareness)) / squareness);
     if (feature.kind == Feature::Kind::Lamp) return AddLamp(feature, position, facing);
     if (feature.kind == Feature::Kind::Bullet) {
         const Vec3 size = Vec3(feature.size, 2.2f) * r * 2.0f;
@@ -212,7 +215,8 @@ void Dresser::AddBumper(const BodyView& view, const Feature& feature) {
     half_.Add(Ellipsoid(end, Vec3(2, 2 * feature.size.y, 2) * feature.round, 10), feature.coat);
     for (int guard = 1; guard <= feature.bars.y; ++guard) {
         const Vec3 at = path[std::min<size_t>(guard * 3, path.size() - 1)] - view.Inward() * feature.round * 0.6f;
-        half_.Add(Ellipsoid(at + Vec3(0, 0.02f, 0), {0.06f, 0.11f + feature.round * feature.size.y * 2, 0.08f}, 10), feature.coat);
+        half_.Add(Ellipsoid(at + Vec3(0, 0.02f, 0), {0.06f, 0.11f + feature.round * feature.size.y * 2, 0.08f}, 10),
+                  feature.coat);
     }
 }
 
@@ -231,17 +235,19 @@ void Dresser::AddSplitter(const BodyView& view, const Feature& feature) {
 
 void Dresser::AddSpoiler(const Feature& feature) {
     // A lip that grows out of the deck: `round` is its height, `depth` its length and `size.x` its reach.
-    const float z = body_.length - body_.tail.round - 0.02f, reach = (body_.width(z) - body_.section.tumble) * feature.size.x;
+    const float z = body_.length - body_.tail.round - 0.02f,
+                reach = (body_.width(z) - body_.section.tumble) * feature.size.x;
     std::vector<Path> sections;
     const int steps = Segments(10, 5);
     for (int step = 0; step <= steps; ++step) {
         const float t = std::sin(glm::radians(90.0f * step / steps)), x = reach * t;
         const float back = z - Setback(body_.tail, x / body_.width(z), 1), front = back - feature.depth;
         const float height = feature.round * std::sqrt(std::max(1 - std::pow(t, 14.0f), 0.0f));
-        const Vec3 foot(x, TopHeight(body_, x, front) - 0.012f, front), heel(x, TopHeight(body_, x, back) - 0.03f, back);
+        const Vec3 foot(x, TopHeight(body_, x, front) - 0.012f, front),
+            heel(x, TopHeight(body_, x, back) - 0.03f, back);
         const Vec3 tip = heel + Vec3(0, 0.03f + height, height * 0.6f);
-        sections.push_back({foot, glm::mix(foot, tip, 0.55f) - Vec3(0, height * 0.15f, 0), tip - Vec3(0, 0, 0.012f), tip,
-                            tip - Vec3(0, 0.014f, 0), heel});
+        sections.push_back({foot, glm::mix(foot, tip, 0.55f) - Vec3(0, height * 0.15f, 0), tip - Vec3(0, 0, 0.012f),
+                            tip, tip - Vec3(0, 0.014f, 0), heel});
     }
     half_.Add(Loft(sections), feature.coat);
 }

@@ -38,11 +38,13 @@ private:
     Path Rib(const BodySpec& body, int index) const {
         const Cabin& cabin = body.cabin;
         const float middle = (cabin.roofStart + cabin.roofEnd) / 2, half = (cabin.roofEnd - cabin.roofStart) / 2;
-        const Vec2 base = OnRing(index, cabin.cowl, cabin.end, cabin.bow, [&](float z) { return CabinBaseWidth(body, z); });
+        const Vec2 base =
+            OnRing(index, cabin.cowl, cabin.end, cabin.bow, [&](float z) { return CabinBaseWidth(body, z); });
         const Vec2 eave = OnRing(index, cabin.roofStart, cabin.roofEnd, cabin.bow * 0.55f,
                                  [&](float z) { return cabin.width - 0.025f * Square((z - middle) / half); });
         const Vec3 foot(base.x, body.belt(base.y) - 0.025f, base.y);
-        const Vec3 head(eave.x, cabin.height - cabin.dome - 0.03f * Square((eave.y - middle + 0.1f) / half) + 0.02f, eave.y);
+        const Vec3 head(eave.x, cabin.height - cabin.dome - 0.03f * Square((eave.y - middle + 0.1f) / half) + 0.02f,
+                        eave.y);
         const float swell = (foot.z > head.z ? cabin.hump : 0.022f) * std::abs(foot.z - head.z);
         Path rib;
         for (int step = 0; step <= rise_; ++step) {

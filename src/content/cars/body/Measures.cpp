@@ -69,9 +69,7 @@ Vec3 DriverHead(const BodySpec& body) {
     return {body.open ? 0 : cabin.width * 0.52f, std::min(cabin.height - 0.2f, body.belt(z) + 0.3f), z};
 }
 
-float HoodStart(const BodySpec& body) {
-    return body.start + 0.07f + body.nose.round + Setback(body.nose, 0, 1);
-}
+float HoodStart(const BodySpec& body) { return body.start + 0.07f + body.nose.round + Setback(body.nose, 0, 1); }
 
 Vec3 HoodCentre(const BodySpec& body) {
     const float z = std::max(body.cabin.cowl - 0.5f, (HoodStart(body) + body.cabin.cowl) / 2);

@@ -49,8 +49,8 @@ Outline SectionCorners(const BodySpec& body, float z) {
     const float h = top - floor, tumble = section.tumble * small, tuck = section.tuck * small, crease = section.crease;
     const float shoulder = floor + h * section.shoulder, above = top - shoulder;
     const float crown = body.crown(z), fin = body.fin(z), edge = w - tumble, inner = std::min(w, edge * 1.12f);
-    const float bulge = section.bulge * Ease(0.1f, 0.7f, z - body.start) *
-                        Ease(body.cabin.cowl + 0.3f, body.cabin.cowl - 0.1f, z);
+    const float bulge =
+        section.bulge * Ease(0.1f, 0.7f, z - body.start) * Ease(body.cabin.cowl + 0.3f, body.cabin.cowl - 0.1f, z);
     return {{0, floor},
             {w - tuck - 0.12f * small, floor},
             {w - tuck, floor},
@@ -89,7 +89,8 @@ Outline Spline(const Outline& corners) {
 
 float Flare(const BodySpec& body, const Axle& axle, float radius, Vec3 point) {
     if (axle.pod || axle.exposed) return 0;
-    return body.section.flare * Ease(FlareReach, -0.02f, std::hypot(point.z - axle.z, point.y - radius) - radius - 0.04f);
+    return body.section.flare *
+           Ease(FlareReach, -0.02f, std::hypot(point.z - axle.z, point.y - radius) - radius - 0.04f);
 }
 
 Path SectionAt(const BodySpec& body, const Station& station) {
@@ -100,7 +101,8 @@ Path SectionAt(const BodySpec& body, const Station& station) {
     for (const Vec2& corner : Spline(SectionCorners(body, z))) {
         Vec3 p(corner.x * std::max(1 - station.inset / w, 0.15f) * station.scale,
                middle + (corner.y - middle) * std::max(1 - station.inset / half, 0.15f) * station.scale, z);
-        p.x += (Flare(body, body.front, FrontTyre, p) + Flare(body, body.rear, RearTyre, p)) * Ease(0.72f, 0.95f, p.x / w);
+        p.x +=
+            (Flare(body, body.front, FrontTyre, p) + Flare(body, body.rear, RearTyre, p)) * Ease(0.72f, 0.95f, p.x / w);
         const float across = p.x / w, up = std::min((p.y - middle) / half, 1.6f);
         p.z += nose * Setback(body.nose, across, up) - tail * Setback(body.tail, across, up);
         section.push_back(p);
@@ -130,8 +132,9 @@ Shape LoftPod(const BodySpec& body, const Axle& axle) {
         const float half = pod.width / 2 * std::pow(std::max(1 - std::pow(std::abs(t), 5.0f), 1e-4f), 0.3f);
         for (int side = 0; side <= sides; ++side) {
             const float angle = Pi * side / sides, run = std::cos(angle), rise = std::abs(std::sin(angle));
-            sections[step].emplace_back(outer - pod.width / 2 + half * std::copysign(std::pow(std::abs(run), 0.55f), run),
-                                        floor + height * std::pow(rise, 0.55f), axle.z + t * reach);
+            sections[step].emplace_back(
+                outer - pod.width / 2 + half * std::copysign(std::pow(std::abs(run), 0.55f), run),
+                floor + height * std::pow(rise, 0.55f), axle.z + t * reach);
         }
     }
     return Loft(sections);

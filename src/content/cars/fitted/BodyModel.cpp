@@ -34,7 +34,9 @@ void AddWheels(const Fitter& fitter) {
     bar.Add<RaycastWheel>().radius = WheelSizes::WheelieRollerRadius;
 
     const Vec3 front = FrontHub(fitter.body), rear = RearHub(fitter.body);
-    for (const auto& [name, hub] : {std::pair{"FrontLeft", front}, {"FrontRight", front * Across}, {"RearLeft", rear},
+    for (const auto& [name, hub] : {std::pair{"FrontLeft", front},
+                                    {"FrontRight", front * Across},
+                                    {"RearLeft", rear},
                                     {"RearRight", rear * Across}}) {
         RaycastWheel& wheel = fitter.AddAnchor(contacts, name, hub).Add<RaycastWheel>();
         wheel.radius = hub.y * CarScale;
@@ -80,17 +82,19 @@ void AddAnchors(const Fitter& fitter) {
 }
 
 void AddTyreSmoke(const Fitter& fitter) {
-    const Vec3 patch = DrawingToCar(fitter.body) * Vec4(fitter.body.rear.track - 0.1f, 0.15f, fitter.body.rear.z + 0.3f, 1);
-    fitter.root.AddChild("TireSmoke").Add<Particles>(ParticleStyle{.rate = 44,
-                                                                    .sources = {patch, patch * Across},
-                                                                    .velocity = {0, 0.6f, -3.2f},
-                                                                    .scatter = 1.3f,
-                                                                    .acceleration = {0, 0.7f, 0},
-                                                                    .drag = 0.7f,
-                                                                    .lifetime = 2.2f,
-                                                                    .startRadius = 0.35f,
-                                                                    .endRadius = 1.7f,
-                                                                    .startColor = Color::Grey(0.93f).WithAlpha(0.55f)});
+    const Vec3 patch =
+        DrawingToCar(fitter.body) * Vec4(fitter.body.rear.track - 0.1f, 0.15f, fitter.body.rear.z + 0.3f, 1);
+    fitter.root.AddChild("TireSmoke")
+        .Add<Particles>(ParticleStyle{.rate = 44,
+                                      .sources = {patch, patch * Across},
+                                      .velocity = {0, 0.6f, -3.2f},
+                                      .scatter = 1.3f,
+                                      .acceleration = {0, 0.7f, 0},
+                                      .drag = 0.7f,
+                                      .lifetime = 2.2f,
+                                      .startRadius = 0.35f,
+                                      .endRadius = 1.7f,
+                                      .startColor = Color::Grey(0.93f).WithAlpha(0.55f)});
 }
 
 /// A point just off a side window: `up` runs from 0 at the belt to 1 at the roof.
@@ -117,7 +121,8 @@ void AddWindowTexts(const Fitter& fitter, Object& set, std::string_view gap) {
     const Lettering name{.height = 0.11f, .room = {0.66f, height * 0.3f}};
     const auto onBothSides = [&](std::string_view word, const SurfacePoint& place, const Lettering& lettering) {
         fitter.AddText(set, fmt::format("{}{}Left", word, gap), place, lettering);
-        fitter.AddText(set, fmt::format("{}{}Right", word, gap), {place.position * Across, place.normal * Across}, lettering);
+        fitter.AddText(set, fmt::format("{}{}Right", word, gap), {place.position * Across, place.normal * Across},
+                       lettering);
     };
     onBothSides("Class", OnSideWindow(body, z + 0.05f, 0.68f), number);
     onBothSides("Name", OnSideWindow(body, z, 0.36f), name);
@@ -141,16 +146,19 @@ void AddWindowStickers(const Fitter& fitter) {
 MeshData GroundShadow(const BodySpec& body) {
     constexpr int Columns = 20, Rows = 36;
     constexpr float Spread = 0.75f;  // m beyond the car
-    const float from = std::min(body.start, body.front.z - FrontTyre), to = std::max(body.length, body.rear.z + RearTyre);
+    const float from = std::min(body.start, body.front.z - FrontTyre),
+                to = std::max(body.length, body.rear.z + RearTyre);
     const Mat4 toCar = DrawingToCar(body);
     const auto at = [&](int column, int row) {
         const Vec2 p((body.rear.track + Spread) * (2.0f * column / Columns - 1),
                      std::lerp(from - Spread, to + Spread, 1.0f * row / Rows));
         float distance = RoundedRectangle(p, {0, (from + to) / 2}, {OuterWidth(body, p.y) * 2, to - from}, 0.35f);
         for (const Axle* axle : {&body.front, &body.rear}) {
-            distance = std::min(distance, RoundedRectangle({std::abs(p.x), p.y}, {axle->track - 0.1f, axle->z}, {0.4f, 0.7f}, 0.2f));
+            distance = std::min(
+                distance, RoundedRectangle({std::abs(p.x), p.y}, {axle->track - 0.1f, axle->z}, {0.4f, 0.7f}, 0.2f));
         }
-        return Vertex{.position = toCar * Vec4(p.x, 0, p.y, 1), .occlusion = Square(Ease(-0.55f, Spread - 0.1f, distance))};
+        return Vertex{.position = toCar * Vec4(p.x, 0, p.y, 1),
+                      .occlusion = Square(Ease(-0.55f, Spread - 0.1f, distance))};
     };
     MeshData mesh;
     for (int row = 0; row < Rows; ++row) {
@@ -172,9 +180,11 @@ void AddLiveryObjects(const Fitter& fitter) {
         return *fitter.AddMeshes({finish}, shaper, LookOf(finish).objectName).front();
     };
     if (body.stripes) {
-        Object& stripes = single(Finish::Stripes, [](const Coachwork& car) { return RacingStripes(car.body, car.shell + car.roof); });
+        Object& stripes =
+            single(Finish::Stripes, [](const Coachwork& car) { return RacingStripes(car.body, car.shell + car.roof); });
         const auto decals = [](const Coachwork& car) { return FenderDecals(car, Finish::FrontStickers); };
-        if (body.id == Special::SplitScoops) fitter.AddMeshes({Finish::FrontStickers}, decals, "Decals")[0]->SetParent(&stripes);
+        if (body.id == Special::SplitScoops)
+            fitter.AddMeshes({Finish::FrontStickers}, decals, "Decals")[0]->SetParent(&stripes);
     }
     if (body.vinylTop) single(Finish::VinylTop, VinylRoof).name = "go_vinyltop";
     if (body.id == Special::VinylLivery && fitter.Name() == "BaseLowReal") single(Finish::VinylTop, VinylRoof);
@@ -206,8 +216,9 @@ void BuildBody(Fitter& fitter) {
                          assembly.Add(car.hood.BothSides(), Hood);
                          return assembly;
                      });
-    fitter.root.AddChild("Shadow").Add<Renderer>(std::make_shared<Mesh>("Shadow", [&body](int) { return GroundShadow(body); }),
-                                                 Material{.shading = Shading::Shadow});
+    fitter.root.AddChild("Shadow").Add<Renderer>(
+        std::make_shared<Mesh>("Shadow", [&body](int) { return GroundShadow(body); }),
+        Material{.shading = Shading::Shadow});
     AddLiveryObjects(fitter);
     AddWheels(fitter);
     AddColliders(fitter);

@@ -40,7 +40,8 @@ void AddButterflies(const Fitter& fitter, Induction induction, Mounting mounting
 
 Recipe Engine(Fitter::Facing facing, Induction induction, Mounting mounting) {
     return {facing, [=](Fitter& fitter) {
-                fitter.AddMeshes({Finish::Solid}, [=](const Coachwork& car) { return ShapeEngine(car.body, induction, mounting); });
+                fitter.AddMeshes({Finish::Solid},
+                                 [=](const Coachwork& car) { return ShapeEngine(car.body, induction, mounting); });
                 AddButterflies(fitter, induction, mounting);
             }};
 }
@@ -51,7 +52,8 @@ Recipe ClearCover(Mounting mounting) {
         Assembly assembly = ShapeEngine(car.body, Induction::TunnelRam, mounting);
         const Vec3 base = EnginePlace(car.body) + Vec3(0, mounting.rise, 0);
         std::vector<Path> sections;
-        for (const auto& [z, height] : {std::pair{-0.4f, 0.72f}, {-0.15f, 0.8f}, {0.2f, 0.76f}, {0.34f, 0.5f}, {0.42f, 0.04f}}) {
+        for (const auto& [z, height] :
+             {std::pair{-0.4f, 0.72f}, {-0.15f, 0.8f}, {0.2f, 0.76f}, {0.34f, 0.5f}, {0.42f, 0.04f}}) {
             sections.push_back(Oval(base + Vec3(0, 0, z), {0.42f, height}, 5));
         }
         Shape cover = Loft(sections);
@@ -70,14 +72,21 @@ Recipe BoostInlet(Fitter::Facing facing, float radius) {
         const BodySpec& body = car.body;
         const BodyView view(body, car.skin, Feature::Side::Front);
         const float y = std::max(std::lerp(body.sill(body.start), body.belt(body.start), 0.62f), radius + 0.2f);
-        const Vec3 mouth = view.Hit(view.Skin(), {0, y}).value_or(SurfacePoint{{0, y, body.start}}).position - Vec3(0, 0, 0.1f);
+        const Vec3 mouth =
+            view.Hit(view.Skin(), {0, y}).value_or(SurfacePoint{{0, y, body.start}}).position - Vec3(0, 0, 0.1f);
         const float r = radius;
         Assembly assembly;
-        const Shape bell = Lathe({{r * 0.8f, -0.4f}, {r * 0.8f, -0.06f}, {r * 1.02f, -0.012f}, {r, 0.004f}, {r * 0.88f, -0.004f}, {r * 0.7f, -0.04f}});
+        const Shape bell = Lathe({{r * 0.8f, -0.4f},
+                                  {r * 0.8f, -0.06f},
+                                  {r * 1.02f, -0.012f},
+                                  {r, 0.004f},
+                                  {r * 0.88f, -0.004f},
+                                  {r * 0.7f, -0.04f}});
         assembly.Add(bell.Aimed(mouth, {0, 0, -1}), Surfaces::Aluminum);
         assembly.Add(Lathe({{r * 0.72f, -0.04f}, {0, -0.04f}}).Aimed(mouth, {0, 0, -1}), Surfaces::Void);
         const Shape vanes = Box({0, r * 0.36f, -0.035f}, {0.012f, r * 0.66f, 0.006f}).AroundZ(9);
-        assembly.Add((vanes + Ellipsoid({0, 0, -0.03f}, Vec3(r * 0.4f), 10)).Aimed(mouth, {0, 0, -1}), Surfaces::Chrome);
+        assembly.Add((vanes + Ellipsoid({0, 0, -0.03f}, Vec3(r * 0.4f), 10)).Aimed(mouth, {0, 0, -1}),
+                     Surfaces::Chrome);
         return assembly;
     });
 }
@@ -101,13 +110,16 @@ Vec3 EnginePlace(const BodySpec& body) {
 void ListEngines(const BodySpec& body, Recipes& recipes) {
     using enum Induction;
     const std::map<std::string, Induction> numbered = {
-        {"01", DualPlane}, {"02", Injection},  {"03", SinglePlane}, {"04", TunnelRam},      {"05", Stacks},
+        {"01", DualPlane}, {"02", Injection},  {"03", SinglePlane}, {"04", TunnelRam},       {"05", Stacks},
         {"06", SideDraft}, {"07Roots", Roots}, {"07Screw", Screw},  {"08", BoostedInjection}};
-    const std::map<std::string, Induction> boosted = {{"Single", SingleTurbo}, {"Twins", TwinTurbos}, {"Cent", Centrifugal}};
+    const std::map<std::string, Induction> boosted = {
+        {"Single", SingleTurbo}, {"Twins", TwinTurbos}, {"Cent", Centrifugal}};
     for (const auto& [name, induction] : numbered) {
         const std::string engine = "Engine" + name;
-        recipes[body.open ? engine : engine + "Garage"] = Engine(Turned, induction, body.open ? Exposed : ThroughFlatHood);
-        if (!body.open && ThrottleShaft(induction)) recipes[engine + "CowlGarage"] = Engine(Turned, induction, ThroughCowl);
+        recipes[body.open ? engine : engine + "Garage"] =
+            Engine(Turned, induction, body.open ? Exposed : ThroughFlatHood);
+        if (!body.open && ThrottleShaft(induction))
+            recipes[engine + "CowlGarage"] = Engine(Turned, induction, ThroughCowl);
         if (ShowsWholeBay(body)) recipes[engine + "GarageFull"] = Engine(Forward, induction, InOpenBay);
     }
     for (const auto& [name, induction] : boosted) {

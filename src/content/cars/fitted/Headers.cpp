@@ -31,7 +31,8 @@ Path Ports(const BodySpec& body) {
 std::vector<Path> Primaries(const BodySpec& body, Vec3 end) {
     std::vector<Path> pipes;
     for (const Vec3& port : Ports(body)) {
-        pipes.push_back({port, port + Vec3(0.15f, -0.01f, 0), {end.x, end.y + 0.02f, std::lerp(port.z, end.z, 0.45f)}, end});
+        pipes.push_back(
+            {port, port + Vec3(0.15f, -0.01f, 0), {end.x, end.y + 0.02f, std::lerp(port.z, end.z, 0.45f)}, end});
     }
     return pipes;
 }
@@ -48,7 +49,8 @@ Pipework SideZoomies(const BodySpec& body) {
     Pipework pipes{.radius = 0.03f};
     for (int i = 0; i < 4; ++i) {
         const Vec3 exit = SideExit(body) + Vec3(0, 0, 0.085f * i);
-        pipes.outlets.push_back({exit - Vec3(0.2f, 0, 0.03f), exit + Vec3(0.07f, -0.02f, 0), exit + Vec3(0.16f, 0.11f, 0.11f)});
+        pipes.outlets.push_back(
+            {exit - Vec3(0.2f, 0, 0.03f), exit + Vec3(0.07f, -0.02f, 0), exit + Vec3(0.16f, 0.11f, 0.11f)});
     }
     return pipes;
 }
@@ -75,14 +77,17 @@ Pipework Tailpipes(const BodySpec& body) {
 Pipework OpenZoomies(const BodySpec& body, float rise) {
     Pipework pipes{.radius = 0.029f};
     for (const Vec3& port : Ports(body)) {
-        pipes.outlets.push_back({port, port + Vec3(0.13f, -0.09f, 0), port + Vec3(0.24f, -0.1f, 0.04f), port + Vec3(0.35f, rise - 0.1f, 0.17f)});
+        pipes.outlets.push_back({port, port + Vec3(0.13f, -0.09f, 0), port + Vec3(0.24f, -0.1f, 0.04f),
+                                 port + Vec3(0.35f, rise - 0.1f, 0.17f)});
     }
     return pipes;
 }
 
 Pipework OpenCollector(const BodySpec& body, Vec3 outlet) {
     const Vec3 collector = Ports(body).back() + Vec3(0.22f, -0.14f, 0.1f);
-    return {{{collector - Vec3(0, 0, 0.05f), collector + Vec3(0, 0, 0.1f), collector + outlet}}, 0.055f, Primaries(body, collector)};
+    return {{{collector - Vec3(0, 0, 0.05f), collector + Vec3(0, 0, 0.1f), collector + outlet}},
+            0.055f,
+            Primaries(body, collector)};
 }
 
 Pipework InBay(const BodySpec& body, Pipework pipes) {
@@ -97,9 +102,12 @@ Assembly ShapePipes(const Pipework& pipes) {
         const auto [tip, direction] = TipOf(pipe);
         assembly.Add(Tube(pipe, r, {.rounding = 2, .sides = 10, .capped = false}), Stainless);
         assembly.Add(Lathe({{r * 0.9f, -0.012f}, {0, -0.012f}}, 10).Aimed(tip, direction), Surfaces::Void);
-        assembly.Add(Lathe({{r * 1.04f, -0.02f}, {r * 1.04f, 0}, {r * 0.84f, 0}, {r * 0.84f, -0.012f}}, 10).Aimed(tip, direction), Finish::Trim);
+        assembly.Add(Lathe({{r * 1.04f, -0.02f}, {r * 1.04f, 0}, {r * 0.84f, 0}, {r * 0.84f, -0.012f}}, 10)
+                         .Aimed(tip, direction),
+                     Finish::Trim);
     }
-    for (const Path& pipe : pipes.primaries) assembly.Add(Tube(pipe, 0.024f, {.rounding = 2, .capped = false}), Stainless);
+    for (const Path& pipe : pipes.primaries)
+        assembly.Add(Tube(pipe, 0.024f, {.rounding = 2, .capped = false}), Stainless);
     return assembly.Mirror();
 }
 
@@ -108,13 +116,15 @@ Assembly ShapePipes(const Pipework& pipes) {
 Recipe Headers(Fitter::Facing facing, Pipework pipes) {
     return {facing, [pipes = std::move(pipes)](Fitter& fitter) {
                 const auto addMeshes = [&] {
-                    fitter.AddMeshes({Finish::Solid, Finish::Trim}, [pipes](const Coachwork&) { return ShapePipes(pipes); });
+                    fitter.AddMeshes({Finish::Solid, Finish::Trim},
+                                     [pipes](const Coachwork&) { return ShapePipes(pipes); });
                 };
                 if (!fitter.body.open) addMeshes();
                 for (const auto& [side, mirror] : {std::pair{'R', Vec3(-1, 1, 1)}, {'L', Vec3(1)}}) {
                     for (size_t number = pipes.outlets.size(); number > 0; --number) {
                         const auto [tip, direction] = TipOf(pipes.outlets[number - 1]);
-                        fitter.AddAnchor(fitter.root, fmt::format("Tip{}{}", side, number), tip * mirror, direction * mirror);
+                        fitter.AddAnchor(fitter.root, fmt::format("Tip{}{}", side, number), tip * mirror,
+                                         direction * mirror);
                     }
                 }
                 if (fitter.body.open) addMeshes();
@@ -139,8 +149,9 @@ void ListHeaders(const BodySpec& body, Recipes& recipes) {
         recipes["Headers5"] = Headers(Turned, OpenZoomies(body, 0.06f));
         return;
     }
-    const std::map<int, Pipework> systems = {
-        {2, SideZoomies(body)}, {3, FenderExit(body)}, {4, body.id == Special::Police ? Tailpipes(body) : BullHorns(body)}};
+    const std::map<int, Pipework> systems = {{2, SideZoomies(body)},
+                                             {3, FenderExit(body)},
+                                             {4, body.id == Special::Police ? Tailpipes(body) : BullHorns(body)}};
     for (const auto& [level, pipes] : systems) {
         recipes[fmt::format("Headers{}", level)] = Headers(Turned, pipes);
         if (ShowsWholeBay(body)) recipes[fmt::format("HeadersFull{}", level)] = Headers(Turned, InBay(body, pipes));

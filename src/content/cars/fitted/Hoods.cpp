@@ -35,14 +35,48 @@ const std::map<int, HoodDesign> Designs = {
     {1, {.opens = "Open"}},
     {2, {.scoop = Cowl, .opens = "Open"}},
     {3, {.scoop = Scoop{0.32f, 0.95f, {{{0, 0.12f}, {0.3f, 0.13f}, {1, 0}}}, {{{0, 0.27f}, {1, 0.25f}}}, 7}}},
-    {4, {.scoop = Scoop{0.2f, 0.98f, {{{0, 0.2f}, {0.4f, 0.24f}, {0.8f, 0.16f}, {1, 0}}}, {{{0, 0.15f}, {0.4f, 0.23f}, {1, 0.2f}}}, 4, 0, 0.1f}}},
-    {5, {.scoop = Scoop{0.14f, 1, {{{0, 0.29f}, {0.35f, 0.32f}, {0.75f, 0.24f}, {1, 0.05f}}}, {{{0, 0.13f}, {0.45f, 0.27f}, {1, 0.17f}}}, 2.6f, 0, 0.17f}}},
+    {4,
+     {.scoop = Scoop{0.2f,
+                     0.98f,
+                     {{{0, 0.2f}, {0.4f, 0.24f}, {0.8f, 0.16f}, {1, 0}}},
+                     {{{0, 0.15f}, {0.4f, 0.23f}, {1, 0.2f}}},
+                     4,
+                     0,
+                     0.1f}}},
+    {5,
+     {.scoop = Scoop{0.14f,
+                     1,
+                     {{{0, 0.29f}, {0.35f, 0.32f}, {0.75f, 0.24f}, {1, 0.05f}}},
+                     {{{0, 0.13f}, {0.45f, 0.27f}, {1, 0.17f}}},
+                     2.6f,
+                     0,
+                     0.17f}}},
     {6, {.scoop = Scoop{0.04f, 0.99f, {{{0, 0}, {0.3f, 0.13f}, {1, 0.2f}}}, {{{0, 0.24f}, {1, 0.36f}}}, 4}}},
     {7, {.scoop = Scoop{0.3f, 0.9f, {{{0, 0.07f}, {0.3f, 0.075f}, {1, 0}}}, {{{0, 0.11f}, {1, 0.09f}}}, 5, 0.2f}}},
     {10, {.louvres = true, .opens = "OpenFlat"}},
-    {11, {.scoop = Scoop{0.08f, 0.99f, {{{0, 0}, {0.15f, 0.09f}, {0.45f, 0.125f}, {1, 0.05f}}}, {{{0, 0.08f}, {0.15f, 0.25f}, {0.45f, 0.34f}, {1, 0.24f}}}, 2.4f}, .opens = "Open"}},
-    {12, {.scoop = Scoop{0.15f, 0.95f, {{{0, 0.085f}, {0.25f, 0.095f}, {1, 0}}}, {{{0, 0.1f}, {0.3f, 0.13f}, {1, 0.07f}}}, 2.6f, 0.19f}}},
-    {13, {.scoop = Scoop{0.42f, 0.9f, {{{0, 0.09f}, {0.5f, 0.11f}, {0.9f, 0.08f}, {1, 0}}}, {{{0, 0.2f}, {0.5f, 0.24f}, {1, 0.18f}}}, 3, 0, 0.03f}, .louvres = true}},
+    {11,
+     {.scoop = Scoop{0.08f,
+                     0.99f,
+                     {{{0, 0}, {0.15f, 0.09f}, {0.45f, 0.125f}, {1, 0.05f}}},
+                     {{{0, 0.08f}, {0.15f, 0.25f}, {0.45f, 0.34f}, {1, 0.24f}}},
+                     2.4f},
+      .opens = "Open"}},
+    {12,
+     {.scoop = Scoop{0.15f,
+                     0.95f,
+                     {{{0, 0.085f}, {0.25f, 0.095f}, {1, 0}}},
+                     {{{0, 0.1f}, {0.3f, 0.13f}, {1, 0.07f}}},
+                     2.6f,
+                     0.19f}}},
+    {13,
+     {.scoop = Scoop{0.42f,
+                     0.9f,
+                     {{{0, 0.09f}, {0.5f, 0.11f}, {0.9f, 0.08f}, {1, 0}}},
+                     {{{0, 0.2f}, {0.5f, 0.24f}, {1, 0.18f}}},
+                     3,
+                     0,
+                     0.03f},
+      .louvres = true}},
 };
 
 float SkinHeight(const Coachwork& car, float x, float z) {
@@ -105,18 +139,22 @@ void AddFasteners(const Coachwork& car, const HoodDesign& design, Assembly& half
         const float z = HoodStart(body) + (body.nose.sweep + body.nose.point) * 0.4f + 0.13f;
         const Vec3 pin(x * 0.9f, SkinHeight(car, x * 0.9f, z), z);
         half.Add(Cylinder(pin - Vec3(0, 0.01f, 0), pin + Vec3(0, 0.006f, 0), 0.028f, 10) +
-                     Cylinder(pin, pin + Vec3(0, 0.025f, 0), 0.007f, 6), Surfaces::Chrome);
+                     Cylinder(pin, pin + Vec3(0, 0.025f, 0), 0.007f, 6),
+                 Surfaces::Chrome);
     }
     for (int slat = 0; design.louvres && slat < 7; ++slat) {
         const float z = centre - 0.26f + slat * 0.07f, y = SkinHeight(car, x, z);
         const float tilt = glm::degrees(std::atan2(SkinHeight(car, x + 0.05f, z) - y, 0.05f));
-        half.Add(Box({}, {x * 0.36f, 0.008f, 0.06f}).TurnedX(-18).TurnedZ(tilt).Moved({x, y + 0.008f, z}), Surfaces::Satin);
+        half.Add(Box({}, {x * 0.36f, 0.008f, 0.06f}).TurnedX(-18).TurnedZ(tilt).Moved({x, y + 0.008f, z}),
+                 Surfaces::Satin);
     }
 }
 
 Assembly ShapeHood(const Coachwork& car, const HoodDesign& design, bool isOpen) {
     const float engine = HoodCentre(car.body).z;
-    const Region hole = [&](Vec3 p) { return RoundedRectangle({p.x, p.z}, {0, engine - 0.04f}, {0.38f, 0.68f}, 0.07f); };
+    const Region hole = [&](Vec3 p) {
+        return RoundedRectangle({p.x, p.z}, {0, engine - 0.04f}, {0.38f, 0.68f}, 0.07f);
+    };
     Assembly assembly;
     Shape panel = car.hood;
     if (isOpen) {

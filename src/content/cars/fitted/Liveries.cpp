@@ -18,7 +18,8 @@ Assembly FlankStripes(const Coachwork& car, const Bands& colors) {
     for (const std::uint32_t color : colors) {
         const Cut band = Trace(car.shell, [&](Vec3 p) {
             const float line = body.belt(p.z) - drop - 0.16f * Ease(body.rear.z - 0.3f, body.rear.z - 1.1f, p.z);
-            return std::max({std::abs(p.y - line) - Width / 2, body.front.z + 0.4f - p.z, p.z - body.length + 0.2f, 0.5f - p.x});
+            return std::max(
+                {std::abs(p.y - line) - Width / 2, body.front.z + 0.4f - p.z, p.z - body.length + 0.2f, 0.5f - p.x});
         });
         assembly.Add(band.piece.Inflated(Film * 2), Surfaces::Gloss(color));
         drop += Width + 0.008f;
@@ -50,9 +51,12 @@ Shape VinylRoof(const Coachwork& car) {
 Shape DoorSkin(const Coachwork& car) {
     const Vec2 door = DoorSpan(car.body);
     const float bottom = car.body.sill(door.x) + 0.1f;
-    return Trace(car.shell, [&](Vec3 p) {
-               return RoundedRectangle({p.z, p.y}, {(door.x + door.y) / 2, bottom + 1}, {door.y - door.x - 0.02f, 2}, 0.1f);
-           }).piece;
+    return Trace(car.shell,
+                 [&](Vec3 p) {
+                     return RoundedRectangle({p.z, p.y}, {(door.x + door.y) / 2, bottom + 1},
+                                             {door.y - door.x - 0.02f, 2}, 0.1f);
+                 })
+        .piece;
 }
 
 Assembly FenderDecals(const Coachwork& car, Finish finish) {
@@ -86,8 +90,8 @@ void ListLiveryPanels(const BodySpec& body, Recipes& recipes) {
         {"PinkOrangeBlue", {0xff4fa0, 0xff8a00, 0x1060e0}},  {"RedBlackYellow", {0xd81818, 0x0c0c0c, 0xffd400}},
         {"RedBlueYellow", {0xd81818, 0x1060e0, 0xffd400}},   {"WhiteYellowGreen", {0xf4f4f4, 0xffd400, 0x18a048}}};
     for (const auto& [name, colors] : stripes) {
-        recipes["Stripes" + name] =
-            MeshRecipe(Forward, {Finish::Solid}, [bands = colors](const Coachwork& car) { return FlankStripes(car, bands); });
+        recipes["Stripes" + name] = MeshRecipe(
+            Forward, {Finish::Solid}, [bands = colors](const Coachwork& car) { return FlankStripes(car, bands); });
     }
 }
 

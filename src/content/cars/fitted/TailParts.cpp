@@ -21,7 +21,8 @@ Recipe Plate(std::uint32_t ground, std::uint32_t ink) {
                     assembly.Add(Box(centre + Vec3(0, 0.056f, 0), {0.305f, 0.024f, 0.011f}), Surfaces::Dull(0xff7a1a));
                     return assembly;
                 });
-                fitter.AddText(fitter.root, "PlateText", {PlateCentre(fitter.body) + Vec3(0, -0.012f, 0.008f), {0, 0, 1}},
+                fitter.AddText(fitter.root, "PlateText",
+                               {PlateCentre(fitter.body) + Vec3(0, -0.012f, 0.008f), {0, 0, 1}},
                                {.height = 0.1f, .color = Color::Hex(ink), .room = {0.31f, 0.11f}});
             }};
 }
@@ -58,7 +59,8 @@ Vec3 ChuteMount(const BodySpec& body) {
 void ListTailParts(const BodySpec& body, Recipes& recipes) {
     if (body.open) return;
     if (body.id != Roadster) recipes["Plate"] = Plate(0xf0f0ea, 0x14204a);
-    if (body.id == Special::FastProMod || body.id == 66 || body.id == 68) recipes["PlateRacer"] = Plate(0x141414, 0xffc400);
+    if (body.id == Special::FastProMod || body.id == 66 || body.id == 68)
+        recipes["PlateRacer"] = Plate(0x141414, 0xffc400);
     if (body.id >= Special::TwoEngines) {
         recipes["Wheelie1"] = Shared("Vehicles/Wheelie1");
         recipes["Wheelie2"] = Shared("Vehicles/Wheelie2");

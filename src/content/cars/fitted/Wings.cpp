@@ -35,7 +35,9 @@ Shape Fin(const Perch& perch, float x, const Outline& outline, float thickness =
 }
 
 Assembly Ducktail(const Perch& perch) {
-    const Outline section = {{-0.2f, -0.03f - perch.drop}, {-0.2f, -0.005f}, {-0.05f, 0.045f}, {0.07f, 0.135f}, {0.08f, 0.12f}, {0, -0.03f - perch.drop}};
+    const Outline section = {
+        {-0.2f, -0.03f - perch.drop}, {-0.2f, -0.005f}, {-0.05f, 0.045f}, {0.07f, 0.135f}, {0.08f, 0.12f},
+        {0, -0.03f - perch.drop}};
     Assembly half;
     half.Add(Fin(perch, perch.width / 2, section, perch.width), Finish::Wing);
     return half;
@@ -45,7 +47,8 @@ Assembly PedestalWing(const Perch& perch, float height, float chord, float plate
     const float span = perch.width + 0.05f, foot = -perch.drop - 0.08f;
     Assembly half;
     half.Add(Airfoil(chord, span).TurnedX(-3).Moved(perch.edge + Vec3(0, height, 0.06f - chord)), Finish::Wing);
-    half.Add(Box(perch.edge + Vec3(span, height + 0.025f, 0.07f - chord / 2), {0.012f, plate, chord * 1.15f}, 0.005f), Finish::Wing);
+    half.Add(Box(perch.edge + Vec3(span, height + 0.025f, 0.07f - chord / 2), {0.012f, plate, chord * 1.15f}, 0.005f),
+             Finish::Wing);
     const Outline post = {{-0.24f, foot}, {-0.15f, height + 0.01f}, {-0.04f, height + 0.02f}, {-0.09f, foot}};
     half.Add(Fin(perch, perch.width * (height > 0.2f ? 0.55f : 0.72f), post, 0.016f), Surfaces::Satin);
     return half;
@@ -55,10 +58,22 @@ Assembly PedestalWing(const Perch& perch, float height, float chord, float plate
 Assembly DeckWing(const Perch& perch, float length, float plate) {
     const float rise = length * 0.07f, x = perch.width, foot = -perch.drop - 0.05f;
     Assembly half;
-    half.Add(Fin(perch, x / 2, {{-0.12f, foot}, {-0.12f, 0.004f}, {length, rise}, {length, rise - 0.012f}, {0.02f, -0.014f}}, x), Finish::Wing);
-    half.Add(Fin(perch, x, {{-0.3f, foot}, {-0.3f, 0.01f - perch.drop}, {length * 0.6f, rise + plate}, {length + 0.03f, rise + plate}, {length + 0.03f, -0.07f}, {0, foot}}), Finish::Wing);
+    half.Add(Fin(perch, x / 2,
+                 {{-0.12f, foot}, {-0.12f, 0.004f}, {length, rise}, {length, rise - 0.012f}, {0.02f, -0.014f}}, x),
+             Finish::Wing);
+    half.Add(Fin(perch, x,
+                 {{-0.3f, foot},
+                  {-0.3f, 0.01f - perch.drop},
+                  {length * 0.6f, rise + plate},
+                  {length + 0.03f, rise + plate},
+                  {length + 0.03f, -0.07f},
+                  {0, foot}}),
+             Finish::Wing);
     half.Add(Box(perch.edge + Vec3(x / 2, rise + 0.016f, length), {x, 0.04f, 0.008f}), Surfaces::Satin);
-    half.Add(Tube({perch.edge + Vec3(x * 0.6f, rise - 0.012f, length * 0.85f), perch.edge + Vec3(x * 0.6f, -0.26f, -0.05f)}, 0.007f), Surfaces::Chrome);
+    half.Add(
+        Tube({perch.edge + Vec3(x * 0.6f, rise - 0.012f, length * 0.85f), perch.edge + Vec3(x * 0.6f, -0.26f, -0.05f)},
+             0.007f),
+        Surfaces::Chrome);
     return half;
 }
 
@@ -66,19 +81,22 @@ Assembly TowerWing(const Perch& perch) {
     constexpr float Height = 0.52f;
     const float foot = -perch.drop - 0.08f, x = perch.width - 0.02f;
     Assembly half;
-    half.Add(Fin(perch, x, {{-0.5f, foot}, {-0.12f, Height + 0.04f}, {0.13f, Height + 0.06f}, {-0.06f, foot}}, 0.035f), Finish::Wing);
+    half.Add(Fin(perch, x, {{-0.5f, foot}, {-0.12f, Height + 0.04f}, {0.13f, Height + 0.06f}, {-0.06f, foot}}, 0.035f),
+             Finish::Wing);
     half.Add(Airfoil(0.23f, x).Moved(perch.edge + Vec3(0, Height, -0.11f)), Finish::Wing);
     return half;
 }
 
 Assembly Splitter(const Coachwork& car) {
     Assembly half;
-    Dresser(car.body, car.skin, half).Add({.kind = Feature::Kind::Splitter, .size = Vec2(1), .slant = 0.04f, .depth = 0.12f, .coat = Finish::Wing});
+    Dresser(car.body, car.skin, half)
+        .Add({.kind = Feature::Kind::Splitter, .size = Vec2(1), .slant = 0.04f, .depth = 0.12f, .coat = Finish::Wing});
     return half;
 }
 
 Recipe WingRecipe(Fitter::Facing facing, std::function<Assembly(const Coachwork&)> half) {
-    return MeshRecipe(facing, {Finish::Wing, Finish::Solid}, [half](const Coachwork& car) { return half(car).Mirror(); });
+    return MeshRecipe(facing, {Finish::Wing, Finish::Solid},
+                      [half](const Coachwork& car) { return half(car).Mirror(); });
 }
 
 Recipe Perched(Fitter::Facing facing, std::function<Assembly(const Perch&)> half) {
@@ -89,10 +107,12 @@ Vec3 LightBarCentre(const BodySpec& body) { return {0, body.cabin.height + 0.08f
 
 void AddBeacon(const Fitter& fitter, Object& bar, const std::string& side, float x, Color color) {
     for (const bool isOn : {true, false}) {
-        Object& beacon = fitter.AddAnchor(bar, side + (isOn ? "OnGO" : "OffGO"), LightBarCentre(fitter.body) + Vec3(x, 0, 0));
+        Object& beacon =
+            fitter.AddAnchor(bar, side + (isOn ? "OnGO" : "OffGO"), LightBarCentre(fitter.body) + Vec3(x, 0, 0));
         const auto lens = [=] {
             Sculpture sculpture;
-            sculpture.Add(Box({}, {0.5f, 0.085f, 0.22f}, 0.035f), Surfaces::Glowing(Linear(color) * (isOn ? 1 : 0.3f), isOn ? 5 : 0));
+            sculpture.Add(Box({}, {0.5f, 0.085f, 0.22f}, 0.035f),
+                          Surfaces::Glowing(Linear(color) * (isOn ? 1 : 0.3f), isOn ? 5 : 0));
             return sculpture;
         };
         beacon.Add<Renderer>(SculptedMesh("Beacon", lens, 0));
@@ -105,7 +125,9 @@ void BuildPoliceKit(Fitter& fitter) {
     fitter.AddMeshes({Finish::Solid}, [](const Coachwork& car) {
         const Vec3 bar = LightBarCentre(car.body);
         Assembly half = PushBar(car);
-        half.Add(Box(bar + Vec3(0.27f, -0.045f, 0), {0.54f, 0.025f, 0.22f}, 0.01f) + Box(bar + Vec3(0.45f, -0.09f, 0), {0.05f, 0.08f, 0.16f}), Surfaces::Satin);
+        half.Add(Box(bar + Vec3(0.27f, -0.045f, 0), {0.54f, 0.025f, 0.22f}, 0.01f) +
+                     Box(bar + Vec3(0.45f, -0.09f, 0), {0.05f, 0.08f, 0.16f}),
+                 Surfaces::Satin);
         half.Add(Box(bar, {0.13f, 0.07f, 0.18f}, 0.01f), Surfaces::Aluminum);
         return half.Mirror();
     });
@@ -124,8 +146,10 @@ void ListWings(const BodySpec& body, Recipes& recipes) {
     recipes["Wing3"] = Perched(Turned, [](const Perch& perch) { return DeckWing(perch, 0.45f, 0.09f); });
     const std::array premium = {
         Perched(Forward, [](const Perch& perch) { return PedestalWing(perch, 0.3f, 0.36f, 0.2f); }),
-        Perched(Forward, [](const Perch& perch) { return DeckWing(perch, 0.75f, 0.22f); }), Perched(Forward, TowerWing)};
-    for (int index = 0; index < body.premiumWings; ++index) recipes[fmt::format("Wing{}", FirstPremiumWing + index)] = premium.at(index);
+        Perched(Forward, [](const Perch& perch) { return DeckWing(perch, 0.75f, 0.22f); }),
+        Perched(Forward, TowerWing)};
+    for (int index = 0; index < body.premiumWings; ++index)
+        recipes[fmt::format("Wing{}", FirstPremiumWing + index)] = premium.at(index);
 
     if (body.id == Special::FastProMod) recipes["WingLivery"] = premium[1];
     if (body.id == Special::Splitter || body.id == Special::Police) recipes["Wing1"] = WingRecipe(Turned, Splitter);
@@ -138,7 +162,8 @@ void ListWings(const BodySpec& body, Recipes& recipes) {
         });
     }
     // Here the choice of wing picks the body model, and adds nothing to it.
-    if (body.id == Special::BodyStyles) recipes["Wing1"] = recipes["Wing2"] = recipes["Wing3"] = {Turned, [](Fitter&) {}};
+    if (body.id == Special::BodyStyles)
+        recipes["Wing1"] = recipes["Wing2"] = recipes["Wing3"] = {Turned, [](Fitter&) {}};
 }
 
 }  // namespace kestrune::Cars
