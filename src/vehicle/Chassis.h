@@ -8,7 +8,7 @@ class Object;
 namespace Chassis {
 
 inline constexpr float Mass = 1400;               ///< kg
-inline constexpr float maxMotorTorque = 550;      ///< N m
+inline constexpr float maxMotorTorque = 503;      ///< N m
 inline constexpr float maxBrakeTorque = 8000;     ///< N m
 inline constexpr float antiRollBarForce = 20000;  ///< N per m of difference in spring travel
 

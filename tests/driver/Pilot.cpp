@@ -15,7 +15,7 @@ namespace kestrune {
 namespace {
 
 constexpr double LongWait = 120;  ///< seconds
-constexpr double Rollout = 0.37;  ///< seconds that the starter car takes to leave the stage beam
+constexpr double Rollout = 0.57;  ///< seconds that the starter car takes to leave the stage beam
 
 struct Control {
     Key key;

@@ -4,62 +4,37 @@
 #include "online/rooms/StartRace.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/scene/Random.h"
+#include "race/modes/CareerClasses.h"
 #include "race/modes/DigitEditors.h"
 #include "race/modes/RaceCareer.h"
 #include "race/modes/RaceMenu.h"
 #include "race/modes/RacePanel.h"
+#include "race/timing/Options.h"
 
 namespace kestrune {
 namespace {
 
-struct CareerTournament {
-    std::string_view key;
-    Location track;
-    bool hasDialIn;
-    bool offersDelayBox;
-};
-
-constexpr CareerTournament CareerTournaments[] = {
-    {"StreetTournament", Location::street, true, false},     {"ProTournament", Location::dragstrip, true, false},
-    {"SuperProTournament", Location::dragstrip, true, true}, {"RadialTournament", Location::street, false, true},
-    {"OutlawTournament", Location::street, false, true},     {"QuickTournament", Location::dragstrip, false, true},
-};
-
-constexpr int FinalRound = 4;
+constexpr const char* RoundNotes[] = {"... First Round ...", "... Second Round ...", "... Semi Finals ...",
+                                      "!!! Final Round !!!"};
 
 /// Null once it is lost.
-const CareerTournament* CurrentTournament() {
-    const auto found = std::ranges::find(CareerTournaments, Memory::GameSubScreen, &CareerTournament::key);
-    return found == std::end(CareerTournaments) ? nullptr : found;
+const CareerClass* CurrentTournament() {
+    const auto found = std::ranges::find(CareerClasses, Memory::GameSubScreen, &CareerClass::key);
+    return found == std::end(CareerClasses) ? nullptr : found;
 }
 
-struct Round {
-    const char* text;
-    std::string opponent;
-};
-
-Round CurrentRound() {
-    const auto first = [](const std::vector<std::string>& names) { return names.empty() ? "" : names.front(); };
-    switch (Memory::RoundNumber) {
-        case 1: return {"... First Round ...", first(Memory::Round1)};
-        case 2: return {"... Second Round ...", first(Memory::Round2)};
-        case 3: return {"... Semi Finals ...", first(Memory::Round3)};
-        default: return {"!!! Final Round !!!", Memory::Round4};
-    }
-}
-
-void DrawEditors(Gui& gui, const CareerTournament& tournament) {
+void DrawEditors(Gui& gui, const CareerClass& tournament) {
     constexpr float DialInOnlyPlateY = 0.485f;
     if (!tournament.offersDelayBox) {
         DrawDialInEditor(gui, DialInOnlyPlateY);
-    } else if (tournament.hasDialIn) {
+    } else if (Options::HasDialin(tournament.key)) {
         DrawDialEditors(gui, RaceMenu::PartIndex, 1, DialInOnlyPlateY);
     } else if (CurrentCarHasDelayBox()) {
         DrawDelayBoxEditor(gui, PagedPlateY);
     }
 }
 
-void EnterRound(const CareerTournament& tournament, const std::string& opponent) {
+void EnterRound(const CareerClass& tournament, const std::string& opponent) {
     if (!Rooms().IsConnected()) return;
     MenuDriver::DisableCurrentMenus();
 
@@ -69,7 +44,7 @@ void EnterRound(const CareerTournament& tournament, const std::string& opponent)
     StartRace::PrepareSoloRun(tournament.track, lane, names.left + " vs " + names.right);
     Memory::CompetitorName = opponent;
     Memory::Dial = {};
-    if (tournament.hasDialIn) Memory::Dial[lane] = Memory::DialIn;
+    if (Options::HasDialin(tournament.key)) Memory::Dial[lane] = Memory::DialIn;
     StartRace::CreateSoloRoom('D', Memory::UserName);
 }
 
@@ -79,14 +54,13 @@ void RaceCareer::DrawLeftPanelTournamentOptions(Gui& gui) {
     gui.Label(AtPanel(0.032f, 0.16f, 0.16f, 0.25f), "Round");
     gui.Label(AtPanel(0.032f, 0.175f, 0.16f, 0.25f), "RoundNumberBig", std::to_string(Memory::RoundNumber));
 
-    const CareerTournament* tournament = CurrentTournament();
+    const CareerClass* tournament = CurrentTournament();
     if (tournament) DrawEditors(gui, *tournament);
 
-    if (tournament && Memory::RoundNumber <= FinalRound) {
-        const Round round = CurrentRound();
-        DrawPanelNote(gui, 0.555f, round.text);
+    if (tournament && Memory::RoundNumber <= CareerRounds) {
+        DrawPanelNote(gui, 0.555f, RoundNotes[Memory::RoundNumber - 1]);
         if (gui.Button(AtPanel(0.042f, 0.645f, 0.14f, 0.075f), "Button", Tr("ENTER")))
-            EnterRound(*tournament, round.opponent);
+            EnterRound(*tournament, CareerDriver(Memory::RoundNumber));
         return;
     }
     DrawPanelNote(gui, 0.555f, tournament ? "... Winner!!! ..." : "... You Lost ...");

@@ -28,10 +28,7 @@ void DrawNeedle(Gui& gui, const char* style, float degrees) {
     DrawTurned(gui, ByWidth(0.0256f, 0.0702f, 0.072f, 0.03321f), style, degrees, {0.084f, 0.0824f});
 }
 
-bool HasNitrous(const Vehicle& car) {
-    const Adder adder = car.PowerAdder();
-    return adder == Adder::NitrousPlate || adder == Adder::NitrousFogger || adder == Adder::MultiStageNitrous;
-}
+bool HasNitrous(const Vehicle& car) { return IsNitrous(car.PowerAdder()); }
 
 /// Psi a second.
 float NeedleRate(Adder adder) {

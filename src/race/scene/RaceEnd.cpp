@@ -8,6 +8,7 @@
 #include "platform/rooms/RoomClient.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Scenes.h"
+#include "race/modes/CareerClasses.h"
 #include "race/scene/CareerPrizes.h"
 #include "race/scene/ComputerOpponent.h"
 #include "race/scene/Dashboard.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int Bonus = 100;
 constexpr int LongestStreak = 10;
-constexpr int CareerRounds = 4;
 constexpr int ComputerWinMoney[] = {250, 500, 1000};  ///< by difficulty
 
 void RoughenShiftPoints() {

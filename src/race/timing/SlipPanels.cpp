@@ -9,6 +9,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/Screen.h"
 #include "platform/gui/Gui.h"
+#include "race/modes/CareerClasses.h"
 #include "race/timing/Options.h"
 #include "race/timing/Statistics.h"
 #include "race/timing/TimingSystem.h"
@@ -18,7 +19,6 @@ namespace kestrune {
 namespace {
 
 constexpr char ShowShiftsKey[] = "ShowShiftToggle";
-constexpr int LastCareerRound = 4;
 
 constexpr const char* RearTires[] = {"Street Tires",  "x235 Drag Radial", "x275 Drag Radial", "315 Drag Radial",
                                      "28x10.5 Slick", "29.5x10.5 Slick",  "29.5x10.5W Slick", "33x10.5W Slick",
@@ -148,7 +148,7 @@ void DrawPayoutColumn(Gui& gui, bool detailed) {
     if (detailed && !careerPass && Memory::VehicleBreakdownTimeTicket) return DrawVehicleBreakdown(gui);
 
     gui.Label(At(0.87f, 0.08f, 0.17f, 0.05f), "TimeTicketAnalysis", Tr("Payout"));
-    if (careerPass && Memory::RoundNumber <= LastCareerRound && Statistics::PlayerWon()) {
+    if (careerPass && Memory::RoundNumber <= CareerRounds && Statistics::PlayerWon()) {
         gui.Label(At(0.776f, 0.075f, 0.19f, 0.66f), "AnalysisBody", Tr("Payout At End Of Tournament"));
     } else {
         DrawRoundMoney(gui, detailed);

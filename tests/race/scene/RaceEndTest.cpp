@@ -73,12 +73,16 @@ TEST_F(RaceEnd, PaysACareerWhenItIsLostOrWon) {
     Header::ClassIndex = 1;
     EXPECT_EQ(round(Left), 0);
     EXPECT_TRUE(game.Shows("Payout At End Of Tournament"));
+    game.Tap("NextChangeIcon");
+    game.Expect("2nd Round $150 Dollars to Win!");
     EXPECT_EQ(round(Right), CleanPassMoney + 200 + 100 + 75);
 
     Memory::RoundNumber = 4;
     TimingSystem::money = {};
     EXPECT_EQ(round(Left), 200 + 200 + 1000);
     EXPECT_EQ(Memory::TournamentWins, 1);
+    game.Tap("NextChangeIcon");
+    game.Expect("You Win!!!");
 }
 
 TEST_F(RaceEnd, SettlesWagers) {

@@ -14,7 +14,9 @@ namespace kestrune::Cars {
 namespace {
 
 constexpr int CarLayer = 10;
-constexpr float ProbeLength = 0.74f;
+/// The probe reaches from the front tyre's leading edge to well behind it. The computer launches 0.35 s before the
+/// green, so the quickest car must take that long to clear the beam.
+constexpr float ProbeLength = 1.65f, ProbeReach = 0.37f;
 constexpr float ColliderClearance = 0.36f;  ///< m; a slammed car on small tyres must not scrape
 const Vec3 Across(-1, 1, 1);                ///< takes a point to the passenger's side
 
@@ -55,7 +57,7 @@ void AddColliders(const Fitter& fitter) {
     Object& probe = fitter.AddAnchor(fitter.root.AddChild("Probes"), "Stage", {0, FrontTyre, body.front.z});
     probe.tag = "Stage";
     probe.layer = CarLayer;
-    probe.Add<Trigger>(Vec3(1.6f, ProbeLength, ProbeLength));
+    probe.Add<Trigger>(Vec3(1.6f, 2 * ProbeReach, ProbeLength), Vec3(0, 0, ProbeReach - ProbeLength / 2));
 }
 
 void AddAnchors(const Fitter& fitter) {

@@ -1,0 +1,125 @@
+#include "header/CareerLadder.h"
+
+#include <fmt/format.h>
+
+#include "core/LangResolver.h"
+#include "header/Header.h"
+#include "platform/base/Format.h"
+#include "platform/gui/Gui.h"
+#include "platform/text/RichText.h"
+#include "race/modes/CareerClasses.h"
+#include "race/scene/CareerPrizes.h"
+
+namespace kestrune {
+namespace {
+
+/// A pairing's two lines: the upper turns down and the lower turns up.
+struct Fork {
+    float upperY, upperHeight, lowerY, lowerHeight;
+};
+
+/// One round. Its left half is filled from the top, then its right half.
+struct LadderRound {
+    PerLane<float> nameX;
+    std::vector<float> nameYs;
+    PerLane<float> lineX;
+    std::vector<Fork> forks;
+};
+
+const LadderRound Rounds[] = {
+    {{0.005f, 0.635f},
+     {0.065f, 0.125f, 0.195f, 0.255f, 0.325f, 0.385f, 0.455f, 0.515f},
+     {0.01f, 0.63f},
+     {{0.145f, 0.05f, 0.155f, 0.05f},
+      {0.275f, 0.05f, 0.285f, 0.05f},
+      {0.405f, 0.05f, 0.415f, 0.05f},
+      {0.535f, 0.05f, 0.545f, 0.05f}}},
+    {{0.11f, 0.53f},
+     {0.095f, 0.225f, 0.355f, 0.485f},
+     {0.11f, 0.53f},
+     {{0.175f, 0.08f, 0.255f, 0.05f}, {0.435f, 0.08f, 0.515f, 0.05f}}},
+    {{0.21f, 0.43f}, {0.16f, 0.42f}, {0.21f, 0.43f}, {{0.24f, 0.14f, 0.36f, 0.14f}}},
+};
+
+constexpr const char* RoundNames[] = {"1st Round", "2nd Round", "Semi Final", "Final Round"};
+
+bool Lost() { return Memory::GameSubScreen == "TournamentLose"; }
+/// A lost ladder is filled in to its end.
+bool Shows(int round) { return round <= Memory::RoundNumber || Lost(); }
+std::string PlayerName() { return EscapeTags(Memory::UserName); }
+
+/// Slot 0 is the player's, until he is out; then it goes to whoever he met or would have met in the round before.
+std::string NameAt(int round, int slot) {
+    if (slot > 0) return CareerDriver(round, slot - 1);
+    return Lost() && round > 1 && Memory::RoundNumber <= round ? CareerDriver(round - 1) : PlayerName();
+}
+
+void DrawName(Gui& gui, float x, float y, int round, int slot) {
+    if (Shows(round)) gui.Label(At(x, y, 0.1f, 0.12f), "TournamentText", NameAt(round, slot));
+}
+
+void DrawRound(Gui& gui, int round, const LadderRound& layout) {
+    int slot = 0;
+    for (Lane side : BothLanes) {
+        const bool left = side == Lane::Left;
+        for (const Fork& fork : layout.forks) {
+            gui.Label(At(layout.lineX[side], fork.upperY, 0.1f, fork.upperHeight),
+                      left ? "TournamentTL" : "TournamentTR");
+            gui.Label(At(layout.lineX[side], fork.lowerY, 0.1f, fork.lowerHeight),
+                      left ? "TournamentBL" : "TournamentBR");
+        }
+        for (float y : layout.nameYs) DrawName(gui, layout.nameX[side], y, round, slot++);
+    }
+}
+
+void DrawFinal(Gui& gui) {
+    gui.Label(At(0.31f, 0.32f, 0.1f, 0.14f), "HorizontalLine");
+    gui.Label(At(0.33f, 0.42f, 0.1f, 0.14f), "HorizontalLine");
+    DrawName(gui, 0.31f, 0.24f, CareerRounds, 0);
+    DrawName(gui, 0.33f, 0.34f, CareerRounds, 1);
+}
+
+std::string Green(const std::string& text) { return "<color=green>" + text + "</color>"; }
+
+std::string Matchup(int round) {
+    const int prize = CareerPrize(Header::ClassIndex, round);
+    const std::string amount = prize < 10000 ? std::to_string(prize) : FormatGrouped(prize);
+    return fmt::format("{} vs {}\n{}", PlayerName(), CareerDriver(round),
+                       Tr(fmt::format("{} ${} Dollars to Win!", RoundNames[round - 1], amount)));
+}
+
+void DrawOutcome(Gui& gui) {
+    const int round = Memory::RoundNumber;
+    const auto message = [&gui](const std::string& text) {
+        gui.Label(At(0.33f, 0.065f, 0.08f, 0.15f), "BodyText", text);
+    };
+    const auto crown = [&gui](const std::string& text) {
+        gui.Label(At(0.215f, 0.465f, 0.31f, 0.195f), "Winner");
+        gui.Label(At(0.24f, 0.5525f, 0.26f, 0.1f), "BodyText", text);
+    };
+
+    gui.StyleOf("BodyText").alignment = Anchor::MiddleCenter;
+    if (Lost()) {
+        const std::string champion = CareerDriver(round == 2 || round == 4 ? 3 : CareerRounds);
+        message(fmt::format("{}{}\n{}{}", Tr("You Lost Round "), round - 1, champion, Tr(" Wins Tournament")));
+        crown(Green(champion + "!"));
+    } else if (round > CareerRounds) {
+        message(Green("You Win!!!\n"));
+        crown(PlayerName() + "!");
+    } else {
+        message(Green(Matchup(round)));
+        gui.Label(At(0.33f, 0.47f, 0.08f, 0.15f), "Trophy");
+    }
+    gui.StyleOf("BodyText").alignment = Anchor::MiddleLeft;
+}
+
+}  // namespace
+
+void DrawCareerLadder(Gui& gui) {
+    if (Memory::RoundNumber < 1) return;
+    for (int i = 0; i < std::ssize(Rounds); ++i) DrawRound(gui, i + 1, Rounds[i]);
+    DrawFinal(gui);
+    DrawOutcome(gui);
+}
+
+}  // namespace kestrune
