@@ -10,11 +10,16 @@
 #include "driver/Pilot.h"
 #include "online/rooms/RoomList.h"
 #include "online/rooms/StartRace.h"
+#include "platform/base/Format.h"
 #include "platform/base/Json.h"
+#include "platform/base/Strings.h"
 #include "platform/rooms/RoomClient.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
 #include "race/timing/TimeTicketData.h"
 #include "race/timing/TimingSystem.h"
 #include "support/RealServer.h"
+#include "support/ScriptedPlayer.h"
 #include "support/Scripts.h"
 
 namespace kestrune {
@@ -25,28 +30,40 @@ constexpr double LongWait = 600;
 
 using Drive = std::function<void(Driver&)>;
 
-/// Enters a bracket race, as its host in the left lane or as the guest, and reports what that player's slip says.
-Json Race(const std::string& url, bool host, float dialIn, const Drive& drive) {
-    Driver game({.game = {.server = url, .seed = host ? 1 : 2, .speed = Speed}});
-    game.Play(Scripts::CreateAccount(host ? "Ann" : "Bob"));
+DriverOptions OptionsFor(const std::string& url, uint64_t seed) {
+    return {.game = {.server = url, .seed = seed, .speed = Speed}};
+}
+
+void GoToBracketLobby(Driver& game, const std::string& name) {
+    game.Play(Scripts::CreateAccount(name));
     game.WaitFor(
         "no lobby", [] { return !Rooms().IsOffline() && Rooms().State() == RoomState::InLobby; }, LongWait);
     MenuDriver::ActivateMain("RaceMenu");
     MenuDriver::UpdateGameSubScreen("Bracket");
+}
+
+void HostInLeftLane() {
+    RaceRoomParameters room;
+    room.lobbyOptions.SetRoomType(RoomType::Bracket);
+    room.lobbyOptions.SetTrack(Location::dragstrip);
+    room.lobbyOptions.SetTree(TreeType::Sportsman);
+    room.lobbyOptions.SetLane(Lane::Left);
+    StartRace::NewRace(room);
+}
+
+void JoinFirstRoom(Driver& game) {
+    const auto rooms = [] { return ListedRaces(RoomType::Bracket); };
+    game.WaitFor(
+        "no room", [&] { return !rooms().empty() && !rooms()[0].options.RoomFull(); }, LongWait);
+    StartRace::JoinRace(RoomList::CreateJoinRoomParameters(rooms()[0]), rooms()[0].name);
+}
+
+/// Drives one side of a bracket race, and reports what that player's slip says.
+Json Race(const std::string& url, bool host, float dialIn, const Drive& drive) {
+    Driver game(OptionsFor(url, host ? 1 : 2));
+    GoToBracketLobby(game, host ? "Ann" : "Bob");
     Memory::DialIn = dialIn;
-    if (host) {
-        RaceRoomParameters room;
-        room.lobbyOptions.SetRoomType(RoomType::Bracket);
-        room.lobbyOptions.SetTrack(Location::dragstrip);
-        room.lobbyOptions.SetTree(TreeType::Sportsman);
-        room.lobbyOptions.SetLane(Lane::Left);
-        StartRace::NewRace(room);
-    } else {
-        const auto rooms = [] { return ListedRaces(RoomType::Bracket); };
-        game.WaitFor(
-            "no room", [&] { return !rooms().empty() && !rooms()[0].options.RoomFull(); }, LongWait);
-        StartRace::JoinRace(RoomList::CreateJoinRoomParameters(rooms()[0]), rooms()[0].name);
-    }
+    host ? HostInLeftLane() : JoinFirstRoom(game);
 
     drive(game);
     game.WaitFor(
@@ -100,6 +117,33 @@ TEST(Duel, IsLostByAPlayerWhoNeverStages) {
     const Json report = Duel({10, 10}, pass, watch);
     EXPECT_TRUE(report["analysis"].get<std::string>().ends_with(
         "Right Lane Did Not Stage Giving the Automatic Win to the Left Lane"));
+}
+
+TEST(Duel, SendsAGuestWithoutACarAwayAndWaitsForAnother) {
+    RealServer server({"--speed", std::to_string(Speed)});
+    Driver game(OptionsFor(server.Url(), 1));
+    GoToBracketLobby(game, "Ann");
+    HostInLeftLane();
+    game.Expect("Waiting On Competitor...", LongWait);
+
+    ScriptedPlayer guest(NetworkDialer("127.0.0.1", server.Port(), Speed), Time::Real);
+    const auto waitFor = [&](const char* what, auto condition) {
+        game.WaitFor(
+            what, [&] { return guest.Step(), condition(); }, LongWait);
+    };
+    guest.client.Connect(Format(Memory::onlineVersion, "0.00"));
+    waitFor("no listed room", [&] { return !guest.client.RoomList().empty(); });
+    guest.client.JoinRoom(Rooms().CurrentRoom()->name);
+    waitFor("no entry", [&] { return guest.client.InRoom() && !Rooms().CurrentRoom()->open; });
+
+    guest.client.CreateObject("Places/_Garage", {}, {}, {});
+    guest.client.Call("KickPlayer", Rooms().LocalPlayerId());
+    waitFor("no kick", [&] { return Contains(Join(guest.TakeHeard(), ","), "KickPlayer from"); });
+    EXPECT_FALSE(World::Find("OrbitTarget"));
+    ASSERT_TRUE(Rooms().InRoom());
+    EXPECT_TRUE(Rooms().CurrentRoom()->open);
+    EXPECT_FALSE(CurrentLobbyOptions()->RoomFull());
+    EXPECT_TRUE(Memory::LockedCar);
 }
 
 }  // namespace

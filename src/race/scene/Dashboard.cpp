@@ -7,6 +7,7 @@
 #include "platform/device/Screen.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
+#include "platform/rooms/NetView.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
@@ -69,6 +70,8 @@ bool MustBackUp(const Vehicle& car) {
 }  // namespace
 
 void Dashboard::OnWake() {
+    // A car that another player creates must not wipe the stakes of this race.
+    if (const Handle<NetView> view = Owner().Get<NetView>(); view && !view->IsMine()) return;
     bDashAwake = true;
     subtractedGrudgeMoney = false;
     grudgeMoneyMultiplier = 0;

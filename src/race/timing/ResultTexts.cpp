@@ -8,6 +8,7 @@
 
 #include "core/Memory.h"
 #include "platform/base/Format.h"
+#include "platform/text/RichText.h"
 #include "race/timing/Statistics.h"
 
 namespace kestrune::ResultTexts {
@@ -62,10 +63,10 @@ constexpr FoulWording FoulWordings[] = {
 constexpr float SlowReaction = 0.1f;
 
 ResultText Word(const Wording& wording, Lane winner) {
-    const bool playerIsLeft = Memory::Lane == Lane::Left;
-    const std::string names =
-        fmt::format("{} (Left)\n-vs-\n{} (Right)\n\n", playerIsLeft ? Memory::UserName : Memory::CompetitorName,
-                    playerIsLeft ? Memory::CompetitorName : Memory::UserName);
+    const auto driver = [](Lane lane) {
+        return EscapeTags(lane == Memory::Lane ? Memory::UserName : Memory::CompetitorName);
+    };
+    const std::string names = fmt::format("{} (Left)\n-vs-\n{} (Right)\n\n", driver(Lane::Left), driver(Lane::Right));
     const std::string sentence = fmt::format(fmt::runtime(wording.sentence), fmt::arg("W", NameOf(winner)),
                                              fmt::arg("L", NameOf(Opposite(winner))));
     return {wording.line.For(winner), names + sentence};

@@ -49,10 +49,11 @@ private:
 };
 
 TEST_F(RaceEnd, PaysAWinOnceAndOnlyAfterAFullPass) {
-    Enter({.mode = "HeadsUp"});
-    EXPECT_EQ(Exit(Left, PastTheFinish), CleanPassMoney + 100 + 1500);
+    Memory::Difficulty = 2;
+    Enter({.mode = "Computer"});
+    EXPECT_EQ(Exit(Left, PastTheFinish), CleanPassMoney + 100 + 1000);
     EXPECT_EQ(Memory::TotalWins, 1);
-    EXPECT_TRUE(game.Shows("Total $1900"));
+    EXPECT_TRUE(game.Shows("Total $1400"));
 
     Memory::RoundNumber = 5;  // as a won career leaves it
     Enter({});
