@@ -151,7 +151,7 @@ void ListWings(const BodySpec& body, Recipes& recipes) {
     for (int index = 0; index < body.premiumWings; ++index)
         recipes[fmt::format("Wing{}", FirstPremiumWing + index)] = premium.at(index);
 
-    if (body.id == Special::FastProMod) recipes["WingLivery"] = premium[1];
+    if (body.id == Special::FastProMod) recipes["WingReal"] = premium[1];
     if (body.id == Special::Splitter || body.id == Special::Police) recipes["Wing1"] = WingRecipe(Turned, Splitter);
     if (body.id == Special::Police) recipes["Wing3"] = {Turned, BuildPoliceKit};
     if (body.id == Special::Splitter) {
