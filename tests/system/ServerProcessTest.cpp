@@ -1,0 +1,113 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "platform/backend/HttpTransport.h"
+#include "support/BackendPlayer.h"
+#include "support/RealServer.h"
+
+namespace kestrune::Server {
+namespace {
+
+using namespace testing;
+
+/// Sends bytes to the server and gives all that comes back until it closes the connection.
+std::string Converse(const RealServer& server, std::string_view bytes) {
+    const sockaddr_in address{AF_INET, htons(server.Port()), {htonl(INADDR_LOOPBACK)}};
+    const int line = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_EQ(connect(line, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(write(line, bytes.data(), bytes.size()), std::ssize(bytes));
+    std::string answer;
+    char chunk[4096];
+    for (ssize_t count; (count = read(line, chunk, sizeof chunk)) > 0;) answer.append(chunk, count);
+    close(line);
+    return answer;
+}
+
+TEST(ServerProcess, KeepsEveryAnsweredWriteThroughFiftyKills) {
+    RealServer server;
+    struct Writer {
+        BackendPlayer player;
+        std::atomic<int> answered = 0;
+    };
+    std::deque<Writer> writers;
+    for (const char* name : {"ann", "bob", "cat", "dan"})
+        writers.emplace_back(BackendPlayer(MakeHttpTransport(server.Url()), name));
+
+    for (int round = 0; round < 50; ++round) {
+        const int killAt = writers[0].answered + 2 + round % 7;
+        std::vector<std::jthread> streams;
+        // The write that the kill leaves unanswered is sent again with its id, so the count must come out exact.
+        for (Writer& writer : writers)
+            streams.emplace_back([&writer] {
+                const Json one = {{"currency", Cash}, {"amount", 1}};
+                while (!writer.player.Ask("AddCurrency", one, std::to_string(writer.answered)).error) ++writer.answered;
+            });
+        while (writers[0].answered < killAt) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        server.Stop(SIGKILL);
+        streams.clear();
+        server.Start();
+        for (Writer& writer : writers)
+            ASSERT_THAT(writer.player.Money().cash - writer.answered, AnyOf(0, 1)) << "round " << round;
+    }
+}
+
+TEST(ServerProcess, AnswersOrClosesBadConnections) {
+    const RealServer server({"--patience", "1"});
+    EXPECT_EQ(Converse(server, "POST /api/GetNews HTTP/1.1\r\nContent-Length: 10\r\n\r\n{"), "");
+    EXPECT_THAT(Converse(server, "\x01\x02 nonsense\r\n\r\n"), StartsWith("HTTP/1.1 400"));
+    EXPECT_THAT(Converse(server, "POST /api/GetNews HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n"),
+                StartsWith("HTTP/1.1 413"));
+    EXPECT_THAT(Converse(server, "GET /../backend.sqlite HTTP/1.0\r\n\r\n"), StartsWith("HTTP/1.1 404"));
+    EXPECT_THAT(Converse(server, "GET /reset HTTP/1.0\r\n\r\n"), HasSubstr("Choose a new password"));
+}
+
+TEST(ServerProcess, IsNotTrustedWithAnUnknownCertificate) {
+    const RealServer server({}, RealServer::Security::Tls);
+    const Request request{"GetNews", "{}"};
+    EXPECT_THAT(MakeHttpTransport(server.Url())->Exchange(request), FailsWith(ErrorCode::ServiceUnavailable));
+    EXPECT_THAT(MakeHttpTransport(server.Url(), server.Certificate())->Exchange(request),
+                FailsWith(ErrorCode::TicketExpired));
+}
+
+TEST(ServerProcess, KeepsSecretsOutOfItsLogAndFiles) {
+    const TemporaryFolder folder;
+    const std::filesystem::path mailFile = folder.Path() / "mail";
+    RealServer server({"--mail-command", "cat > " + mailFile.string()});
+    BackendPlayer ann(MakeHttpTransport(server.Url()), "device4711");
+    ann.SignUp();
+    ann.Do("SendRecoveryEmail", {{"titleId", Settings::TitleId()}, {"email", "device4711@example.com"}});
+    EXPECT_THAT(*ReadFile(mailFile), AllOf(StartsWith("To: device4711@"), HasSubstr(server.Url() + "/reset#")));
+    ASSERT_EQ(server.Stop(), 0);
+
+    const std::string database = *ReadFile(server.DataFolder() / "backend.sqlite");
+    EXPECT_TRUE(Value(database, AllOf(HasSubstr("$argon2id$"), Not(HasSubstr("secret-")), Not(HasSubstr(ann.ticket)))));
+    EXPECT_THAT(server.Log(), Not(AnyOf(HasSubstr("device4711"), HasSubstr(ann.ticket))));
+}
+
+TEST(ServerProcess, ObeysItsConsoleWhileRunning) {
+    const RealServer server;
+    BackendPlayer ann(MakeHttpTransport(server.Url()), "ann");
+    ann.SignUp();
+    server.Admin({"grant", "ann", "GO", "70"});
+    EXPECT_EQ(server.Admin({"grant", ann.id, "GO", "-20"}), 50);
+    EXPECT_THROW(server.Admin({"grant", "nobody", "GO", "1"}), std::runtime_error);
+    server.Admin({"give", "ann", "999_racer3"});
+    server.Admin({"set-key", "ann", "read-only", "isRestricted", "1"});
+    server.Admin({"set-title", "RealRacerTunes9", "[1,2]"});
+    server.Admin({"set-news", "General", "Welcome, racers"});
+    server.Admin({"set-news", "Warzone", "Soon"});
+    server.Admin({"set-news", "Warzone", ""});
+    server.Admin({"phase", "USRvWQualifying"});
+
+    EXPECT_THAT(ann.Do("GetInventory").get<Inventory>(), FieldsAre(FieldsAre(50, 0, 0), SizeIs(1)));
+    EXPECT_EQ(ann.Run("convertedOldGarage"), true);
+    EXPECT_EQ(ann.Title("RealRacerTunes9"), "[1,2]");
+    EXPECT_EQ(ann.Title("TournamentStatus"), "USRvWQualifying");
+    EXPECT_EQ(ToText(ann.Do("GetNews")), R"([{"title":"General","body":"Welcome, racers"}])");
+}
+
+}  // namespace
+}  // namespace kestrune::Server
