@@ -30,9 +30,11 @@ const InfoRequest LoginInfo{
     {"RoomServiceRegionCode", "OnlineVersion", "NetworkMode", "RealRacerPrices", "SpecialtyWheelPrices",
      "VehicleGoldPrices", "RealRacerTunes9", "BuilderAssetsVersion", "LetteringAssetsVersion", "AdExchangeRate",
      "SalesExpirationTime", "CurrencyPurchasePrices", "TournamentVersion", "HiddenPurchases", "EasterEggs"},
-    {"Garage3", "hadNullError", "saveVersion", "verifiedPlayer", "isBanned", "AutomaticShifting", "BackupTimes", "TeamColor"},
-    {"isRestricted", "isBanned", "isDeviceIDBanned", "logDetailedException", "GodTier", "TeamTag", "AdminTournamentID"}};
-const Keys PolledKeys{"TournamentStatus",     "mtc2",  "NetworkMode", "RealRacerPrices", "VehicleGoldPrices",
+    {"Garage3", "hadNullError", "saveVersion", "verifiedPlayer", "isBanned", "AutomaticShifting", "BackupTimes",
+     "TeamColor"},
+    {"isRestricted", "isBanned", "isDeviceIDBanned", "logDetailedException", "GodTier", "TeamTag",
+     "AdminTournamentID"}};
+const Keys PolledKeys{"TournamentStatus",     "mtc2",  "NetworkMode",           "RealRacerPrices", "VehicleGoldPrices",
                       "SpecialtyWheelPrices", "flags", "CurrencyPurchasePrices"};
 
 /// Gives each account's ticket.
@@ -123,7 +125,9 @@ Json Measure() {
         return Request{"LoginWithDevice", ToText(login)};
     });
     const std::string poll = ToText({{"keys", PolledKeys}});
-    const Figures reads = Load(server.Port(), [&](int account) { return Request{"GetTitleData", poll, tickets[account]}; });
+    const Figures reads = Load(server.Port(), [&](int account) {
+        return Request{"GetTitleData", poll, tickets[account]};
+    });
     const Figures writes = Load(server.Port(), [&, id = 0](int account) mutable {
         return Request{"AddCurrency", R"({"currency":"CA","amount":500})", tickets[account], std::to_string(++id)};
     });

@@ -18,6 +18,9 @@ struct Config {
 
     /// Seconds since 1970.
     std::function<std::int64_t()> clock = [] { return std::time(nullptr); };
+    /// Whether this process does what the clock makes due. The console leaves that to the server, whose clock and
+    /// timetable it does not know.
+    bool keepsTime = true;
     /// Makes the tournament codes repeat. Secrets never follow it.
     std::optional<std::uint64_t> seed;
     /// For data that will be thrown away: commits do not wait for the disk, and passwords are hashed cheaply.

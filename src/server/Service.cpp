@@ -81,7 +81,7 @@ Service::Service(Config config)
 void Service::Transact(const std::function<void(Call&)>& work) {
     const std::scoped_lock lock(mutex_);
     Call call{storage_, config_, random_, config_.clock()};
-    const bool due = std::exchange(caughtUpTo_, call.now) != call.now;
+    const bool due = config_.keepsTime && std::exchange(caughtUpTo_, call.now) != call.now;
     try {
         if (due) storage_.Transact([&] { CatchUp(call); });
         storage_.Transact([&] { work(call); });

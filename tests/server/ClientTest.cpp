@@ -27,8 +27,9 @@ struct Outcome {
 template <class Result = bool, class Function, class... Arguments>
 Outcome<Result> Await(Function function, const Arguments&... arguments) {
     Outcome<Result> outcome;
-    function(arguments..., [&](const auto&... result) { ((outcome.result = result), ...); },
-             [&](const Error& error) { outcome.error = error.code; });
+    function(
+        arguments..., [&](const auto&... result) { ((outcome.result = result), ...); },
+        [&](const Error& error) { outcome.error = error.code; });
     Settle();
     return outcome;
 }
@@ -114,9 +115,12 @@ TEST_P(Client, RegistersAndLogsInWithAPassword) {
 
     DeviceLogin("phone");
     const std::pair<Registration, ErrorCode> refused[] = {
-        {{"ann77", "bob@example.com", "123456"}, UserNameTaken}, {{"Bob", "ANN@example.com", "123456"}, EmailTaken},
-        {{"B b", "bob@example.com", "123456"}, BadUserName},     {{"Bob", "bob@example.com\nBcc: x", "123456"}, BadEmail},
-        {{"Bob", "bob@example.com", "12345"}, BadPassword},      {{"FuckBob", "bob@example.com", "123456"}, ProfaneName},
+        {{"ann77", "bob@example.com", "123456"}, UserNameTaken},
+        {{"Bob", "ANN@example.com", "123456"}, EmailTaken},
+        {{"B b", "bob@example.com", "123456"}, BadUserName},
+        {{"Bob", "bob@example.com\nBcc: x", "123456"}, BadEmail},
+        {{"Bob", "bob@example.com", "12345"}, BadPassword},
+        {{"FuckBob", "bob@example.com", "123456"}, ProfaneName},
     };
     for (const auto& [registration, code] : refused) EXPECT_EQ(Await(AddCredentials, registration).error, code);
     EXPECT_EQ(Await<std::string>(SetDisplayName, "fast ann").error, NameUnavailable);
@@ -192,8 +196,9 @@ TEST_P(Client, AHundredConcurrentSpendsNeverOverdraw) {
 TEST_P(Client, OfTwentyWritesOnOneVersionOneWins) {
     BackendPlayer host(NewLine(), "host");
     host.SignUp();
-    const Json created = host.Run("createCustomTournament",
-                                  {{"id", "d"}, {"W", 0}, {"isGoldWager", false}, {"lob", 1}, {"R", 2}, {"name", "Cup"}});
+    const Json created =
+        host.Run("createCustomTournament",
+                 {{"id", "d"}, {"W", 0}, {"isGoldWager", false}, {"lob", 1}, {"R", 2}, {"name", "Cup"}});
     const GroupObjects read = host.ReadGroup(created.at("id"));
 
     std::atomic<int> winner = 0, conflicts = 0;

@@ -78,8 +78,10 @@ TEST_F(Functions, MakeNameAndTeamChangesWaitAWeek) {
 
 TEST_F(Functions, SwitchTheGoldTierOnlyForItsOwners) {
     BackendPlayer& ann = Guest("ann");
-    for (const auto& [function, tier] : {std::pair{"activateGoldTier", ""}, {"purchaseGodTier", "2"},
-                                         {"deactivateGoldTier", "1"}, {"activateGoldTier", "2"}}) {
+    for (const auto& [function, tier] : {std::pair{"activateGoldTier", ""},
+                                         {"purchaseGodTier", "2"},
+                                         {"deactivateGoldTier", "1"},
+                                         {"activateGoldTier", "2"}}) {
         ann.Run(function);
         EXPECT_EQ(ann.ReadOnly("GodTier"), tier) << function;
     }
@@ -101,7 +103,8 @@ TEST_F(Accounts, RemovalFreesEverything) {
 TEST_F(Accounts, WrongPasswordsWaitLongerAndLonger) {
     BackendPlayer& ann = Member("ann");
     const auto tryPassword = [&](const char* password) {
-        return ann.Ask("LoginWithPassword", {{"titleId", Settings::TitleId()}, {"userName", "ann"}, {"password", password}});
+        return ann.Ask("LoginWithPassword",
+                       {{"titleId", Settings::TitleId()}, {"userName", "ann"}, {"password", password}});
     };
     for (int i = 0; i < 5; ++i) EXPECT_THAT(tryPassword("guess"), FailsWith(WrongPassword));
     EXPECT_THAT(tryPassword("secret-ann"), FailsWith(TooManyAttempts));
@@ -126,9 +129,10 @@ TEST_F(Accounts, TicketsAndEventsAge) {
 }
 
 TEST_F(Accounts, OutsideIdentitiesCountOnlyWhenVerified) {
-    server.emplace(Config{.dataFolder = folder.Path(), .throwaway = true, .verifyIdentity = [](auto, const std::string& token) {
-                              return token.starts_with("valid:") ? std::optional(token) : std::nullopt;
-                          }});
+    server.emplace(
+        Config{.dataFolder = folder.Path(), .throwaway = true, .verifyIdentity = [](auto, const std::string& token) {
+                   return token.starts_with("valid:") ? std::optional(token) : std::nullopt;
+               }});
     BackendPlayer &ann = Guest("ann"), &bob = Guest("bob");
     const auto social = [](const char* token) {
         return Json{{"titleId", Settings::TitleId()}, {"provider", "social"}, {"token", token}};

@@ -25,9 +25,9 @@ protected:
 
 TEST_F(OfficialTournament, FollowsTheTimetable) {
     const std::tuple<int, int, const char*> timetable[] = {
-        {17, 5, "BracketQualifying"}, {17, 32, "BracketQualifying"},  {17, 33, "QualifyingFinished"},
-        {17, 35, "BracketRace"},      {18, 4, "BracketRace"},         {18, 5, "BracketNTQualifying"},
-        {19, 40, "IndexODRRace"},     {20, 10, "x275OPMQualifying"},  {21, 10, "NXIPMQualifying"},
+        {17, 5, "BracketQualifying"}, {17, 32, "BracketQualifying"}, {17, 33, "QualifyingFinished"},
+        {17, 35, "BracketRace"},      {18, 4, "BracketRace"},        {18, 5, "BracketNTQualifying"},
+        {19, 40, "IndexODRRace"},     {20, 10, "x275OPMQualifying"}, {21, 10, "NXIPMQualifying"},
         {23, 4, "USRvWRace"},         {23, 5, "BracketQualifying"},
     };
     for (const auto& [hour, minute, status] : timetable) {
@@ -92,7 +92,8 @@ TEST_P(TournamentHour, QualifiesSeedsAndClears) {
     slowest.Score("IndexRace", 16);
 
     PassTo(20, 4);
-    EXPECT_THAT(fastest.Board("IndexRace"), AllOf(SizeIs(16), Contains(fmt::format("racer16={}", OutBit | FirstWin | 16))));
+    EXPECT_THAT(fastest.Board("IndexRace"),
+                AllOf(SizeIs(16), Contains(fmt::format("racer16={}", OutBit | FirstWin | 16))));
     EXPECT_EQ(fastest.ReadGroup(read.group).objects["status"]["rd"], 1);
 
     PassTo(20, 5);
@@ -212,9 +213,15 @@ TEST_F(CustomTournament, EntrantsWriteOnlyRoundsAndResults) {
     ann.Run("startCustomTournament", group);
 
     const std::pair<const char*, const char*> forbidden[] = {
-        {"status", R"({"fee":5000})"}, {"status", R"({"gold":null})"}, {"status", R"({"x":1})"},
-        {"status", R"({"rd":0})"},     {"status", R"({"rd":6})"},      {"players", R"(["ann","eve"])"},
-        {"pos", "[16]"},               {"pos", "[15,16]"},             {"pos", R"(["16","x"])"},
+        {"status", R"({"fee":5000})"},
+        {"status", R"({"gold":null})"},
+        {"status", R"({"x":1})"},
+        {"status", R"({"rd":0})"},
+        {"status", R"({"rd":6})"},
+        {"players", R"(["ann","eve"])"},
+        {"pos", "[16]"},
+        {"pos", "[15,16]"},
+        {"pos", R"(["16","x"])"},
     };
     for (const auto& [object, change] : forbidden)
         EXPECT_THAT(write(object, Json::parse(change)), FailsWith(Forbidden)) << change;

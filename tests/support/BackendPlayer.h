@@ -16,8 +16,9 @@ class BackendPlayer {
 public:
     /// Logs in as the guest of that device.
     BackendPlayer(std::unique_ptr<Transport> line, const std::string& device) : name(device), line_(std::move(line)) {
-        const Json login = Do("LoginWithDevice",
-                              {{"titleId", Settings::TitleId()}, {"kind", "custom"}, {"id", device}, {"createAccount", true}});
+        const Json login =
+            Do("LoginWithDevice",
+               {{"titleId", Settings::TitleId()}, {"kind", "custom"}, {"id", device}, {"createAccount", true}});
         ticket = login.at("ticket");
         id = login.at("playerId");
     }
@@ -91,8 +92,8 @@ protected:
     SteppedServer() { Restart(); }
 
     void Restart() {
-        server.emplace(Config{.dataFolder = folder.Path(), .clock = [this] { return now; }, .throwaway = true,
-                              .sandboxStore = true});
+        server.emplace(Config{
+            .dataFolder = folder.Path(), .clock = [this] { return now; }, .throwaway = true, .sandboxStore = true});
     }
 
     BackendPlayer& Guest(const std::string& name) { return players.emplace_back(server->Connect(), name); }

@@ -63,7 +63,7 @@ constexpr Command Commands[] = {
 }  // namespace
 
 Json RunAdminCommand(Operator& admin, Words words) {
-    const Command* command = std::ranges::find(Commands, words.front(), &Command::name);
+    const Command* command = std::ranges::find(Commands, words.empty() ? "" : words.front(), &Command::name);
     if (command == std::end(Commands)) throw std::runtime_error("there is no such command; see admin --help");
     const Words arguments = words.subspan(1);
     if (arguments.size() != (command->arguments.empty() ? 0 : Split(command->arguments, ' ').size()))

@@ -89,9 +89,10 @@ void Serve(Options options) {
     Log::Info("Stopping");
 }
 
-void Administer(const Config& config, const std::vector<std::string>& words) {
+void Administer(Config config, const std::vector<std::string>& words) {
     if (!std::filesystem::exists(config.dataFolder))
         throw std::runtime_error(fmt::format("{} holds no server's data", config.dataFolder.string()));
+    config.keepsTime = false;
     Service service(config);
     Operator admin(service);
     if (const Json shown = RunAdminCommand(admin, words); !shown.is_null())
@@ -107,15 +108,13 @@ int main(int argc, char** argv) {
     Options options;
     AddOptions(app, options);
 
-    std::vector<std::string> words;
     CLI::App* admin = app.add_subcommand("admin", "The operator's console; it also works while the server runs");
-    admin->footer(DescribeAdminCommands())->positionals_at_end();
+    admin->footer(DescribeAdminCommands())->prefix_command();
     admin->add_option("--data", options.config.dataFolder, "Folder of the database")->type_name("DIR");
-    admin->add_option("command", words, "A command and its arguments")->required();
 
     try {
         app.parse(argc, argv);
-        admin->parsed() ? Administer(options.config, words) : Serve(options);
+        admin->parsed() ? Administer(options.config, admin->remaining()) : Serve(options);
         return 0;
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 2;

@@ -75,7 +75,7 @@ const std::filesystem::path& InPrivateFolder(const std::filesystem::path& file) 
 Storage::Storage(const std::filesystem::path& file, bool durable) : database_(InPrivateFolder(file)) {
     database_.RunScript(durable ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = OFF"));
     database_.RunScript(R"(
-        PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 4000; PRAGMA foreign_keys = ON;
+        PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;
         PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY; PRAGMA secure_delete = FAST)");
     Transact([&] {
         const std::int64_t version = database_.Number("PRAGMA user_version").value();

@@ -70,7 +70,8 @@ const RacingClass* ClassOf(const Json& argument) {
 bool IsOfficial(const Group& group) { return group.name.starts_with(GroupPrefix); }
 
 void FollowTimetable(Call& call) {
-    if (!call.storage.GetNumber(Notes, "stageForced")) Enter(call.storage, ScheduledStage(call.config, call.now));
+    if (call.config.keepsTime && !call.storage.GetNumber(Notes, "stageForced"))
+        Enter(call.storage, ScheduledStage(call.config, call.now));
 }
 
 void ForceStatus(Call& call, std::string_view status) {
