@@ -10,7 +10,8 @@
 namespace kestrune::Server {
 namespace {
 
-constexpr Seconds AnswerLifetime = Hour;
+/// The game keeps the id of a payment that went unanswered, and tries again when it is next online.
+constexpr Seconds AnswerLifetime = 7 * Day;
 constexpr std::size_t MaxRequestIdBytes = 64;
 
 const Route* FindRoute(std::string_view name) {

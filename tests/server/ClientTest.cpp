@@ -34,6 +34,10 @@ Outcome<Result> Await(Function function, const Arguments&... arguments) {
     return outcome;
 }
 
+Outcome<int> ChangeGold(decltype(AddCurrency)* change, int amount) {
+    return Await<int>([&](auto... callbacks) { change(Gold, amount, callbacks..., NewRequestId()); });
+}
+
 constexpr auto Success = std::nullopt;
 const Registration Ann{"Ann77", "ann@example.com", "top secret"};
 
@@ -60,10 +64,9 @@ protected:
         return Await<LoginResult>(LoginWithDevice, DeviceIdKind::Android, id, create, info);
     }
     static auto PasswordLogin(const std::string& login, const std::string& password) {
-        return Await<LoginResult>(Contains(login, "@") ? LoginWithEmail : LoginWithUserName, login, password,
+        return Await<LoginResult>(login.ends_with(".com") ? LoginWithEmail : LoginWithUserName, login, password,
                                   InfoRequest{});
     }
-    static bool Contains(std::string_view text, std::string_view piece) { return kestrune::Contains(text, piece); }
 
     TemporaryFolder folder;
     std::optional<LocalServer> local;
@@ -161,12 +164,12 @@ TEST_P(Client, RecoveryLinkWorksOnceAndEndsOldLogins) {
 
 TEST_P(Client, BalancesNeitherOverdrawNorOverflow) {
     DeviceLogin("phone");
-    EXPECT_EQ(Await<int>(SubtractCurrency, Gold, 0).error, Success);
-    EXPECT_EQ(Await<int>(SubtractCurrency, Gold, 1).error, InsufficientFunds);
-    EXPECT_EQ(Await<int>(SubtractCurrency, Gold, -1).error, Refused);
+    EXPECT_EQ(ChangeGold(SubtractCurrency, 0).error, Success);
+    EXPECT_EQ(ChangeGold(SubtractCurrency, 1).error, InsufficientFunds);
+    EXPECT_EQ(ChangeGold(SubtractCurrency, -1).error, Refused);
     AddCurrency(Gold, INT_MAX - 1);
-    EXPECT_EQ(Await<int>(AddCurrency, Gold, 5).result, INT_MAX);
-    EXPECT_EQ(Await<int>(SubtractCurrency, Gold, INT_MAX - 7).result, 7);
+    EXPECT_EQ(ChangeGold(AddCurrency, 5).result, INT_MAX);
+    EXPECT_EQ(ChangeGold(SubtractCurrency, INT_MAX - 7).result, 7);
 }
 
 TEST_P(Client, ARepeatedRequestIdActsOnce) {
@@ -253,10 +256,10 @@ TEST_P(Client, AnUnreachableServerIsUnavailable) {
     if (real) {
         EXPECT_EQ(real->Stop(), 0);
     }
-    EXPECT_EQ(Await<int>(AddCurrency, Gold, 1).error, ServiceUnavailable);
+    EXPECT_EQ(ChangeGold(AddCurrency, 1).error, ServiceUnavailable);
 
     local ? void(local->reachable = true) : real->Start();
-    EXPECT_EQ(Await<int>(AddCurrency, Gold, 1).result, 1);
+    EXPECT_EQ(ChangeGold(AddCurrency, 1).result, 1);
 }
 
 TEST_P(Client, DisconnectingStillSendsTheLastSave) {
