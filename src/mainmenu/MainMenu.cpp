@@ -1,6 +1,5 @@
 #include "mainmenu/MainMenu.h"
 
-#include "accounts/GameSettings.h"
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
@@ -29,12 +28,6 @@ std::string PickWarzoneNews() {
         return "<color=#ffc72a>" + urgent->body + "</color>";
     if (const auto usual = titled("Warzone"); usual != news.end()) return usual->body;
     return Tr("Bracket Races are run hourly from 11PM EST to 7PM EST");
-}
-
-void DrawFullScreenExit(Gui& gui) {
-    if ((!Memory::FullScreen && !Memory::FullScreenBack) || GameSettings::IsOpen()) return;
-    gui.SetDepth(0);
-    if (gui.Button(CornerButtonRect(), "")) Memory::FullScreen = Memory::FullScreenBack = TBOrbit::FullScreen = false;
 }
 
 void DrawNavigationBar(Gui& gui) {

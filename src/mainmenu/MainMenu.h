@@ -57,6 +57,13 @@ public:
     /// Asks whether to join a listed custom tournament.
     static void PrepareDisplayPopUpDialog(const ListedRace& tournament);
 
+    /// The ways into the dealership: the home screen's four, and a class rule that asks for a pro mod.
+    enum class DealershipEntry { Picture, Button, Bar, Sale, ProMods };
+    static void EnterDealership(DealershipEntry entry);
+
+    /// The switch for the light bar of a car that has one.
+    static void DisplayCustomLightsButton(Gui& gui);
+
     /// Gives the starter car if the garage is empty.
     static void GetInitialBuilderCar();
     static std::string GetRandomBuilderVehicle();
@@ -70,9 +77,6 @@ public:
     Handle<Object> ChassisSetupShow, ChassisSetupHide;
 
 private:
-    /// The home screen's ways into the dealership.
-    enum class DealershipEntry { Picture, Button, Bar, Sale };
-
     void OnWake() override;
     void OnStart() override;
     void OnFrame() override;
@@ -85,7 +89,6 @@ private:
     void OnCheckCanRaceForSpot(const Json& answer);
 
     // These are in dealership/.
-    void EnterDealership(DealershipEntry entry);
     /// Makes the player's own car current again.
     static void LeaveDealership();
     void DrawDealership(Gui& gui);

@@ -1,6 +1,9 @@
 #include "mainmenu/MenuWidgets.h"
 
+#include "accounts/GameSettings.h"
+#include "core/Memory.h"
 #include "core/MenuDriver.h"
+#include "garage/TBOrbit.h"
 #include "platform/device/Screen.h"
 
 namespace kestrune {
@@ -26,10 +29,16 @@ Rect CornerButtonRect() {
     return {corner.x - side, corner.y, side, side};
 }
 
-Rect WideBarCell(int index) {
+void DrawFullScreenExit(Gui& gui) {
+    if ((!Memory::FullScreen && !Memory::FullScreenBack) || GameSettings::IsOpen()) return;
+    gui.SetDepth(0);
+    if (gui.Button(CornerButtonRect(), "")) Memory::FullScreen = Memory::FullScreenBack = TBOrbit::FullScreen = false;
+}
+
+Rect BarCellRect(int index, int count) {
     const auto height = static_cast<float>(Screen::Height());
-    return {static_cast<float>(index * Screen::Width() / 3), height - height / 4.1f + 2,
-            static_cast<float>(Screen::Width() / 3 + 2), height / 4.1f};
+    return {static_cast<float>(index * Screen::Width() / count), height - height / 4.1f + 2,
+            static_cast<float>(Screen::Width() / count + 2), height / 4.1f};
 }
 
 void DrawWideBar(Gui& gui, std::string_view firstStyle, const std::function<void()>& first,

@@ -13,8 +13,12 @@ void UseMainSkin(Gui& gui, int depth);
 /// The square in the top right corner, where a way back is.
 Rect CornerButtonRect();
 
-/// Place 0, 1 or 2 of a bottom bar of three.
-Rect WideBarCell(int index);
+/// While a full-screen view is open, that corner closes it.
+void DrawFullScreenExit(Gui& gui);
+
+/// A place in a bottom bar of `count`, from 0.
+Rect BarCellRect(int index, int count);
+inline Rect WideBarCell(int index) { return BarCellRect(index, 3); }
 
 /// The bar of three whose other two places lead to the garage and the race hub. `leave` runs before either switch.
 void DrawWideBar(Gui& gui, std::string_view firstStyle, const std::function<void()>& first,

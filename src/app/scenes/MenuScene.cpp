@@ -6,6 +6,7 @@
 #include "accounts/settings/GraphicsTools.h"
 #include "accounts/settings/SettingsPage.h"
 #include "app/scenes/GameScenes.h"
+#include "app/scenes/WorkshopEquipment.h"
 #include "carbuild/Dyno.h"
 #include "core/Intro.h"
 #include "core/LangResolver.h"
@@ -15,6 +16,9 @@
 #include "core/MenuResetButton.h"
 #include "core/Overlays.h"
 #include "core/SceneNames.h"
+#include "garage/hubs/Hubs.h"
+#include "garage/pages/GarageMyCar.h"
+#include "garage/pages/GarageMyCars.h"
 #include "header/Header.h"
 #include "mainmenu/MainMenu.h"
 #include "online/rooms/GameInBackground.h"
@@ -66,6 +70,13 @@ void AddMainScreens(Object& holder) {
     holder.AddDisabled<RaceMenu>();
 
     // Garage
+    holder.AddDisabled<GarageMyCar>();
+    holder.AddDisabled<GarageMyCars>();
+    holder.AddDisabled<EngineMenu1>();
+    holder.AddDisabled<EngineMenu2>();
+    holder.AddDisabled<ChassisMenu>();
+    holder.AddDisabled<BodyMenu>();
+    holder.AddDisabled<TuneMenu>();
 }
 
 void AddSubScreens(Object& holder) {
@@ -132,6 +143,7 @@ void BuildMenuScene() {
     AddHelpers(Object::Create("HelperScripts"));
     // Last, so that the message box lies in front of a page at the same depth.
     AddServices(workshop);
+    EquipWorkshop(workshop);
 }
 
 }  // namespace
