@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "content/cars/ShowCar.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
@@ -55,6 +56,18 @@ void Repaint(Object& model, const Color& paint) {
         renderer->material.SetColor("_BodyColor", paint);
 }
 
+TextureSource Photograph(const SkinNode& layer, std::string_view subject, std::function<void(Object& root)> build) {
+    PictureSetup setup;
+    setup.yaw = layer.Number("yaw", setup.yaw);
+    setup.pitch = layer.Number("pitch", setup.pitch);
+    const std::string identity = fmt::format("{} {} {} {}", subject, setup.yaw, setup.pitch, layer.Text("paint"));
+    return PerSize(identity, [=](glm::ivec2 pixels) mutable {
+        setup.width = pixels.x;
+        setup.height = pixels.y;
+        return RenderPicture(build, setup);
+    });
+}
+
 }  // namespace
 
 TextureSource SvgSource(const SkinNode& layer) {
@@ -80,20 +93,19 @@ TextureSource SvgSource(const SkinNode& layer) {
 TextureSource ModelSource(const SkinNode& layer) {
     const std::string path = layer.Text("model");
     const Color paint = layer.ColorOf("paint", Colors::Clear);
-    PictureSetup setup;
-    setup.yaw = layer.Number("yaw", setup.yaw);
-    setup.pitch = layer.Number("pitch", setup.pitch);
-
-    const std::string identity = fmt::format("{} {} {} {}", path, setup.yaw, setup.pitch, layer.Text("paint"));
-    return PerSize(identity, [=](glm::ivec2 pixels) mutable {
-        setup.width = pixels.x;
-        setup.height = pixels.y;
-        const auto build = [&](Object& root) {
-            if (const auto model = Resources::Load<Model>(path)) model->build(root);
-            if (paint.a > 0) Repaint(root, paint);
-        };
-        return RenderPicture(build, setup);
+    return Photograph(layer, path, [=](Object& root) {
+        if (const auto model = Resources::Load<Model>(path)) model->build(root);
+        if (paint.a > 0) Repaint(root, paint);
     });
+}
+
+TextureSource CarSource(const SkinNode& layer) {
+    ShowCar car{.bodyId = static_cast<int>(layer.Number("car", 0))};
+    car.paint = layer.ColorOf("paint", car.paint);
+    car.wheelId = static_cast<int>(layer.Number("wheels", static_cast<float>(car.wheelId)));
+    for (const Json& part : layer.Value("parts")) car.parts.push_back(SkinNode::AsText(part));
+    const std::string subject = fmt::format("car {} {} {}", car.bodyId, car.wheelId, Join(car.parts, " "));
+    return Photograph(layer, subject, [car](Object& root) { car.Build(root); });
 }
 
 TextureSource ResourceSource(std::string path) {

@@ -17,6 +17,9 @@ TextureSource SvgSource(const SkinNode& layer);
 /// A render of the layer's "model".
 TextureSource ModelSource(const SkinNode& layer);
 
+/// A render of the body "car", dressed with the layer's "parts" and "wheels".
+TextureSource CarSource(const SkinNode& layer);
+
 TextureSource ResourceSource(std::string path);
 
 void RegisterArtTextures();

@@ -95,6 +95,7 @@ decltype(Layer::content) ReadContent(const SkinNode& node) {
     if (node.Has("spot")) return SpotLayer{node.ColorOf("spot", Colors::Clear)};
     if (node.Has("svg")) return ReadImage(node, SvgSource(node));
     if (node.Has("model")) return ReadImage(node, ModelSource(node));
+    if (node.Has("car")) return ReadImage(node, CarSource(node));
     if (node.Has("texture")) return ReadImage(node, ResourceSource(node.Text("texture")));
     return ReadShape(node);
 }
