@@ -139,7 +139,7 @@ bool GarageSaves::LoadBackendGarage(std::string_view record) {
     return true;
 }
 
-void GarageSaves::TakeOverGarage(std::shared_ptr<VGarage> garage) {
+void GarageSaves::ReplaceGarage(std::shared_ptr<VGarage> garage) {
     if (const int gaps = RepairSlots(*garage)) {
         const std::string report = fmt::format("Had: {} null vehicles", gaps);
         Log::Info("{}", report);
@@ -157,6 +157,10 @@ void GarageSaves::TakeOverGarage(std::shared_ptr<VGarage> garage) {
         Memory::DestroyTheCar = true;
     }
     confirmedContent = ContentOf(*garage);
+}
+
+void GarageSaves::TakeOverGarage(std::shared_ptr<VGarage> garage) {
+    ReplaceGarage(std::move(garage));
     Memory::LoggedIn = 1;
     MenuDriver::UpdateGameSubScreen("");
     Memory::GameScreenOld = Memory::GameScreen;

@@ -76,6 +76,8 @@ struct GarageSaves {
     static bool LoadBackendGarage(std::string_view record);
     /// The repair and take-over alone, for a garage that is already decoded.
     static void TakeOverGarage(std::shared_ptr<VGarage> garage);
+    /// The same in mid-play: the screen and the mode stay as they are.
+    static void ReplaceGarage(std::shared_ptr<VGarage> garage);
     static void TakeOverBalances(const Backend::Balances& balances);
     /// Rotates the backups when the newest is more than a week old.
     static void CheckBackupData(const std::string& currentGarage);

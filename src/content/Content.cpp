@@ -2,6 +2,7 @@
 
 #include "content/Texts.h"
 #include "content/cars/CarModels.h"
+#include "content/cars/PosterCars.h"
 #include "content/parts/Wheels.h"
 #include "content/places/Places.h"
 #include "content/skins/Skins.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterPlaces();
     RegisterTexts();
     RegisterCars();
+    RegisterPosterCars();
     RegisterWheels();
 }
 

@@ -38,7 +38,9 @@ void ApplyReload(const Backend::TextMap& data) {
     if (GoldMenu::HasUnconfirmedChanges()) return;
 
     try {
-        GoldMenu::TakeOverGarage(GarageCodec::ReadGarage(record->second));
+        const auto garage = GarageCodec::ReadGarage(record->second);
+        if (ParseInt(garage->Count) > VGarage::Capacity) garage->Count = std::to_string(VGarage::Capacity);
+        GoldMenu::ReplaceGarage(garage);
     } catch (const std::exception&) {
         // The garage in memory is good, and the next save mends the backend's.
         Log::Error("NULL_E1");

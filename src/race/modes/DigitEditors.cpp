@@ -37,12 +37,12 @@ std::optional<int> DrawDigits(Gui& gui, const Rect& plate, std::string_view plat
 }
 
 void DrawDialInEditor(Gui& gui, float plateY, float captionY) {
-    DrawPanelNote(gui, captionY, "Dial In (predicted race time)");
+    DrawPanelNote(gui, captionY, "Dial In (predicted race time)", "EditorCaption");
     DrawEditor(gui, plateY, "DialIn", Memory::DialIn, DialInDecimals);
 }
 
 void DrawDelayBoxEditor(Gui& gui, float plateY, float captionY) {
-    DrawPanelNote(gui, captionY, "... Delay Box ...");
+    DrawPanelNote(gui, captionY, "... Delay Box ...", "EditorCaption");
     DrawEditor(gui, plateY, "DelayBox", Memory::DelayBox, DelayBoxDecimals);
 }
 

@@ -60,7 +60,7 @@ void StartStandardRun(RoomType type, const std::string& loadingText) {
 
 /// Each skin has the switch in its own position.
 bool DrawDetailedSwitch(Gui& gui) {
-    gui.Label(AtPanel(0.06f, 0.08f, 0.2f, 0.12f), "TitleText", Tr("Detailed"));
+    gui.Label(AtPanel(0.06f, 0.08f, 0.2f, 0.12f), "SwitchCaption", Tr("Detailed"));
     gui.Label(AtPanel(0.14f, 0.12f, 0.04f, 0.035f), "AdvancedToggle");
     return gui.Button(AtPanel(0.132f, 0.08f, 0.056f, 0.075f), "Blank");
 }
@@ -133,6 +133,7 @@ void RacePracticeBasic::OnGui(Gui& gui) {
     gui.SetFontSize("TitleText", 20);
     if (Memory::GameSubScreen != "TandT" || !DrawPanelFrame(gui, "Test & Tune", TestAndTuneTitleX)) return;
     if (DrawDetailedSwitch(gui)) Memory::SetIsBasicMenu(false);
+    gui.Label(AtPanel(0.022f, 0.2f, 0.18f, 0.38f), "PanelPicture");
     if (gui.Button(StartButtonArea(), "StartButton")) StartStandardRun(RoomType::Practice, "Test and Tune");
 }
 

@@ -1,0 +1,103 @@
+#include <list>
+
+#include "core/MenuDriver.h"
+#include "online/rooms/RaceRoomParameters.h"
+#include "platform/input/SwipePager.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
+#include "support/GameTest.h"
+#include "support/ScriptedPlayer.h"
+
+namespace kestrune {
+namespace {
+
+class RaceHub : public GameTest {
+protected:
+    RaceHub() { UseRoomServer(server); }
+
+    void SetUp() override {
+        PlayAsGuest();
+        game.Tap("RaceIconMainNew");
+        game.Expect("0 Racers in Test and Tune");
+    }
+
+    /// Another player opens a room.
+    void Host(const std::string& name, const RoomOptions& options) {
+        ScriptedPlayer& player = others.emplace_back(server, Time::Real);
+        player.client.Connect("310390.00");
+        player.client.CreateRoom(name, options);
+        for (int frame = 0; frame < 3; ++frame, game.Frame()) player.Step();
+    }
+
+    Dialer server = LocalDialer(Time::Real);
+    std::list<ScriptedPlayer> others;
+};
+
+RoomOptions RaceOf(RoomType type) {
+    RaceRoomParameters race;
+    race.lobbyOptions.SetRoomType(type);
+    return GetStandardRoomOptions(race);
+}
+
+TEST_F(RaceHub, PagesByArrowAndSwipeAndCountsTheLiveRaces) {
+    Host("Alex42", RaceOf(RoomType::Bracket));
+    Host("Round1P1x275 Race", RaceOf(RoomType::Warzone));
+    Host("DL00Bo1234", {});
+    Host("DR00Cy1234", {});
+    Host("Damaged", {.properties = {{"O", std::string("4")}}, .listedKeys = {"O"}});
+    EXPECT_EQ(Memory::RaceCount, 4);
+
+    EXPECT_FALSE(game.FindButton("MenuPrev"));
+    Play(R"(tap "MenuNext"
+            drag 0.7 0.3 0.4 0.3
+            expect "Next License Class Test... Street"
+            tap "MenuNext"
+            expect "2 Races in Career"
+            tap "MenuNext"
+            expect "1 Race in Bracket")");
+    while (game.FindButton("MenuNext")) game.Tap("MenuNext");
+    EXPECT_EQ(SwipePager::CurrentPage, 10);
+    game.Expect("0 Players in Custom Tournaments");
+}
+
+TEST_F(RaceHub, ALicenseTestNeedsItsFeeAndTakesItOnlyWithARoom) {
+    MenuDriver::ActivateRacing("License");
+    Memory::ModCash = 99;
+    game.Expect("... Not Enough Cash ...");
+    EXPECT_FALSE(game.FindButton("StartButton"));
+
+    const int cash = Memory::ModCash = StoredBalances().cash;
+    Rooms().JoinOrCreateRoom("", {});  // while this is unanswered, the next room is refused
+    Rooms().PauseQueue();
+    game.Tap("StartButton");
+    Rooms().ResumeQueue();
+    game.Wait(0.5);
+    EXPECT_EQ(Memory::ModCash, cash);
+
+    MenuDriver::ActivateRacing("License");
+    game.Tap("StartButton");
+    game.WaitFor("no strip", [] { return Scenes::Current() == "_Track_v2"; });
+    game.Wait(0.1);
+    EXPECT_EQ(Memory::ModCash, cash - 100);
+}
+
+TEST_F(RaceHub, ARefusedRoomLeavesNoFreeRoamAndNoParkedDelayBox) {
+    for (int digits = 10; digits < 99; ++digits) Host(Memory::UserName + std::to_string(digits), {});
+    Memory::SetIsBasicMenu(false);
+    Memory::DelayBox = 1.1f;
+    MenuDriver::ActivateRacing("TandT");
+    Play(R"(tap "Location   Dragstrip"
+            tap "Location   The Rock"
+            tap "Location   City"
+            tap "Tree   Sportsman"
+            tap "Tree   Pro"
+            tap "LEFT"
+            wait 0.2)");
+    EXPECT_EQ(Memory::TestTrackIndex, 4);
+    EXPECT_EQ(Memory::TreeIndex, TreeType::InstantGreen);
+    EXPECT_FALSE(Memory::freeRoam);
+    EXPECT_EQ(Memory::DelayBox, 1.1f);
+}
+
+}  // namespace
+}  // namespace kestrune
