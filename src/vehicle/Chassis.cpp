@@ -10,11 +10,11 @@ namespace {
 constexpr float CenterHeight = 0.55f;      // m above the ground
 constexpr float CenterAheadOfAxle = 1.3f;  // m; the same on every wheelbase, so that all bodies launch alike
 constexpr float Drag = 0.1475f;
-constexpr float AngularDrag = 1.5f;
+constexpr float AngularDrag = 2.5f;
 
 // The rear holds on longer in a bend than the front, which keeps a steered car from spinning.
-constexpr WheelSettings FrontTire{.forwardGrip = 2, .sideGrip = 0.8f, .leverage = 0.6f};
-constexpr WheelSettings RearTire{.forwardGrip = 3, .sideGrip = 2, .peakSlip = 0.05f, .leverage = 0.6f};
+constexpr WheelSettings FrontTire{.forwardGrip = 2, .sideGrip = 0.8f, .leverage = 1};
+constexpr WheelSettings RearTire{.forwardGrip = 3, .sideGrip = 2, .peakSlip = 0.05f, .leverage = 1};
 constexpr WheelSettings BarCaster{.droop = 0, .travel = 0.15f, .damping = 3000, .forwardGrip = 0, .sideGrip = 0};
 
 }  // namespace

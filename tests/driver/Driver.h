@@ -43,6 +43,7 @@ public:
     bool KeepsPace() const { return !options_.game.server.empty(); }
     Game& TheGame() { return *game_; }
 
+    void SetFps(int fps) { options_.fps = fps; }
     void Frame();
     void Wait(double seconds);
 

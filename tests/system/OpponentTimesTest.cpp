@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Memory.h"
-#include "driver/Pilot.h"
-#include "driver/RaceEntry.h"
-#include "platform/rooms/NetView.h"
+#include "driver/TestRuns.h"
 #include "race/scene/OpponentCars.h"
-#include "race/timing/TreeLamps.h"
 #include "support/GameTest.h"
-#include "vehicle/Vehicle.h"
 
 namespace kestrune {
 namespace {
@@ -24,32 +19,13 @@ std::vector<BracketCar> TunedCars() {
     return cars;
 }
 
-class OpponentTimes : public GameTest, public testing::WithParamInterface<int> {
-protected:
-    /// The computer drives this build through a whole run, beside a player who never moves.
-    float TimeOf(std::string_view build) {
-        EnterRace(game, {.mode = "Computer"});
-        CarData car = *Memory::vehicle[1];
-        car.VehicleID = build;
-        const Pose spawn = Memory::vehicle[1]->Owner().WorldPose();
-        Memory::vehicle[1]->Owner().Destroy();
-        game.Frame();
-        InstantiateNetworked(BodyModelPath(car), spawn.position, spawn.rotation, PackCarData(car));
-
-        TreeLamps::SetStaged(Lane::Left, true);
-        game.WaitFor(
-            "no time", [] { return Memory::ETRight > 0; }, 90);
-        const float time = Memory::ETRight;
-        Pilot(game).Leave();
-        return time;
-    }
-};
+class OpponentTimes : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(OpponentTimes, AreRunWithinAQuarterSecond) {
     PlayAsGuest();
     const std::vector<BracketCar> cars = TunedCars();
     for (size_t i = GetParam(); i < cars.size(); i += Shards) {
-        EXPECT_NEAR(TimeOf(cars[i].build), cars[i].time, 0.25) << cars[i].build;
+        EXPECT_NEAR(ComputerRun(game, cars[i].build).time, cars[i].time, 0.25) << cars[i].build;
     }
 }
 

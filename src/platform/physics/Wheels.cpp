@@ -12,6 +12,7 @@ constexpr int SolverPasses = 12;
 constexpr float BumpStopStiffness = 3;   // times that of the spring
 constexpr float LockedFriction = 0.6f;   // a braked tyre always holds at least this well
 constexpr float PassiveLeverage = 0.4f;  // of the driving lever: braking and cornering tilt the body less
+constexpr float BalanceForesight = 0.2f;  // s; the lever shrinks ahead of a rising nose, which would overshoot
 constexpr float FreeSpinRate = 55;       // rad/s that a driven tyre gains over the road when it cannot grip
 constexpr float RestSpeed = 0.001f;      // m/s and rad/s under which a braked body stands
 
@@ -61,7 +62,9 @@ float Suspend(RaycastWheel& wheel, const Motion& motion, std::span<const PlacedC
 Vec3 GripPoint(const RaycastWheel& wheel, const Motion& motion, float share) {
     const WheelState& state = wheel.state;
     const float height = glm::dot(motion.center - state.groundPoint, state.groundNormal);
-    const float sine = std::abs(glm::dot(wheel.Owner().Forward(), state.groundNormal));
+    const Vec3 nose = wheel.Owner().Forward();
+    const Vec3 noseSoon = nose + glm::cross(motion.angularVelocity, nose) * BalanceForesight;
+    const float sine = std::abs(glm::dot(noseSoon, state.groundNormal));
     const float fade = std::max(1 - sine / std::sin(glm::radians(wheel.settings.balancePitch)), 0.f);
     return state.groundPoint + state.groundNormal * height * (1 - wheel.settings.leverage * share * fade);
 }

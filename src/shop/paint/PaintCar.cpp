@@ -1,5 +1,6 @@
 #include "shop/paint/PaintCar.h"
 
+#include "garage/Garage.h"
 #include "platform/scene/World.h"
 #include "shop/paint/LayerTextures.h"
 #include "shop/paint/PaintMaterials.h"
@@ -18,7 +19,7 @@ bool CheckPaint(const Vehicle& car) {
 
 /// Only then is the paint state that of the current car. Any other model would write a stranger's paint into it.
 bool ShowsCurrentCar(const Vehicle& car) {
-    const bool replaced = Memory::DestroyTheCar || car.RebuildCar || World::IsDoomed(car.Owner());
+    const bool replaced = Memory::DestroyTheCar || Garage::DestroyTheCar || car.RebuildCar || World::IsDoomed(car.Owner());
     return InGarage() && !car.VehicleID.empty() && !replaced && Memory::CarIndex == Memory::CarIndexOld;
 }
 

@@ -1,0 +1,56 @@
+#include "driver/TestRuns.h"
+
+#include "core/Memory.h"
+#include "driver/Driver.h"
+#include "driver/Pilot.h"
+#include "platform/rooms/NetView.h"
+#include "race/timing/TreeLamps.h"
+#include "vehicle/Vehicle.h"
+
+namespace kestrune {
+namespace {
+
+/// Notes how far its car lifts the nose.
+struct PitchGauge : Component {
+    void OnFrame() override { highest = std::max(highest, -AngleBetween(0, Owner().Euler().x)); }
+    float highest = 0;
+};
+
+RunFigures LeaveWithFigures(Driver& driver, Lane lane, const PitchGauge& gauge) {
+    const RunFigures figures{Memory::ET[lane], Memory::MPH[lane], gauge.highest};
+    Pilot(driver).Leave();
+    return figures;
+}
+
+}  // namespace
+
+void FitBuild(std::string_view build, int bodyID) {
+    ExtendedVehicleID extended = Memory::VehicleExtendedID;
+    extended.bodyID = bodyID != 0 ? bodyID : Memory::GetVehicleBodyId(build, extended);
+    Memory::SetExtendedVehicleID(Build::Body.With(build, Build::ExtendedBodyMarker), extended);
+}
+
+RunFigures ComputerRun(Driver& driver, std::string_view build, Location track) {
+    EnterRace(driver, {.mode = "Computer", .track = track});
+    CarData data = *Memory::vehicle[1];
+    data.VehicleID = build;
+    const Pose spawn = Memory::vehicle[1]->Owner().WorldPose();
+    Memory::vehicle[1]->Owner().Destroy();
+    driver.Frame();
+    Object& car = *InstantiateNetworked(BodyModelPath(data), spawn.position, spawn.rotation, PackCarData(data));
+    const PitchGauge& gauge = car.Add<PitchGauge>();
+
+    TreeLamps::SetStaged(Lane::Left, true);
+    driver.WaitFor("no time", [] { return Memory::ETRight > 0; }, 90);
+    driver.WaitFor("no stop", [] { return Memory::vehicle[1]->ForwardSpeed() < 0.1f; }, 30);
+    return LeaveWithFigures(driver, Lane::Right, gauge);
+}
+
+RunFigures PlayerRun(Driver& driver) {
+    EnterRace(driver);
+    const PitchGauge& gauge = Memory::vehicle[0]->Owner().Add<PitchGauge>();
+    Pilot(driver).Pass();
+    return LeaveWithFigures(driver, Lane::Left, gauge);
+}
+
+}  // namespace kestrune

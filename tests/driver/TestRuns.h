@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "driver/RaceEntry.h"
+
+// Whole runs of a given build. Each starts in the menu scene, with a player logged in, and returns there.
+namespace kestrune {
+
+class Driver;
+
+struct RunFigures {
+    float time = 0;      ///< seconds for the quarter mile
+    float mph = 0;       ///< at the finish
+    float wheelie = 0;   ///< the greatest pitch, in degrees
+};
+
+/// A pro mod without wheelie bars, of parts that the shops sell.
+inline constexpr std::string_view TopLicenseBuild =
+    "3120020000022010001000100000075050032970906950200089627421217314512710054450469880603333333324041638";
+
+/// Makes it the current car's build.
+void FitBuild(std::string_view build, int bodyID = 0);
+
+/// The computer drives, beside a player who never moves, until it has stopped.
+RunFigures ComputerRun(Driver& driver, std::string_view build, Location track = Location::dragstrip);
+
+/// The player drives the current car through a test pass.
+RunFigures PlayerRun(Driver& driver);
+
+}  // namespace kestrune

@@ -1,0 +1,113 @@
+#include "driver/TestRuns.h"
+#include "platform/physics/RaycastWheel.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Model.h"
+#include "platform/scene/World.h"
+#include "shop/paint/PaintCar.h"
+#include "support/GameTest.h"
+#include "vehicle/Previews.h"
+#include "vehicle/assembly/Parts.h"
+
+namespace kestrune {
+namespace {
+
+Color BodyColorOf(Vehicle& car) { return FindTagged(car, "Paint").at(0)->Get<Renderer>()->material.bodyColor; }
+
+class Assembly : public GameTest {
+protected:
+    Assembly() { PlayAsGuest(); }
+
+    /// Drops the current car into the garage, in place of whatever stands there.
+    Vehicle& Show() {
+        game.Wait(0.1);
+        Memory::DestroyTheCar = false;
+        Handle<Object> car = World::FindByTag("PlayerVehicle");
+        if (!car) car = Instantiate(BodyModelPath(CurrentCarData()), {{0, 1, 0}, FromEuler(0, 180, 0)});
+        car->Get<Vehicle>()->RebuildCar = true;
+        game.Wait(3);
+        return *car->Get<Vehicle>();
+    }
+
+    Vehicle& Race(std::string_view build, int body = 0) {
+        FitBuild(build, body);
+        EnterRace(game);
+        game.Wait(2);
+        return *Memory::vehicle[0];
+    }
+};
+
+TEST_F(Assembly, InTheGarageTheCarStandsOnItsWheelsAndRocks) {
+    Vehicle& car = Show();
+    for (const Corner& corner : car.corners) EXPECT_TRUE(corner.wheel->state.grounded);
+    EXPECT_EQ(BodyColorOf(car), Color::Grey(0.125f));
+    float lean = 0;
+    for (int frame = 0; frame < 60; ++frame, game.Frame()) lean = std::max(lean, std::abs(car.Owner().Right().y));
+    EXPECT_GT(lean, 0.001f);
+    EXPECT_LT(glm::length(car.Owner().Position() * Vec3(1, 0, 1)), 0.05f);
+}
+
+TEST_F(Assembly, PartsFollowTheBuildAndARebuildAddsNothing) {
+    std::string build = Memory::VehicleID;
+    for (const auto& [field, value] : {std::pair{Build::Wing, 4}, {Build::Hood, 2}, {Build::PowerAdder, 3}, {Build::Exhaust, 2},
+                                       {Build::RideHeight, 1}, {Build::WheelieBars, 4}}) {
+        field.Write(build, value);
+    }
+    Vehicle& car = Race(build, 2);
+    EXPECT_TRUE(car.Wing && car.Hood && car.Engine && car.Headers && car.FireLocations.left[3]);
+    EXPECT_GT(car.Owner().Forward().y, 0.02f) << "a gasser lifts its nose";
+
+    const size_t renderers = car.Owner().GetAllBelow<Renderer>().size();
+    const Vec3 bar = car.WheelieBar->LocalPosition(), wheel = car.corners[2].wheel->Owner().LocalPosition();
+    car.BuildCar();
+    EXPECT_EQ(car.Owner().GetAllBelow<Renderer>().size(), renderers);
+    EXPECT_EQ(car.WheelieBar->LocalPosition(), bar);
+    EXPECT_EQ(car.corners[2].wheel->Owner().LocalPosition(), wheel);
+}
+
+TEST_F(Assembly, APagesChoiceShowsAtOnce) {
+    Vehicle& car = Race(Memory::VehicleID);
+    Memory::GameScreen = "ChassisTires";
+    ChassisPreview::VehicleID = Build::RearTire.With(Build::RearWheel.With(Memory::VehicleID, 12), 8);
+    Memory::InstallNewWheels = true;
+    game.Frame();
+    EXPECT_EQ(car.corners[2].anchor->LocalScale(), Vec3(1.28f, 1.03f, 1.03f));
+
+    Memory::GameScreen = "PaintWing";
+    for (const int wing : {2, 0}) {
+        WingPreview::wingID = wing;
+        Memory::InstallNewWing = true;
+        game.Frame();
+        EXPECT_EQ(bool(car.Wing), wing != 0);
+    }
+}
+
+TEST_F(Assembly, ARacerKeepsItsLiveryPartsWhenItsTextureIdsAreInTheRecord) {
+    Memory::SetExtendedPaintID(Paint::Lettering2.Texture().With(Paint::Placeholder, 86), Memory::VehicleExtendedID);
+    EXPECT_TRUE(Race(Memory::VehicleID, 82).BodyStripes);
+}
+
+TEST_F(Assembly, TwoCarsKeepTheirOwnPaintThoughARepaintIsPending) {
+    const std::string paint = Memory::PaintID;
+    EnterRace(game, {.mode = "Computer"});
+    Memory::RepaintCar = true;
+    game.Wait(0.1);
+    EXPECT_EQ(BodyColorOf(*Memory::vehicle[0]), Color::Grey(0.125f));
+    EXPECT_NE(BodyColorOf(*Memory::vehicle[1]), Color::Grey(0.125f));
+    EXPECT_EQ(Paint::BodyColor.Text(Memory::PaintID), Paint::BodyColor.Text(paint));
+    EXPECT_TRUE(Memory::RepaintCar);
+}
+
+TEST_F(Assembly, ARepaintShowsAnUnboughtTextureButDoesNotInstallIt) {
+    Vehicle& car = Show();
+    PaintCar::ColorRed = 0.5f;
+    PaintCar::Lettering2.id = 110;
+    Memory::RepaintCar = true;
+    game.Frame();
+    EXPECT_EQ(BodyColorOf(car).r, 0.5f);
+    EXPECT_EQ(TextureOf(Paint::Lettering2, car), 110);
+    EXPECT_EQ(Paint::BodyRed.Read(Memory::PaintID), 500);
+    EXPECT_EQ(TextureOf(Paint::Lettering2, Memory::PaintID, Memory::VehicleExtendedID), 0);
+}
+
+}  // namespace
+}  // namespace kestrune

@@ -1,0 +1,137 @@
+#include "driver/Pilot.h"
+#include "driver/TestRuns.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Particles.h"
+#include "race/timing/TimingSystem.h"
+#include "support/GameTest.h"
+#include "vehicle/Vehicle.h"
+
+namespace kestrune {
+namespace {
+
+Vehicle& Car() { return *Memory::vehicle[0]; }
+Vec3 Where() { return Car().Owner().Position(); }
+
+class Driving : public GameTest {
+protected:
+    Driving() { PlayAsGuest(); }
+
+    void Change(const Field& field, int value) { FitBuild(field.With(Memory::VehicleID, value)); }
+
+    void Stage(const RaceEntry& entry = {}) {
+        EnterRace(game, entry);
+        pilot.WaitForCar();
+        pilot.Burnout();
+        pilot.Stage();
+    }
+
+    void ShiftUp() { Play("key z down\nwait 0.02\nkey z up\nwait 0.05"); }
+
+    Pilot pilot{game};
+};
+
+TEST_F(Driving, ABurnoutSmokesAndHeatsTheTyresOnTheSpot) {
+    EnterRace(game);
+    pilot.WaitForCar();
+    const Vec3 start = Where();
+    Play("key space down\nkey up down\nwait 3");
+    EXPECT_TRUE(Car().TireSmoke->IsPlaying());
+    EXPECT_GT(Car().TireTemp, 40);
+    EXPECT_LT(glm::distance(Where(), start), 0.1f);
+    Play("key up up\nwait 0.1");
+    EXPECT_FALSE(Car().TireSmoke->IsPlaying());
+}
+
+TEST_F(Driving, InTheBeamsTheCarHoldsStillAtItsLaunchRpm) {
+    Stage();
+    const float z = Where().z;
+    Play("key up down\nwait 1.2");
+    EXPECT_NEAR(Car().EngineRPM, 3000, 200);
+    EXPECT_NEAR(Where().z, z, 0.005f);
+}
+
+TEST_F(Driving, TheEngineNoteFollowsTheRpmAndDropsAtAShift) {
+    Stage();
+    pilot.Launch(0.1);
+    game.WaitFor("no shift light", [] { return Car().ShiftLightOn; });
+    const float pitch = Car().Engine_Sound->pitch;
+    EXPECT_GT(pitch, 1.4f);
+    ShiftUp();
+    EXPECT_LT(Car().Engine_Sound->pitch, pitch - 0.2f);
+    EXPECT_EQ(TimingSystem::money.shifting, 50);
+}
+
+TEST_F(Driving, MoreHorsepowerGivesALowerTime) {
+    const float strong = PlayerRun(game).time;
+    Change(Build::CylinderHeads, 0);
+    Change(Build::EngineBlock, 0);
+    EXPECT_GT(PlayerRun(game).time, strong + 0.1f);
+}
+
+TEST_F(Driving, OnlyGearsThatTheCarHasCanMakeAChipBad) {
+    Stage();
+    pilot.Launch(0.1);
+    game.Wait(1);
+    for (const auto& [third, blown] : {std::pair{90, false}, {160, true}}) {
+        Car().ReadSetup(Build::GearRatio(3).With(Car().VehicleID, third));
+        Car().Gear = 2;
+        ShiftUp();
+        EXPECT_EQ(Car().BlownEngine, blown) << third;
+    }
+}
+
+TEST_F(Driving, ACarThatDrivesOffBeforeItsTreeIsHeld) {
+    EnterRace(game);
+    pilot.WaitForCar();
+    Play("key z down\nwait 0.02\nkey z up\nkey up down\nwait 8");
+    EXPECT_LT(Car().ForwardSpeed(), 0.1f);
+    EXPECT_NEAR(Where().z, 15, 15);
+}
+
+TEST_F(Driving, SteeringOverTheCentreLineLosesTheRace) {
+    Memory::SteeringAssist = false;
+    Stage({.mode = "Computer"});
+    pilot.Launch(0.1);
+    Play("wait 1\nkey right down");
+    game.WaitFor("no crossing", [] { return Where().x > -0.9f; });
+    Play("key right up\nwait 0.1");
+    EXPECT_EQ(Memory::vehicle[1]->fSteerAngle, 0) << "the keys steer only the player's car";
+    game.WaitFor("no result", [] { return Memory::WinnerText == "CROSS CL LEFT, WIN RIGHT >>>>"; }, 30);
+}
+
+TEST_F(Driving, AParachuteSlowsTheCarOnlyPastHalfDistance) {
+    Change(Build::Brakes, 5);
+    Stage();
+    const auto lossInASecond = [&](float z) {
+        Car().Owner().SetPosition({Where().x, Where().y, z});
+        Car().rigidBody->velocity.z = 50;
+        Car().DeployChute = true;
+        game.Wait(1);
+        return 50 - Car().ForwardSpeed();
+    };
+    Play("key space up");
+    EXPECT_GT(lossInASecond(300), lossInASecond(100) + 5);
+    Play("key space down\nwait 3");
+    EXPECT_FALSE(Car().DeployChute);
+}
+
+TEST_F(Driving, AReplayRepeatsThePathAndTheLamps) {
+    PlayerRun(game);
+    const std::vector<VehicleReplay> recorded = Memory::RecordLane.left;
+    const int frames = Memory::RecordTotalFrames.left;
+    game.Tap("ReplayChangeIcon");
+    game.WaitFor("no replay", [] { return Memory::Replay && Memory::vehicle[0] && Memory::iReplay > 5; });
+    int greenFrames = 0;
+    while (Memory::iReplay < frames - 2) {
+        game.Frame();
+        const VehicleReplay& frame = recorded[Memory::iReplay];
+        ASSERT_LT(glm::distance(Where(), frame.position), 1e-3f) << Memory::iReplay;
+        ASSERT_EQ(TimingSystem::Of(Lane::Left).staged, frame.stage);
+        ASSERT_EQ(TimingSystem::Of(Lane::Left).phase, frame.lightIndex);
+        greenFrames += frame.lightIndex == TreePhase::Green;
+    }
+    EXPECT_GT(greenFrames, 600);
+}
+
+}  // namespace
+}  // namespace kestrune
