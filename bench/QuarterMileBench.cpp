@@ -11,7 +11,9 @@ namespace kestrune {
 namespace {
 
 Json Describe(const RunFigures& run) {
-    return {{"s", Format(run.time, "0.000")}, {"mph", Format(run.mph, "0.0")}, {"wheelie_degrees", Format(run.wheelie, "0.0")}};
+    return {{"s", Format(run.time, "0.000")},
+            {"mph", Format(run.mph, "0.0")},
+            {"wheelie_degrees", Format(run.wheelie, "0.0")}};
 }
 
 Json Measure() {

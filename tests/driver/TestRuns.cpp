@@ -41,8 +41,10 @@ RunFigures ComputerRun(Driver& driver, std::string_view build, Location track) {
     const PitchGauge& gauge = car.Add<PitchGauge>();
 
     TreeLamps::SetStaged(Lane::Left, true);
-    driver.WaitFor("no time", [] { return Memory::ETRight > 0; }, 90);
-    driver.WaitFor("no stop", [] { return Memory::vehicle[1]->ForwardSpeed() < 0.1f; }, 30);
+    driver.WaitFor(
+        "no time", [] { return Memory::ETRight > 0; }, 90);
+    driver.WaitFor(
+        "no stop", [] { return Memory::vehicle[1]->ForwardSpeed() < 0.1f; }, 30);
     return LeaveWithFigures(driver, Lane::Right, gauge);
 }
 

@@ -10,9 +10,9 @@ namespace kestrune {
 class Driver;
 
 struct RunFigures {
-    float time = 0;      ///< seconds for the quarter mile
-    float mph = 0;       ///< at the finish
-    float wheelie = 0;   ///< the greatest pitch, in degrees
+    float time = 0;     ///< seconds for the quarter mile
+    float mph = 0;      ///< at the finish
+    float wheelie = 0;  ///< the greatest pitch, in degrees
 };
 
 /// A pro mod without wheelie bars, of parts that the shops sell.

@@ -41,7 +41,8 @@ TEST(LetteringTextures, AreSortedOwnedThenCashThenGold) {
     LetteringTextures::AddPurchasedTexture(120);
     LetteringTextures::SortLetteringTextures(500);
     const std::vector<int>& ids = LetteringTextures::letteringTextures;
-    EXPECT_EQ(std::vector(ids.begin(), ids.begin() + 11), (std::vector{100, 101, 120, 102, 117, 118, 119, 121, 123, 124, 103}));
+    EXPECT_EQ(std::vector(ids.begin(), ids.begin() + 11),
+              (std::vector{100, 101, 120, 102, 117, 118, 119, 121, 123, 124, 103}));
     EXPECT_EQ(ids.back(), 197);
     EXPECT_EQ(LetteringTextures::GetTextureIndexOf(99), -1);
 }
@@ -55,7 +56,8 @@ TEST(LayerPictures, FollowEachBlocksRule) {
         LoadLayerPictures(livery, 1, pictures);
     };
     const auto expect = [&](std::array<int, Livery::SlotCount> ids) {
-        for (int slot = 0; slot < Livery::SlotCount; ++slot) EXPECT_EQ(pictures[slot].texture, LoadLetteringTexture(ids[slot])) << slot;
+        for (int slot = 0; slot < Livery::SlotCount; ++slot)
+            EXPECT_EQ(pictures[slot].texture, LoadLetteringTexture(ids[slot])) << slot;
     };
     load(77);
     expect({0, 77, 0, 77, 0, 77});

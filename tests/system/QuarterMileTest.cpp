@@ -34,7 +34,7 @@ TEST_F(QuarterMile, AShopBuiltCarEarnsTheTopLicense) {
     FitBuild(TopLicenseBuild);
     Memory::LicenseClass = 4;
     EnterRace(game, {.mode = "License"});
-    Pilot(game).Pass();
+    Pilot(game).Pass(0.5);
     EXPECT_EQ(Memory::LicenseClass, 5) << Memory::ETLeft << " s at " << Memory::MPHLeft;
 }
 

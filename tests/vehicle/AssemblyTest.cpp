@@ -1,7 +1,6 @@
 #include "driver/TestRuns.h"
 #include "platform/physics/RaycastWheel.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/Model.h"
 #include "platform/scene/World.h"
 #include "shop/paint/PaintCar.h"
 #include "support/GameTest.h"
@@ -17,15 +16,9 @@ class Assembly : public GameTest {
 protected:
     Assembly() { PlayAsGuest(); }
 
-    /// Drops the current car into the garage, in place of whatever stands there.
     Vehicle& Show() {
-        game.Wait(0.1);
-        Memory::DestroyTheCar = false;
-        Handle<Object> car = World::FindByTag("PlayerVehicle");
-        if (!car) car = Instantiate(BodyModelPath(CurrentCarData()), {{0, 1, 0}, FromEuler(0, 180, 0)});
-        car->Get<Vehicle>()->RebuildCar = true;
-        game.Wait(3);
-        return *car->Get<Vehicle>();
+        Play("tap \"GarageIcon\"\nwait 4");
+        return *World::Find("Car")->Get<Vehicle>();
     }
 
     Vehicle& Race(std::string_view build, int body = 0) {
@@ -48,8 +41,12 @@ TEST_F(Assembly, InTheGarageTheCarStandsOnItsWheelsAndRocks) {
 
 TEST_F(Assembly, PartsFollowTheBuildAndARebuildAddsNothing) {
     std::string build = Memory::VehicleID;
-    for (const auto& [field, value] : {std::pair{Build::Wing, 4}, {Build::Hood, 2}, {Build::PowerAdder, 3}, {Build::Exhaust, 2},
-                                       {Build::RideHeight, 1}, {Build::WheelieBars, 4}}) {
+    for (const auto& [field, value] : {std::pair{Build::Wing, 4},
+                                       {Build::Hood, 2},
+                                       {Build::PowerAdder, 3},
+                                       {Build::Exhaust, 2},
+                                       {Build::RideHeight, 1},
+                                       {Build::WheelieBars, 4}}) {
         field.Write(build, value);
     }
     Vehicle& car = Race(build, 2);

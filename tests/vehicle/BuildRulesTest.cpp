@@ -17,8 +17,11 @@ std::string StockWith(Digits digits) {
 
 TEST(CarSetup, ClampsRatiosAndRpmButNotTheDrops) {
     CarSetup setup{.Tune = 1.08f};
-    setup.ReadSetup(StockWith({{Build::GearRatio(1), 400}, {Build::GearRatio(2), 20}, {Build::StallRpm, 5},
-                               {Build::RevLimit, 0}, {Build::ProTune, 8}}));
+    setup.ReadSetup(StockWith({{Build::GearRatio(1), 400},
+                               {Build::GearRatio(2), 20},
+                               {Build::StallRpm, 5},
+                               {Build::RevLimit, 0},
+                               {Build::ProTune, 8}}));
     EXPECT_EQ(setup.GearRatios[0], 3.92f);
     EXPECT_EQ(setup.GearRatios[1], 0.5f);
     EXPECT_FLOAT_EQ(setup.GearDrops[0], 3.8f);
@@ -93,8 +96,12 @@ TEST(ClassCheck, DependsOnWhoAsks) {
 }
 
 TEST(CarData, TravelsWholeAndIsRepairedWhenDamaged) {
-    const CarData sent{.VehicleID = StockWith({{Build::Body, 99}}), .PaintID = Paint::Placeholder, .UserName = "Ace",
-                       .DialIn = 9.5f, .Horsepower = 900, .VehicleExtendedID = {.bodyID = 100}};
+    const CarData sent{.VehicleID = StockWith({{Build::Body, 99}}),
+                       .PaintID = Paint::Placeholder,
+                       .UserName = "Ace",
+                       .DialIn = 9.5f,
+                       .Horsepower = 900,
+                       .VehicleExtendedID = {.bodyID = 100}};
     NetValues values = PackCarData(sent);
     EXPECT_EQ(PackCarData(UnpackCarData(values)), values);
     EXPECT_EQ(BodyModelPath(sent), "Vehicles/100/BaseLow");

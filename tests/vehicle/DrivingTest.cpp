@@ -96,7 +96,8 @@ TEST_F(Driving, SteeringOverTheCentreLineLosesTheRace) {
     game.WaitFor("no crossing", [] { return Where().x > -0.9f; });
     Play("key right up\nwait 0.1");
     EXPECT_EQ(Memory::vehicle[1]->fSteerAngle, 0) << "the keys steer only the player's car";
-    game.WaitFor("no result", [] { return Memory::WinnerText == "CROSS CL LEFT, WIN RIGHT >>>>"; }, 30);
+    game.WaitFor(
+        "no result", [] { return Memory::WinnerText == "CROSS CL LEFT, WIN RIGHT >>>>"; }, 30);
 }
 
 TEST_F(Driving, AParachuteSlowsTheCarOnlyPastHalfDistance) {
@@ -124,7 +125,7 @@ TEST_F(Driving, AReplayRepeatsThePathAndTheLamps) {
     int greenFrames = 0;
     while (Memory::iReplay < frames - 2) {
         game.Frame();
-        const VehicleReplay& frame = recorded[Memory::iReplay];
+        const VehicleReplay& frame = recorded[Memory::iReplay - 1];
         ASSERT_LT(glm::distance(Where(), frame.position), 1e-3f) << Memory::iReplay;
         ASSERT_EQ(TimingSystem::Of(Lane::Left).staged, frame.stage);
         ASSERT_EQ(TimingSystem::Of(Lane::Left).phase, frame.lightIndex);

@@ -9,12 +9,12 @@ namespace kestrune {
 namespace {
 
 constexpr int SolverPasses = 12;
-constexpr float BumpStopStiffness = 3;   // times that of the spring
-constexpr float LockedFriction = 0.6f;   // a braked tyre always holds at least this well
-constexpr float PassiveLeverage = 0.4f;  // of the driving lever: braking and cornering tilt the body less
+constexpr float BumpStopStiffness = 3;    // times that of the spring
+constexpr float LockedFriction = 0.6f;    // a braked tyre always holds at least this well
+constexpr float PassiveLeverage = 0.4f;   // of the driving lever: braking and cornering tilt the body less
 constexpr float BalanceForesight = 0.2f;  // s; the lever shrinks ahead of a rising nose, which would overshoot
-constexpr float FreeSpinRate = 55;       // rad/s that a driven tyre gains over the road when it cannot grip
-constexpr float RestSpeed = 0.001f;      // m/s and rad/s under which a braked body stands
+constexpr float FreeSpinRate = 55;        // rad/s that a driven tyre gains over the road when it cannot grip
+constexpr float RestSpeed = 0.001f;       // m/s and rad/s under which a braked body stands
 
 /// One direction in which a tyre holds the body: it seeks to stop the slip, with an impulse between two bounds.
 struct Grip {

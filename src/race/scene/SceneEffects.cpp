@@ -2,12 +2,11 @@
 
 #include "core/Memory.h"
 #include "platform/render/Renderer.h"
-#include "vehicle/Vehicle.h"
+#include "vehicle/assembly/Parts.h"
 
 namespace kestrune {
 namespace {
 
-constexpr int CarLayer = 10;
 constexpr int EffectTriggerLayer = 18;
 
 MeshData GridMesh(int columns, int rows) {

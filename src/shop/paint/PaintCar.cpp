@@ -19,7 +19,8 @@ bool CheckPaint(const Vehicle& car) {
 
 /// Only then is the paint state that of the current car. Any other model would write a stranger's paint into it.
 bool ShowsCurrentCar(const Vehicle& car) {
-    const bool replaced = Memory::DestroyTheCar || Garage::DestroyTheCar || car.RebuildCar || World::IsDoomed(car.Owner());
+    const bool replaced =
+        Memory::DestroyTheCar || Garage::DestroyTheCar || car.RebuildCar || World::IsDoomed(car.Owner());
     return InGarage() && !car.VehicleID.empty() && !replaced && Memory::CarIndex == Memory::CarIndexOld;
 }
 

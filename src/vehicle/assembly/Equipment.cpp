@@ -1,5 +1,6 @@
 #include "core/Memory.h"
 #include "platform/base/Strings.h"
+#include "race/scene/CameraView.h"
 #include "shop/body/ResourceFiles.h"
 #include "vehicle/Whereabouts.h"
 #include "vehicle/assembly/Parts.h"
@@ -7,10 +8,8 @@
 namespace kestrune {
 namespace {
 
-constexpr int HelmetView = 3;
-
 void InstallCockpit(Vehicle& car) {
-    if (Memory::CameraView == HelmetView || Memory::IsOldAndroid) return;
+    if (Memory::CameraView == CameraView::InsideHelmet || Memory::IsOldAndroid) return;
     car.Dashboard = Fit(car, {"Dashboard"}, "Dashboard");
     if (InRaceScene()) car.Driver = Fit(car, {"Driver"}, "Driver");
 }

@@ -6,6 +6,7 @@
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkidMarker.h"
+#include "race/scene/CameraView.h"
 #include "vehicle/CarResources.h"
 #include "vehicle/Whereabouts.h"
 #include "vehicle/assembly/Parts.h"
@@ -67,11 +68,10 @@ void ShowLamps(Vehicle& car) {
 }
 
 void ShowTireSmoke(Vehicle& car) {
-    constexpr int HelmetView = 3;
     if (!car.TireSmoke) return;
     if (!car.LostTraction) {
         car.TireSmoke->Stop();
-    } else if (!car.TireSmoke->IsPlaying() && Memory::CameraView != HelmetView) {
+    } else if (!car.TireSmoke->IsPlaying() && Memory::CameraView != CameraView::InsideHelmet) {
         car.TireSmoke->Play();
     }
 }
