@@ -8,7 +8,7 @@
 namespace kestrune::Cars {
 namespace {
 
-constexpr float TyreInset = 0.035f;  ///< m from the fender's skin to the tyre's wall
+constexpr std::array TyreInset = {0.03f, 0.012f};  ///< m from the fender's skin to the front and rear tyre's wall
 
 const std::map<std::string, Coat>& Coats() {
     static const std::map<std::string, Coat> coats = {
@@ -20,7 +20,7 @@ const std::map<std::string, Coat>& Coats() {
         {"alloy", Surfaces::Aluminum},
         {"amber", Surfaces::Glowing({1, 0.3f, 0.01f}, 0.5f)},
         {"head", {Finish::HeadLamp, Surfaces::Glowing({1, 0.96f, 0.88f}, 2.2f)}},
-        {"brake", {Finish::BrakeLamp, Surfaces::Glowing({0.75f, 0.01f, 0.005f}, 3)}},
+        {"brake", {Finish::BrakeLamp, Surfaces::Glowing({0.3f, 0.003f, 0.004f}, 8)}},
         {"reverse", {Finish::ReverseLamp, Surfaces::Glowing(Vec3(0.7f), 3)}},
     };
     return coats;
@@ -48,7 +48,7 @@ void AddFeatures(const Entry& entry, std::vector<Feature>& features) {
                     .bar = entry["bar"].Number(0.005f),
                     .coat = entry["coat"].OneOf(Coats(), "trim")};
     if (entry["frame"]) feature.frame = entry["frame"].OneOf(Coats());
-    for (int copy = 0; copy < entry["count"].Number(1); ++copy) {
+    for (int copy = 0; copy < entry["count"].Count(32, 1); ++copy) {
         features.push_back(feature);
         feature.at += entry["step"].Pair(Vec2());
     }
@@ -69,6 +69,17 @@ std::vector<Feature> ReadDressings(const Entry& names) {
     std::vector<Feature> features;
     for (const Entry& name : names.Items()) std::ranges::copy(ReadDressing(name), std::back_inserter(features));
     return features;
+}
+
+AccessorySpec ReadAccessory(const Entry& entry) {
+    using enum AccessorySpec::Design;
+    static const std::map<std::string, AccessorySpec::Design> Designs = {
+        {"vinylTop", VinylTop}, {"tonneau", Tonneau}, {"rollBar", RollBar}, {"bedRails", BedRails},
+        {"roofRack", RoofRack}, {"visor", Visor},     {"louvres", Louvres}, {"pushBar", PushBar}};
+    const Entry design = entry["design"];
+    const bool isDressing = design.Text().find('/') != std::string::npos;
+    return {entry["menu"].Count(5), isDressing ? Dressing : design.OneOf(Designs), entry["default"].Flag(),
+            isDressing ? ReadDressing(design) : std::vector<Feature>()};
 }
 
 Section ReadSection(const Entry& entry) {
@@ -102,7 +113,7 @@ Cabin ReadCabin(const Entry& entry) {
             .pillars = entry["pillars"].Numbers(),
             .pillarWidth = entry["pillarWidth"].Number(0),
             .splitScreen = entry["splitScreen"].Flag(),
-            .doors = static_cast<int>(entry["doors"].Number(1))};
+            .doors = entry["doors"].Count(2, 1)};
 }
 
 /// `end` is 0 for the front axle and 1 for the rear.
@@ -113,7 +124,7 @@ Axle ReadAxle(const Entry& body, int end, float z, float shellWidth) {
         axle.pod = Pod{numbers[0], numbers[1], numbers[2], numbers[3]};
     }
     axle.exposed = !axle.pod && axle.track > 0;
-    if (axle.track <= 0) axle.track = shellWidth - TyreInset;
+    if (axle.track <= 0) axle.track = shellWidth - TyreInset[end];
     return axle;
 }
 
@@ -143,8 +154,8 @@ BodySpec ParseBody(const Json& document, const std::string& fileName) {
                   .cabin = ReadCabin(entry["cabin"].Resolved("cabins")),
                   .archSquareness = entry["archSquareness"].Number(0),
                   .windowTrim = entry["windowTrim"].OneOf(Coats(), "trim"),
-                  .premiumHoods = static_cast<int>(entry["premiumHoods"].Number(0)),
-                  .premiumWings = static_cast<int>(entry["premiumWings"].Number(0)),
+                  .premiumHoods = entry["premiumHoods"].Count(4),
+                  .premiumWings = entry["premiumWings"].Count(3),
                   .stripes = entry["stripes"].Flag(),
                   .vinylTop = entry["vinylTop"].Flag(),
                   .stickers = entry["stickers"].Text("")};
@@ -160,11 +171,7 @@ BodySpec ParseBody(const Json& document, const std::string& fileName) {
     const Entry models = entry["models"];
     for (const auto& [name, added] : models.Value().items()) body.models[name] = ReadDressings(models[name]);
     if (!models) body.models["BaseLow"] = {};
-    for (const Entry& item : entry["accessories"].Items()) {
-        AccessorySpec accessory{static_cast<int>(item["menu"].Number()), item["design"].Text(), item["default"].Flag()};
-        if (accessory.design.find('/') != std::string::npos) accessory.features = ReadDressing(item["design"]);
-        body.accessories.push_back(std::move(accessory));
-    }
+    for (const Entry& item : entry["accessories"].Items()) body.accessories.push_back(ReadAccessory(item));
     return body;
 }
 

@@ -96,10 +96,12 @@ struct OpenChassis {
 
 /// Something sold for the body under one of the accessory menus.
 struct AccessorySpec {
-    int menu;
-    std::string design;
+    enum class Design { Dressing, VinylTop, Tonneau, RollBar, BedRails, RoofRack, Visor, Louvres, PushBar };
+
+ int menu;
+ Design design;
     bool isDefault;
-    std::vector<Feature> features;  ///< when the design is one of the library's
+    std::vector<Feature> features;  ///< of a dressing from the library
 };
 
 struct BodySpec {

@@ -10,7 +10,7 @@ namespace kestrune::Cars {
 namespace {
 
 constexpr float ArchGap = 0.04f;    ///< m around the standard tyre
-constexpr float PanelGap = 0.007f;  ///< m
+constexpr float PanelGap = 0.009f;  ///< m
 
 /// The distance from an arch's outline, seen from the side.
 float FromArch(const BodySpec& body, const Axle& axle, float tyre, Vec3 p) {
@@ -25,9 +25,12 @@ void CutArch(const BodySpec& body, const Axle& axle, float tyre, Shape& skin, As
     const Cut arch = CutOut(skin, [&](Vec3 p) { return std::max(FromArch(body, axle, tyre, p), inner - p.x); });
     half.Add(arch.Bead(0.03f, 0.009f), Finish::Paint);
     if (axle.pod) return;
-    half.Add(arch.Wall({-0.4f, 0, 0}), Surfaces::Void);
-    const float floor = body.sill(axle.z) + 0.02f, top = std::min(tyre * 2 + ArchGap, body.belt(axle.z) - 0.03f);
-    half.Add(Box({0.22f, (floor + top) / 2, axle.z}, {0.44f, top - floor, tyre * 2 + 0.2f}), Surfaces::Void);
+    const float floor = body.sill(axle.z) + 0.02f, top = tyre * 2 + ArchGap;
+    Shape well = arch.Wall({-0.42f, 0, 0}) + Box({0.44f, (floor + top) / 2, axle.z}, {0.06f, top - floor, tyre * 2 + 0.2f});
+    for (auto& [p, normal] : well.points) {
+        if (p.x < 0.62f) p.y = std::min(p.y, body.belt(p.z) - 0.03f);  // stays under a low hood
+    }
+    half.Add(std::move(well), Surfaces::Void);
 }
 
 /// Cuts the arches, and returns the pods' uncut skins after joining them to the shell.
@@ -76,6 +79,16 @@ void AddDoors(const BodySpec& body, const Shape& shell, Assembly& half) {
     }
 }
 
+void AddDeckLid(const BodySpec& body, const Shape& shell, Assembly& half) {
+    const float from = body.cabin.end + 0.05f, to = body.length - body.tail.round - Setback(body.tail, 0.7f, 1) - 0.06f;
+    if (body.bedStart || to - from < 0.3f) return;
+    const Vec2 size((body.width(to) - body.section.tumble) * 1.6f, to - from);
+    const Cut lid = Trace(shell, [&](Vec3 p) {
+        return std::max(RoundedRectangle({p.x, p.z}, {0, (from + to) / 2}, size, 0.08f), body.belt(p.z) - 0.08f - p.y);
+    });
+    half.Add(lid.Line(PanelGap), Surfaces::Void);
+}
+
 void AddMirror(const BodySpec& body, Assembly& half) {
     const float z = body.cabin.cowl + body.cabin.bow + 0.2f;
     const Vec3 foot(CabinBaseWidth(body, z) + 0.02f, ShoulderHeight(body, z) - 0.01f, z),
@@ -96,9 +109,9 @@ void CutBed(const BodySpec& body, Shape& shell, Assembly& half) {
     const float floor = std::max(RearTyre * 2 + ArchGap + 0.03f, body.belt(body.rear.z) - 0.3f);
     half.Add(bed.Wall({0, floor - body.belt(body.rear.z) - 0.08f, 0}), Finish::Paint);
     half.Add(bed.Bead(0.04f, 0.01f), body.windowTrim);
-    half.Add(Box({width / 2, floor - 0.01f, (from + to) / 2}, {width, 0.02f, to - from}), Surfaces::Satin);
+    half.Add(Box({width / 2, floor - 0.01f, (from + to) / 2}, {width, 0.02f, to - from}), Surfaces::Dull(0x3a3c42));
     const Shape rib = Box({0.08f, floor, (from + to) / 2}, {0.03f, 0.016f, to - from - 0.1f});
-    half.Add(rib.Repeated(static_cast<int>(width / 0.16f), {0.16f, 0, 0}), Surfaces::Gunmetal);
+    half.Add(rib.Repeated(static_cast<int>(width / 0.16f), {0.16f, 0, 0}), Surfaces::Aluminum);
     half.Add(Trace(shell, [&](Vec3 p) { return p.z - *body.bedStart; }).Line(0.016f), Surfaces::Void);
 }
 
@@ -140,14 +153,15 @@ Coachwork ShapeCoachwork(const BodySpec& body) {
     if (!body.open) {
         car.hood = CutHood(body, car.shell, half);
         AddDoors(body, car.shell, half);
-        AddMirror(body, half);
-    }
+        AddDeckLid(body, car.shell, half);
+ AddMirror(body, half);
+ }
     if (body.bedStart) CutBed(body, car.shell, half);
     car.skin += AddFenders(body, car.shell, half);
     AddRunningBoard(body, half);
     AddChassis(body, half);
 
-    Dresser dresser(body, car.skin, half, &car.shell);
+    Dresser dresser(car, half, &car.shell);
     for (const Feature& feature : body.features) dresser.Add(feature);
     half.Add(car.shell, Finish::Paint);
     half.Mirror();

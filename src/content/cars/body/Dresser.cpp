@@ -11,6 +11,8 @@ using Side = Feature::Side;
 constexpr float OpeningDepth = 0.07f;  ///< m
 constexpr float Proud = 0.004f;        ///< m by which an inlay stands off the skin
 
+const Surface Reflector{Vec3(0.8f), 0.8f, 0.15f, 0.3f};
+
 Path Moved(Path path, Vec3 offset) {
     for (Vec3& point : path) point += offset;
     return path;
@@ -87,7 +89,9 @@ Path BodyView::Drape(const Shape& target, Vec2 from, Vec2 to, int steps) const {
 }
 
 void Dresser::Add(const Feature& feature) {
-    const BodyView& view = views_.try_emplace(feature.side, body_, skin_, feature.side).first->second;
+    // Lamps are placed across the grille's opening, but a strip along the flank must stop at the arches.
+ const Shape& skin = feature.side == Side::Flank ? car_.shell : car_.skin;
+ const BodyView& view = views_.try_emplace(feature.side, body_, skin, feature.side).first->second;
     switch (feature.kind) {
         using enum Feature::Kind;
         case Opening: return AddOpening(view, feature);
@@ -117,7 +121,12 @@ void Dresser::AddOpening(const BodyView& view, const Feature& feature) {
 void Dresser::AddInlay(const BodyView& view, const Feature& feature) {
     const Cut cut = Trace(view.Skin(), view.RegionOf(feature));
     const Vec3 out = view.Inward() * -(Proud + feature.depth);
-    half_.Add(cut.piece.Inflated(0.002f).Moved(out), feature.coat);
+    const bool isHeadLamp = feature.coat.finish == Finish::HeadLamp;
+    half_.Add(cut.piece.Inflated(0.002f).Moved(out), isHeadLamp ? Coat(Finish::HeadLamp, Reflector) : feature.coat);
+    if (const auto bulb = view.Hit(cut.piece, view.Centre(feature)); bulb && isHeadLamp) {
+        const Vec3 size(view.Size(feature) * 0.75f, 0.024f);
+        half_.Add(Ellipsoid({}, size, 10).Aimed(bulb->position + out, bulb->normal), feature.coat);
+    }
     const Coat rim = feature.frame.value_or(feature.coat);
     half_.Add(cut.Wall(view.Inward() * (OpeningDepth + feature.depth)).InsideOut().Moved(out), rim);
     if (feature.frame) half_.Add(cut.Bead(0.014f, 0.008f).Moved(out), rim);
@@ -147,7 +156,7 @@ void Dresser::AddLamp(const Feature& feature, Vec3 position, Vec3 facing) {
     const float r = feature.round, rim = r * 1.16f;
     const Shape bezel = Lathe({{rim, -0.02f}, {rim, 0.012f}, {r * 1.08f, 0.022f}, {r, 0.012f}}, 18);
     half_.Add(bezel.Aimed(position, facing), feature.frame.value_or(Finish::Trim));
-    const Shape housing = Lathe({{r * 0.9f, -0.26f}, {rim, -0.1f}, {rim, -0.02f}}, 18);
+    const Shape housing = Lathe({{r * 0.4f, -r * 2.6f}, {rim, -r}, {rim, -0.02f}}, 18);
     if (feature.kind == Feature::Kind::Lamp) half_.Add(housing.Aimed(position, facing), Finish::Paint);
     // The lens brightens in rings towards its bulb.
     for (int ring = 0; ring < 3; ++ring) {
@@ -174,8 +183,8 @@ void Dresser::AddRound(const BodyView& view, const Feature& feature) {
     const auto hit = view.Hit(view.Skin(), view.Centre(feature));
     if (!hit) return;
     const float r = feature.round;
-    const Vec3 facing = -view.Inward();
-    // On a sloping skin it must stand out far enough for its whole rim to show.
+    const Vec3 facing = DirectionOf(hit->normal * 0.45f - view.Inward());
+ // On a sloping skin it must stand out far enough for its whole rim to show.
     const float squareness = std::max(glm::dot(hit->normal, facing), 0.5f);
     const Vec3 position =
         hit->position + facing * (feature.depth + r * 0.8f * std::sqrt(1 - Square(squareness)) / squareness);
@@ -205,7 +214,7 @@ void Dresser::AddBumper(const BodyView& view, const Feature& feature) {
         half_.Add(Box(mount + view.Inward() * 0.2f, {0.03f, 0.04f, 0.4f}), Surfaces::Satin);
     }
     const Vec3 last = path.back();
-    const auto flank = skin_.Hit(Vec3(2, last.y, last.z) + view.Inward() * 0.24f, {-1, 0, 0});
+    const auto flank = car_.skin.Hit(Vec3(2, last.y, last.z) + view.Inward() * 0.24f, {-1, 0, 0});
     if (flank && feature.size.x >= 1 && feature.depth <= 0.03f) {
         path.push_back(Vec3(flank->position.x + 0.014f, last.y, last.z) + view.Inward() * 0.06f);
         path.push_back(flank->position - Vec3(0.012f, 0, 0));
@@ -243,7 +252,7 @@ void Dresser::AddSpoiler(const Feature& feature) {
         const float t = std::sin(glm::radians(90.0f * step / steps)), x = reach * t;
         const float back = z - Setback(body_.tail, x / body_.width(z), 1), front = back - feature.depth;
         const float height = feature.round * std::sqrt(std::max(1 - std::pow(t, 14.0f), 0.0f));
-        const Vec3 foot(x, TopHeight(body_, x, front) - 0.012f, front),
+        const Vec3 foot(x, TopHeight(body_, x, front) - 0.02f, front),
             heel(x, TopHeight(body_, x, back) - 0.03f, back);
         const Vec3 tip = heel + Vec3(0, 0.03f + height, height * 0.6f);
         sections.push_back({foot, glm::mix(foot, tip, 0.55f) - Vec3(0, height * 0.15f, 0), tip - Vec3(0, 0, 0.012f),

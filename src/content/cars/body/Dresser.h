@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/cars/body/BodySpec.h"
+#include "content/cars/body/Coachwork.h"
 #include "content/mesh/Cut.h"
 #include "content/mesh/Solids.h"
 
@@ -11,7 +11,7 @@ class BodyView {
 public:
     BodyView(const BodySpec& body, const Shape& skin, Feature::Side side);
 
-    /// The part of the uncut skin that this view sees.
+    /// The part of the skin that this view sees.
     const Shape& Skin() const { return skin_; }
     Vec3 Inward() const { return inward_; }
     /// A feature's centre and size in metres, across and up the view.
@@ -32,9 +32,8 @@ private:
 /// Puts features on the driver's half of a body.
 class Dresser {
 public:
-    /// `skin` is the uncut half. Openings are cut from `shell`, or only painted on when there is none.
-    Dresser(const BodySpec& body, const Shape& skin, Assembly& half, Shape* shell = nullptr)
-        : body_(body), skin_(skin), half_(half), shell_(shell) {}
+    /// Openings are cut from `shell`, or only painted on when there is none.
+    Dresser(const Coachwork& car, Assembly& half, Shape* shell = nullptr) : car_(car), body_(car.body), half_(half), shell_(shell) {}
 
     void Add(const Feature& feature);
 
@@ -49,8 +48,8 @@ private:
     void AddSpoiler(const Feature& feature);
     void AddRound(const BodyView& view, const Feature& feature);
 
-    const BodySpec& body_;
-    const Shape& skin_;
+    const Coachwork& car_;
+ const BodySpec& body_;
     Assembly& half_;
     Shape* shell_;
     std::map<Feature::Side, BodyView> views_;

@@ -56,6 +56,12 @@ bool Entry::Flag() const {
     return value_ == true;
 }
 
+int Entry::Count(int most, int fallback) const {
+    const int count = *this ? As<int>(value_).value_or(-1) : fallback;
+    if (count < 0 || count > most) Fail(fmt::format("must be a whole number from 0 to {}", most));
+    return count;
+}
+
 std::vector<float> Entry::Numbers(std::optional<size_t> count) const {
     std::vector<float> numbers;
     for (const Entry& item : Items()) numbers.push_back(item.Number());

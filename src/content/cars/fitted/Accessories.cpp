@@ -103,18 +103,19 @@ Assembly WindowLouvres(const Coachwork& car) {
 }
 
 Recipe AccessoryRecipe(const AccessorySpec& accessory) {
-    if (accessory.design == "vinylTop") {
+ using Design = AccessorySpec::Design;
+ if (accessory.design == Design::VinylTop) {
         return MeshRecipe(Forward, {Finish::VinylTop}, [](const Coachwork& car) {
             Assembly assembly;
             assembly.Add(VinylRoof(car), Finish::VinylTop);
             return assembly;
         });
     }
-    static const std::map<std::string, Shaper> Halves = {
-        {"tonneau", Tonneau}, {"rollBar", BedRollBar},    {"bedRails", BedRails}, {"roofRack", RoofRack},
-        {"visor", SunVisor},  {"louvres", WindowLouvres}, {"pushBar", PushBar}};
+    static const std::map<Design, Shaper> Halves = {
+        {Design::Tonneau, Tonneau}, {Design::RollBar, BedRollBar},    {Design::BedRails, BedRails}, {Design::RoofRack, RoofRack},
+        {Design::Visor, SunVisor},  {Design::Louvres, WindowLouvres}, {Design::PushBar, PushBar}};
     return MeshRecipe(Forward, {Finish::Paint, Finish::Trim, Finish::Solid}, [&accessory](const Coachwork& car) {
-        return accessory.features.empty() ? Halves.at(accessory.design)(car).Mirror() : BoltOn(car, accessory.features);
+        return accessory.design == Design::Dressing ? BoltOn(car, accessory.features) : Halves.at(accessory.design)(car).Mirror();
     });
 }
 
@@ -134,7 +135,7 @@ Assembly PushBar(const Coachwork& car) {
 
 Assembly BoltOn(const Coachwork& car, const std::vector<Feature>& features) {
     Assembly half;
-    Dresser dresser(car.body, car.skin, half);
+    Dresser dresser(car, half);
     for (const Feature& feature : features) dresser.Add(feature);
     return half.Mirror();
 }
