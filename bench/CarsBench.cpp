@@ -17,7 +17,8 @@ size_t Assemble(const ShowCar& car, int quality) {
     Object& root = Object::Create("Car");
     World::Assemble([&] { car.Build(root); });
     size_t triangles = 0;
-    for (const auto& renderer : root.GetAllBelow<Renderer>()) triangles += renderer->mesh->Data(quality).indices.size() / 3;
+    for (const auto& renderer : root.GetAllBelow<Renderer>())
+        triangles += renderer->mesh->Data(quality).indices.size() / 3;
     World::Clear();
     return triangles;
 }
@@ -35,7 +36,8 @@ Json Measure() {
     size_t most = 0, mostAtLowest = 0;
     double memory = 0;
     for (int id = 1; id <= Cars::BodyCount; ++id) {
-        ShowCar car{.bodyId = id, .parts = {"Hood1Open", "Engine07RootsGarage", "Wing2", "Headers2", "Plate", "Driver"}};
+        ShowCar car{.bodyId = id,
+                    .parts = {"Hood1Open", "Engine07RootsGarage", "Wing2", "Headers2", "Plate", "Driver"}};
         firstDraws.push_back(MillisecondsOf([&] { Draw(car); }));
         most = std::max(most, Assemble(car, Best));
         mostAtLowest = std::max(mostAtLowest, Assemble(car, Lowest));
@@ -43,11 +45,15 @@ Json Measure() {
         refits.push_back(MillisecondsOf([&] { Assemble(car, Best); }));
         memory = std::max(memory, ResidentMegabytes());
     }
-    return {{"first_draw_ms", Percentile(firstDraws, 0.5)}, {"refit_ms", Percentile(refits, 0.5)}, {"triangles", most},
-            {"triangles_lowest", mostAtLowest}, {"peak_mb", memory}};
+    return {{"first_draw_ms", Percentile(firstDraws, 0.5)},
+            {"refit_ms", Percentile(refits, 0.5)},
+            {"triangles", most},
+            {"triangles_lowest", mostAtLowest},
+            {"peak_mb", memory}};
 }
 
-const Benchmark CarsBenchmark("cars", "Shows each body in race trim for the first time, then changes one part", Measure);
+const Benchmark CarsBenchmark("cars", "Shows each body in race trim for the first time, then changes one part",
+                              Measure);
 
 }  // namespace
 }  // namespace kestrune

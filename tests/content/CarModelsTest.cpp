@@ -87,7 +87,8 @@ TEST_F(CarModels, EveryBodyHasItsAnchorsTagsAndStickers) {
         for (const char* name : {"ClassLeft", "ClassRight", "ClassFront", "NameLeft", "NameRight"}) {
             EXPECT_TRUE(car.Find("WindowStickers")->Find(name)->Get<Text3D>()) << name;
         }
-        for (const char* name : {"Class Left", "Class Right", "Class Front", "Name Left", "Name Right", "Rear Sticker"}) {
+        for (const char* name :
+             {"Class Left", "Class Right", "Class Front", "Name Left", "Name Right", "Rear Sticker"}) {
             EXPECT_TRUE(car.Find("Window Lettering")->Find(name)->Get<Text3D>()) << name;
         }
         for (const char* tag : {"Paint", "Windows", "Dazeroed"}) EXPECT_GT(CountTagged(car, tag), 0) << tag;
@@ -102,9 +103,12 @@ TEST_F(CarModels, HeadersHoldTheirTipsAtTheAgreedChildren) {
         const char* model;
         std::vector<int> right, left;  // front to back
     };
-    const std::vector<Order> closed = {{"Headers2", {5, 4, 3, 2}, {9, 8, 7, 6}}, {"Headers3", {2}, {3}}, {"Headers4", {2}, {3}}};
-    const std::vector<Order> open = {{"Headers2", {3, 2, 1, 0}, {7, 6, 5, 4}}, {"Headers3", {0}, {1}},
-                                     {"Headers4", {0}, {1}}, {"Headers5", {3, 2, 1, 0}, {7, 6, 5, 4}}};
+    const std::vector<Order> closed = {
+        {"Headers2", {5, 4, 3, 2}, {9, 8, 7, 6}}, {"Headers3", {2}, {3}}, {"Headers4", {2}, {3}}};
+    const std::vector<Order> open = {{"Headers2", {3, 2, 1, 0}, {7, 6, 5, 4}},
+                                     {"Headers3", {0}, {1}},
+                                     {"Headers4", {0}, {1}},
+                                     {"Headers5", {3, 2, 1, 0}, {7, 6, 5, 4}}};
     ForEveryBody([&](int id) {
         for (const auto& [model, right, left] : IsOpen(id) ? open : closed) {
             Object& headers = Make(id, model, !(id == 69 && model == std::string("Headers3")));
@@ -120,25 +124,53 @@ TEST_F(CarModels, HeadersHoldTheirTipsAtTheAgreedChildren) {
 }
 
 TEST_F(CarModels, EveryModelThatTheGameAsksForExists) {
-    const Names closed = {"Hood0", "Hood5", "Hood8", "Hood0Open", "Hood1Open", "Hood2Open", "Engine02Garage",
-                          "Engine04Garage", "Engine05Garage", "Engine06Garage", "Engine08Garage", "Engine07RootsGarage",
-                          "Engine07ScrewCowlGarage", "LexanFlat", "LexanCowl", "NoBoost", "SmallBoost", "BigBoost", "Wing1",
-                          "Wing2", "Wing3", "Dashboard", "Driver", "Cage"};
-    const Names open = {"Engine01", "Engine02", "Engine03", "Engine04", "Engine05", "Engine06", "Engine07Roots", "Engine07Screw",
-                        "EngineSingle", "EngineTwins", "EngineCent", "Dashboard", "Driver", "Cage"};
-    const Names wholeBay = {"HeadersFull2", "HeadersFull4", "Engine01GarageFull", "Engine07ScrewGarageFull", "EngineFullTwins", "LexanFlatFull"};
-    std::map<int, Names> own = {
-        {65, {"BaseLowReal", "PlateRacer", "WingReal", "Hood2OpenReal", "Hood10OpenFlatReal"}},
-        {69, {"Hood7", "Headers0", "Headers3Nitrous", "Wheelie1", "Wheelie2"}},
-        {77, wholeBay}, {80, {"NoBoost_2", "BigBoost_2"}}, {82, {"Doors_OG", "Doors_Standard", "StripesWhiteYellowGreen"}},
-        {84, {"ChuteDual"}}, {85, wholeBay}, {87, {"RearBumper"}}, {90, {"Cage3Alt", "BaseLowReal"}},
-        {93, {"racer_noBars", "deluxe_bars", "standard_noBars"}}, {96, {"Hood10", "Accessory_2_5"}}};
+    const Names closed = {"Hood0",
+                          "Hood5",
+                          "Hood8",
+                          "Hood0Open",
+                          "Hood1Open",
+                          "Hood2Open",
+                          "Engine02Garage",
+                          "Engine04Garage",
+                          "Engine05Garage",
+                          "Engine06Garage",
+                          "Engine08Garage",
+                          "Engine07RootsGarage",
+                          "Engine07ScrewCowlGarage",
+                          "LexanFlat",
+                          "LexanCowl",
+                          "NoBoost",
+                          "SmallBoost",
+                          "BigBoost",
+                          "Wing1",
+                          "Wing2",
+                          "Wing3",
+                          "Dashboard",
+                          "Driver",
+                          "Cage"};
+    const Names open = {"Engine01",   "Engine02",      "Engine03",      "Engine04",     "Engine05",
+                        "Engine06",   "Engine07Roots", "Engine07Screw", "EngineSingle", "EngineTwins",
+                        "EngineCent", "Dashboard",     "Driver",        "Cage"};
+    const Names wholeBay = {"HeadersFull2",    "HeadersFull4", "Engine01GarageFull", "Engine07ScrewGarageFull",
+                            "EngineFullTwins", "LexanFlatFull"};
+    std::map<int, Names> own = {{65, {"BaseLowReal", "PlateRacer", "WingReal", "Hood2OpenReal", "Hood10OpenFlatReal"}},
+                                {69, {"Hood7", "Headers0", "Headers3Nitrous", "Wheelie1", "Wheelie2"}},
+                                {77, wholeBay},
+                                {80, {"NoBoost_2", "BigBoost_2"}},
+                                {82, {"Doors_OG", "Doors_Standard", "StripesWhiteYellowGreen"}},
+                                {84, {"ChuteDual"}},
+                                {85, wholeBay},
+                                {87, {"RearBumper"}},
+                                {90, {"Cage3Alt", "BaseLowReal"}},
+                                {93, {"racer_noBars", "deluxe_bars", "standard_noBars"}},
+                                {96, {"Hood10", "Accessory_2_5"}}};
     ForEveryBody([&](int id) {
         for (const Names& names : {IsOpen(id) ? open : closed, own[id]}) {
             for (const std::string& name : names) EXPECT_TRUE(HasModel(CarFolder(id) + name)) << name;
         }
     });
-    for (const char* path : {"Vehicles/5/BaseLow", "Vehicles/101/BaseLow", "Vehicles/05/Hood99", "Vehicles/53/Hood0", "Vehicles/"}) {
+    for (const char* path :
+         {"Vehicles/5/BaseLow", "Vehicles/101/BaseLow", "Vehicles/05/Hood99", "Vehicles/53/Hood0", "Vehicles/"}) {
         EXPECT_FALSE(HasModel(path)) << path;
     }
     EXPECT_TRUE(Make(94, "Wing3").FindBelow("LightBar")->Find("RightOffGO"));

@@ -45,7 +45,7 @@ void ShowCar::Build(Object& root) const {
         if (std::ranges::none_of(parts, isOfFamily)) fitted.push_back(std::move(usual));
     };
     const auto needsOpenBay = [](const std::string& part) { return part.find("Full") != std::string::npos; };
- unlessNamed("Hood", std::ranges::any_of(parts, needsOpenBay) ? "Hood0" : "Hood1");
+    unlessNamed("Hood", std::ranges::any_of(parts, needsOpenBay) ? "Hood0" : "Hood1");
     unlessNamed("Engine", "Engine07Roots");
     if (body.open) unlessNamed("Headers", "Headers2");
     fitted.insert(fitted.end(), {"Dashboard", "Cage"});

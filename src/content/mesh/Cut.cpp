@@ -195,8 +195,13 @@ Shape Cut::Wall(vec3 depth) const {
 
 Cut CutOut(Shape& surface, const Region& region) {
     Cutter cutter(surface, region);
-    for (int pass = 0; pass < 2; ++pass) cutter.Refine();
+    for (int pass = WantsFineDetail() ? 0 : 1; pass < 2; ++pass) cutter.Refine();
     return cutter.Part();
+}
+
+void Score(Shape& surface, const Region& region) {
+    const Shape piece = Cutter(surface, region).Part().piece;
+    surface += piece;
 }
 
 Cut Trace(Shape surface, const Region& region) { return CutOut(surface, region); }

@@ -31,6 +31,9 @@ Cut CutOut(Shape& surface, const Region& region);
 /// The same piece, leaving the surface whole.
 Cut Trace(Shape surface, const Region& region);
 
+/// Puts points along the border of `region`, so that a later cut finds a strip there however thin it is.
+void Score(Shape& surface, const Region& region);
+
 /// The distance from a rectangle of the full `size` with rounded corners.
 inline float RoundedRectangle(glm::vec2 point, glm::vec2 centre, glm::vec2 size, float radius) {
     radius = std::min({radius, size.x / 2, size.y / 2});

@@ -6,7 +6,7 @@
 namespace kestrune {
 namespace {
 
-constexpr std::array FactorOfQuality = {0.45f, 0.7f, 1.0f};
+constexpr std::array FactorOfQuality = {0.34f, 0.62f, 1.0f};
 float factor = 1;
 
 }  // namespace

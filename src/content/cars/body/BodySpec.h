@@ -98,8 +98,8 @@ struct OpenChassis {
 struct AccessorySpec {
     enum class Design { Dressing, VinylTop, Tonneau, RollBar, BedRails, RoofRack, Visor, Louvres, PushBar };
 
- int menu;
- Design design;
+    int menu;
+    Design design;
     bool isDefault;
     std::vector<Feature> features;  ///< of a dressing from the library
 };

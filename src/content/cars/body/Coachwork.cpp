@@ -26,7 +26,8 @@ void CutArch(const BodySpec& body, const Axle& axle, float tyre, Shape& skin, As
     half.Add(arch.Bead(0.03f, 0.009f), Finish::Paint);
     if (axle.pod) return;
     const float floor = body.sill(axle.z) + 0.02f, top = tyre * 2 + ArchGap;
-    Shape well = arch.Wall({-0.42f, 0, 0}) + Box({0.44f, (floor + top) / 2, axle.z}, {0.06f, top - floor, tyre * 2 + 0.2f});
+    Shape well =
+        arch.Wall({-0.42f, 0, 0}) + Box({0.44f, (floor + top) / 2, axle.z}, {0.06f, top - floor, tyre * 2 + 0.2f});
     for (auto& [p, normal] : well.points) {
         if (p.x < 0.62f) p.y = std::min(p.y, body.belt(p.z) - 0.03f);  // stays under a low hood
     }
@@ -154,8 +155,8 @@ Coachwork ShapeCoachwork(const BodySpec& body) {
         car.hood = CutHood(body, car.shell, half);
         AddDoors(body, car.shell, half);
         AddDeckLid(body, car.shell, half);
- AddMirror(body, half);
- }
+        AddMirror(body, half);
+    }
     if (body.bedStart) CutBed(body, car.shell, half);
     car.skin += AddFenders(body, car.shell, half);
     AddRunningBoard(body, half);

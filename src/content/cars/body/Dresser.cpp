@@ -63,16 +63,33 @@ BodyView::BodyView(const BodySpec& body, const Shape& skin, Side side) : across_
         up_ = {0, 0, 1}, inward_ = {0, -1, 0};
         farthest_ = -std::lerp(body.sill(body.start), body.belt(body.start), 0.6f);
     }
-    skin_ = Trace(skin, [&](Vec3 p) { return glm::dot(p, inward_) - farthest_ - 0.02f; }).piece;
+    skin_ = kestrune::Trace(skin, [&](Vec3 p) { return glm::dot(p, inward_) - farthest_ - 0.02f; }).piece;
+}
+
+Vec2 BodyView::Offset(const Feature& feature, Vec3 point) const {
+    Vec2 offset = Vec2(glm::dot(point, across_), glm::dot(point, up_)) - Centre(feature);
+    offset.y -= offset.x * feature.slant;
+    offset.x -= offset.y * feature.lean;
+    return offset;
 }
 
 Region BodyView::RegionOf(const Feature& feature) const {
-    return [this, &feature, centre = Centre(feature), size = Size(feature)](Vec3 p) {
-        Vec2 offset = Vec2(glm::dot(p, across_), glm::dot(p, up_)) - centre;
-        offset.y -= offset.x * feature.slant;
-        offset.x -= offset.y * feature.lean;
-        return std::max(RoundedRectangle(offset, {}, size, feature.round), glm::dot(p, inward_) - farthest_);
+    return [this, &feature, size = Size(feature)](Vec3 p) {
+        return std::max(RoundedRectangle(Offset(feature, p), {}, size, feature.round),
+                        glm::dot(p, inward_) - farthest_);
     };
+}
+
+void BodyView::Prepare(Shape& surface, const Feature& feature) const {
+    const Vec2 size = Size(feature);
+    const int thin = size.x < size.y ? 0 : 1;
+    if (size[thin] * DetailFactor() < 0.06f) Score(surface, [&](Vec3 p) { return Offset(feature, p)[thin]; });
+}
+
+Cut BodyView::Trace(const Feature& feature) const {
+    Shape skin = skin_;
+    Prepare(skin, feature);
+    return CutOut(skin, RegionOf(feature));
 }
 
 std::optional<SurfacePoint> BodyView::Hit(const Shape& target, Vec2 point) const {
@@ -90,13 +107,13 @@ Path BodyView::Drape(const Shape& target, Vec2 from, Vec2 to, int steps) const {
 
 void Dresser::Add(const Feature& feature) {
     // Lamps are placed across the grille's opening, but a strip along the flank must stop at the arches.
- const Shape& skin = feature.side == Side::Flank ? car_.shell : car_.skin;
- const BodyView& view = views_.try_emplace(feature.side, body_, skin, feature.side).first->second;
+    const Shape& skin = feature.side == Side::Flank ? car_.shell : car_.skin;
+    const BodyView& view = views_.try_emplace(feature.side, body_, skin, feature.side).first->second;
     switch (feature.kind) {
         using enum Feature::Kind;
         case Opening: return AddOpening(view, feature);
         case Inlay: return AddInlay(view, feature);
-        case Seam: return half_.Add(Trace(view.Skin(), view.RegionOf(feature)).Line(0.007f), Surfaces::Void);
+        case Seam: return half_.Add(view.Trace(feature).Line(0.007f), Surfaces::Void);
         case Cluster: return AddCluster(view, feature);
         case Bucket: return AddBucket(view, feature);
         case Bumper: return AddBumper(view, feature);
@@ -109,8 +126,7 @@ void Dresser::Add(const Feature& feature) {
 }
 
 void Dresser::AddOpening(const BodyView& view, const Feature& feature) {
-    const Region region = view.RegionOf(feature);
-    const Cut cut = shell_ ? CutOut(*shell_, region) : Trace(view.Skin(), region);
+    const Cut cut = shell_ ? CutOut(*shell_, view.RegionOf(feature)) : view.Trace(feature);
     const Vec3 depth = view.Inward() * (!shell_ ? -Proud : feature.depth > 0 ? feature.depth : OpeningDepth);
     half_.Add(cut.piece.Moved(depth), Surfaces::Void);
     if (shell_) half_.Add(cut.Wall(depth), Surfaces::Satin);
@@ -119,7 +135,7 @@ void Dresser::AddOpening(const BodyView& view, const Feature& feature) {
 }
 
 void Dresser::AddInlay(const BodyView& view, const Feature& feature) {
-    const Cut cut = Trace(view.Skin(), view.RegionOf(feature));
+    const Cut cut = view.Trace(feature);
     const Vec3 out = view.Inward() * -(Proud + feature.depth);
     const bool isHeadLamp = feature.coat.finish == Finish::HeadLamp;
     half_.Add(cut.piece.Inflated(0.002f).Moved(out), isHeadLamp ? Coat(Finish::HeadLamp, Reflector) : feature.coat);
@@ -128,13 +144,15 @@ void Dresser::AddInlay(const BodyView& view, const Feature& feature) {
         half_.Add(Ellipsoid({}, size, 10).Aimed(bulb->position + out, bulb->normal), feature.coat);
     }
     const Coat rim = feature.frame.value_or(feature.coat);
-    half_.Add(cut.Wall(view.Inward() * (OpeningDepth + feature.depth)).InsideOut().Moved(out), rim);
-    if (feature.frame) half_.Add(cut.Bead(0.014f, 0.008f).Moved(out), rim);
+    if (feature.side != Side::Flank || feature.depth > 0) {
+        half_.Add(cut.Wall(view.Inward() * (OpeningDepth + feature.depth)).InsideOut().Moved(out), rim);
+    }
+    if (feature.frame && WantsFineDetail()) half_.Add(cut.Bead(0.014f, 0.008f).Moved(out), rim);
     half_.Add(Bars(view, feature, cut.piece).Moved(out), rim);
 }
 
 void Dresser::AddCluster(const BodyView& view, const Feature& feature) {
-    const Cut cut = Trace(view.Skin(), view.RegionOf(feature));
+    const Cut cut = view.Trace(feature);
     half_.Add(cut.piece.Inflated(Proud), Surface{Vec3(0.04f), 1, 0.06f});
     half_.Add(cut.Bead(0.014f, 0.007f), Surfaces::Satin);
     const Vec2 centre = view.Centre(feature), half = view.Size(feature) / 2.0f;
@@ -184,7 +202,7 @@ void Dresser::AddRound(const BodyView& view, const Feature& feature) {
     if (!hit) return;
     const float r = feature.round;
     const Vec3 facing = DirectionOf(hit->normal * 0.45f - view.Inward());
- // On a sloping skin it must stand out far enough for its whole rim to show.
+    // On a sloping skin it must stand out far enough for its whole rim to show.
     const float squareness = std::max(glm::dot(hit->normal, facing), 0.5f);
     const Vec3 position =
         hit->position + facing * (feature.depth + r * 0.8f * std::sqrt(1 - Square(squareness)) / squareness);
@@ -208,7 +226,7 @@ void Dresser::AddBumper(const BodyView& view, const Feature& feature) {
         if (glm::dot(path[i] - path[i + 1], view.Inward()) > 0) path[i].z = path[i + 1].z;
     }
     path = Moved(std::move(path), view.Inward() * -standOff);
-    if (from.x == 0) path.front().x = 0;
+    if (from.x == 0) path.front() = path[1] * Vec3(0, 1, 1);  // square to its mirror image
     if (feature.depth > 0.03f) {
         const Vec3 mount = path[path.size() / 3];
         half_.Add(Box(mount + view.Inward() * 0.2f, {0.03f, 0.04f, 0.4f}), Surfaces::Satin);
@@ -252,8 +270,7 @@ void Dresser::AddSpoiler(const Feature& feature) {
         const float t = std::sin(glm::radians(90.0f * step / steps)), x = reach * t;
         const float back = z - Setback(body_.tail, x / body_.width(z), 1), front = back - feature.depth;
         const float height = feature.round * std::sqrt(std::max(1 - std::pow(t, 14.0f), 0.0f));
-        const Vec3 foot(x, TopHeight(body_, x, front) - 0.02f, front),
-            heel(x, TopHeight(body_, x, back) - 0.03f, back);
+        const Vec3 foot(x, TopHeight(body_, x, front) - 0.02f, front), heel(x, TopHeight(body_, x, back) - 0.03f, back);
         const Vec3 tip = heel + Vec3(0, 0.03f + height, height * 0.6f);
         sections.push_back({foot, glm::mix(foot, tip, 0.55f) - Vec3(0, height * 0.15f, 0), tip - Vec3(0, 0, 0.012f),
                             tip, tip - Vec3(0, 0.014f, 0), heel});

@@ -18,11 +18,18 @@ public:
     Vec2 Centre(const Feature& feature) const { return origin_ + feature.at * span_; }
     Vec2 Size(const Feature& feature) const { return feature.size * span_; }
     Region RegionOf(const Feature& feature) const;
+    /// Scores `surface` along the length of a feature that is too thin for its triangles.
+    void Prepare(Shape& surface, const Feature& feature) const;
+    /// The piece of the skin that a feature covers.
+    Cut Trace(const Feature& feature) const;
     std::optional<SurfacePoint> Hit(const Shape& target, Vec2 point) const;
     /// Where a straight line of the view falls on `target`.
     Path Drape(const Shape& target, Vec2 from, Vec2 to, int steps) const;
 
 private:
+    /// From the middle of a feature, with its slant and lean taken out.
+    Vec2 Offset(const Feature& feature, Vec3 point) const;
+
     Vec3 across_, up_, inward_;
     Vec2 origin_, span_;
     float farthest_;  ///< along `inward_`
@@ -33,7 +40,8 @@ private:
 class Dresser {
 public:
     /// Openings are cut from `shell`, or only painted on when there is none.
-    Dresser(const Coachwork& car, Assembly& half, Shape* shell = nullptr) : car_(car), body_(car.body), half_(half), shell_(shell) {}
+    Dresser(const Coachwork& car, Assembly& half, Shape* shell = nullptr)
+        : car_(car), body_(car.body), half_(half), shell_(shell) {}
 
     void Add(const Feature& feature);
 
@@ -49,7 +57,7 @@ private:
     void AddRound(const BodyView& view, const Feature& feature);
 
     const Coachwork& car_;
- const BodySpec& body_;
+    const BodySpec& body_;
     Assembly& half_;
     Shape* shell_;
     std::map<Feature::Side, BodyView> views_;

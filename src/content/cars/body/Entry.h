@@ -29,7 +29,7 @@ public:
     float Number(std::optional<float> fallback = {}) const;
     std::string Text(std::optional<std::string> fallback = {}) const;
     bool Flag() const;
- int Count(int most, int fallback = 0) const;
+    int Count(int most, int fallback = 0) const;
     std::vector<float> Numbers(std::optional<size_t> count = {}) const;
     glm::vec2 Pair(std::optional<glm::vec2> fallback = {}) const;
     /// Either one number for each of `stations`, or a list of [z, value] pairs.

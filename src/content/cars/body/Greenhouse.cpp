@@ -154,6 +154,9 @@ Shape AddGreenhouse(const BodySpec& body, Assembly& half) {
         return {};
     }
     glaze(Backlight(body, ribs));
+    for (const float pillar : body.cabin.pillars) {
+        Score(skin, [&](Vec3 p) { return p.z - std::lerp(body.cabin.roofStart, body.cabin.roofEnd, pillar) + 0.02f; });
+    }
     const Shape sideGlass = glaze(SideWindows(body, ribs));
     if (body.cabin.pillarWidth == 0) half.Add(Posts(body, sideGlass), body.windowTrim);
     half.Add(skin.InsideOut().Inflated(0.006f), Surfaces::Void);

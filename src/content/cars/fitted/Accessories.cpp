@@ -103,19 +103,21 @@ Assembly WindowLouvres(const Coachwork& car) {
 }
 
 Recipe AccessoryRecipe(const AccessorySpec& accessory) {
- using Design = AccessorySpec::Design;
- if (accessory.design == Design::VinylTop) {
+    using Design = AccessorySpec::Design;
+    if (accessory.design == Design::VinylTop) {
         return MeshRecipe(Forward, {Finish::VinylTop}, [](const Coachwork& car) {
             Assembly assembly;
             assembly.Add(VinylRoof(car), Finish::VinylTop);
             return assembly;
         });
     }
-    static const std::map<Design, Shaper> Halves = {
-        {Design::Tonneau, Tonneau}, {Design::RollBar, BedRollBar},    {Design::BedRails, BedRails}, {Design::RoofRack, RoofRack},
-        {Design::Visor, SunVisor},  {Design::Louvres, WindowLouvres}, {Design::PushBar, PushBar}};
+    static const std::map<Design, Shaper> Halves = {{Design::Tonneau, Tonneau},   {Design::RollBar, BedRollBar},
+                                                    {Design::BedRails, BedRails}, {Design::RoofRack, RoofRack},
+                                                    {Design::Visor, SunVisor},    {Design::Louvres, WindowLouvres},
+                                                    {Design::PushBar, PushBar}};
     return MeshRecipe(Forward, {Finish::Paint, Finish::Trim, Finish::Solid}, [&accessory](const Coachwork& car) {
-        return accessory.design == Design::Dressing ? BoltOn(car, accessory.features) : Halves.at(accessory.design)(car).Mirror();
+        return accessory.design == Design::Dressing ? BoltOn(car, accessory.features)
+                                                    : Halves.at(accessory.design)(car).Mirror();
     });
 }
 

@@ -170,6 +170,25 @@ Assembly ShapeHood(const Coachwork& car, const HoodDesign& design, bool isOpen) 
     return assembly;
 }
 
+/// What shows in place of a hood: a sheet floor, the radiator and the bars of the frame.
+Assembly ShapeOpenBay(const Coachwork& car) {
+    const BodySpec& body = car.body;
+    const float front = HoodStart(body) + 0.3f, cowl = body.cabin.cowl, top = body.belt(front) - 0.03f;
+    Assembly half;
+    half.Add(car.hood.Moved({0, -0.28f, 0}), Surfaces::Dull(0x4a4d55));
+    half.Add(Box({0, top - 0.14f, front}, {0.7f, 0.3f, 0.08f}, 0.015f), Surfaces::Aluminum);
+    half.Add(
+        Tube({{0.12f, top - 0.04f, front}, {0.12f, top, front + 0.2f}, EnginePlace(body) + Vec3(0.05f, -0.16f, -0.25f)},
+             0.022f, {.rounding = 1}),
+        Surfaces::BlueAnodized);
+    half.Add(Tube({{0.52f, body.belt(cowl) - 0.04f, cowl + 0.1f},
+                   {0.5f, body.belt(body.front.z) - 0.03f, body.front.z},
+                   {0.36f, top - 0.1f, front}},
+                  0.02f, {.rounding = 1}),
+             Surfaces::Chrome);
+    return half.Mirror();
+}
+
 Recipe HoodRecipe(const BodySpec& body, int id, bool isOpen) {
     std::vector finishes{Finish::Hood, Finish::Scoop, Finish::Solid};
     if (body.stripes) finishes.push_back(Finish::Stripes);
@@ -178,7 +197,7 @@ Recipe HoodRecipe(const BodySpec& body, int id, bool isOpen) {
     const HoodDesign& design = Designs.at(body.id == Special::TwoEngines && id == 3 ? 1 : id);
     isOpen |= body.id == Special::TwoEngines && id == 3;
     return MeshRecipe(Forward, finishes, [&design, isOpen, isAbsent](const Coachwork& car) {
-        return isAbsent ? Assembly() : ShapeHood(car, design, isOpen);
+        return isAbsent ? ShapeOpenBay(car) : ShapeHood(car, design, isOpen);
     });
 }
 

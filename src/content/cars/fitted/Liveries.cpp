@@ -63,10 +63,11 @@ Assembly FenderDecals(const Coachwork& car, Finish finish) {
     constexpr std::array<std::uint32_t, 5> Colors = {0xffc400, 0xd81818, 0x1060e0, 0x18a048, 0xff7a1a};
     const BodySpec& body = car.body;
     const float z = body.front.z + FrontTyre + 0.19f;
-    const Shape fender = Trace(car.shell, [&](Vec3 p) { return std::max(std::abs(p.z - z) - 0.2f, 0.5f - p.x); }).piece;
+    Shape fender = Trace(car.shell, [&](Vec3 p) { return std::max(std::abs(p.z - z) - 0.2f, 0.5f - p.x); }).piece;
     Assembly assembly;
     float y = body.belt(z) - 0.17f;
     for (const std::uint32_t color : Colors) {
+        Score(fender, [&](Vec3 p) { return p.y - y; });
         const auto patch = [&](Vec2 size, float slide, float lift, std::uint32_t ink) {
             const Cut cut = Trace(fender, [&](Vec3 p) {
                 return RoundedRectangle({p.z + (p.y - y) * 0.3f, p.y}, {z + slide, y}, size, 0.012f);

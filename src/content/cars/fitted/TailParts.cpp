@@ -10,7 +10,7 @@ namespace {
 constexpr int Roadster = 52;
 const std::set OwnPlates = {65, 66, 68};
 
-Vec3 PlateCentre(const BodySpec& body) { return TailPoint(body, 0.36f) + Vec3(0, 0, 0.075f); }
+Vec3 PlateCentre(const BodySpec& body) { return TailPoint(body, 0.36f) + Vec3(0, 0, 0.092f); }
 
 Recipe Plate(std::uint32_t ground, std::uint32_t ink) {
     return {Turned, [=](Fitter& fitter) {
@@ -60,8 +60,7 @@ Vec3 ChuteMount(const BodySpec& body) {
 void ListTailParts(const BodySpec& body, Recipes& recipes) {
     if (body.open) return;
     if (body.id != Roadster) recipes["Plate"] = Plate(0xf0f0ea, 0x14204a);
-    if (OwnPlates.contains(body.id))
-        recipes["PlateRacer"] = Plate(0x141414, 0xffc400);
+    if (OwnPlates.contains(body.id)) recipes["PlateRacer"] = Plate(0x141414, 0xffc400);
     if (body.id >= Special::TwoEngines) {
         recipes["Wheelie1"] = Shared("Vehicles/Wheelie1");
         recipes["Wheelie2"] = Shared("Vehicles/Wheelie2");

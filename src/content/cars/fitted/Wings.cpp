@@ -89,8 +89,8 @@ Assembly TowerWing(const Perch& perch) {
 
 Assembly Splitter(const Coachwork& car) {
     Assembly half;
-    Dresser(car, half)
-        .Add({.kind = Feature::Kind::Splitter, .size = Vec2(1), .slant = 0.04f, .depth = 0.12f, .coat = Finish::Wing});
+    Dresser(car, half).Add(
+        {.kind = Feature::Kind::Splitter, .size = Vec2(1), .slant = 0.04f, .depth = 0.12f, .coat = Finish::Wing});
     return half;
 }
 
