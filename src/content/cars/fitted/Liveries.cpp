@@ -16,10 +16,14 @@ Assembly FlankStripes(const Coachwork& car, const Bands& colors) {
     Assembly assembly;
     float drop = 0.14f;
     for (const std::uint32_t color : colors) {
-        const Cut band = Trace(car.shell, [&](Vec3 p) {
-            const float line = body.belt(p.z) - drop - 0.16f * Ease(body.rear.z - 0.3f, body.rear.z - 1.1f, p.z);
+        const auto above = [&](Vec3 p) {
+            return p.y - body.belt(p.z) + drop + 0.16f * Ease(body.rear.z - 0.3f, body.rear.z - 1.1f, p.z);
+        };
+        Shape shell = car.shell;
+        Score(shell, above);
+        const Cut band = CutOut(shell, [&](Vec3 p) {
             return std::max(
-                {std::abs(p.y - line) - Width / 2, body.front.z + 0.4f - p.z, p.z - body.length + 0.2f, 0.5f - p.x});
+                {std::abs(above(p)) - Width / 2, body.front.z + 0.4f - p.z, p.z - body.length + 0.2f, 0.5f - p.x});
         });
         assembly.Add(band.piece.Inflated(Film * 2), Surfaces::Gloss(color));
         drop += Width + 0.008f;
