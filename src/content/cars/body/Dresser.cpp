@@ -126,6 +126,7 @@ void Dresser::Add(const Feature& feature) {
 }
 
 void Dresser::AddOpening(const BodyView& view, const Feature& feature) {
+    if (shell_ && feature.side == Side::Flank) view.Prepare(*shell_, feature);
     const Cut cut = shell_ ? CutOut(*shell_, view.RegionOf(feature)) : view.Trace(feature);
     const Vec3 depth = view.Inward() * (!shell_ ? -Proud : feature.depth > 0 ? feature.depth : OpeningDepth);
     half_.Add(cut.piece.Moved(depth), Surfaces::Void);

@@ -159,7 +159,7 @@ Shape AddGreenhouse(const BodySpec& body, Assembly& half) {
     }
     const Shape sideGlass = glaze(SideWindows(body, ribs));
     if (body.cabin.pillarWidth == 0) half.Add(Posts(body, sideGlass), body.windowTrim);
-    half.Add(skin.InsideOut().Inflated(0.006f), Surfaces::Void);
+    half.Add(skin.InsideOut().Inflated(0.006f), Surfaces::Dull(0x2c2e33));
     half.Add(skin, Finish::Paint);
     return skin;
 }

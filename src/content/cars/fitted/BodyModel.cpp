@@ -60,6 +60,19 @@ void AddColliders(const Fitter& fitter) {
     probe.Add<Trigger>(Vec3(1.6f, 2 * ProbeReach, ProbeLength), Vec3(0, 0, ProbeReach - ProbeLength / 2));
 }
 
+/// Placed so that the tree shows: close behind the middle of the windscreen, or over an engine that stands in the way.
+Vec3 DriverEyes(const BodySpec& body) {
+    const Vec3 head = DriverHead(body);
+    const Cabin& cabin = body.cabin;
+    if (cabin.roof != Cabin::Roof::Closed) {
+        const bool isBehindEngine = body.open && body.open->engine.x < head.z;
+        return {head.x, isBehindEngine ? std::max(head.y, body.open->engine.y + 0.5f) : head.y + 0.05f, head.z - 0.2f};
+    }
+    const float x = body.open ? cabin.width * 0.55f : head.x;
+    return {x, std::lerp(TopHeight(body, x, cabin.cowl), WindowTop(cabin), 0.6f),
+            cabin.roofStart + cabin.bow * 0.3f + 0.12f};
+}
+
 void AddAnchors(const Fitter& fitter) {
     const BodySpec& body = fitter.body;
     Object& root = fitter.root;
@@ -71,7 +84,7 @@ void AddAnchors(const Fitter& fitter) {
     fitter.AddAnchor(root, "NitrousRightLocation", purge * Across, {-0.6f, 1, 0.1f});
     root.AddChild("AccessoryParent");
     fitter.AddAnchor(root, "CameraTarget", {0, 0.45f, (body.front.z + body.rear.z) / 2});
-    Camera& eyes = fitter.AddAnchor(root, "DriverSeatCamera", DriverHead(body) + Vec3(0, 0.02f, -0.15f)).Add<Camera>();
+    Camera& eyes = fitter.AddAnchor(root, "DriverSeatCamera", DriverEyes(body)).Add<Camera>();
     eyes.fieldOfView = 62;
     eyes.nearClip = 0.12f;
 
