@@ -12,6 +12,9 @@ void RegisterTexts() {
             return text ? std::make_shared<std::string>(*text) : nullptr;
         });
     }
+    Resources::Register<std::string>("DealershipPresets", [](std::string_view) {
+        return std::make_shared<std::string>(ReadAsset("cars/presets.json"));
+    });
 }
 
 }  // namespace kestrune

@@ -2,6 +2,8 @@
 
 #include "core/Memory.h"
 #include "core/ScreenNames.h"
+#include "garage/presets/Presets.h"
+#include "mainmenu/MainMenu.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Text3D.h"
 #include "platform/scene/Model.h"
@@ -38,10 +40,11 @@ void Garage::OnFrame() {
     if (TakeRequest(DestroyTheCar, Memory::DestroyTheCar)) RemoveCar();
 
     const std::string& screen = Memory::GameScreen;
+    if (!IsDealershipScreen(screen)) PresetIsStale = true;
     if (screen == "GarageMyCars" || IsStoreScreen(screen)) {
         RemoveCar();
     } else if (IsDealershipScreen(screen)) {
-        FollowDealership();
+        LoadDealershipPreset();
         ShowCurrentCar();
     } else if (ShowsCurrentCar(screen)) {
         ShowCurrentCar();
@@ -66,7 +69,17 @@ void Garage::ShowCurrentCar() {
     RepairCurrentCar();
 }
 
-void Garage::FollowDealership() {}  // TODO
+void Garage::LoadDealershipPreset() {
+    const int model = Memory::PartIndex;
+    const bool choiceChanged = FollowsOption(model) ? MainMenu::PartIndex != MainMenu::PartIndexOld
+                                                    : MainMenu::Condition != MainMenu::ConditionOld;
+    MainMenu::ConditionOld = MainMenu::Condition;
+    MainMenu::PartIndexOld = MainMenu::PartIndex;
+    if (!std::exchange(PresetIsStale, false) && !choiceChanged && Memory::GetVehicleBodyId() == model) return;
+    RemoveCar();
+    MainMenu::PopUpText = "Loading";
+    InstallDealershipCar(model);
+}
 
 void Garage::WriteStickers() {
     const auto write = [this](const std::string& name, const std::string& text) {

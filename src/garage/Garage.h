@@ -11,6 +11,8 @@ public:
 
     static inline bool DestroyTheCar = false;      ///< asks for the shown car to be made anew
     static inline bool DestroyTheSticker = false;  ///< asks for its sticker texts to be rewritten
+    /// The current car is not one of the dealership's, even if it has the body and the condition asked for.
+    static inline bool PresetIsStale = true;
 
     Handle<Object> Spawn;  ///< where the car is dropped in
     Handle<Object> Car;
@@ -21,7 +23,7 @@ private:
     void RemoveCar();
     void InstantiateCar();
     void ShowCurrentCar();
-    void FollowDealership();
+    void LoadDealershipPreset();
     void WriteStickers();
 };
 

@@ -7,6 +7,7 @@
 #include "core/ScreenNames.h"
 #include "garage/TBOrbit.h"
 #include "mainmenu/MenuWidgets.h"
+#include "mainmenu/dealership/Catalogue.h"
 #include "platform/base/Strings.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/scene/Scenes.h"
@@ -48,6 +49,7 @@ void MainMenu::OnWake() { Memory::LoadingText.clear(); }
 void MainMenu::OnStart() {
     Repeat(PollInterval, PollInterval, ReadLeaderBoard);
     Repeat(PollInterval, PollInterval, ReadPoints);
+    Catalogue::ShowAll();
     HideRealRacers();
 }
 

@@ -33,17 +33,15 @@ public:
 
     // The dealership
     static inline std::vector<int> NewCarSales;                                 ///< body ids
+    static inline int NewCarArrayPosition = 0;  ///< in the list that is open
     static inline int PartIndex = 0, PartIndexOld = 0;                          ///< the option picked on a racer's card
     static inline std::string Condition = "Builder", ConditionOld = "Builder";  ///< or "Restored" or "Turn Key"
     static inline std::map<EPremiumItem, PremiumBits> PremiumItems;             ///< those of the car on show
 
     // The current-car page
     static inline int Class = 0;  ///< whose rule sheet is shown
-    static inline bool HaveCars = true;
-    static inline float HaveCarsCount = 5;
     static inline int SalePrice = 0;
     static inline std::string VehicleID = "00";  ///< the build that SalePrice is for
-    static inline int ScrollHeight = 0;
 
     // Tournaments
     static inline Standings BracketPoints, IndexPoints, x275Points, NXPoints, USPoints, NTPoints, ODRPoints, OPMPoints,
@@ -91,8 +89,8 @@ private:
     // These are in dealership/.
     /// Makes the player's own car current again.
     static void LeaveDealership();
-    void DrawDealership(Gui& gui);
-    void HideRealRacers();
+    static void DrawDealership(Gui& gui);
+    static void HideRealRacers();
 
     // These are in tournaments/.
     void DrawTournamentPages(Gui& gui);

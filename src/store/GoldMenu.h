@@ -16,6 +16,8 @@ public:
     static inline Handle<Purchaser> PurchaseProcessor;
     static void StartPurchaseProcessor();
     static void StopPurchaseProcessor();
+    /// Starts the store's purchase of the real racer of that index, if the processor is ready.
+    static void BuyRealRacer(int index);
     /// Without a processor the items stay on the backend for a later read.
     static void GrantBoughtItems(const std::vector<Backend::Item>& items);
 

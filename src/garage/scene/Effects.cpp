@@ -7,7 +7,6 @@
 #include "mainmenu/MainMenu.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Light.h"
-#include "platform/scene/Random.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Time.h"
 #include "shop/paint/PaintCar.h"
@@ -58,10 +57,11 @@ void SpinnigLightControler::OnFrame() {
 }
 
 void WeldingLights::OnFrame() {
-    const float brightness = Random::Float(2, 4);
+    const auto between = [this](float low, float high) { return std::uniform_real_distribution(low, high)(chance_); };
+    const float brightness = between(2, 4);
     if (flashOff_ <= 0) {
-        flashOff_ = Random::Float(0.75f, 2.5f);
-        flashOn_ = Random::Float(2, 5.5f);
+        flashOff_ = between(0.75f, 2.5f);
+        flashOn_ = between(2, 5.5f);
     }
     flashOff_ -= Time::Delta();
     flashOn_ -= Time::Delta();

@@ -1,13 +1,174 @@
+#include "core/LangResolver.h"
+#include "core/Memory.h"
+#include "core/MenuDriver.h"
+#include "core/ScreenNames.h"
+#include "garage/Garage.h"
+#include "garage/TBOrbit.h"
+#include "garage/presets/Presets.h"
 #include "mainmenu/MainMenu.h"
+#include "mainmenu/MenuWidgets.h"
+#include "mainmenu/dealership/CarPage.h"
+#include "mainmenu/dealership/Catalogue.h"
+#include "platform/device/Screen.h"
+#include "shop/Layout.h"
+#include "store/GoldMenu.h"
 
 namespace kestrune {
+namespace {
 
-void MainMenu::EnterDealership(DealershipEntry) {}  // TODO
+constexpr char CategoriesPage[] = "GarageNewCarMenu";
+constexpr int FirstProMod = 31;
 
-void MainMenu::LeaveDealership() {}  // TODO
+/// Shows a list at that model, or else at its first. An empty list does not open.
+void OpenList(const char* screen, int model = 0) {
+    const std::vector<int> models = Catalogue::ModelsOf(screen);
+    if (models.empty()) return;
+    const auto found = std::ranges::find(models, model);
+    MainMenu::NewCarArrayPosition = found == models.end() ? 0 : static_cast<int>(found - models.begin());
+    Memory::PartIndex = models[MainMenu::NewCarArrayPosition];
+    MenuDriver::ActivateOther(screen);
+}
 
-void MainMenu::DrawDealership(Gui&) {}  // TODO
+/// One place on from `position`, round the ends. The sale's list may have shrunk under it.
+int Stepped(int position, int step, int count) {
+    if (step > 0) return position + 1 < count ? position + 1 : 0;
+    return position > 0 ? std::min(position, count) - 1 : count - 1;
+}
 
-void MainMenu::HideRealRacers() {}  // TODO
+void StepToModel(int step) {
+    if (Memory::GameScreen == "GarageAllCars") {
+        const bool beyond = step < 0 && Memory::PartIndex > Memory::iTotalCars;
+        Memory::PartIndex =
+            beyond ? Memory::PartIndex - 1 : Stepped(Memory::PartIndex - 1, step, Memory::iTotalCars) + 1;
+    } else if (const std::vector<int> models = Catalogue::ModelsOf(Memory::GameScreen); !models.empty()) {
+        MainMenu::NewCarArrayPosition = Stepped(MainMenu::NewCarArrayPosition, step, std::ssize(models));
+        Memory::PartIndex = models[MainMenu::NewCarArrayPosition];
+    }
+}
+
+bool OwnsKeptCar() { return Memory::Garage && Memory::Garage->At(Memory::CarIndexLast); }
+
+void ReturnToOwnCar() {
+    MainMenu::Condition = SaleCondition::Builder;
+    if (OwnsKeptCar()) Memory::CarIndex = Memory::CarIndexLast;
+    GoldMenu::Loadvehicle();
+    Garage::DestroyTheCar = Garage::PresetIsStale = true;
+}
+
+void BackToCategories() {
+    Memory::PartIndex = 1;
+    MenuDriver::ActivateOther(CategoriesPage);
+    if (OwnsKeptCar()) ReturnToOwnCar();
+}
+
+/// The first two columns share out the room that a notch takes.
+Rect InColumn(int column, const Rect& shares) {
+    Rect place = Shop::OnScreen(shares);
+    if (column > 1) return place;
+    const int half = Memory::OffsetLeft / 2;
+    place.x += static_cast<float>(column == 0 ? Memory::OffsetLeft : half);
+    place.width -= static_cast<float>(half);
+    return place;
+}
+
+void DrawCategories(Gui& gui) {
+    TBOrbit::Skip = true;
+    Memory::FullScreen = false;
+    gui.Label(At(0, 0, 1, 1), "Checkered");
+    for (const Category& category : Catalogue::Categories()) {
+        const Rect& frame = category.frame;
+        const Rect caption{frame.x + (frame.width - 0.11f) / 2, frame.y + frame.height - 0.078f, 0.11f, 0.065f};
+        const bool framePressed = gui.Button(InColumn(category.column, frame), "BasicButtonNewCar");
+        gui.Label(InColumn(category.column, category.pictureFrame), category.picture);
+        if (gui.Button(InColumn(category.column, caption), "PartsButton", Tr(category.caption)) || framePressed)
+            OpenList(category.screen);
+    }
+}
+
+void DrawCarPage(Gui& gui) {
+    MainMenu::DisplayCustomLightsButton(gui);
+    if (Memory::VehicleCount != 0 && !CarPage::HasAccount()) {
+        gui.Label(Shop::AtLeftNarrowed(0.23f, 0.64f, 0.54f, 0.1f), "ChromeFrameSmall");
+        gui.Label(Shop::AtLeftNarrowed(0.25f, 0.67f, 0.54f, 0.1f), "HeadingLeft",
+                  Tr("CREATE ACCOUNT OR LOG IN TO SAVE GAME DATA"));
+    }
+    gui.Label(Shop::AtLeft(0.012f, 0.08f, 0.2f, 0.66f), "PartsFrameReversedSmall");
+    gui.Label(At(0.788f, 0.08f, 0.2f, 0.66f), "PartsFrameNormalSmall");
+    if (Memory::PartIndex != 0 && Memory::IsRealRacer(Memory::PartIndex))
+        CarPage::DrawRacer(gui);
+    else
+        CarPage::DrawStandardCar(gui);
+}
+
+void DrawPaging(Gui& gui) {
+    const auto side = static_cast<float>(Screen::Height() / 5);
+    const auto arrow = [&](float x, const char* style) {
+        const Rect corner = At(x, 0.32f, 0, 0);
+        return gui.Button({corner.x, corner.y, static_cast<float>(Screen::Width() / 21), side}, style);
+    };
+    if (arrow(0.769f, "LeftArrow")) StepToModel(-1);
+    if (arrow(0.96f, "RightArrow")) StepToModel(1);
+    const Rect back = At(0.778f, 0.085f, 0, 0);
+    if (IsDealershipCarPage(Memory::GameScreen) && gui.Button({back.x - side, back.y, side, side}, "Back"))
+        BackToCategories();
+}
+
+}  // namespace
+
+void MainMenu::HideRealRacers() {
+    const auto hidden = Memory::hiddenPurchases.find("Vehicles");
+    if (hidden != Memory::hiddenPurchases.end()) Catalogue::Hide(hidden->second);
+}
+
+/// The garage puts the model's preset into the current car on its next frame.
+void MainMenu::EnterDealership(DealershipEntry entry) {
+    if (Memory::IsOnAnyDealershipScreen()) return;
+    GoldMenu::UpdateVehicle(Memory::CarIndex);
+    Memory::CarIndexLast = std::exchange(Memory::CarIndex, 0);
+    Memory::oldVID = Memory::VehicleID;
+    Memory::oldEVID = Memory::VehicleExtendedID;
+    Memory::oldPID = Memory::PaintID;
+    Garage::DestroyTheCar = Garage::PresetIsStale = true;
+    PopUpText = "Loading";
+    Memory::FullScreen = false;
+
+    HideRealRacers();
+    const std::vector<int> models = Catalogue::ModelsOf("GarageNewCarAll");
+    Memory::PartIndex = entry == DealershipEntry::Bar || models.empty() ? 1 : models.front();
+    MenuDriver::ActivateOther(CategoriesPage);
+    MenuDriver::UpdateGameSubScreen("");
+    if (entry == DealershipEntry::ProMods) OpenList("GarageNewCarProModified", FirstProMod);
+    if (entry == DealershipEntry::Sale) {
+        Condition = SaleCondition::TurnKey;
+        OpenList("GarageNewCarSales");
+    }
+}
+
+void MainMenu::LeaveDealership() {
+    Memory::VehicleID = Memory::oldVID;
+    Memory::VehicleExtendedID = Memory::oldEVID;
+    Memory::PaintID = Memory::oldPID;
+    ReturnToOwnCar();
+    MenuDriver::UpdateGameSubScreen("");
+}
+
+void MainMenu::DrawDealership(Gui& gui) {
+    const bool onCategories = Memory::GameScreen == CategoriesPage;
+    if (onCategories)
+        DrawCategories(gui);
+    else
+        TBOrbit::Skip = TBOrbit::MainMenu = TBOrbit::GraphicsMenu = false;
+
+    if (onCategories || Memory::LoggedIn == 1 || !Memory::Backend_UID.empty() || Memory::VehicleCount != 0) {
+        const auto home = [] {
+            LeaveDealership();
+            MenuDriver::ActivateOther("Main");
+        };
+        DrawWideBar(gui, "HomeMainNew", home, LeaveDealership);
+    }
+    if (onCategories || !Memory::IsOnAnyDealershipScreen()) return;
+    DrawCarPage(gui);
+    if (Memory::IsOnAnyDealershipScreen()) DrawPaging(gui);
+}
 
 }  // namespace kestrune

@@ -1,0 +1,85 @@
+#include "garage/presets/Presets.h"
+
+#include <fmt/format.h>
+
+#include "core/Memory.h"
+#include "mainmenu/MainMenu.h"
+#include "platform/base/Json.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/Resources.h"
+#include "shop/paint/PaintCar.h"
+#include "store/RealRacerUtil.h"
+#include "store/RealRacers.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int LastModel = 100;
+constexpr int Bus = 34, TwoEngineRacer = 69, FixedBuildRacer = 96;
+
+/// The other engine of the racer that ships with twin turbos.
+constexpr char NitrousConfiguration[] =
+    "6918015000168014801000100000075050032971816940200099621115414112810909663880799892473333333338091338";
+
+void Install(const std::string& build, const std::string& paint, const ExtendedVehicleID& extended) {
+    Memory::SetExtendedVehicleID(build, extended);
+    Memory::SetExtendedPaintID(paint, Memory::VehicleExtendedID);
+}
+
+void InstallStandardCar(int model) {
+    Memory::PlateID = model == Bus ? "BAD-BUS" : RandomPlate();
+    const std::optional<Preset> preset = FindPreset(model, MainMenu::Condition);
+    if (!preset) return;
+    Install(preset->build, preset->paint, preset->extended);
+    if (preset->premiumTexture != 0)
+        SetPremiumPart(MainMenu::PremiumItems[EPremiumItem::PremiumTextures], FirstPremiumID::Texture,
+                       preset->premiumTexture);
+}
+
+void InstallPatchworkLivery(int option) {
+    for (PaintBlock* block : {&PaintCar::Wing1, &PaintCar::Wing2, &PaintCar::Scoop1, &PaintCar::Scoop2}) block->id = 0;
+    Memory::SetExtendedPaintID(Patchwork::Paint(option), Memory::VehicleExtendedID);
+}
+
+void InstallRacer(const RealRacer& racer, const VData& tune) {
+    Memory::PlateID = racer.plate ? racer.plate : RandomPlate();
+    Memory::VehicleDescription = tune.VehicleDescription;
+
+    const VData shipped = racer.Record();
+    const VData& car = racer.body == FixedBuildRacer ? shipped : tune;
+    const bool nitrous = racer.body == TwoEngineRacer && MainMenu::PartIndex == 0 && tune == shipped;
+    Install(nitrous ? NitrousConfiguration : car.VehicleID, car.PaintID, car.VehicleExtendedID);
+    if (racer.body == Patchwork::Body) InstallPatchworkLivery(MainMenu::PartIndex);
+}
+
+}  // namespace
+
+std::optional<Preset> FindPreset(int model, std::string_view condition) {
+    static const Json Table = ParseJson(*Resources::Load<std::string>("DealershipPresets")).value();
+    const Json::json_pointer place(fmt::format("/{}/{}", model, condition));
+    if (!Table.contains(place)) return std::nullopt;
+    const Json& row = Table.at(place);
+    Preset preset{.build = row.at("build"),
+                  .paint = row.at("paint"),
+                  .extended = {.bodyID = model, .hoodID = row.value("hood", 0), .wingID = row.value("wing", 0)},
+                  .premiumTexture = row.value("premiumTexture", 0)};
+    if (row.contains("textures")) preset.extended.texturesID = row.at("textures").get<ExtendedVehicleID::Textures>();
+    return preset;
+}
+
+std::string RandomPlate() {
+    std::string letters;
+    while (letters.size() < 3) letters += static_cast<char>('A' + Random::Int(0, 26));
+    return fmt::format("{}-{}", Random::Int(10, 999), letters == "ASS" ? "ABC" : letters);
+}
+
+void InstallDealershipCar(int model) {
+    if (model < 1 || model > LastModel) return;
+    MainMenu::PremiumItems.clear();
+    if (const int number = Memory::IsRealRacer(model))
+        InstallRacer(RealRacers[number - 1], RealRacerUtil::Tunes[number - 1]);
+    else
+        InstallStandardCar(model);
+}
+
+}  // namespace kestrune
