@@ -1,0 +1,145 @@
+#include <set>
+
+#include "garage/presets/Presets.h"
+#include "mainmenu/MainMenu.h"
+#include "mainmenu/dealership/Catalogue.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/World.h"
+#include "shop/paint/Livery.h"
+#include "store/RealRacerUtil.h"
+#include "store/RealRacers.h"
+#include "support/GameTest.h"
+
+namespace kestrune {
+namespace {
+
+class Dealership : public GameTest {
+protected:
+    void Press(std::initializer_list<std::string_view> buttons) {
+        for (const std::string_view button : buttons) game.Tap(button);
+        game.Wait(0.1);
+    }
+
+    void Show(int model) {
+        Memory::PartIndex = model;
+        game.Wait(0.1);
+    }
+};
+
+TEST_F(Dealership, EveryModelHasASoundPresetInEveryCondition) {
+    for (int model = 1; model <= 100; ++model) {
+        for (const char* condition : {"Builder", "Restored", "Turn Key"}) {
+            SCOPED_TRACE(std::to_string(model) + condition);
+            MainMenu::Condition = condition;
+            InstallDealershipCar(model);
+            EXPECT_EQ(Memory::GetVehicleBodyId(), model);
+            EXPECT_TRUE(Memory::VehicleID.size() == Build::Length && IsAllDigits(Memory::VehicleID));
+            EXPECT_TRUE(IsSoundPaint(Memory::PaintID, Memory::VehicleExtendedID));
+            EXPECT_EQ(Memory::PlateID == "BAD-BUS", model == 34);
+            EXPECT_EQ(MainMenu::PremiumItems.size(), model >= 98 && MainMenu::Condition == "Turn Key");
+        }
+    }
+    EXPECT_EQ(MainMenu::PremiumItems.at(EPremiumItem::PremiumTextures), (PremiumBits{1 << 22, 0, 0}));
+    EXPECT_EQ(FindPreset(1, "Builder")->build, Build::Placeholder);
+    EXPECT_FALSE(FindPreset(1, "Mint"));
+}
+
+TEST_F(Dealership, SellsExactlyTheTruckOnShowForCashOnce) {
+    PlayAsGuest();
+    Press({"DEALERSHIP", "TRUCKS"});
+    Play("expect \"$15 Gold\"\nexpect \"$8000 Cash\"");
+    std::set<int> seen;
+    for (int i = 0; i < 11; ++i) {
+        Press({"RightArrow"});
+        seen.insert(Memory::GetVehicleBodyId());
+    }
+    EXPECT_EQ(seen.size(), 11u);
+    EXPECT_EQ(Memory::GetVehicleBodyId(), 97);
+
+    const auto shown = [] { return std::tuple(Memory::VehicleID, Memory::VehicleExtendedID, Memory::PlateID); };
+    const auto offered = shown();
+    Press({"Buy With Cash"});
+    EXPECT_EQ(Memory::GameScreen, "GarageMyCar");
+    EXPECT_EQ(shown(), offered);
+    Play("expect \"Vehicle (New Car)\"\nexpect \"$2000 Cash\"");
+    Press({"HomeMainNewSmall", "DEALERSHIP", "TRUCKS", "Buy With Cash"});
+    game.Expect("Not Enough Cash. Would You Like To Add Gold Coins?");
+    EXPECT_EQ(Memory::VehicleCount, 2);
+}
+
+TEST_F(Dealership, NeverOffersThePlayersOwnCarAndGivesItBackUnchanged) {
+    PlayAsGuest();
+    Memory::SetExtendedVehicleID(Build::Body.With(Memory::VehicleID, 1), {});
+    const auto own = [] {
+        return std::tuple(Memory::VehicleID, Memory::PaintID, Memory::PlateID, Memory::VehicleDescription);
+    };
+    const auto before = own();
+    Press({"DealerMainNew"});
+    EXPECT_EQ(Build::EngineBlock.Read(Memory::VehicleID), 0);
+    Press({"PRO MODS"});
+    Play("expect \"Mountain Motor\"\nexpect \"$125000 Cash\"");
+    Press({"BoostedProMod", "Back", "REAL RACERS"});
+    Play("expect \"Real Racer Series\"\nexpect \"Tuned and Ready!\"\nexpect \"$9.99 Purchase\"");
+    Press({"GarageIcon"});
+    game.Expect("Class: None");
+    EXPECT_EQ(own(), before);
+    EXPECT_EQ(MainMenu::Condition, "Builder");
+}
+
+TEST_F(Dealership, ASaleOpensAsTurnKeyAndSurvivesItsListShrinking) {
+    PlayAsGuest();
+    Admin().SetTitleData("VehicleGoldPrices", R"([{"ID":70,"DefaultPrice":100,"CurrentPrice":80},
+                                                  {"ID":5,"DefaultPrice":100,"CurrentPrice":80}])");
+    Play("grant GO 80\nexpect \"VEHICLES\" 11");
+    Press({"VEHICLES"});
+    const Handle<Object> racer = World::Find("Car");
+    game.Wait(0.1);
+    EXPECT_TRUE(racer) << "a racer that ignores the condition is made only once";
+
+    Press({"RightArrow"});
+    Play("expect \"$100 Gold\"");
+    MainMenu::NewCarSales = {5};
+    MainMenu::NewCarArrayPosition = 7;
+    Press({"LeftArrow", "Purchase", "Yes"});
+    game.Expect("Class: None");
+    EXPECT_EQ(Memory::GetVehicleBodyId(), 5);
+    EXPECT_EQ(StoredBalances().gold, 0);
+}
+
+TEST_F(Dealership, RacersFollowTheirOptionsAndTheServersTunes) {
+    PlayAsGuest();
+    Press({"DEALERSHIP", "REAL RACERS"});
+    Show(69);
+    EXPECT_EQ(Build::AdderOf(Memory::VehicleID), Adder::MultiStageNitrous);
+    Press({"Twin Turbo"});
+    EXPECT_EQ(Build::AdderOf(Memory::VehicleID), Adder::TwinTurbo);
+
+    Show(82);
+    Press({"Primer"});
+    EXPECT_EQ(TextureOf(Paint::Lettering1, Memory::PaintID, Memory::VehicleExtendedID), 84);
+
+    VData& tune = RealRacerUtil::Tunes[0];
+    tune.SetExtendedVehicleID(Build::Fuel.With(tune.VehicleID, 2), {});
+    Show(65);
+    EXPECT_EQ(Memory::VehicleID, tune.VehicleID);
+    EXPECT_EQ(Memory::GetVehicleBodyId(), 65);
+}
+
+TEST_F(Dealership, HiddenModelsLeaveEveryListAndAnEmptyOneDoesNotOpen) {
+    PlayAsGuest();
+    Memory::hiddenPurchases["Vehicles"] = {96, 53, 54, 55, 56, 57, 58, 59};
+    Press({"DEALERSHIP", "FUEL ALTERED", "REAL RACERS"});
+    EXPECT_EQ(Memory::PartIndex, 65);
+    EXPECT_EQ(Catalogue::ModelsOf("GarageNewCarAll").size(), 92u);
+}
+
+TEST_F(Dealership, ANitrousProModBoughtWithCashComesWithItsKit) {
+    PlayAsGuest();
+    Play("grant CA 250000");
+    Press({"DEALERSHIP", "PRO MODS", "NitrousProMod", "Buy With Cash"});
+    EXPECT_EQ(Memory::GetVehicleBodyId(), 64);
+    EXPECT_EQ(Memory::PowerAdder, "100000000");
+}
+
+}  // namespace
+}  // namespace kestrune

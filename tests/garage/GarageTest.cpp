@@ -1,0 +1,122 @@
+#include "garage/Garage.h"
+
+#include "garage/TBOrbit.h"
+#include "garage/pages/ClassRules.h"
+#include "mainmenu/MainMenu.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
+#include "store/GoldMenu.h"
+#include "support/GameTest.h"
+
+namespace kestrune {
+namespace {
+
+class GaragePages : public GameTest {
+protected:
+    void SetUp() override {
+        PlayAsGuest();
+        game.Tap("GarageIcon");
+    }
+
+    void AddCars(int count) {
+        while (count-- > 0) GoldMenu::AddVehicle({.VehicleID = Build::Placeholder}, false);
+    }
+
+    void TurnToSheet(int number) {
+        while (MainMenu::Class != number) game.Tap("SmallRight");
+    }
+};
+
+TEST(ClassRules, EachLimitLiesWhereItsLineSays) {
+    const struct {
+        int number;
+        Field part;
+        int passing, failing;
+    } Cases[] = {
+        {1, Build::StallRpm, 60, 61}, {1, Build::Fuel, 2, 3},        {1, Build::RearSuspension, 1, 2},
+        {1, Build::PowerAdder, 0, 1}, {1, Build::RearTire, 4, 3},    {2, Build::PowerAdder, 1, 0},
+        {2, Build::GearCount, 3, 4},  {2, Build::EngineBlock, 1, 2}, {2, Build::WeightReduction, 0, 1},
+        {3, Build::Fuel, 4, 5},       {3, Build::RearTire, 2, 4},    {3, Build::RollCage, 6, 7},
+        {4, Build::StallRpm, 80, 81}, {4, Build::RearTire, 5, 6},    {6, Build::Fuel, 6, 7},
+        {8, Build::RearTire, 7, 8},   {8, Build::WheelieBars, 0, 1},
+    };
+    for (const auto& [number, part, passing, failing] : Cases) {
+        std::string build = Build::RearTire.With(Build::Placeholder, number == 8 ? 3 : 2);
+        Build::PowerAdder.Write(build, number == 2);
+        const auto admits = [&](int level) {
+            return FindRacingClass(number)->Admits({part.With(build, level), 1000, number != 6, number == 6});
+        };
+        EXPECT_TRUE(admits(passing)) << number << " at " << part.position;
+        EXPECT_FALSE(admits(failing)) << number << " at " << part.position;
+    }
+    for (int number = 1; number <= RacingClassCount; ++number)
+        EXPECT_FALSE(FindRacingClass(number)->Admits({Build::Placeholder})) << "an open body has no class";
+}
+
+TEST_F(GaragePages, TheCarIsShownAndOrbitedButNotUnderTheList) {
+    Play("expect \"Class: None\"\nexpect \"Not For Sale\"");
+    EXPECT_TRUE(World::Find(Garage::CarName));
+    const Handle<TBOrbit> orbit = Camera::Main()->Owner().Get<TBOrbit>();
+    const float yaw = orbit->Yaw(), distance = orbit->Distance();
+    Play("drag 0.4 0.5 0.6 0.5");
+    orbit->OnPinch(50);
+    game.Wait(1);
+    EXPECT_GT(orbit->Yaw(), yaw + 10);
+    EXPECT_LT(orbit->Distance(), distance - 0.5f);
+    Play("tap \"AllCarsNew\"\nwait 0.1");
+    EXPECT_FALSE(World::Find(Garage::CarName));
+}
+
+TEST_F(GaragePages, ATechCardOutlastsAnotherCarAndAnotherClasssSheet) {
+    AddCars(1);
+    TurnToSheet(5);
+    Play("tap \"Tech Card - $500\"\nexpect \"$9500 Cash\"\nexpect \"Remove Class\"\nexpect \"Auto Select This\"");
+    game.Tap("SmallRight");
+    MainMenu::Class = 2;
+    Play("tap \"SmallRight\" 2\nexpect \"Inspection Fail\"\nwait 6");
+    EXPECT_EQ(Memory::Class, 5);
+    EXPECT_EQ(GoldMenu::GetLocalGarage()->At(0)->Class, "5");
+    Play("tap \"AllCarsNew\"\nexpect \" [N/T]\"");
+}
+
+TEST_F(GaragePages, ABrokenRuleLeadsToWhereItIsMended) {
+    TurnToSheet(2);
+    Play("expect \"Inspection Fail\"\ntap \"Nitrous Plate\"");
+    EXPECT_EQ(Memory::GameScreen, "EngineBoost");
+    game.Tap("EngineMain");
+    TurnToSheet(7);
+    Play("tap \"Pro Mods Only\"\nexpect \"Mountain Motor\"");
+    EXPECT_EQ(Memory::GetVehicleBodyId(), 31);
+    Play("tap \"RightArrow\"\ntap \"GarageIcon\"");
+    EXPECT_EQ(Memory::PartIndex, 32);
+    EXPECT_EQ(Memory::VehicleDescription, "Starter Car");
+}
+
+TEST_F(GaragePages, ASalePaysOnceAndKeepsEachClasssChoiceOnItsCar) {
+    AddCars(3);
+    Memory::Garage->backupCarID = {.UltraStreet = 3, .NitrousX = 1, .X275 = 0};
+    Play(R"(tap "SmallRight" 2
+            expect "$7"
+            tap "Sell"
+            expect "Are you sure you want to sell this car?")");
+    const int price = MainMenu::SalePrice;
+    Play("tap \"Yes\"\ntap \"HomeMainNewSmall\"\nwait 1\nexpect \"Select Vehicle Below\"");
+    EXPECT_EQ(StoredBalances().cash, 10000 + price);
+    EXPECT_EQ(Memory::Garage->backupCarID, (BackupCarID{.UltraStreet = 2, .NitrousX = -1, .X275 = 0}));
+    EXPECT_EQ(Memory::Garage->CarCount(), 3);
+    Play("tap \"Get In \"\nexpect \"Class: None\"");
+}
+
+TEST_F(GaragePages, ANameIsCutToLengthAndAnEmptyOneIsDropped) {
+    Play(R"(tap "AllCarsNew"
+            tap "Rename"
+            type "123456789012345678901234567890"
+            tap "Rename"
+            type ""
+            wait 0.1)");
+    EXPECT_EQ(Memory::CurrentRecord()->VehicleDescription, "1234567890123456789012345");
+    EXPECT_FALSE(MainMenu::keyboard);
+}
+
+}  // namespace
+}  // namespace kestrune
