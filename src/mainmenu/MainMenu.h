@@ -33,7 +33,7 @@ public:
 
     // The dealership
     static inline std::vector<int> NewCarSales;                                 ///< body ids
-    static inline int NewCarArrayPosition = 0;  ///< in the list that is open
+    static inline int NewCarArrayPosition = 0;                                  ///< in the list that is open
     static inline int PartIndex = 0, PartIndexOld = 0;                          ///< the option picked on a racer's card
     static inline std::string Condition = "Builder", ConditionOld = "Builder";  ///< or "Restored" or "Turn Key"
     static inline std::map<EPremiumItem, PremiumBits> PremiumItems;             ///< those of the car on show

@@ -132,9 +132,7 @@ std::string Patchwork::Paint(int option) {
             return Lettering2.Texture().With(multi, MixedStripes);
         }
         case 1: return paint;
-        case 2:
-            BodyColor.Write(paint, "065406560656");
-            return Lettering2.Texture().With(paint, BlackAndWhiteStripes);
+        case 2: BodyColor.Write(paint, "065406560656"); return Lettering2.Texture().With(paint, BlackAndWhiteStripes);
         default: Lettering1.Texture().Write(paint, PrimerDoors); return Lettering2.Texture().With(paint, 0);
     }
 }

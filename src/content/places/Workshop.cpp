@@ -21,7 +21,7 @@ constexpr float FloorHeight = -0.45f;
 constexpr int Bays = 5;
 const float HalfRoom = Bays * WorkshopBay.x / 2;
 
-constexpr float StartYaw = 310, StartPitch = 7, FieldOfView = 28;
+constexpr float StartYaw = 310, StartPitch = 7, FieldOfView = 30;
 constexpr Color Accent = Color::Hex(0xFF8C30);
 
 /// The orbit is wider than the room. A wall and its furniture vanish while the camera is near or behind them.

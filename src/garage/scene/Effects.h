@@ -32,7 +32,7 @@ class WeldingLights : public Component {
     void OnFrame() override;
 
     float flashOff_ = 0, flashOn_ = 0;  ///< countdowns in seconds
-    std::minstd_rand chance_;  ///< its own, so that a seeded run does not depend on the frames spent here
+    std::minstd_rand chance_;           ///< its own, so that a seeded run does not depend on the frames spent here
 };
 
 /// Dims the lights for a bright paint, which would otherwise burn out.
