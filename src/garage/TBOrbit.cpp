@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "garage/scene/Glide.h"
+#include "platform/base/Log.h"
 #include "platform/device/Screen.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 
 namespace kestrune {
 namespace {
@@ -50,8 +53,23 @@ void TBOrbit::OnStart() {
     Apply();
 }
 
+bool TBOrbit::StartedOnTarget(const DragGesture& drag) {
+    if (!drag.started) return dragged_ == target;
+    if (target && !target->Get<Collider>()) {
+        Log::Warning("The target object has no collider set. OnlyRotateWhenDragStartsOnObject won't work.");
+        return OnlyRotateWhenDragStartsOnObject = false;
+    }
+    const Camera& camera = *Owner().Get<Camera>();
+    const Ray ray = camera.RayThrough(drag.position, Vec2(Screen::Width(), Screen::Height()));
+    const auto hit = Physics::CastRay(ray.origin, ray.direction, camera.farClip);
+    dragged_ = hit ? hit->object : nullptr;
+    return dragged_ == target;
+}
+
 void TBOrbit::OnDrag(const DragGesture& drag) {
-    if (Skip || !IsInDragZone(drag.position) || Time::Now() < nextDragTime || !target) return;
+    if (Skip || !IsInDragZone(drag.position)) return;
+    if (OnlyRotateWhenDragStartsOnObject && !StartedOnTarget(drag)) return;
+    if (Time::Now() < nextDragTime || !target) return;
     SetIdealYaw(ideal_.yaw + Screen::ToCentimetres(drag.delta.x) * yawSensitivity);
     SetIdealPitch(ideal_.pitch - Screen::ToCentimetres(drag.delta.y) * pitchSensitivity);
 }

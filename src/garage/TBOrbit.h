@@ -19,6 +19,7 @@ struct OrbitSettings {
     float panningSensitivity = 1;
     bool smoothPanning = true;
     float smoothPanningSpeed = 12;
+    bool OnlyRotateWhenDragStartsOnObject = false;
     unsigned collisionLayerMask = 0;  ///< colliders on these layers push the camera towards the car
 };
 
@@ -57,9 +58,11 @@ private:
     void OnStart() override;
     void OnLateFrame() override { Apply(); }
     void Apply();
+    bool StartedOnTarget(const DragGesture& drag);
 
     View live_, ideal_;
     double nextDragTime = 0;
+    Handle<Object> dragged_;  ///< what lay under the finger when the drag began
 };
 
 }  // namespace kestrune

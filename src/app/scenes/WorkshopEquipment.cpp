@@ -5,6 +5,7 @@
 #include "garage/TBOrbit.h"
 #include "garage/scene/Effects.h"
 #include "garage/scene/GarageCameraControl.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 
 namespace kestrune {
@@ -14,7 +15,9 @@ void EquipCamera(Object& camera, const Object& workshop) {
     TBOrbit& orbit = camera.Add<TBOrbit>();
     orbit.target = workshop.FindBelow("OrbitTarget");
     orbit.target2 = workshop.FindBelow("GraphicsTarget");
-    orbit.initialDistance = GarageOrbit::Distance;
+    // On a squarer screen the car must still fit between the panels.
+    const float squareness = 16.f * static_cast<float>(Screen::Height()) / (9.f * static_cast<float>(Screen::Width()));
+    orbit.initialDistance = GarageOrbit::Distance * std::max(squareness, 1.f);
     orbit.minDistance = GarageOrbit::LeastDistance;
     orbit.maxDistance = GarageOrbit::GreatestDistance;
     orbit.minPitch = GarageOrbit::LeastPitch;

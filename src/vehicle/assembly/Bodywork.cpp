@@ -26,7 +26,7 @@ constexpr std::array<Color, 10> HeadlightColors{{Color::Grey(0.35f),
 
 /// Each standard model serves three ids.
 PartModel WingModel(int wing, int livery) {
-    if (livery == 1) return {"WingLivery", Facing::Straight};
+    if (livery == 1) return {"WingReal", Facing::Straight};
     if (livery == 2) return {};
     if (wing >= FirstPremiumID::Wing) return {fmt::format("Wing{}", wing), Facing::Straight};
     return {fmt::format("Wing{}", (wing + 2) / 3)};
