@@ -9,7 +9,7 @@ namespace {
 
 constexpr Color DigitColor = Color::Hex(0xFFA014);
 constexpr float Face = -0.36f;  // z of a board's texts
-constexpr float ScoreboardZ = 452, SlipBoardZ = 720, DialInZ = 34;
+constexpr float ScoreboardZ = 452, SlipBoardZ = 720, DialInZ = 18;
 
 /// A dark board on two legs, whose lower edge is at the origin, with a red band of height `band` along its top.
 Prop Board(const std::string& name, Vec2 size, float legs, float band) {
@@ -86,7 +86,7 @@ void AddResultBoards(Object& root, float x) {
 
 void AddDialInBoards(Object& root, float x) {
     for (const Side& side : Sides) {
-        Object& board = AddBoard(root, "Dial-In Board", {side.sign * x, 4.4f, DialInZ}, {4.2f, 2.5f}, 0.75f, "DIAL-IN");
+        Object& board = AddBoard(root, "Dial-In Board", {side.sign * x, 3.8f, DialInZ}, {4.2f, 2.5f}, 0.75f, "DIAL-IN");
         AddText(board, fmt::format("DialInDisplay{}", side.name), {0, 0.88f, Face}, Digits(1.2f, 3.9f), "0.00");
     }
 }

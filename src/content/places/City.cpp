@@ -71,7 +71,7 @@ void BuildStreetRace(Object& root) {
     AddTrafficLights(root, Street);
     AddFinishLine(root, Street);
     AddResultBoards(root, 9);
-    AddMarquee(root, {-14, 5, 44}, "MIDNIGHT RUN");
+    AddMarquee(root, {-13, 5, 30}, "MIDNIGHT RUN");
     for (const Side& side : Sides)
         for (const float z : {-26.f, 16.f, Course::QuarterMile + 10})
             Bystanders("Onlookers", {0, -12, 2.2f, 24}, 34, 0.3f).Place(root, {side.sign * 8.4f, 0.1f, z}, side.Turn());

@@ -19,7 +19,7 @@ constexpr float LotWidth = 2 * Frontage / Lots;
 constexpr int Variants = 5;
 
 constexpr Color LampColor = Color::Hex(0xFFD098);
-constexpr float LampHeight = 8.8f, LampReach = 3.6f;
+constexpr float LampHeight = 8.8f, LampReach = 3.6f, PoolRadius = 7;
 
 Rect Square(float half) { return {-half, -half, 2 * half, 2 * half}; }
 
@@ -34,8 +34,8 @@ float LamplightAt(Vec2 spot) {
     float sum = 0;
     for (const float z : LampZs) {
         for (const float x : {LampHead(z).x, Pitch - LampHead(z).x}) {
-            const float spread = 1 + glm::dot(spot - Vec2(x, z), spot - Vec2(x, z)) / (LampHeight * LampHeight);
-            sum += 1.9f / (spread * spread);
+            const float spread = 1 + glm::dot(spot - Vec2(x, z), spot - Vec2(x, z)) / (PoolRadius * PoolRadius);
+            sum += 2.6f / (spread * spread);
         }
     }
     return sum;
@@ -43,7 +43,7 @@ float LamplightAt(Vec2 spot) {
 
 /// Stops from -outer to outer that include ±inner.
 std::vector<float> RingStops(float inner, float outer) {
-    std::vector<float> stops = Stops(-inner, inner, 4.5f);
+    std::vector<float> stops = Stops(-inner, inner, 4);
     stops.insert(stops.begin(), {-outer, -(outer + inner) / 2});
     stops.insert(stops.end(), {(outer + inner) / 2, outer});
     return stops;
@@ -56,11 +56,11 @@ MeshData Streets() {
                       (fromCenter - 0.16f) / 0.055f};
     };
     const auto pavement = [](Vec2 spot) {
-        return Paving{.color = Vec3(0.15f), .lamplight = LamplightAt(spot) + 0.35f};
+        return Paving{.color = Vec3(0.085f), .lamplight = LamplightAt(spot) + 0.2f};
     };
     MeshData ground = Paved(RingStops(Kerb, Edge), RingStops(Kerb, Edge), street, Square(Kerb));
-    const std::vector<float> stops = RingStops(Frontage - LotWidth, Kerb);
-    MeshData raised = Paved(stops, stops, pavement, Square(Frontage - LotWidth));
+    const std::vector<float> stops = Stops(-Kerb, Kerb, 5.2f);
+    MeshData raised = Paved(stops, stops, pavement, Square(Frontage - LotWidth - 3));
     for (Vertex& vertex : raised.vertices) vertex.position.y = KerbHeight;
     ground.Append(raised);
     return ground;
@@ -86,21 +86,30 @@ MeshData StreetMarkings() {
     return paint;
 }
 
-Sculpture StreetFurniture() {
-    Sculpture side;
-    side.Add(Quad({Kerb, 0, -Kerb}, {Kerb, KerbHeight, -Kerb}, {Kerb, KerbHeight, Kerb}, {Kerb, 0, Kerb}, Axis::Right),
-             Lit(0x909090, 0.3f));
-    for (const float z : LampZs) {
+/// Calls `visit` with each lamp's side of the block and its place along that. A plaza's ends are left open.
+void ForEachLamp(BlockKind kind, const std::function<void(Quat side, float z)>& visit) {
+    for (int turn = 0; turn < 4; ++turn) {
+        const Quat side = AroundAxis(Axis::Up, 90.f * turn);
+        for (const float z : LampZs)
+            if (kind == BlockKind::Built || turn == 0 || (side * LampHead(z)).x < Frontage - LotWidth) visit(side, z);
+    }
+}
+
+Sculpture StreetFurniture(BlockKind kind) {
+Sculpture all;
+    const Shape kerb = Quad({Kerb, 0, -Kerb}, {Kerb, KerbHeight, -Kerb}, {Kerb, KerbHeight, Kerb}, {Kerb, 0, Kerb}, Axis::Right).BothSides();
+all.Add(kerb + kerb.TurnedY(90), Lit(0x909090, 0.3f));
+ForEachLamp(kind, [&](Quat side, float z) {
+Sculpture lamp;
         const Vec3 head = LampHead(z), foot(head.x - LampReach, 0, z);
-        side.Add(
+        lamp.Add(
             Tube({foot, foot + Vec3(0, LampHeight - 0.7f, 0), head + Vec3(-2.4f, 0.1f, 0), head + Vec3(0, 0.15f, 0)},
                  0.09f, {.sides = 4, .capped = false}),
             Lit(0x585C64, 0.35f));
-        side.Add(Box(head, {0.9f, 0.12f, 0.34f}), Lit(0xFFE0B0, 6));
-        side.Add(Box(foot + Vec3(0, 0.55f, 6), {0.55f, 0.9f, 0.55f}), Lit(z == 0 ? 0x902018 : 0x24402C, 0.5f));
-    }
-    Sculpture all;
-    for (int turn = 0; turn < 4; ++turn) all.Add(side, glm::mat4_cast(AroundAxis(Axis::Up, 90.f * turn)));
+        lamp.Add(Box(head, {0.9f, 0.12f, 0.34f}), Lit(0xFFE0B0, 6));
+        lamp.Add(Box(foot + Vec3(0, 0.55f, 6), {0.55f, 0.9f, 0.55f}), Lit(z == 0 ? 0x902018 : 0x24402C, 0.5f));
+    all.Add(lamp, glm::mat4_cast(side));
+});
     return all;
 }
 
@@ -153,15 +162,13 @@ MeshData ShopFronts(BlockKind kind, int variant) {
     return mesh;
 }
 
-void AddStreetLamps(Object& block) {
-    for (int turn = 0; turn < 4; ++turn) {
-        for (const float z : LampZs) {
-            const Vec3 at = AroundAxis(Axis::Up, 90.f * turn) * (LampHead(z) - Axis::Up * 0.1f);
+void AddStreetLamps(Object& block, BlockKind kind) {
+ForEachLamp(kind, [&](Quat side, float z) {
+const Vec3 at = side * (LampHead(z) - Axis::Up * 0.1f);
             Flare& glow = AddFlare(block, "Street Lamp", at, LampColor, 2.2f, 0.8f);
             glow.core = 0.07f;
             glow.Owner().Add<Light>(LampColor, 2.4f, 21);
-        }
-    }
+});
 }
 
 }  // namespace
@@ -174,19 +181,19 @@ void AddCityBlock(Object& root, int column, int row, BlockKind kind) {
     Prop("Street Markings", StreetMarkings, {.shading = Shading::Decal, .color = Colors::White.WithAlpha(0.4f)})
         .Within(160)
         .Place(block);
-    Prop("Street Furniture", StreetFurniture).Within(300).Place(block);
+    Prop(fmt::format("Street Furniture {}", static_cast<int>(kind)), [kind] { return StreetFurniture(kind); }).Within(300).Place(block);
     Prop(
         "Buildings " + style, [=] { return Buildings(kind, variant); }, Artwork::Facade())
         .Place(block);
     Prop(
         "Shops " + style, [=] { return ShopFronts(kind, variant); }, Artwork::Shops().material)
         .Place(block);
-    AddStreetLamps(block);
+    AddStreetLamps(block, kind);
 
     const float east = kind == BlockKind::Plaza ? Frontage - LotWidth : Frontage;
     if (kind == BlockKind::Plaza) {
         using enum Artwork::Plant;
-        Trackside::Planting("Plaza Trees", {east + 3, -36, 9, 60}, 12, {Oak, Maple}, 6).Within(400).Place(block);
+        Trackside::Planting("Plaza Trees", {east + 2, -38, 5, 76}, 12, {Oak, Maple}, 6).Within(400).Place(block);
     }
     AddGround(block, Square(Kerb), KerbHeight);
     AddWall(block, {-Frontage, 0, -Frontage}, {east, 30, Frontage});

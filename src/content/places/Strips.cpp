@@ -23,9 +23,9 @@ struct Strip {
 };
 
 const Strip Stadium{
-    "Stadium", {4.5f, 8.4f}, 0.6f, 7.77f, 100, {0.17f, 0.16f, 0.15f}, {0.085f, 0.085f, 0.09f}, {0.05f, 0.095f, 0.022f}};
+    "Stadium", {4.5f, 8.4f}, 0.6f, 7.77f, 100, {0.135f, 0.13f, 0.122f}, {0.085f, 0.085f, 0.09f}, {0.038f, 0.07f, 0.018f}};
 const Strip Desert{
-    "Desert", {5, 11.4f}, 1.6f, 9.38f, 40, {0.17f, 0.16f, 0.14f}, {0.07f, 0.068f, 0.068f}, {0.36f, 0.21f, 0.1f}};
+    "Desert", {5, 11.4f}, 1.6f, 9.38f, 40, {0.13f, 0.12f, 0.105f}, {0.055f, 0.052f, 0.05f}, {0.29f, 0.16f, 0.07f}};
 
 const Lighting Dusk{
     .setting = Lighting::Setting::OpenAir,
@@ -36,10 +36,10 @@ const Lighting Dusk{
     .zenith = {0.012f, 0.05f, 0.19f},
     .midSky = {0.12f, 0.2f, 0.4f},
     .horizon = {0.85f, 0.42f, 0.3f},
-    .sunGlow = {2.2f, 0.95f, 0.25f},
-    .sunDirection = {0.3f, 0, 0.95f},
+    .sunGlow = {2.6f, 0.95f, 0.16f},
+    .sunDirection = {0.12f, 0, 1},
     .cloudLit = {1.25f, 0.52f, 0.3f},
-    .cloudShade = {0.17f, 0.14f, 0.24f},
+    .cloudShade = {0.17f, 0.14f, 0.24f}, .cloudCover = 0.42f,
     .haze = {0.55f, 0.33f, 0.27f},
     .hazeDistance = 2200,
 };
@@ -57,7 +57,7 @@ const Lighting Noon{
     .sunDirection = {0.7f, 0, -0.7f},
     .cloudLit = {1.3f, 1.25f, 1.2f},
     .cloudShade = {1, 1.05f, 1.2f},
-    .cloudCover = 0.38f,
+    .cloudCover = 0.3f,
     .haze = {0.5f, 0.56f, 0.68f},
     .hazeDistance = 4500,
 };
@@ -236,7 +236,7 @@ void BuildStadiumStrip(Object& root) {
     };
     addStands(-14, 170, 12);
     addStands(376, 430, 7);
-    Along(-1, 900, 52, [&](const Side& side, float z) { AddFloodlight(root, {side.sign * 13.6f, 0, z}); });
+    Along(22, 900, 52, [&](const Side& side, float z) { AddFloodlight(root, {side.sign * 13.6f, 0, z}); });
     int banner = 0;
     Along(240, 340, 48, [&](const Side& side, float z) { AddHoarding(root, {side.sign * 21, 0, z}, banner += 3); });
     Along(490, 590, 24, [&](const Side& side, float z) {
@@ -244,7 +244,8 @@ void BuildStadiumStrip(Object& root) {
     });
 
     using enum Artwork::Plant;
-    const Prop wood = Planting("Wood", {0, -100, 50, 200}, 46, {Oak, Maple, Pine}, 13);
+    Prop wood = Planting("Wood", {0, -100, 50, 200}, 46, {Oak, Maple, Pine}, 13);
+wood.material.color = Color::Hex(0xA8A0A8);
     Along(-100, 1300, 200, [&](const Side& side, float z) { wood.Place(root, {side.sign * 31, 0, z}, side.Turn()); });
     wood.Place(root, {0, 0, Course::End + 30}, -90);
     wood.Place(root, {0, 0, -110}, 90);
@@ -284,8 +285,8 @@ void BuildDesertStrip(Object& root) {
         cacti.Within(700).Place(root, at, side.Turn());
         scrub.Within(300).Place(root, at, side.Turn());
     });
-    Prop("Mesas", [] { return Hills(1100, 125, Linear(0xA8583A), Mesa); }).Place(root);
-    Prop("Sierra", [] { return Hills(1750, 230, Linear(0x706078), Rolling); }).Place(root);
+    Prop("Mesas", [] { return Hills(1100, 125, Linear(0x8C4428), Mesa); }).Place(root);
+    Prop("Sierra", [] { return Hills(1750, 230, Linear(0x504460), Rolling); }).Place(root);
 }
 
 void BuildWaterBarrels(Object& root) {

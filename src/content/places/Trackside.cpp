@@ -37,7 +37,7 @@ Sculpture StandFrame(int rows) {
     for (int row = 0; row < rows; ++row) {
         const float x = row * RowDepth, y = FirstRow + row * RowRise;
         stand.Add(Band({x, y - RowRise}, {x, y}, -half, half), Dull(0x40454E));
-        stand.Add(Band({x, y}, {x + RowDepth, y}, -half, half), Dull(0x70767F));
+        stand.Add(Band({x, y}, {x + RowDepth, y}, -half, half), Dull(0x545A64));
     }
     stand.Add(Slab({-0.1f, 0, -half}, {0, FirstRow + 0.5f, half}), Dull(0x1C3468));
     stand.Add(Slab({depth, 0, -half}, {depth + 0.1f, top + 0.7f, half}), Dull(0x30343C));
@@ -53,7 +53,7 @@ Sculpture StandFrame(int rows) {
 void AddPerson(MeshData& mesh, Dice& dice, Vec3 foot, bool cheering, const Surface& surface) {
     const int perRow = Artwork::People().columns;
     const Rect cell = Artwork::People().Cell(dice.Below(perRow) + (cheering ? 0 : perRow));
-    AddCard(mesh, foot, Vec2(1, 2) * dice.Between(0.92f, 1.08f), cell, surface, cheering ? 0.09f : 0);
+    AddCard(mesh, foot, Vec2(0.9f, 2.1f) * dice.Between(0.92f, 1.08f), cell, surface, cheering ? 0.09f : 0);
 }
 
 MeshData Crowd(int rows, float turnout) {
@@ -66,7 +66,7 @@ MeshData Crowd(int rows, float turnout) {
             const bool standing = dice.Chance(0.14f);
             const Vec3 foot((row + 0.5f) * RowDepth, FirstRow + row * RowRise - (standing ? 0.1f : SeatedDrop),
                             z + dice.Between(-0.1f, 0.1f));
-            AddPerson(crowd, dice, foot, standing, {.color = Vec3(dice.Between(0.4f, 0.85f)), .emission = 0.1f});
+            AddPerson(crowd, dice, foot, standing, {.color = Vec3(dice.Between(0.22f, 0.55f) * (1 - 0.03f * row)), .emission = 0.1f});
         }
     }
     return crowd;
@@ -147,8 +147,7 @@ void AddStand(Object& root, const Side& side, Vec3 front, int rows, float turnou
     const auto banners = [] {
         MeshData mesh;
         for (int i = 0; i < 2; ++i)
-            AddPanel(mesh, {-0.14f, 1.2f, i * 12.f - 6}, {0, 0, -9}, {0, 1.12f, 0}, Artwork::Banners().Cell(4 + 8 * i),
-                     {.emission = 0.3f});
+            AddPanel(mesh, {-0.14f, 1.2f, i * 12.f - 6}, {0, 0, -9}, {0, 1.12f, 0}, Artwork::Banners().Cell(4 + 8 * i), {.color = Vec3(0.7f)});
         return mesh;
     };
     Prop("Stand Banners", banners, Artwork::Banners().material).Within(120).Place(stand);
@@ -231,7 +230,7 @@ Prop Bystanders(const std::string& name, Rect area, int count, float emission) {
         MeshData mesh;
         for (int i = 0; i < count; ++i) {
             const Vec3 foot{area.x + dice.Between(0, area.width), 0, area.y + dice.Between(0, area.height)};
-            AddPerson(mesh, dice, foot, dice.Chance(0.25f), {.color = Vec3(0.8f), .emission = emission});
+            AddPerson(mesh, dice, foot, dice.Chance(0.25f), {.color = Vec3(0.6f), .emission = emission});
         }
         return mesh;
     };
