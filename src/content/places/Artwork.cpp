@@ -57,9 +57,8 @@ Sheet MakeSheet(Shading shading, int columns, int rows, glm::ivec2 cell,
     return {{.shading = shading, .texture = std::make_shared<Texture>(paintAll)}, columns, rows};
 }
 
-Material Tiled(Texture::Maker paint, bool upwardsToo = true) {
-    return {.shading = Shading::Sign,
-            .texture = std::make_shared<Texture>(std::move(paint), Sampling{true, upwardsToo})};
+Material Tiled(Texture::Maker paint, Sampling sampling = {.repeatU = true, .repeatV = true}) {
+    return {.shading = Shading::Sign, .texture = std::make_shared<Texture>(std::move(paint), sampling)};
 }
 
 struct Sign {
@@ -85,10 +84,11 @@ void PaintBanner(const Brush& brush, int index) {
     brush.Write(sign.text, {56, 5, 400, 54}, sign.ink);
 }
 
+constexpr std::uint32_t Shirts[] = {0xB83028, 0xE4E4E0, 0x2C58A0, 0x26262C, 0xD8A030, 0x3C4450, 0x7C8694, 0xD06420,
+                                    0xDCDCD8, 0x347050, 0x1C1C22, 0x5A88B8, 0x802830, 0x303A58, 0xC8C4B8, 0x2A2A30};
+constexpr std::uint32_t Skins[] = {0xD8A080, 0xB07850, 0x7A5034, 0xE8B898};
+
 void PaintPerson(const Brush& brush, int index) {
-    constexpr std::uint32_t Shirts[] = {0xB83028, 0xE4E4E0, 0x2C58A0, 0x26262C, 0xD8A030, 0x3C4450, 0x7C8694, 0xD06420,
-                                        0xDCDCD8, 0x347050, 0x1C1C22, 0x5A88B8, 0x802830, 0x303A58, 0xC8C4B8, 0x2A2A30};
-    constexpr std::uint32_t Skins[] = {0xD8A080, 0xB07850, 0x7A5034, 0xE8B898};
     constexpr std::uint32_t Hairs[] = {0x2C2018, 0x18120E, 0x6A4820, 0xB08848, 0xB82020, 0xE8E8E8, 0x20202A};
     Dice dice(index + 1);
     const Color shirt = Color::Hex(Shirts[index * 7 % 16]), skin = Color::Hex(dice.Pick(Skins));
@@ -104,6 +104,17 @@ void PaintPerson(const Brush& brush, int index) {
         brush.Stroke({32 + x * 0.8f, 54}, {32 + x, 78}, 8, Shaded(shirt, x < 0 ? 0.88f : 1));
     brush.Dot({32, 99}, 8.4f, Color::Hex(dice.Pick(Hairs)));
     brush.Stroke({32, 92}, {32, 95}, 6.4f, skin);
+}
+
+Image PaintFarCrowd() {
+    Image image(32, 32);
+    Dice dice(8);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            image.Set(
+                x, y,
+                Shaded(Color::Hex(dice.Chance(0.25f) ? dice.Pick(Skins) : dice.Pick(Shirts)), dice.Between(0.5f, 1)));
+    return image;
 }
 
 /// Dabs of leaves that fill an ellipse, lighter towards its top.
@@ -255,6 +266,11 @@ const Sheet& People() {
     return sheet;
 }
 
+const Material& FarCrowd() {
+    static const Material material = Tiled(PaintFarCrowd, {.repeatU = true, .repeatV = true, .mipmaps = false});
+    return material;
+}
+
 const Sheet& Plants() {
     static const Sheet sheet = MakeSheet(Shading::Billboard, 3, 2, {256, 256}, PaintPlant);
     return sheet;
@@ -271,7 +287,7 @@ const Material& Facade() {
 }
 
 const Material& WorkshopWall() {
-    static const Material material = Tiled(PaintWorkshopWall, false);
+    static const Material material = Tiled(PaintWorkshopWall, {.repeatU = true});
     return material;
 }
 

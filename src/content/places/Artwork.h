@@ -20,6 +20,9 @@ const Sheet& Banners();
 /// Spectators, 1 wide to 2 high. The upper row cheers.
 const Sheet& People();
 
+/// A mass of them as specks of colour, 16 rows high, repeating.
+const Material& FarCrowd();
+
 enum Plant { Oak, Maple, Pine, Palm, Cactus, Scrub };
 /// Square cells, in the order of `Plant`.
 const Sheet& Plants();

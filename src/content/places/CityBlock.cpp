@@ -96,11 +96,13 @@ void ForEachLamp(BlockKind kind, const std::function<void(Quat side, float z)>& 
 }
 
 Sculpture StreetFurniture(BlockKind kind) {
-Sculpture all;
-    const Shape kerb = Quad({Kerb, 0, -Kerb}, {Kerb, KerbHeight, -Kerb}, {Kerb, KerbHeight, Kerb}, {Kerb, 0, Kerb}, Axis::Right).BothSides();
-all.Add(kerb + kerb.TurnedY(90), Lit(0x909090, 0.3f));
-ForEachLamp(kind, [&](Quat side, float z) {
-Sculpture lamp;
+    Sculpture all;
+    const Shape kerb =
+        Quad({Kerb, 0, -Kerb}, {Kerb, KerbHeight, -Kerb}, {Kerb, KerbHeight, Kerb}, {Kerb, 0, Kerb}, Axis::Right)
+            .BothSides();
+    all.Add(kerb + kerb.TurnedY(90), Lit(0x909090, 0.3f));
+    ForEachLamp(kind, [&](Quat side, float z) {
+        Sculpture lamp;
         const Vec3 head = LampHead(z), foot(head.x - LampReach, 0, z);
         lamp.Add(
             Tube({foot, foot + Vec3(0, LampHeight - 0.7f, 0), head + Vec3(-2.4f, 0.1f, 0), head + Vec3(0, 0.15f, 0)},
@@ -108,8 +110,8 @@ Sculpture lamp;
             Lit(0x585C64, 0.35f));
         lamp.Add(Box(head, {0.9f, 0.12f, 0.34f}), Lit(0xFFE0B0, 6));
         lamp.Add(Box(foot + Vec3(0, 0.55f, 6), {0.55f, 0.9f, 0.55f}), Lit(z == 0 ? 0x902018 : 0x24402C, 0.5f));
-    all.Add(lamp, glm::mat4_cast(side));
-});
+        all.Add(lamp, glm::mat4_cast(side));
+    });
     return all;
 }
 
@@ -163,12 +165,12 @@ MeshData ShopFronts(BlockKind kind, int variant) {
 }
 
 void AddStreetLamps(Object& block, BlockKind kind) {
-ForEachLamp(kind, [&](Quat side, float z) {
-const Vec3 at = side * (LampHead(z) - Axis::Up * 0.1f);
-            Flare& glow = AddFlare(block, "Street Lamp", at, LampColor, 2.2f, 0.8f);
-            glow.core = 0.07f;
-            glow.Owner().Add<Light>(LampColor, 2.4f, 21);
-});
+    ForEachLamp(kind, [&](Quat side, float z) {
+        const Vec3 at = side * (LampHead(z) - Axis::Up * 0.1f);
+        Flare& glow = AddFlare(block, "Street Lamp", at, LampColor, 2.2f, 0.8f);
+        glow.core = 0.07f;
+        glow.Owner().Add<Light>(LampColor, 2.4f, 21);
+    });
 }
 
 }  // namespace
@@ -181,7 +183,9 @@ void AddCityBlock(Object& root, int column, int row, BlockKind kind) {
     Prop("Street Markings", StreetMarkings, {.shading = Shading::Decal, .color = Colors::White.WithAlpha(0.4f)})
         .Within(160)
         .Place(block);
-    Prop(fmt::format("Street Furniture {}", static_cast<int>(kind)), [kind] { return StreetFurniture(kind); }).Within(300).Place(block);
+    Prop(fmt::format("Street Furniture {}", static_cast<int>(kind)), [kind] { return StreetFurniture(kind); })
+        .Within(300)
+        .Place(block);
     Prop(
         "Buildings " + style, [=] { return Buildings(kind, variant); }, Artwork::Facade())
         .Place(block);

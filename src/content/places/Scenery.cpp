@@ -24,7 +24,9 @@ Prop::Prop(const std::string& name, std::function<Sculpture()> sculpt, Material 
 Object& Prop::Place(Object& parent, Vec3 position, float degrees) const {
     Object& copy = parent.AddChild(mesh->Name(), position);
     copy.SetLocalEuler({0, degrees, 0});
-    copy.Add<Renderer>(mesh, material).range = range;
+    Renderer& renderer = copy.Add<Renderer>(mesh, material);
+    renderer.nearest = nearest;
+    renderer.furthest = furthest;
     return copy;
 }
 
@@ -44,8 +46,9 @@ void AddMarking(MeshData& mesh, Rect area, std::uint32_t rrggbb, float emission)
              Lit(rrggbb, emission));
 }
 
-void AddCard(MeshData& mesh, Vec3 foot, Vec2 size, Rect uv, const Surface& surface, float hop) {
-    const auto corner = [&](float x, float y) {
+void AddCard(MeshData& mesh, Vec3 foot, Vec2 size, Rect uv, const Surface& surface, float hop, Rect filled) {
+    const auto corner = [&](float right, float up) {
+        const float x = filled.x + right * filled.width, y = filled.y + up * filled.height;
         return Vertex{foot + Axis::Up * (size.y * y),
                       {size.x * (x - 0.5f), hop, 0},
                       {uv.x + x * uv.width, uv.y + y * uv.height},

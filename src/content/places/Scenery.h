@@ -34,13 +34,15 @@ struct Prop {
     Prop(const std::string& name, std::function<Sculpture()> sculpt, Material material = {.shading = Shading::Matte});
 
     /// Left out beyond this many metres.
-    Prop& Within(float metres) { return range = metres, *this; }
+    Prop& Within(float metres) { return furthest = metres, *this; }
+    /// Shown only beyond this many metres.
+    Prop& Beyond(float metres) { return nearest = metres, *this; }
     /// Adds a copy to `parent`, turned about y.
     Object& Place(Object& parent, Vec3 position = {}, float degrees = 0) const;
 
     MeshRef mesh;
     Material material;
-    float range = 1e30f;
+    float nearest = 0, furthest = 1e30f;
 };
 
 inline Surface Lit(std::uint32_t rrggbb, float emission) { return {Linear(rrggbb), 0, 0.2f, emission}; }
@@ -56,8 +58,10 @@ inline Shape Turned(const Outline& profile, int segments) { return Lathe(profile
 void AddPanel(MeshData& mesh, Vec3 center, Vec3 right, Vec3 up, Rect uv = {0, 0, 1, 1}, const Surface& surface = {});
 /// Adds a patch of paint on the ground, for `Shading::Decal`. `area` is in x and z.
 void AddMarking(MeshData& mesh, Rect area, std::uint32_t rrggbb, float emission = 0);
-/// Adds a card for `Shading::Billboard`, standing on `foot`, that hops by `hop` metres.
-void AddCard(MeshData& mesh, Vec3 foot, Vec2 size, Rect uv, const Surface& surface, float hop = 0);
+/// Adds a card for `Shading::Billboard`, standing on `foot`, that hops by `hop` metres. Only the part `filled`
+/// (shares of the card, from its bottom left) is made, since even transparent pixels take time.
+void AddCard(MeshData& mesh, Vec3 foot, Vec2 size, Rect uv, const Surface& surface, float hop = 0,
+             Rect filled = {0, 0, 1, 1});
 
 /// The ground at one spot.
 struct Paving {

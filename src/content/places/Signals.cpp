@@ -41,7 +41,8 @@ Sculpture Bulb(Vec3 at, float radius, Color color, float emission = 0) {
 
 /// The glow of the bulb at `at`, off for now.
 Flare& AddGlow(Object& parent, std::string name, Vec3 at, float radius, Color color) {
-    Flare& flare = AddFlare(parent, std::move(name), at - Axis::Forward * radius, color, radius * parent.Scale().x / CoreShare, 0);
+    Flare& flare =
+        AddFlare(parent, std::move(name), at - Axis::Forward * radius, color, radius * parent.Scale().x / CoreShare, 0);
     flare.core = CoreShare;
     return flare;
 }
@@ -74,7 +75,7 @@ Sculpture TreeBody() {
     tree.Add(Slab({-0.05f, 0, -0.05f}, {0.05f, 1.4f, 0.05f}, 0.01f), Surfaces::Aluminum);
     tree.Add(Slab({-0.34f, 0, -0.34f}, {0.34f, 0.16f, 0.34f}, 0.04f), Surfaces::Satin);
     tree.Add(Slab({-0.18f, 1.35f, -0.07f}, {0.18f, 3.42f, 0.07f}, 0.03f), Surfaces::Satin);
-tree.Add(Slab({-0.54f, 1.35f, 0.05f}, {0.54f, 3.42f, 0.09f}), Surfaces::Void);
+    tree.Add(Slab({-0.54f, 1.35f, 0.05f}, {0.54f, 3.42f, 0.09f}), Surfaces::Void);
     tree.Add(Slab({-0.02f, 1.42f, -0.08f}, {0.02f, 3.35f, 0.08f}), Surfaces::Gloss(0xFF7A1A));
     Sculpture face;
     for (const Side& side : Sides)
@@ -118,7 +119,7 @@ Sculpture SignalHead(const std::vector<Color>& colors) {
 
 void AddTree(Object& root, bool autoStart) {
     Object& tree = Prop("Tree", TreeBody, Glossy).Within(400).Place(root, {0, 0, 6});
-tree.SetLocalScale(Vec3(TreeScale));
+    tree.SetLocalScale(Vec3(TreeScale));
     for (const Side& side : Sides) {
         for (const Lamp& lamp : Lamps)
             AddGlow(tree, fmt::format(fmt::runtime(lamp.name), side.initial), TreeLampAt(side, lamp.treeRow),

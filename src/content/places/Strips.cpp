@@ -22,8 +22,14 @@ struct Strip {
     Vec3 concrete, asphalt, land;
 };
 
-const Strip Stadium{
-    "Stadium", {4.5f, 8.4f}, 0.6f, 7.77f, 100, {0.135f, 0.13f, 0.122f}, {0.085f, 0.085f, 0.09f}, {0.038f, 0.07f, 0.018f}};
+const Strip Stadium{"Stadium",
+                    {4.5f, 8.4f},
+                    0.6f,
+                    7.77f,
+                    100,
+                    {0.135f, 0.13f, 0.122f},
+                    {0.085f, 0.085f, 0.09f},
+                    {0.038f, 0.07f, 0.018f}};
 const Strip Desert{
     "Desert", {5, 11.4f}, 1.6f, 9.38f, 40, {0.13f, 0.12f, 0.105f}, {0.055f, 0.052f, 0.05f}, {0.29f, 0.16f, 0.07f}};
 
@@ -39,7 +45,8 @@ const Lighting Dusk{
     .sunGlow = {2.6f, 0.95f, 0.16f},
     .sunDirection = {0.12f, 0, 1},
     .cloudLit = {1.25f, 0.52f, 0.3f},
-    .cloudShade = {0.17f, 0.14f, 0.24f}, .cloudCover = 0.42f,
+    .cloudShade = {0.17f, 0.14f, 0.24f},
+    .cloudCover = 0.42f,
     .haze = {0.55f, 0.33f, 0.27f},
     .hazeDistance = 2200,
 };
@@ -245,7 +252,7 @@ void BuildStadiumStrip(Object& root) {
 
     using enum Artwork::Plant;
     Prop wood = Planting("Wood", {0, -100, 50, 200}, 46, {Oak, Maple, Pine}, 13);
-wood.material.color = Color::Hex(0xA8A0A8);
+    wood.material.color = Color::Hex(0xA8A0A8);
     Along(-100, 1300, 200, [&](const Side& side, float z) { wood.Place(root, {side.sign * 31, 0, z}, side.Turn()); });
     wood.Place(root, {0, 0, Course::End + 30}, -90);
     wood.Place(root, {0, 0, -110}, 90);

@@ -9,6 +9,7 @@ using Surfaces::Dull;
 
 constexpr float Panel = 5;  // metres of wall between joints
 constexpr float RowDepth = 0.75f, RowRise = 0.5f, FirstRow = 1.4f;
+constexpr float CrowdRange = 90;  // metres within which spectators are drawn one by one
 constexpr std::uint32_t Steel = 0x80858E;
 
 /// The face towards -x and the top of a thing whose section runs from `foot` to `top` (x, y), between two z.
@@ -50,23 +51,26 @@ Sculpture StandFrame(int rows) {
     return stand;
 }
 
-void AddPerson(MeshData& mesh, Dice& dice, Vec3 foot, bool cheering, const Surface& surface) {
+/// `hidden` is the share of the figure, from its feet up, that something else covers.
+void AddPerson(MeshData& mesh, Dice& dice, Vec3 foot, bool cheering, float hidden, const Surface& surface) {
+    const Rect filled{0.12f, hidden, 0.76f, (cheering ? 0.96f : 0.86f) - hidden};
     const int perRow = Artwork::People().columns;
     const Rect cell = Artwork::People().Cell(dice.Below(perRow) + (cheering ? 0 : perRow));
-    AddCard(mesh, foot, Vec2(0.9f, 2.1f) * dice.Between(0.92f, 1.08f), cell, surface, cheering ? 0.09f : 0);
+    AddCard(mesh, foot, Vec2(0.9f, 2.1f) * dice.Between(0.92f, 1.08f), cell, surface, cheering ? 0.09f : 0, filled);
 }
 
 MeshData Crowd(int rows, float turnout) {
-    constexpr float SeatedDrop = 0.62f;  // a seated spectator's legs are sunk into the stand
+    constexpr float SeatedDrop = 0.85f;  // a seated spectator's legs are sunk into the stand
     Dice dice(rows);
     MeshData crowd;
     for (int row = 0; row < rows; ++row) {
         for (float z = 0.5f - StandLength / 2; z < StandLength / 2; z += 0.68f) {
             if (std::abs(z) < 0.7f || !dice.Chance(turnout)) continue;
             const bool standing = dice.Chance(0.14f);
-            const Vec3 foot((row + 0.5f) * RowDepth, FirstRow + row * RowRise - (standing ? 0.1f : SeatedDrop),
+            const Vec3 foot((row + 0.5f) * RowDepth, FirstRow + row * RowRise - (standing ? 0.4f : SeatedDrop),
                             z + dice.Between(-0.1f, 0.1f));
-            AddPerson(crowd, dice, foot, standing, {.color = Vec3(dice.Between(0.22f, 0.55f) * (1 - 0.03f * row)), .emission = 0.1f});
+            AddPerson(crowd, dice, foot, standing, standing ? 0.2f : 0.42f,
+                      {.color = Vec3(dice.Between(0.22f, 0.55f) * (1 - 0.03f * row)), .emission = 0.1f});
         }
     }
     return crowd;
@@ -142,12 +146,22 @@ void AddStand(Object& root, const Side& side, Vec3 front, int rows, float turnou
         Prop(fmt::format("Stand {}", rows), [rows] { return StandFrame(rows); }).Place(root, front, side.Turn());
     Prop(
         fmt::format("Crowd {}", rows), [=] { return Crowd(rows, turnout); }, Artwork::People().material)
-        .Within(300)
+        .Within(CrowdRange)
         .Place(stand);
+    const auto blur = [rows] {
+        // From afar a stand is seen end-on, so its specks are drawn out along it.
+        const Vec3 slope = Vec3(RowDepth, RowRise, 0) * static_cast<float>(rows);
+        MeshData mesh;
+        AddPanel(mesh, Vec3(0, FirstRow + 0.5f, 0) + slope / 2.f, {0, 0, -StandLength}, slope,
+                 {0, 0, 0.25f, rows / 16.f}, {.color = Vec3(0.5f)});
+        return mesh;
+    };
+    Prop(fmt::format("Far Crowd {}", rows), blur, Artwork::FarCrowd()).Beyond(CrowdRange - 6).Place(stand);
     const auto banners = [] {
         MeshData mesh;
         for (int i = 0; i < 2; ++i)
-            AddPanel(mesh, {-0.14f, 1.2f, i * 12.f - 6}, {0, 0, -9}, {0, 1.12f, 0}, Artwork::Banners().Cell(4 + 8 * i), {.color = Vec3(0.7f)});
+            AddPanel(mesh, {-0.14f, 1.2f, i * 12.f - 6}, {0, 0, -9}, {0, 1.12f, 0}, Artwork::Banners().Cell(4 + 8 * i),
+                     {.color = Vec3(0.7f)});
         return mesh;
     };
     Prop("Stand Banners", banners, Artwork::Banners().material).Within(120).Place(stand);
@@ -230,7 +244,7 @@ Prop Bystanders(const std::string& name, Rect area, int count, float emission) {
         MeshData mesh;
         for (int i = 0; i < count; ++i) {
             const Vec3 foot{area.x + dice.Between(0, area.width), 0, area.y + dice.Between(0, area.height)};
-            AddPerson(mesh, dice, foot, dice.Chance(0.25f), {.color = Vec3(0.6f), .emission = emission});
+            AddPerson(mesh, dice, foot, dice.Chance(0.25f), 0, {.color = Vec3(0.6f), .emission = emission});
         }
         return mesh;
     };

@@ -8,7 +8,7 @@ Mat4 View::ViewProjection() const {
     return projection * glm::translate(glm::mat4_cast(glm::conjugate(eye.rotation)), -eye.position);
 }
 
-void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matrix, float range) {
+void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matrix, float nearest, float furthest) {
     const Bounds& extent = mesh.Extent(quality);
     if (extent.Empty()) return;
     const Vec3 center = matrix * Vec4(extent.Center(), 1);
@@ -16,7 +16,8 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matri
     for (int axis = 0; axis < 3; ++axis) halfSize += glm::abs(Vec3(matrix[axis])) * extent.Size()[axis] / 2.f;
     // These two are moved by their shaders.
     if (material.shading == Shading::Billboard || material.shading == Shading::Shadow) halfSize += 4.f;
-    if (glm::length(glm::max(glm::abs(center - view.eye.position) - halfSize, 0.f)) > range) return;
+    const float distance = glm::length(glm::max(glm::abs(center - view.eye.position) - halfSize, 0.f));
+    if (distance < nearest || distance > furthest) return;
     items.push_back({&material, &mesh, nullptr, matrix, center, halfSize});
 }
 

@@ -37,8 +37,8 @@ public:
 
     DrawList(const View& view, int quality) : view(view), quality(quality) {}
 
-    /// Leaves the mesh out if it is further away than `range`.
-    void Add(const Mesh& mesh, const Material& material, const Mat4& matrix, float range = 1e30f);
+    /// Leaves the mesh out unless its distance from the camera is between the two.
+    void Add(const Mesh& mesh, const Material& material, const Mat4& matrix, float nearest = 0, float furthest = 1e30f);
     /// This frame's geometry in that material, to add to.
     MeshData& Loose(const Material& material);
     /// Adds a quad that faces the camera, around `look.position`, turned by `degrees` and showing the part `uv`.

@@ -72,10 +72,10 @@ void Framebuffer::BindPicture(int unit) const {
     glBindTexture(GL_TEXTURE_2D, color_);
 }
 
-void Framebuffer::CopyTo(const Framebuffer& other) const {
+void Framebuffer::CopyTo(glm::ivec2 corner, glm::ivec2 size) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, name_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.name_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width_, height_, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, Matches(size.x, size.y) ? GL_NEAREST : GL_LINEAR);
 }
 
 GlStateScope::GlStateScope()

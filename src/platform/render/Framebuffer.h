@@ -22,8 +22,10 @@ public:
     void Bind() const;
     /// Binds what was drawn as a texture. Not for a multisampled one.
     void BindPicture(int unit) const;
-    /// Copies the colours to another of the same size, merging the samples.
-    void CopyTo(const Framebuffer& other) const;
+    /// Copies its colours to a part of the bound framebuffer, stretching them if need be. A multisampled one can only
+    /// be
+    /// copied whole, to another `Framebuffer` of its size.
+    void CopyTo(glm::ivec2 corner, glm::ivec2 size) const;
     bool Matches(int width, int height) const { return width == width_ && height == height_; }
 
 private:

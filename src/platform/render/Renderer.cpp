@@ -5,7 +5,8 @@
 namespace kestrune {
 
 void Renderer::Submit(DrawList& list) const {
-    if (mesh) list.Add(*mesh, material, Owner().Matrix(), list.quality == 0 ? range / 2 : range);
+    const float reach = list.quality == 0 ? 0.5f : 1;
+    if (mesh) list.Add(*mesh, material, Owner().Matrix(), nearest * reach, furthest * reach);
 }
 
 }  // namespace kestrune

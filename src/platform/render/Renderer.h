@@ -15,8 +15,9 @@ public:
 
     MeshRef mesh;
     Material material;  ///< its own copy: `renderer.material = *Resources::Load<Material>(path)`
-    /// Metres from the camera to the mesh, beyond which it is left out. At the lowest quality it is half as far.
-    float range = std::numeric_limits<float>::infinity();
+    /// It is shown only from `nearest` to `furthest` metres from the camera; both are halved at the lowest quality.
+    float nearest = 0;
+    float furthest = std::numeric_limits<float>::infinity();
 
     void Submit(DrawList& list) const override;
 };

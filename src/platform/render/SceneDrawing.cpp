@@ -4,7 +4,6 @@
 
 #include "platform/render/Drawable.h"
 #include "platform/render/Pass.h"
-#include "platform/render/Shader.h"
 #include "platform/scene/World.h"
 
 namespace kestrune {
@@ -47,7 +46,10 @@ const Framebuffer& Render(const DrawList& list, glm::ivec2 size) {
     const Framebuffer& target = level.samples ? Sized(multisampled, size, level.samples) : result;
     target.Bind();
     pass.Draw();
-    if (level.samples) target.CopyTo(result);
+    if (level.samples) {
+        result.Bind();
+        target.CopyTo({}, size);
+    }
     return result;
 }
 
@@ -72,14 +74,11 @@ void DrawScene(int width, int height, int quality) {
                   std::clamp(quality, 0, Mesh::QualityLevels - 1));
     Gather(list);
     const int rows = std::min(size.y, Levels[list.quality].mostRows);
-    Render(list, size * rows / size.y).BindPicture(0);
+    const Framebuffer& picture = Render(list, size * rows / size.y);
 
     outer.BindTarget();
     if (Vec2(size) != screen) ClearToBlack();
-    glViewport(corner.x, corner.y, size.x, size.y);
-    Shader::Get("present").Use();
-    glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    picture.CopyTo(corner, size);
 }
 
 }  // namespace kestrune
