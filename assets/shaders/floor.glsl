@@ -25,7 +25,9 @@ void main() {
     c = Tone(c) * .88;
 #ifdef MIRROR
     float glancing = 1. - abs(normalize(eye.xyz - place).y);
-    c += texture(mirror, gl_FragCoord.xy * mirrorScale).rgb * (.12 + .2 * glancing * glancing * glancing);
+    vec2 at = gl_FragCoord.xy * mirrorScale, blur = vec2(1, 1.5) * mirrorScale;
+    vec3 image = (texture(mirror, at + blur).rgb + texture(mirror, at - blur).rgb) * .5;
+    c += image * (.12 + .2 * glancing * glancing * glancing);
 #endif
     result = vec4(c, 1);
 }

@@ -15,7 +15,7 @@ struct QualityLevel {
     bool floorMirror;
 };
 
-constexpr QualityLevel Levels[] = {{540, 0, false}, {1080, 0, true}, {2160, 4, true}};
+constexpr QualityLevel Levels[] = {{480, 0, false}, {1080, 0, true}, {2160, 4, true}};
 
 const Framebuffer& Sized(std::optional<Framebuffer>& kept, glm::ivec2 size, int samples = 0) {
     size = glm::max(size, 1);
@@ -38,7 +38,7 @@ const Framebuffer& Render(const DrawList& list, glm::ivec2 size) {
 
     const auto isFloor = [](const DrawList::Item& item) { return item.material->shading == Shading::Floor; };
     if (level.floorMirror && std::ranges::any_of(list.items, isFloor)) {
-        Sized(mirror, size / 3).Bind();
+        Sized(mirror, size / 2).Bind();
         Pass{.list = list, .lighting = pass.lighting, .mirrored = true}.Draw();
         pass.mirror = &*mirror;
     }

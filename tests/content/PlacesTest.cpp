@@ -1,0 +1,79 @@
+#include "content/places/Places.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Text3D.h"
+#include "platform/scene/Model.h"
+#include "platform/scene/World.h"
+
+namespace kestrune {
+namespace {
+
+class RacePlace : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        RegisterPlaces();
+        place_ = Instantiate("Places/" + GetParam());
+    }
+    void TearDown() override { World::Clear(); }
+
+    template <class T>
+    void ExpectHas(const std::string& name) {
+        const Handle<Object> object = place_->FindBelow(name);
+        EXPECT_TRUE(object && object->Get<T>()) << name;
+    }
+
+    Handle<Object> place_;
+};
+
+// The timing system skips what it does not find, so a misspelt lamp would only stay dark.
+TEST_P(RacePlace, HasEveryLampAndBoardOfBothLanes) {
+    for (const std::string side : {"Left", "Right"}) {
+        const std::string initial = side.substr(0, 1);
+        EXPECT_TRUE(World::Find("Track/Tree Control/TreeOn" + side));
+        EXPECT_EQ(place_->FindBelow("Green" + initial)->Position().x < 0, side == "Left");
+        ExpectHas<Flare>("Red" + initial);
+        for (int i = 1; i <= 3; ++i) ExpectHas<Flare>(fmt::format("Yellow{}{}", initial, i));
+        for (int i = 1; i <= 12; ++i) ExpectHas<Flare>(fmt::format("{}Flare{}", side, i));
+        for (const char* board : {"ET", "MPH", "Win"}) ExpectHas<Text3D>("Score" + side + board);
+        for (const char* column : {"Left", "Center", "Right"}) ExpectHas<Text3D>("TimeTicket" + side + column + "Text");
+        if (GetParam() == "_City") continue;
+        ExpectHas<Text3D>("DialInDisplay" + side);
+        for (const std::string beam : {"PreStage", "Stage"})
+            for (const char* twin : {"", "Off"}) ExpectHas<Renderer>(beam + initial + twin);
+    }
+}
+
+TEST_P(RacePlace, KeepsSceneryAwayFromTheFixedCameras) {
+    const float lastX = GetParam() == "_City" ? 10 : 15;
+    std::vector<Vec3> spots = {{0.4f, 7.68f, -16.66f},  {0.12f, 7.69f, 53.2f}, {-20.64f, 9.62f, 100},
+                               {0.12f, 7.68f, 386.45f}, {0, 1.6f, 16.9f},      {0, 1.8f, 108.28f},
+                               {0, 4.35f, 400}};
+    for (const float side : {-1.f, 1.f})
+        spots.insert(spots.end(), {{side * 4.4f, 3.1f, -17.6f}, {side * 10, 6, -8}, {side * lastX, 4.35f, 630}});
+
+    constexpr float Clearance = 0.6f;
+    for (const Handle<Renderer>& renderer : place_->GetAllBelow<Renderer>()) {
+        const MeshData& mesh = renderer->mesh->Data(0);
+        const auto isNear = [](const Bounds& box, Vec3 spot) {
+            return glm::distance(spot, glm::clamp(spot, box.low, box.high)) < Clearance;
+        };
+        for (const Vec3& spot : spots) {
+            const Vec3 local = renderer->Owner().PointToLocal(spot);
+            if (!isNear(renderer->mesh->Extent(0), local)) continue;
+            for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+                Bounds triangle;
+                for (size_t corner = i; corner < i + 3; ++corner)
+                    triangle.Include(mesh.vertices[mesh.indices[corner]].position);
+                ASSERT_FALSE(isNear(triangle, local)) << renderer->Owner().name << " at z = " << spot.z;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RacePlace, testing::Values("_Track_v2", "_Track_2", "_City"));
+
+}  // namespace
+}  // namespace kestrune
