@@ -6,6 +6,7 @@
 #include "content/parts/Wheels.h"
 #include "content/places/Places.h"
 #include "content/skins/Skins.h"
+#include "content/textures/Layers.h"
 
 namespace kestrune {
 
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterTexts();
     RegisterCars();
     RegisterPosterCars();
+    RegisterLayerTextures();
     RegisterWheels();
 }
 
