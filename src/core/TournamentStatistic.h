@@ -16,9 +16,11 @@ struct TournamentStatistic {
     constexpr int Seed() const { return stat & seed_mask; }
     /// Bit r - 1 is set when round r was won.
     constexpr int Wins() const { return (stat & wins_mask) >> seed_offset; }
+    constexpr bool HasWon(int round) const { return Wins() >> (round - 1) & 1; }
     constexpr bool Eliminated() const { return stat < 0; }
     constexpr void SetSeed(int seed) { Replace(seed_mask, seed); }
     constexpr void SetWins(int wins) { Replace(wins_mask, wins << seed_offset); }
+    constexpr void SetWon(int round) { SetWins(Wins() | 1 << (round - 1)); }
     constexpr void SetEliminated(bool eliminated) { Replace(elimination_mask, eliminated ? elimination_mask : 0); }
     bool operator==(const TournamentStatistic&) const = default;
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/TournamentStatistic.h"
 #include "platform/backend/wire/Records.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
@@ -30,6 +31,7 @@ public:
     static inline bool OnTheClock = false;     ///< the player owes a tournament round
     static inline bool PreparingRound = false;
     static inline float HostRaceCounter = 0;                 ///< seconds until the round ends
+    static inline std::string TournamentMessage;             ///< the round clock; empty when no round is owed
     static inline Board TheListHighScores, TheListMyScores;  ///< list racing: the top ten, and those around the player
     static inline int ClassIndex = 1;                        ///< the career class chosen
     static inline float onlineVersion = 0;                   ///< as the backend announces it
@@ -43,6 +45,9 @@ public:
     static bool IsTournamentRaceOnTime(bool& isSameRound);
     static void EliminateFromTournament(std::string_view race, std::string_view reason);
     static void WonTournamentRound(std::string_view race, int round, std::string_view reason);
+    /// Publishes the player's entry: as the class's race statistic, or for the key "Custom" in the tournament's group.
+    static void SavePlayerTournamentRaceStatsWithTournamentKey(const std::string& key, const std::string& reason,
+                                                               TournamentStatistic stat);
 
     /// Logged in, with the backend answering. The reads below do nothing otherwise.
     static bool IsOnline();
@@ -71,6 +76,8 @@ private:
     void OnFrame() override;
     void OnGui(Gui& gui) override;
     void StepScrolling();
+    /// Counts down the round that the player owes, and eliminates one who has not raced in time.
+    static void StepRoundClock();
 
     // The pages under the bar. Each draws only on its own screens; those that return a bool tell whether they did.
     void DrawPages(Gui& gui);

@@ -24,6 +24,8 @@ struct SeriesState {
     std::optional<TournamentStatistic> statistic;
     std::optional<TournamentStatistic> newStatistic;  ///< as last read from the leaderboard
     bool paid = false;
+    bool prizeWasDue = false;                 ///< at the last status read
+    bool prizeClaimed = false;                ///< the backend is being asked whether it is still owed
     int roundNumber = 0, roundNumberOld = 0;  ///< 0 not started, 1-4 the ladder, 5 decided
     std::int64_t roundEndTime = 0;            ///< on the tournament's clock
     int roundEndWarning = 0;
@@ -77,7 +79,6 @@ struct TournamentMemory {
     static inline int AdminTournamentID = -1;
     static inline bool ActivateCustomTournamentStatusHeader = false;
     static inline bool resetTournamentTimes = false;
-    static inline int paymentLoopTimes = 0;
     static inline float roundStatusRefreshTimer = 0;  ///< seconds until the memberships are read again
 
     static inline std::string RaceTypeEntered;
@@ -110,9 +111,8 @@ struct TournamentMemory {
     static void ReadRoundStatus(const Backend::EntityKey& group, TournamentSeries series, bool isCompetitor);
     static void UpdateTournamentTimers(double& old, double& fresh, double& tracked);
     static void UpdateJoinRaceStartTimerForTournament(TournamentSeries series);
-    static void UpdateLeftTournamentState(const Json& status, const Backend::GroupObjects& response, bool isCompetitor);
-    static void UpdateRightTournamentState(const Json& status, const Backend::GroupObjects& response,
-                                           bool isCompetitor);
+    static void UpdateOfficialTournamentState(TournamentSeries series, const Json& status,
+                                              const Backend::GroupObjects& response, bool isCompetitor);
     static void UpdateCustomTournamentState(const Json& status, const Backend::EntityKey& group,
                                             const Backend::GroupObjects& response, bool isCompetitor);
     static void TournamentPaid(std::string_view gameSubScreen);

@@ -138,7 +138,6 @@ void Dashboard::ResetRaceState() {
     Memory::LoadingText.clear();
     Memory::SteeringAssist = Memory::SteeringAssistBase;
     Memory::SteeringLock = Memory::SteeringLockBase;
-    Memory::paymentLoopTimes = 0;
     Memory::AREnabled = Memory::Record = Memory::Replay = Memory::createdTournamentRace = false;
     Memory::MaxCarCount = 2;
     Memory::UnloadingLevel = true;

@@ -14,16 +14,16 @@ constexpr std::array<Prize, 5> Premier{{{}, {.cash = 500}, {.cash = 1000}, {.gol
 }  // namespace
 
 constexpr std::array<TournamentClass, 10> TournamentClasses{{
-    {"Bracket", "Bracket", "bracket", left, 0, &Memory::BracketPoints, Sportsman},
-    {"Index", "Index", "index", left, 0, &Memory::IndexPoints, Sportsman},
-    {"x275", "x275", "x275", left, 3, &Memory::x275Points, Sportsman},
-    {"Nitrous X", "NX", "nitrousx", left, 2, &Memory::NXPoints, Sportsman},
-    {"Ultra Street", "US", "ultrastreet", left, 1, &Memory::USPoints, Sportsman},
-    {"No Time", "NT", "notime", right, 5, &Memory::NTPoints, Outlaw},
-    {"ODR", "ODR", "odr", right, 4, &Memory::ODRPoints, Outlaw},
-    {"OPM", "OPM", "opm", right, 6, &Memory::OPMPoints, Premier},
-    {"IPM", "IPM", "ipm", right, 7, &Memory::IPMPoints, Premier},
-    {"RvW", "RvW", "rvw", right, 8, &Memory::RvWPoints, Premier},
+    {"Bracket", "Bracket", "bracket", "BracketPoints", left, 0, &Memory::BracketPoints, Sportsman},
+    {"Index", "Index", "index", "IndexPoints", left, 0, &Memory::IndexPoints, Sportsman},
+    {"x275", "x275", "x275", "x275Points", left, 3, &Memory::x275Points, Sportsman},
+    {"Nitrous X", "NX", "nitrousx", "NitrousXPoints", left, 2, &Memory::NXPoints, Sportsman},
+    {"Ultra Street", "US", "ultrastreet", "USPoints", left, 1, &Memory::USPoints, Sportsman},
+    {"No Time", "NT", "notime", "NTPoints", right, 5, &Memory::NTPoints, Outlaw},
+    {"ODR", "ODR", "odr", "ODRPoints", right, 4, &Memory::ODRPoints, Outlaw},
+    {"OPM", "OPM", "opm", "OPMPoints", right, 6, &Memory::OPMPoints, Premier},
+    {"IPM", "IPM", "ipm", "IPMPoints", right, 7, &Memory::IPMPoints, Premier},
+    {"RvW", "RvW", "rvw", "RvWPoints", right, 8, &Memory::RvWPoints, Premier},
 }};
 
 const TournamentClass* TournamentClassOf(std::string_view mode) {

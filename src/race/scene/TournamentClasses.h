@@ -17,6 +17,7 @@ struct TournamentClass {
     std::string_view name;  ///< its mode keys are this with " Qualifying" or " Race"
     std::string_view key;   ///< in the names of its statistics
     std::string_view eventKey;
+    std::string_view pointsStatistic;
     TournamentSeries series;
     int racingClass;  ///< the `Memory::Class` that a car needs; 0 when any car may enter
     int* points;

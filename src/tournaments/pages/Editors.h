@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/gui/Gui.h"
+
+// The dial-in and delay-box editors as the tournament pages arrange them. The single ones are in DigitEditors.h.
+namespace kestrune {
+
+/// The index class's dial, which cannot be edited. It sets `Memory::DialIn`.
+void DrawDialInIndex(Gui& gui);
+
+/// The delay box's editor, or the note that the car has none.
+void DrawDelayBox(Gui& gui);
+
+/// The dial-in, and on a car with a delay box two arrows that lead to its editor. The index class's pages show their
+/// fixed dial.
+void DrawDelayAndDialInBoxes(Gui& gui);
+
+}  // namespace kestrune
