@@ -31,7 +31,6 @@ constexpr Currency Cash{Backend::Cash, "cash", Ledger::TakeCashBalance};
 
 void ApplyInventory(const Backend::Inventory& inventory) {
     GoldMenu::TakeOverBalances(inventory.balances);
-    Log::Info("Found {} items in inventory", inventory.items.size());
     GoldMenu::GrantBoughtItems(inventory.items);
 }
 

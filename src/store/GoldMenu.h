@@ -28,6 +28,7 @@ public:
 
 private:
     void OnFrame() override { SaveWhenDue(); }
+    void OnGui(Gui& gui) override;
 };
 
 }  // namespace kestrune

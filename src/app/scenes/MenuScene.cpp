@@ -34,6 +34,7 @@
 #include "shop/boost/EngineBoost.h"
 #include "shop/boost/EngineCrate.h"
 #include "shop/engine/EnginePages.h"
+#include "store/AdsManagerV2.h"
 #include "store/GoldMenu.h"
 
 namespace kestrune {
@@ -126,6 +127,7 @@ void AddSubScreens(Object& holder) {
 void AddHelpers(Object& holder) {
     // Switched on beside a screen.
     holder.AddDisabled<Dyno>();
+    holder.AddDisabled<AdsManagerV2>();
 }
 
 /// An overlay is a model with nothing but the component that draws it.

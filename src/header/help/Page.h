@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Math.h"
+
+namespace kestrune::Help {
+
+/// A line of text or a picture.
+struct Element {
+    const char* style;
+    Rect place;  ///< in shares of the screen, from the page's top left
+    const char* text = "";
+    float underline = 0;  ///< the width of a rule below it
+    bool square = false;  ///< as wide as it is high, on any screen
+};
+
+constexpr Element Line(float y, const char* text, float x = 0.01f) { return {"BodyText", {x, y, 0.69f, 0.12f}, text}; }
+constexpr Element Heading(float y, float width, const char* text) {
+    return {"BodyText", Line(y, text).place, text, width};
+}
+/// A negative width mirrors it.
+constexpr Element Picture(const char* style, float x, float y, float width, float height) {
+    return {style, {x, y, width, height}};
+}
+constexpr Element Square(const char* style, float x, float y, float side) { return {style, {x, y, 0, side}, "", 0, true}; }
+/// One of those on the pictured delay box.
+constexpr Element Digit(float x, const char* digit) { return {"DelayBoxNumber", {x, 3.0625f, 0.045f, 0.12f}, digit}; }
+
+/// What stands still on a page.
+struct Page {
+    const char* title;
+    float height;  ///< in screen heights
+    std::vector<Element> elements;
+};
+
+extern const Page Basics, Engine, Chassis, Gearing, Tuning, Bracket, HeadsUp, License;
+
+}  // namespace kestrune::Help
