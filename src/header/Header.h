@@ -91,11 +91,11 @@ private:
     bool DrawBracketPage(Gui& gui);
     void DrawHeaderStatus(Gui& gui);
 
-    double CurrencyUpdateTime = 0;  ///< the real time of the next refresh
-    Vec2 scrollPosition;            ///< of the help and licence pages
-    float TouchScroll = 0;          ///< their glide, in pixels a GUI event
+    double CurrencyUpdateTime = 0;                 ///< the real time of the next refresh
+    Vec2 scrollPosition;                           ///< of the help and licence pages
+    float TouchScroll = 0;                         ///< their glide, in pixels a GUI event
     float TreeTimer = 0, TirePressureCounter = 0;  ///< seconds into the help pages' animations
-    std::string HelpOld;            ///< the sub-screen at the last reset of the scrolling
+    std::string HelpOld;                           ///< the sub-screen at the last reset of the scrolling
 };
 
 }  // namespace kestrune

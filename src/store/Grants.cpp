@@ -149,7 +149,8 @@ void Owe(const Backend::Item& item) {
             grant.due = true;
             return;
         }
-    if (const Backend::Product* product = Backend::FindProduct(item.id)) grants.push_back({item, *product});
+    if (const Backend::Product* product = Backend::FindProduct(item.id))
+        grants.push_back({item, *product});
     else if (item.id.starts_with(RacerPrefix))
         Log::Warning("Something went wrong adding realracer to garage: {} {}", item.id, item.instanceId);
 }

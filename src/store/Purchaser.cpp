@@ -44,7 +44,8 @@ void Purchaser::BuyConsumable(std::string_view itemID) {
     const std::string id = IdInThisStore(itemID);
     const StoreService::Product* product = StoreService::FindProduct(id);
     if (!product || !product->available) {
-        Log::Warning("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase{}", id);
+        Log::Warning(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase{}", id);
         return Log::Warning("{}", product == nullptr);
     }
     Log::Info("Purchasing product asychronously: '{}'", id);
@@ -70,7 +71,8 @@ void GoldMenu::StopPurchaseProcessor() {
 }
 
 void GoldMenu::BuyRealRacer(int index) {
-    if (PurchaseProcessor && Purchaser::IsInitialized()) PurchaseProcessor->BuyConsumable(Backend::RacerProductId(index));
+    if (PurchaseProcessor && Purchaser::IsInitialized())
+        PurchaseProcessor->BuyConsumable(Backend::RacerProductId(index));
 }
 
 void GoldMenu::GrantBoughtItems(const std::vector<Backend::Item>& items) {

@@ -96,7 +96,8 @@ void ShowAdsOption(Gui& gui) {
     };
     gui.Label(At(0.82f, 0.093f, 0.16f, 0.527f), "BasicButton");
     gui.Label(At(0.82f, 0.1f, 0.16f, 0.15f), "TextGold", Tr("Watch Ads For Gold"));
-    line(0.16f, Tr("Each ad watched earns 100 ad credits that can be exchanged at the current or a future exchange rate"));
+    line(0.16f,
+         Tr("Each ad watched earns 100 ad credits that can be exchanged at the current or a future exchange rate"));
     if (button(0.3f, "Watch Ad")) MenuDriver::ActivateHelperScript("AdsManagerV2");
     line(0.39f, fmt::format("<color=#00ffffff>{}{}</color>", Tr("Earned Ad Credits: "), Memory::adCredits));
     line(0.465f, Tr("Today's Exchange Rate"));

@@ -1,6 +1,6 @@
+#include "core/MenuDriver.h"
 #include "header/Header.h"
 #include "platform/backend/wire/Catalogue.h"
-#include "core/MenuDriver.h"
 #include "store/GoldMenu.h"
 #include "support/GameTest.h"
 
@@ -11,7 +11,7 @@ class Store : public GameTest {
 protected:
     Store() {
         PlayAsGuest();
-        Play("wait 60");
+        Play("wait 1");
         before = StoredBalances();
     }
 
@@ -21,7 +21,7 @@ protected:
     void ReadInventory() {
         Header::UpdateUserCurrency();
         Header::UpdateUserCurrency();
-        Play("wait 40");
+        Play("wait 1");
     }
     void ExpectGained(int gold, int cash) {
         EXPECT_EQ(StoredBalances().gold - before.gold, gold);
@@ -42,7 +42,7 @@ tap "25 Gold - $4.99"
 tap "Cancel"
 tap "25 Gold - $4.99"
 tap "Buy"
-wait 40)");
+wait 1)");
     ReadInventory();
     ExpectGained(25, 0);
     EXPECT_EQ(ItemsOwed(), 0u);
@@ -96,7 +96,7 @@ expect "Earned Ad Credits: 100" 2400
 tap "Watch Ad"
 expect "Next ad available in")");
     Admin().Grant(Memory::Backend_UID, Backend::AdCredits, 500);
-    Play("expect \"500 AC = 1 Gold\"\ntap \"Convert To Gold\"\nwait 20");
+    Play("expect \"500 AC = 1 Gold\"\ntap \"Convert To Gold\"\nwait 1");
     ExpectGained(1, 0);
     EXPECT_EQ(Memory::adCredits, 100);
 }

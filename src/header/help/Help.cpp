@@ -69,7 +69,8 @@ void DrawElement(Gui& gui, const Help::Element& element) {
     Rect place = Shop::OnScreen(element.place);
     if (element.square) place.width = place.height;
     gui.Label(place, element.style, Tr(element.text));
-    if (element.underline > 0) gui.Label(At(0.005f, element.place.y + 0.09f, element.underline, 0.04f), "HorizontalLine");
+    if (element.underline > 0)
+        gui.Label(At(0.005f, element.place.y + 0.09f, element.underline, 0.04f), "HorizontalLine");
 }
 
 /// Draws the page in its frame. Whatever is drawn while the result lives scrolls with it.
@@ -78,7 +79,8 @@ Gui::Scope OpenPage(Gui& gui, const Help::Page& page, Vec2& scroll, int titleSiz
     gui.SetFontSize({"BodyText", "BodyTextRight", "Pressure3"}, 20);
     gui.Label(AtLeftNarrowed(0.224f, 0.075f, 0.764f, 0.66f), "Border");
     gui.Label(AtLeftNarrowed(0.234f, 0.085f, 0.744f, 0.64f), "Checkered");
-    Gui::Scope view = gui.ScrollView(AtLeftNarrowed(0.235f, 0.085f, 0.745f, 0.645f), scroll, At(0, 0, 0.6f, page.height));
+    Gui::Scope view =
+        gui.ScrollView(AtLeftNarrowed(0.235f, 0.085f, 0.745f, 0.645f), scroll, At(0, 0, 0.6f, page.height));
     gui.Label(At(0.01f, 0.005f, 0.35f, 0.12f), "HowToPlay", Tr(page.title));
     gui.Label(At(0.005f, 0.07f, 0.73f, 0.04f), "HorizontalLine");
     for (const Help::Element& element : page.elements) DrawElement(gui, element);
@@ -121,7 +123,8 @@ void Header::DrawHelp(Gui& gui) {
 
 bool Header::DrawLicensePage(Gui& gui) {
     constexpr std::array Covering{"TimeTicket", "TimeTicketBasicGameScreen", "Cash", "Gold"};
-    constexpr std::array Next{"Street License", "Pro License", "Super Pro License", "Advanced ET License", "Top ET License"};
+    constexpr std::array Next{"Street License", "Pro License", "Super Pro License", "Advanced ET License",
+                              "Top ET License"};
     if (Memory::GameSubScreen != "License" || std::ranges::count(Covering, Memory::GameScreen) > 0) return false;
     const auto view = OpenPage(gui, Help::License, scrollPosition, 20);
     if (Memory::LicenseClass >= 0 && Memory::LicenseClass < std::ssize(Next))

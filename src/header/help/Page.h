@@ -23,7 +23,9 @@ constexpr Element Heading(float y, float width, const char* text) {
 constexpr Element Picture(const char* style, float x, float y, float width, float height) {
     return {style, {x, y, width, height}};
 }
-constexpr Element Square(const char* style, float x, float y, float side) { return {style, {x, y, 0, side}, "", 0, true}; }
+constexpr Element Square(const char* style, float x, float y, float side) {
+    return {style, {x, y, 0, side}, "", 0, true};
+}
 /// One of those on the pictured delay box.
 constexpr Element Digit(float x, const char* digit) { return {"DelayBoxNumber", {x, 3.0625f, 0.045f, 0.12f}, digit}; }
 
