@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/ColorCharts.h"
 #include "content/Texts.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/PosterCars.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterSkins();
     RegisterPlaces();
     RegisterTexts();
+    RegisterColorCharts();
     RegisterCars();
     RegisterPosterCars();
     RegisterLayerTextures();

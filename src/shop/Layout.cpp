@@ -7,8 +7,7 @@
 namespace kestrune::Shop {
 namespace {
 
-bool Arrow(Gui& gui, float x, std::string_view style) {
-    const Rect corner = At(x, 0.365f, 0, 0);
+bool Arrow(Gui& gui, const Rect& corner, std::string_view style) {
     return gui.Button(
         {corner.x, corner.y, static_cast<float>(Screen::Width() / 21), static_cast<float>(Screen::Height() / 5)},
         style);
@@ -30,17 +29,38 @@ void Levels::Admit(int installed) const {
     if (!Has(Memory::PartIndex)) Memory::PartIndex = first + (std::clamp(installed, first, last) - first) / step * step;
 }
 
+int RightFrameArrows(Gui& gui, float top, bool back, bool forth) {
+    const bool backed = back && Arrow(gui, At(0.769f, top, 0, 0), "LeftArrow");
+    return (forth && Arrow(gui, At(0.96f, top, 0, 0), "RightArrow")) - backed;
+}
+
+int LeftFrameArrows(Gui& gui, float top, bool back, bool forth) {
+    const bool backed = back && Arrow(gui, AtLeft(-0.007f, top, 0, 0), "LeftArrow");
+    return (forth && Arrow(gui, AtLeft(0.183f, top, 0, 0), "RightArrow")) - backed;
+}
+
+int SmallArrows(Gui& gui, float top) {
+    const bool backed = gui.Button(At(0.78f, top, 0.03f, 0.089f), "SmallLeft");
+    return gui.Button(At(0.967f, top, 0.03f, 0.089f), "SmallRight") - backed;
+}
+
 bool DrawArrows(Gui& gui, const Levels& levels) {
     int& level = Memory::PartIndex;
-    const int before = level;
-    if (level - levels.step >= levels.first && Arrow(gui, 0.769f, "LeftArrow")) level -= levels.step;
-    if (level + levels.step <= levels.last && Arrow(gui, 0.96f, "RightArrow")) level += levels.step;
-    return level != before;
+    const int turn =
+        RightFrameArrows(gui, 0.365f, level - levels.step >= levels.first, level + levels.step <= levels.last);
+    level += turn * levels.step;
+    return turn != 0;
 }
 
 void DrawTitlePicture(Gui& gui, std::string_view style) { gui.Label(OnScreen(Square(0.828f, 0.021f, 0.12f)), style); }
 void DrawTitle(Gui& gui, std::string_view title) {
     gui.Label(At(0.8f, 0.0925f, 0.195f, 0.05f), "MainTitle", Tr(title));
+}
+void DrawLeftTitle(Gui& gui, std::string_view title) {
+    gui.Label(AtLeft(0.0145f, 0.0925f, 0.195f, 0.05f), "MainTitle", Tr(title));
+}
+void DrawDescription(Gui& gui, std::string_view text) {
+    gui.Label(AtLeft(0.015f, 0.18f, 0.195f, 0.5f), "MainBody", Tr(text));
 }
 void DrawPartName(Gui& gui, std::string_view name) {
     gui.Label(At(0.788f, 0.365f, 0.2f, 0.05f), "PartsText", Tr(name));

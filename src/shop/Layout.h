@@ -28,12 +28,25 @@ struct Levels {
     void Admit(int installed) const;
 };
 
+/// The top of the body shop's arrows, as a share of the screen's height.
+inline constexpr float BodyArrowsTop = 0.315f;
+
+/// The arrows on both edges of a frame, or those of them that are asked for. Gives -1 or 1 for a press, else 0.
+int RightFrameArrows(Gui& gui, float top, bool back = true, bool forth = true);
+int LeftFrameArrows(Gui& gui, float top, bool back = true, bool forth = true);
+/// The same for one row of the right frame.
+int SmallArrows(Gui& gui, float top);
+
 /// The arrows beside the right frame, which step `Memory::PartIndex`. True when one was pressed.
 bool DrawArrows(Gui& gui, const Levels& levels);
 
 /// At the top of the right frame: a style's picture on the engine pages, a text on the others.
 void DrawTitlePicture(Gui& gui, std::string_view style);
 void DrawTitle(Gui& gui, std::string_view title);
+
+/// The heading and the text of the left frame.
+void DrawLeftTitle(Gui& gui, std::string_view title);
+void DrawDescription(Gui& gui, std::string_view text);
 
 /// Between the arrows.
 void DrawPartName(Gui& gui, std::string_view name);

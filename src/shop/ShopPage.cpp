@@ -1,5 +1,6 @@
 #include "shop/ShopPage.h"
 
+#include "carbuild/GarageSaves.h"
 #include "core/GoldPurchaseDialog.h"
 #include "core/Memory.h"
 #include "platform/base/Strings.h"
@@ -36,19 +37,30 @@ constexpr StyleSize TuneFonts[] = {{"MainTitle", 18},
                                    {"PopUpText", 19},
                                    {"PopUp", 19}};
 
+constexpr StyleSize BodyFonts[] = {{"MainTitle", 18}, {"Specifications", 18}, {"PartsText", 17}, {"PartsButton", 16},
+    {"GoldLabel", 18}, {"CashLabel", 18}, {"MainBody", 18}, {"PartsTextSmall", 17}, {"PartsTextSmallCenter", 17},
+    {"LicensePlatesText", 20}, {"PopUpText", 19}, {"PopUp", 19}};
+
+std::string FrameStyle(const ShopLook& look, std::string style) {
+    return look.smallFrames && Screen::Width() < 1920 ? style + "Small" : style;
+}
+
 bool Always(std::string_view) { return true; }
 bool IsOnScreen(std::string_view page) { return !Memory::FullScreen && Memory::GameScreen == page; }
 
-bool IsTuning(std::string_view) {
-    return Contains(Memory::GameScreen, "Tune") && !Memory::FullScreen && Memory::CarIndex != VGarage::Capacity - 1 &&
-           Build::HasCar(Memory::VehicleID);
-}
+bool IsTuning(std::string_view) { return Contains(Memory::GameScreen, "Tune") && CanWorkOnCar(); }
+bool IsInBodyShop(std::string_view page) { return !GarageSaves::loadingData && Memory::GameScreen == page && CanWorkOnCar(); }
 
 }  // namespace
 
 const ShopLook EngineLook{"GUI_Engine", 3, EngineFonts, Always, "EngineBackground", 0.75f, 0.09f, 0.65f};
 const ShopLook ChassisLook{"GUI_Chassis", 4, ChassisFonts, IsOnScreen, "", 0, 0.08f, 0.66f};
 const ShopLook TuneLook{"GUI_Tune", 4, TuneFonts, IsTuning, "Background", 0.72f, 0.08f, 0.66f};
+const ShopLook BodyLook{"GUI_Body", 4, BodyFonts, IsInBodyShop, "", 0, 0.08f, 0.66f, true};
+
+bool CanWorkOnCar() {
+    return !Memory::FullScreen && Memory::CarIndex != VGarage::Capacity - 1 && Build::HasCar(Memory::VehicleID);
+}
 
 void ShopPage::OnSwitchOn() {
     GoldPurchaseDialog::CloseGoldPurchaseDialog();
@@ -77,10 +89,10 @@ void ShopPage::DrawBackdrop(Gui& gui) const {
 }
 
 void ShopPage::DrawLeftFrame(Gui& gui) const {
-    gui.Label(Shop::AtLeft(0.012f, look_.frameTop, 0.2f, look_.frameHeight), "PartsFrameReversed");
+    gui.Label(Shop::AtLeft(0.012f, look_.frameTop, 0.2f, look_.frameHeight), FrameStyle(look_, "PartsFrameReversed"));
 }
 void ShopPage::DrawRightFrame(Gui& gui) const {
-    gui.Label(At(0.788f, look_.frameTop, 0.2f, look_.frameHeight), "PartsFrame");
+    gui.Label(At(0.788f, look_.frameTop, 0.2f, look_.frameHeight), FrameStyle(look_, "PartsFrame"));
 }
 
 void ShopPage::DrawFrames(Gui& gui) const {

@@ -17,9 +17,13 @@ struct ShopLook {
     const char* backdrop;                 ///< empty leaves the car in view
     float backdropHeight;                 ///< this and the next two are shares of the screen's height
     float frameTop, frameHeight;
+    bool smallFrames = false;  ///< the skin has other frames for narrow screens
 };
 
-extern const ShopLook EngineLook, ChassisLook, TuneLook;
+extern const ShopLook EngineLook, ChassisLook, TuneLook, BodyLook;
+
+/// There is a car, and nothing covers the menus.
+bool CanWorkOnCar();
 
 /// A part, tuning or paint page. It sets up the skin and draws the gold confirmation over the page; the rest is the
 /// page's own, put together from Layout.h and Trade.h.

@@ -16,6 +16,7 @@
 #include "core/MenuResetButton.h"
 #include "core/Overlays.h"
 #include "core/SceneNames.h"
+#include "garage/FullScreenView.h"
 #include "garage/hubs/Hubs.h"
 #include "garage/pages/GarageMyCar.h"
 #include "garage/pages/GarageMyCars.h"
@@ -35,6 +36,11 @@
 #include "shop/boost/EngineCrate.h"
 #include "shop/engine/EnginePages.h"
 #include "store/AdsManagerV2.h"
+#include "shop/paint/ColorPicker.h"
+#include "shop/paint/CustomPaintOffer.h"
+#include "shop/paint/PaintGraphics.h"
+#include "shop/paint/PaintSprayBody.h"
+#include "shop/paint/WindowSticker.h"
 #include "store/GoldMenu.h"
 
 namespace kestrune {
@@ -60,6 +66,8 @@ void AddServices(Object& workshop) {
 
     // In any order.
     Object::Create("RaceModePager").Add<ImageDisplayXYHorizontal>();
+    Object::Create("ColorPicker").Add<ColorPicker>();
+    Object::Create("FullScreenView").Add<FullScreenView>();
     Object::Create("MenuResetButton").Add<MenuResetButton>();
     Object::Create("update_loading").Add<update_loading>();
 }
@@ -101,6 +109,13 @@ void AddSubScreens(Object& holder) {
     // Chassis
 
     // Tuning
+
+    // Paint
+    holder.AddDisabled<PaintPurchasePaint>();
+    holder.AddDisabled<PaintPurchaseGraphics>();
+    holder.AddDisabled<PaintSprayBody>();
+    holder.AddDisabled<PaintGraphics>();
+    holder.AddDisabled<WindowSticker>();
 
     // Body
 

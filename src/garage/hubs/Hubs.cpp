@@ -7,6 +7,7 @@
 #include "mainmenu/MenuWidgets.h"
 #include "platform/scene/Time.h"
 #include "shop/paint/LetteringTextures.h"
+#include "shop/paint/WindowSticker.h"
 #include "store/GoldMenu.h"
 
 namespace kestrune {
@@ -141,7 +142,7 @@ void ChassisMenu::OnGui(Gui& gui) { DrawOpenHub(gui, 4, ChassisCells); }
 
 void BodyMenu::OnSwitchOn() {
     OrbitBetweenThePanels();
-    // TODO: WindowSticker::ParseWindowStickers();
+    WindowSticker::ParseWindowStickers();
 }
 
 void BodyMenu::OnStart() { LetteringTextures::GetLetteringIcons(); }

@@ -1,0 +1,106 @@
+#include "shop/paint/ColorPicker.h"
+
+#include "core/GoldPurchaseDialog.h"
+#include "core/Memory.h"
+#include "core/Overlays.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Resources.h"
+#include "shop/Layout.h"
+#include "shop/Trade.h"
+#include "shop/paint/PaintCar.h"
+#include "shop/paint/PaintSprayBody.h"
+#include "shop/paint/WindowSticker.h"
+
+namespace kestrune {
+namespace {
+
+/// Body paint is darker than the chart, to leave room for the light on it.
+constexpr Color BodyShade = Color::Grey(1 / 1.5f);
+
+struct Swatch {
+    const char* style;
+    Color color;
+};
+
+struct SwatchRow {
+    float y;
+    bool matte;
+    std::array<Swatch, 3> swatches;
+};
+
+// clang-format off
+constexpr SwatchRow SwatchRows[] = {
+    {0.16f, false, {{{"Color1", {0.478f, 0.11f, 0.003f}}, {"Color2", {0.565f, 0.272f, 0.003f}},
+                     {"Color10", {0.552f, 0.424f, 0.003f}}}}},
+    {0.25f, false, {{{"Color3", {0.512f, 0.476f, 0}}, {"Color4", {0.12f, 0.366f, 0}},
+                     {"Color7", {0.302f, 0.047f, 0.518f}}}}},
+    {0.34f, false, {{{"Color5", {0.003f, 0.463f, 0.421f}}, {"Color6", {0, 0.314f, 0.494f}},
+                     {"Color8", {0.424f, 0.204f, 0.374f}}}}},
+    {0.43f, false, {{{"Color11", Color::Grey(0.15f)}, {"Color12", Color::Grey(0.25f)},
+                     {"Color13", Color::Grey(0.35f)}}}},
+    {0.6f, true, {{{"Color11M", Color::Grey(0.125f)}, {"Color12M", Color::Grey(0.188f)},
+                   {"Color13M", Color::Grey(0.3f)}}}},
+};
+// clang-format on
+
+/// The finishes come in the pairs 1, 2 and 3, 4, of which the even one is matte.
+void SetFinish(bool matte) {
+    const int finish = Build::PaintFinish.Read(Memory::VehicleID);
+    Shop::Install(Build::PaintFinish.With(Memory::VehicleID, (finish == 1 || finish == 2 ? 1 : 3) + matte));
+}
+
+void DrawSwatches(Gui& gui) {
+    const float side = 0.045f * ScreenSize().x;
+    for (const auto& [y, matte, swatches] : SwatchRows) {
+        for (size_t column = 0; column < swatches.size(); ++column) {
+            const Rect corner = At(0.808f + 0.056f * static_cast<float>(column), y, 0, 0);
+            if (!gui.Button({corner.x, corner.y, side, side}, swatches[column].style)) continue;
+            SetFinish(matte);
+            PaintCar::State.bodyColor = swatches[column].color;
+            Memory::RepaintCar = true;
+        }
+    }
+}
+
+}  // namespace
+
+void ColorPicker::OnGui(Gui& gui) {
+    const bool body = Memory::GameScreen == "PaintSprayBody" && Memory::PartIndex == PaintSprayBody::ColorSide;
+    const bool layers = Memory::GameScreen == "PaintGraphics", sticker = Memory::GameScreen == "WindowSticker";
+    if (!(body || layers || sticker) || UIImageSpinner::IsLoading() || !CanWorkOnCar()) return;
+    gui.Use("GUI_ColorPicker", 2);
+
+    const bool tablet = Screen::Width() == 1024 || Screen::Width() == 2048;
+    const auto squeezed = gui.Scaled({1, tablet ? 0.8f : 1}, ScreenSize() / 2.f);
+
+    if (const std::optional<Color> picked = DrawChart(gui)) {
+        if (body) PaintCar::State.bodyColor = *picked * BodyShade;
+        if (layers) LayerEditor::SetColor(*picked);
+        if (sticker) WindowSticker::SetColor(*picked);
+        Memory::RepaintCar = true;
+    }
+    if (body) DrawSwatches(gui);
+    // The page below draws the question, which the strips would lie across.
+    if (layers && !GoldPurchaseDialog::isDisplayingConfirmGoldPurchaseDialog) layerEditor_.Draw(gui);
+}
+
+std::optional<Color> ColorPicker::DrawChart(Gui& gui) {
+    const TextureRef chart =
+        Resources::Load<Texture>(secondChart_ ? "Lettering/ColorChartLeft2" : "Lettering/ColorChartLeft");
+    const Rect area = Shop::AtLeft(0.025f, 0.15f, 0.17f, 0.53f);
+    const Vec2 corner(area.x, area.y), size(area.width, area.height);
+    gui.DrawTexture(area, chart);
+    gui.Label(area, "ChartFrame");
+    const float ring = 0.05f * ScreenSize().y;
+    const Vec2 ringCorner = corner + pointer_ * size - ring / 2;
+    gui.Label({ringCorner.x, ringCorner.y, ring, ring}, "Pointer");
+
+    // The arrows reach into the chart, so they get the press first.
+    if (Shop::LeftFrameArrows(gui, Shop::BodyArrowsTop)) secondChart_ = !secondChart_;
+    if (!gui.RepeatButton(area) || !chart) return {};
+    pointer_ = glm::clamp((gui.Pointer() - corner) / size, 0.f, 1.f);
+    return chart->Pixels().Sample(pointer_.x, 1 - pointer_.y);
+}
+
+}  // namespace kestrune
