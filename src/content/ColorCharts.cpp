@@ -7,7 +7,7 @@ namespace kestrune {
 namespace {
 
 constexpr int Width = 192, Height = 336;
-constexpr int GreyRows = 30;    ///< at the bottom
+constexpr int GreyRows = 30;     ///< at the bottom
 constexpr float Margin = 0.05f;  ///< share of the width at each side in which the lightness stays at its extreme
 
 Color FromHsl(float hue, float saturation, float lightness) {

@@ -37,9 +37,10 @@ constexpr StyleSize TuneFonts[] = {{"MainTitle", 18},
                                    {"PopUpText", 19},
                                    {"PopUp", 19}};
 
-constexpr StyleSize BodyFonts[] = {{"MainTitle", 18}, {"Specifications", 18}, {"PartsText", 17}, {"PartsButton", 16},
-    {"GoldLabel", 18}, {"CashLabel", 18}, {"MainBody", 18}, {"PartsTextSmall", 17}, {"PartsTextSmallCenter", 17},
-    {"LicensePlatesText", 20}, {"PopUpText", 19}, {"PopUp", 19}};
+constexpr StyleSize BodyFonts[] = {{"MainTitle", 18},         {"Specifications", 18}, {"PartsText", 17},
+                                   {"PartsButton", 16},       {"GoldLabel", 18},      {"CashLabel", 18},
+                                   {"MainBody", 18},          {"PartsTextSmall", 17}, {"PartsTextSmallCenter", 17},
+                                   {"LicensePlatesText", 20}, {"PopUpText", 19},      {"PopUp", 19}};
 
 std::string FrameStyle(const ShopLook& look, std::string style) {
     return look.smallFrames && Screen::Width() < 1920 ? style + "Small" : style;
@@ -49,7 +50,9 @@ bool Always(std::string_view) { return true; }
 bool IsOnScreen(std::string_view page) { return !Memory::FullScreen && Memory::GameScreen == page; }
 
 bool IsTuning(std::string_view) { return Contains(Memory::GameScreen, "Tune") && CanWorkOnCar(); }
-bool IsInBodyShop(std::string_view page) { return !GarageSaves::loadingData && Memory::GameScreen == page && CanWorkOnCar(); }
+bool IsInBodyShop(std::string_view page) {
+    return !GarageSaves::loadingData && Memory::GameScreen == page && CanWorkOnCar();
+}
 
 }  // namespace
 

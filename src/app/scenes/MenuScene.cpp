@@ -35,12 +35,12 @@
 #include "shop/boost/EngineBoost.h"
 #include "shop/boost/EngineCrate.h"
 #include "shop/engine/EnginePages.h"
-#include "store/AdsManagerV2.h"
 #include "shop/paint/ColorPicker.h"
 #include "shop/paint/CustomPaintOffer.h"
 #include "shop/paint/PaintGraphics.h"
 #include "shop/paint/PaintSprayBody.h"
 #include "shop/paint/WindowSticker.h"
+#include "store/AdsManagerV2.h"
 #include "store/GoldMenu.h"
 
 namespace kestrune {

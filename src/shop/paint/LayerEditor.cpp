@@ -57,9 +57,9 @@ void DrawPositionStrip(Gui& gui, float position) {
         gui.Label(At(0, 0, width, height), "PositionFill");
     }
     const bool turned = position >= 1300;
-    gui.Label(Shop::AtLeft((turned ? 0.3037f : 0.16f) + filled, 0.605f, turned ? -RollerSize.x : RollerSize.x,
-                           RollerSize.y),
-              "PositionRoller");
+    gui.Label(
+        Shop::AtLeft((turned ? 0.3037f : 0.16f) + filled, 0.605f, turned ? -RollerSize.x : RollerSize.x, RollerSize.y),
+        "PositionRoller");
 }
 
 void DrawScaleStrip(Gui& gui, float scale) {
@@ -71,9 +71,9 @@ void DrawScaleStrip(Gui& gui, float scale) {
         gui.Label(At(0, -empty, width, height), "ScaleFill");
     }
     const bool turned = scale > 1.65f;
-    gui.Label(Shop::AtLeft(0.223f, (turned ? 0.105f : 0.075f) + empty, RollerSize.x,
-                           turned ? -RollerSize.y : RollerSize.y),
-              "ScaleRoller");
+    gui.Label(
+        Shop::AtLeft(0.223f, (turned ? 0.105f : 0.075f) + empty, RollerSize.x, turned ? -RollerSize.y : RollerSize.y),
+        "ScaleRoller");
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void DrawStickerOffer(Gui& gui) {
     gui.Label(At(0.803f, 0.16f, 0.17f, 0.385f), "WindowStickers");
 
     const Shop::BuyRows rows;
-    gui.Label(rows.Label(0.57f), "GoldLabel", fmt::format("{}{}{}", Tr("All Styles $"), StickersGoldPrice, Tr(" Gold")));
+    gui.Label(rows.Label(0.57f), "GoldLabel",
+              fmt::format("{}{}{}", Tr("All Styles $"), StickersGoldPrice, Tr(" Gold")));
     if (Shop::Action(gui, rows.Button(0.635f), "Purchase") && !Memory::PurchaseInProgress)
         Shop::BuyWithGold(StickersGoldPrice, Build::WindowStickers.With(Memory::VehicleID, 1));
 }

@@ -28,7 +28,7 @@ struct Window {
 constexpr Window Rear{Memory::RearSticker, Memory::RearStickerText, Memory::BoldRear,
                       Memory::ItalicsRear, Memory::RearStickerSize, Memory::RearStickerColorHex};
 constexpr Window Side{Memory::SideWindowSticker, Memory::SideWindowStickerText, Memory::BoldSide,
-                      Memory::ItalicsSide, Memory::SideWindowStickerSize, Memory::SideWindowStickerColorHex};
+                      Memory::ItalicsSide,       Memory::SideWindowStickerSize, Memory::SideWindowStickerColorHex};
 
 const Window& SelectedWindow() { return WindowSticker::rearWindowButtonSelected ? Rear : Side; }
 
