@@ -49,6 +49,7 @@ void Header::OnFrame() {
         UpdateUserCurrency();
     }
     StatisticsUpload::SendChanges();
+    StepRoundClock();
     StepTournament();
     StepScrolling();
     StepHelpAnimations();

@@ -4,6 +4,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/base/Strings.h"
 #include "race/scene/TimeLogging.h"
+#include "race/scene/TournamentClasses.h"
 
 namespace kestrune::StatisticsUpload {
 namespace {
@@ -13,14 +14,6 @@ using Backend::Statistic;
 
 constexpr float Waits[] = {0.5f, 1, 5, 10, 15, 30};  ///< seconds
 constexpr int MostFailedRetries = 10;
-
-constexpr std::pair<const char*, int*> ClassPoints[] = {
-    {"BracketPoints", &Memory::BracketPoints}, {"IndexPoints", &Memory::IndexPoints},
-    {"x275Points", &Memory::x275Points},       {"NitrousXPoints", &Memory::NXPoints},
-    {"USPoints", &Memory::USPoints},           {"NTPoints", &Memory::NTPoints},
-    {"ODRPoints", &Memory::ODRPoints},         {"OPMPoints", &Memory::OPMPoints},
-    {"IPMPoints", &Memory::IPMPoints},         {"RvWPoints", &Memory::RvWPoints},
-};
 
 struct Entry {
     long serial;  ///< in the order of the first attempts
@@ -114,7 +107,7 @@ void SavePlayerListRacingStats() {
 void SavePlayerQualifyingStats(const std::string& race) {
     const std::string key = Memory::GetTournamentKey(race);
     Memory::QualifyingNumberOld = Memory::QualifyingNumber;
-    Memory::WhichRace = IsOneOf(key, {"Bracket", "Index", "x275", "NX", "US"}) ? 1 : 2;
+    Memory::WhichRace = Memory::TournamentKey2Series(key) == TournamentSeries::left ? 1 : 2;
     Send(
         {key + "Qualifying", Memory::QualifyingNumber},
         [race] { TimeLogging::WriteQualifyingEvent(ToLower(ReplaceAll(race, " Qualifying", ""))); }, ErrorEvent(race));
@@ -146,8 +139,9 @@ void SendChanges() {
     if (Memory::QualifyingNumber != Memory::QualifyingNumberOld && Contains(Memory::GameSubScreen, "Qualifying"))
         SavePlayerQualifyingStats(Memory::GameSubScreen);
     // The backend sums points, so they are taken out as they are sent.
-    for (const auto& [statName, points] : ClassPoints)
-        if (*points != 0) SaveTournamentStats(statName, std::exchange(*points, 0));
+    for (const TournamentClass& entry : TournamentClasses)
+        if (*entry.points != 0)
+            SaveTournamentStats(std::string(entry.pointsStatistic), std::exchange(*entry.points, 0));
 }
 
 void StepRetries(float seconds) {

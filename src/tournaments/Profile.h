@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Lane.h"
 #include "platform/scene/Component.h"
 
 namespace kestrune {
@@ -20,6 +21,8 @@ private:
     void OnGui(Gui& gui) override;
 
     void DrawQualifyingPage(Gui& gui, const TournamentClass& entry);
+    /// The run begins if the backend admits the player.
+    void AskToQualify(const TournamentClass& entry, Lane lane);
     void DrawRoundPage(Gui& gui, const TournamentClass& entry) const;
 
     // These are in custom/.

@@ -42,6 +42,7 @@
 #include "shop/paint/WindowSticker.h"
 #include "store/AdsManagerV2.h"
 #include "store/GoldMenu.h"
+#include "tournaments/Profile.h"
 
 namespace kestrune {
 namespace {
@@ -93,6 +94,7 @@ void AddSubScreens(Object& holder) {
     holder.AddDisabled<RacePractice>();
     holder.AddDisabled<RacePracticeBasic>();
     holder.AddDisabled<RaceCareer>();
+    holder.AddDisabled<Profile>();
     holder.AddDisabled<TimeTicket>();
     holder.AddDisabled<TimeTicketBasicGameScreen>();
 

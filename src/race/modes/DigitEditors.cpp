@@ -16,6 +16,11 @@ float UnitsPerSecond(int decimals) { return static_cast<float>(PlaceValues[Place
 /// The four digits as one number.
 int UnitsOf(float value, int decimals) { return std::clamp(RoundToInt(value * UnitsPerSecond(decimals)), 0, 9999); }
 
+/// It reaches above and below the plate, to be easy to hit.
+Rect DigitArea(const Rect& plate, int digit) {
+    return {plate.x + plate.width / 4 * digit, plate.y - plate.height * 7 / 36, plate.width / 4, plate.height * 4 / 3};
+}
+
 void DrawEditor(Gui& gui, float plateY, std::string_view plateStyle, float& value, int decimals) {
     const auto pressed = DrawDigits(gui, DigitPlate(plateY), plateStyle, Format(UnitsOf(value, decimals), "0000"));
     if (pressed) value = StepDigit(value, decimals, *pressed);
@@ -27,13 +32,16 @@ Rect DigitPlate(float plateY) { return AtPanel(0.022f, plateY, 0.18f, 0.09f); }
 
 std::optional<int> DrawDigits(Gui& gui, const Rect& plate, std::string_view plateStyle, std::string_view digits) {
     gui.Label(plate, plateStyle);
-    // The buttons reach above and below the plate, to be easy to hit.
-    const Rect first{plate.x, plate.y - plate.height * 7 / 36, plate.width / 4, plate.height * 4 / 3};
     std::optional<int> pressed;
     for (int i = 0; i < std::ssize(digits); ++i) {
-        if (gui.Button(first.Moved(first.width * i, 0), "DelayBoxNumber", digits.substr(i, 1))) pressed = i;
+        if (gui.Button(DigitArea(plate, i), "DelayBoxNumber", digits.substr(i, 1))) pressed = i;
     }
     return pressed;
+}
+
+void DrawFixedDigits(Gui& gui, const Rect& plate, std::string_view plateStyle, std::string_view digits) {
+    gui.Label(plate, plateStyle);
+    for (int i = 0; i < std::ssize(digits); ++i) gui.Label(DigitArea(plate, i), "DelayBoxNumber", digits.substr(i, 1));
 }
 
 void DrawDialInEditor(Gui& gui, float plateY, float captionY) {

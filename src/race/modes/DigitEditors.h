@@ -18,6 +18,7 @@ Rect DigitPlate(float plateY);
 /// A plate in the style `plateStyle` with a button on each of its four characters. Gives the one that was pressed.
 /// Wagers and PINs are drawn with this too.
 std::optional<int> DrawDigits(Gui& gui, const Rect& plate, std::string_view plateStyle, std::string_view digits);
+void DrawFixedDigits(Gui& gui, const Rect& plate, std::string_view plateStyle, std::string_view digits);
 
 /// They edit `Memory::DialIn` and `Memory::DelayBox`, under a caption whose box begins at `captionY`.
 void DrawDialInEditor(Gui& gui, float plateY, float captionY = 0.39f);

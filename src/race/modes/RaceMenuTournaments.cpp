@@ -4,6 +4,4 @@ namespace kestrune {
 
 void RaceMenu::LoadCustomWarzone() {}  // TODO
 
-void RaceMenu::DrawQualifyingPanel(Gui&) {}  // TODO
-
 }  // namespace kestrune

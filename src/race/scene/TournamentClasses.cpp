@@ -13,18 +13,30 @@ constexpr std::array<Prize, 5> Premier{{{}, {.cash = 500}, {.cash = 1000}, {.gol
 
 }  // namespace
 
+// clang-format off
 constexpr std::array<TournamentClass, 10> TournamentClasses{{
-    {"Bracket", "Bracket", "bracket", "BracketPoints", left, 0, &Memory::BracketPoints, Sportsman},
-    {"Index", "Index", "index", "IndexPoints", left, 0, &Memory::IndexPoints, Sportsman},
-    {"x275", "x275", "x275", "x275Points", left, 3, &Memory::x275Points, Sportsman},
-    {"Nitrous X", "NX", "nitrousx", "NitrousXPoints", left, 2, &Memory::NXPoints, Sportsman},
-    {"Ultra Street", "US", "ultrastreet", "USPoints", left, 1, &Memory::USPoints, Sportsman},
-    {"No Time", "NT", "notime", "NTPoints", right, 5, &Memory::NTPoints, Outlaw},
-    {"ODR", "ODR", "odr", "ODRPoints", right, 4, &Memory::ODRPoints, Outlaw},
-    {"OPM", "OPM", "opm", "OPMPoints", right, 6, &Memory::OPMPoints, Premier},
-    {"IPM", "IPM", "ipm", "IPMPoints", right, 7, &Memory::IPMPoints, Premier},
-    {"RvW", "RvW", "rvw", "RvWPoints", right, 8, &Memory::RvWPoints, Premier},
+    {"Bracket", "Bracket", "bracket", "BracketPoints", left, 0, &Memory::BracketPoints, Sportsman,
+     {"Bracket", "Bracket Qualifying", "1/4", 100, true}},
+    {"Index", "Index", "index", "IndexPoints", left, 0, &Memory::IndexPoints, Sportsman,
+     {"Index", "Index Qualifying", "1/8", 100, true}},
+    {"x275", "x275", "x275", "x275Points", left, 3, &Memory::x275Points, Sportsman,
+     {"x275", "x275 Qualifying", "1/8", 250, true}},
+    {"Nitrous X", "NX", "nitrousx", "NitrousXPoints", left, 2, &Memory::NXPoints, Sportsman,
+     {"Nitrous X", "Nitrous X", "1/8", 250, true}},
+    {"Ultra Street", "US", "ultrastreet", "USPoints", left, 1, &Memory::USPoints, Sportsman,
+     {"Ultra Street", "Ultra Street", "1/8", 250}},
+    {"No Time", "NT", "notime", "NTPoints", right, 5, &Memory::NTPoints, Outlaw,
+     {"No Time", "No Time Qualifying", "1/4", 500}},
+    {"ODR", "ODR", "odr", "ODRPoints", right, 4, &Memory::ODRPoints, Outlaw,
+     {"Outlaw Drag Radial", "Outlaw Drag Radial", "1/8", 500}},
+    {"OPM", "OPM", "opm", "OPMPoints", right, 6, &Memory::OPMPoints, Premier,
+     {"Outlaw Pro Mod", "Outlaw Pro Mod", "1/8", 1000}},
+    {"IPM", "IPM", "ipm", "IPMPoints", right, 7, &Memory::IPMPoints, Premier,
+     {"Insane Pro Mod", "Insane Pro Mod", "1/4", 1000}},
+    {"RvW", "RvW", "rvw", "RvWPoints", right, 8, &Memory::RvWPoints, Premier,
+     {"Radial vs World", "Radial vs World", "1/8", 1000}},
 }};
+// clang-format on
 
 const TournamentClass* TournamentClassOf(std::string_view mode) {
     for (const TournamentClass& entry : TournamentClasses) {

@@ -12,6 +12,15 @@ struct Prize {
     int gold = 0;
 };
 
+/// What a class's pages say of it. None of it decides a race.
+struct ClassTexts {
+    std::string_view fullName;
+    std::string_view qualifyingTitle;
+    std::string_view miles;
+    int entryFee;                  ///< cash; it is not charged
+    bool spellsRoundsOut = false;  ///< "Semi Finals!" rather than "Semis!"
+};
+
 /// One of the ten classes of the official tournaments.
 struct TournamentClass {
     std::string_view name;  ///< its mode keys are this with " Qualifying" or " Race"
@@ -22,10 +31,16 @@ struct TournamentClass {
     int racingClass;  ///< the `Memory::Class` that a car needs; 0 when any car may enter
     int* points;
     std::array<Prize, 5> prizes;  ///< by place - 1
+    ClassTexts shown;
+
+    bool TakesAnyCar() const { return racingClass == 0; }
+    std::string RaceScreen() const { return std::string(name) + " Race"; }
 };
 
 /// In the order of their qualifying ids, from 1.
 extern const std::array<TournamentClass, 10> TournamentClasses;
+
+inline size_t IndexOf(const TournamentClass& entry) { return &entry - TournamentClasses.data(); }
 
 /// Null for a mode that is no class's qualifying run or race.
 const TournamentClass* TournamentClassOf(std::string_view mode);

@@ -31,8 +31,10 @@ bool Credit(Prize prize) {
 }
 
 /// A refused prize leaves the series unpaid, to be claimed later.
-void PayPlace(std::string_view roundKey, Prize prize) {
-    if (!SeriesOfRound(roundKey).paid && Credit(prize)) Memory::TournamentPaid(roundKey);
+bool PayPlace(std::string_view roundKey, Prize prize) {
+    if (SeriesOfRound(roundKey).paid || !Credit(prize)) return false;
+    Memory::TournamentPaid(roundKey);
+    return true;
 }
 
 Prize CustomPrize(int place) {
@@ -90,8 +92,8 @@ void Dashboard::ProcessTournamentPayouts(bool roundCompletedInTime) {
 void Dashboard::RacePayout(std::string_view roundKey, int place) {
     const TournamentClass* entry = TournamentClassOf(roundKey);
     if (!entry || place < 1 || place > Champion) return;
-    *entry->points = PointsPerPlace * place;
-    PayPlace(roundKey, entry->prizes[place - 1]);
+    // The backend sums points, so they come with the prize and never with a second claim.
+    if (PayPlace(roundKey, entry->prizes[place - 1])) *entry->points = PointsPerPlace * place;
 }
 
 int Dashboard::CalculateCustomGoldWinnings(int roundFinish) { return CustomPrize(roundFinish).gold; }

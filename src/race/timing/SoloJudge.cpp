@@ -13,6 +13,7 @@ namespace kestrune {
 namespace {
 
 constexpr float AnyReaction = std::numeric_limits<float>::infinity();
+constexpr int NoScore = -1;
 
 /// Indexed by the licence held. Times are upper bounds and the speed a lower one.
 constexpr LicenseTime NextLicenseNeeds[] = {
@@ -63,7 +64,11 @@ public:
 
 private:
     ResultText Conclude(FoulType foul, const LaneFigures& run) override {
-        if (foul == FoulType::None && !Memory::Replay) Memory::QualifyingNumber = score_(run);
+        if (foul == FoulType::None && !Memory::Replay) {
+            Memory::QualifyingNumber = score_(run);
+            // Only a changed number is uploaded, and this one may equal that of an earlier tournament.
+            Memory::QualifyingNumberOld = NoScore;
+        }
         return ResultTexts::Qualifying(foul);
     }
 

@@ -7,6 +7,9 @@
 // What the status updates of the two official series and of the custom tournament have in common.
 namespace kestrune {
 
+/// Only a registered player who is logged in does.
+bool MayTakePartInTournaments();
+
 /// A JSON number or its decimal text, as the objects of a tournament's group hold them.
 std::optional<std::int64_t> WholeNumberOf(const Json& value);
 

@@ -22,8 +22,7 @@ TournamentSeries TournamentMemory::TournamentKey2Series(std::string_view key) {
 
 int TournamentMemory::GetRaceTournamentID(std::string_view name) {
     const TournamentClass* official = Options::IsQualifying(name) ? TournamentClassOf(name) : nullptr;
-    return official ? static_cast<int>(official - TournamentClasses.data()) + 1
-                    : static_cast<int>(RaceTournament::Invalid);
+    return official ? static_cast<int>(IndexOf(*official)) + 1 : static_cast<int>(RaceTournament::Invalid);
 }
 
 /// A champion's four wins count as none.

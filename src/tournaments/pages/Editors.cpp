@@ -1,0 +1,44 @@
+#include "tournaments/pages/Editors.h"
+
+#include "core/Memory.h"
+#include "online/rooms/StartRace.h"
+#include "platform/base/Format.h"
+#include "race/modes/DigitEditors.h"
+#include "race/modes/RaceMenu.h"
+#include "race/modes/RacePanel.h"
+#include "race/timing/Options.h"
+#include "tournaments/Profile.h"
+#include "tournaments/RaceCustomWarzone.h"
+
+namespace kestrune {
+
+void DrawDialInIndex(Gui& gui) {
+    Memory::DialIn = StartRace::TournamentIndexDialIn;
+    DrawPanelNote(gui, 0.39f, "Dial In (predicted race time)", "EditorCaption");
+    DrawFixedDigits(gui, DigitPlate(PagedPlateY), "DialIn", Format(Memory::DialIn * 100, "0000"));
+}
+
+void DrawDelayBox(Gui& gui) {
+    if (CurrentCarHasDelayBox()) return DrawDelayBoxEditor(gui, PagedPlateY);
+    DrawPanelNote(gui, 0.4f, "... No Dial In ...");
+    DrawPanelNote(gui, 0.47f, "... No Delay Box ...");
+}
+
+void DrawDelayAndDialInBoxes(Gui& gui) {
+    if (Memory::GetTournamentKey(Memory::GameSubScreen) != "Index") return DrawDialEditors(gui, RaceMenu::PartIndex);
+    if (!CurrentCarHasDelayBox()) return DrawDialInIndex(gui);
+    DrawPageArrows(gui, RaceMenu::PartIndex);
+    RaceMenu::PartIndex == 1 ? DrawDialInIndex(gui) : DrawDelayBoxEditor(gui, PagedPlateY);
+}
+
+void Profile::SetDialIn(float& dialIn) {
+    if (Options::HasDialin()) {
+        dialIn = Memory::DialIn;
+    } else if (Memory::GameSubScreen == "Index Race") {
+        dialIn = StartRace::TournamentIndexDialIn;
+    } else if (Memory::GameSubScreen == "Custom Race") {
+        dialIn = SecondsOf(RaceCustomWarzone::hostRaceParameters.restrictions.IndexDialIn());
+    }
+}
+
+}  // namespace kestrune
