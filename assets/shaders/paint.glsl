@@ -36,7 +36,7 @@ void main() {
     base = Layered(base, bottomLayer, layerPlace.xy, bottomPlacement, bottomTint, facing.w);
 #endif
 #ifdef TOP_LAYER
-    vec2 at = vec2(coat.w * layerPlace.z < 0. ? 1. - layerPlace.x : layerPlace.x, layerPlace.y);
+    vec2 at = vec2(coat.w * layerPlace.z > 0. ? 1. - layerPlace.x : layerPlace.x, layerPlace.y);
     base = Layered(base, topLayer, at, topPlacement, topTint, facing.w);
 #endif
 

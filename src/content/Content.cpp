@@ -7,6 +7,8 @@
 #include "content/parts/Wheels.h"
 #include "content/places/Places.h"
 #include "content/skins/Skins.h"
+#include "content/sounds/Pieces.h"
+#include "content/sounds/Sounds.h"
 #include "content/textures/Layers.h"
 
 namespace kestrune {
@@ -20,6 +22,8 @@ void RegisterContent() {
     RegisterCars();
     RegisterPosterCars();
     RegisterLayerTextures();
+    RegisterSounds();
+    RegisterMusic();
     RegisterWheels();
 }
 

@@ -26,6 +26,7 @@ Handle<AudioSource> AddAmbience(Object& owner, const std::string& name) {
     AudioSource& source = owner.AddChild(name).Add<AudioSource>();
     source.clip = Resources::TryLoad<AudioClip>("Sound/" + name);
     source.positional = false;
+    source.loop = true;
     return &source;
 }
 
