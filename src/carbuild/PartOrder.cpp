@@ -186,6 +186,8 @@ void PartOrder::FitTo(VData& car) const {
         FitCrateEngine(car, after, payload.level);
     else
         CopyChangedDigits(car.VehicleID, before, after);
+    // The last standard wing's digit is also the marker that refers to the record.
+    if (const int wing = Build::Wing.Read(after); wing != Build::Wing.Read(before)) car.VehicleExtendedID.wingID = wing;
     RaiseDigits(car.PremiumWheels, payload.premiumWheels);
     RaiseDigits(car.PowerAdder, payload.powerAdder);
     RaiseDigits(car.VehiclePartsInventory, payload.partsInventory);

@@ -47,7 +47,7 @@ int SmallArrows(Gui& gui, float top) {
 bool DrawArrows(Gui& gui, const Levels& levels) {
     int& level = Memory::PartIndex;
     const int turn =
-        RightFrameArrows(gui, 0.365f, level - levels.step >= levels.first, level + levels.step <= levels.last);
+        RightFrameArrows(gui, PartArrowsTop, level - levels.step >= levels.first, level + levels.step <= levels.last);
     level += turn * levels.step;
     return turn != 0;
 }

@@ -28,8 +28,8 @@ struct Levels {
     void Admit(int installed) const;
 };
 
-/// The top of the body shop's arrows, as a share of the screen's height.
-inline constexpr float BodyArrowsTop = 0.315f;
+/// The top of a frame's arrows on the part pages and on the paint pages, as shares of the screen's height.
+inline constexpr float PartArrowsTop = 0.365f, PaintArrowsTop = 0.315f;
 
 /// The arrows on both edges of a frame, or those of them that are asked for. Gives -1 or 1 for a press, else 0.
 int RightFrameArrows(Gui& gui, float top, bool back = true, bool forth = true);

@@ -32,6 +32,10 @@
 #include "race/modes/RaceMenu.h"
 #include "race/modes/RacePractice.h"
 #include "race/timing/TimeTicket.h"
+#include "shop/body/PaintBody.h"
+#include "shop/body/PaintHood.h"
+#include "shop/body/PaintWeight.h"
+#include "shop/body/PaintWing.h"
 #include "shop/boost/EngineBoost.h"
 #include "shop/boost/EngineCrate.h"
 #include "shop/engine/EnginePages.h"
@@ -120,6 +124,10 @@ void AddSubScreens(Object& holder) {
     holder.AddDisabled<WindowSticker>();
 
     // Body
+    holder.AddDisabled<PaintBody>();
+    holder.AddDisabled<PaintWeight>();
+    holder.AddDisabled<PaintHood>();
+    holder.AddDisabled<PaintWing>();
 
     // Accounts
     holder.AddDisabled<NameMenu>();

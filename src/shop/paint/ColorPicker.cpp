@@ -97,7 +97,7 @@ std::optional<Color> ColorPicker::DrawChart(Gui& gui) {
     gui.Label({ringCorner.x, ringCorner.y, ring, ring}, "Pointer");
 
     // The arrows reach into the chart, so they get the press first.
-    if (Shop::LeftFrameArrows(gui, Shop::BodyArrowsTop)) secondChart_ = !secondChart_;
+    if (Shop::LeftFrameArrows(gui, Shop::PaintArrowsTop)) secondChart_ = !secondChart_;
     if (!gui.RepeatButton(area) || !chart) return {};
     pointer_ = glm::clamp((gui.Pointer() - corner) / size, 0.f, 1.f);
     return chart->Pixels().Sample(pointer_.x, 1 - pointer_.y);

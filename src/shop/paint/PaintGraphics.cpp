@@ -40,7 +40,7 @@ const char* GroupTitle() {
 /// A racer in its own livery has no use for the single panels.
 void DrawGroupArrows(Gui& gui) {
     int& group = Memory::PartIndex;
-    const int turn = Shop::RightFrameArrows(gui, Shop::BodyArrowsTop, group > AllPanels, group < Options);
+    const int turn = Shop::RightFrameArrows(gui, Shop::PaintArrowsTop, group > AllPanels, group < Options);
     if (turn != 0) group = Memory::HasCustomPaint(0, {}, {}) ? (turn < 0 ? AllPanels : Options) : group + turn;
 }
 

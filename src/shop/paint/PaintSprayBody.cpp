@@ -51,7 +51,7 @@ void PaintSprayBody::DrawPage(Gui& gui) {
     DrawLightsButton(gui);
     colors ? DrawColorTitles(gui) : DrawStickerOffer(gui);
     const bool hasWindows = Memory::IsSteelBody() || Memory::IsProMod();
-    if (hasWindows && Shop::RightFrameArrows(gui, Shop::BodyArrowsTop))
+    if (hasWindows && Shop::RightFrameArrows(gui, Shop::PaintArrowsTop))
         Memory::PartIndex = colors ? StickerSide : ColorSide;
 }
 

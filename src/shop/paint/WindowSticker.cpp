@@ -143,7 +143,7 @@ void WindowSticker::DrawPage(Gui& gui) {
     if (DrawFormatButtons(gui, SelectedWindow())) UpdateStickers();
     DrawEntryButtons(gui, SelectedWindow(), entry_);
     DrawDesignChoice(gui);
-    if (!Shop::RightFrameArrows(gui, Shop::BodyArrowsTop)) return;
+    if (!Shop::RightFrameArrows(gui, Shop::PaintArrowsTop)) return;
     Memory::PartIndex = PaintSprayBody::ColorSide;
     MenuDriver::ActivateSub("PaintSprayBody");
 }

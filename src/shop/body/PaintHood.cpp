@@ -1,0 +1,85 @@
+#include "shop/body/PaintHood.h"
+
+#include "core/LangResolver.h"
+#include "shop/Layout.h"
+#include "shop/Trade.h"
+#include "shop/body/PremiumParts.h"
+#include "shop/body/ResourceFiles.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int LastStandardHood = 5, CashPerLevel = 200;
+
+int GetStandardHoodCount() { return Memory::GetVehicleBodyId() == 69 ? 7 : LastStandardHood; }
+int OwnedLevel() { return Build::Hood.Read(Memory::VehiclePartsInventory); }
+bool IsPremium(int hood) { return hood >= FirstPremiumID::Hood; }
+bool Owns(int hood) { return IsPremium(hood) ? Premium::Hoods.Owns(hood) : hood <= OwnedLevel(); }
+
+void DrawStandardHood(Gui& gui, int hood) {
+    Shop::DrawPartName(gui, fmt::format("{}{}", Tr("Hood Style "), hood));
+    const Shop::Deal deal{Shop::OfferFor(hood, OwnedLevel(), Memory::GetVehicleHoodID()),
+                          {.gold = hood, .cash = CashPerLevel * hood},
+                          Build::Hood.With(Memory::VehicleID, hood)};
+    if (Shop::DrawBuyBlock(gui, deal)) Memory::VehicleExtendedID.hoodID = hood;
+}
+
+}  // namespace
+
+void PaintHood::ListHoods() {
+    hoods_.clear();
+    for (int hood = 0; hood <= GetStandardHoodCount(); ++hood) hoods_.push_back(hood);
+    for (int hood = FirstPremiumID::Hood; hood <= ResourceFiles().HoodCount(Memory::GetVehicleBodyId()); ++hood)
+        hoods_.push_back(hood);
+    std::ranges::stable_partition(hoods_, Owns);
+}
+
+/// The page opens on something to buy: the second premium hood or a later one, the first, or the next standard one.
+void PaintHood::ChooseFirstPart() {
+    ListHoods();
+    for (const int lowest : {FirstPremiumID::Hood + 1, FirstPremiumID::Hood, 0}) {
+        const auto offered = std::ranges::find_if(hoods_, [lowest](int hood) { return hood >= lowest && !Owns(hood); });
+        if (offered != hoods_.end()) return Show(*offered);
+    }
+    ShowFittedHood();
+}
+
+/// The car gets its own hood back.
+void PaintHood::OnSwitchOff() { Memory::InstallNewHood = true; }
+
+void PaintHood::Show(int hood) {
+    hoodID = std::ranges::count(hoods_, hood) ? hood : 0;
+    Memory::InstallNewHood = true;
+}
+
+void PaintHood::ShowFittedHood() {
+    ListHoods();
+    Show(Memory::GetVehicleHoodID());
+}
+
+void PaintHood::DrawPage(Gui& gui) {
+    DrawFrames(gui);
+    const auto shown = std::ranges::find(hoods_, hoodID);
+    if (const int turn = Shop::RightFrameArrows(gui, Shop::PartArrowsTop, hoodID != hoods_.front(), hoodID != hoods_.back()))
+        Show(shown[turn]);
+
+    Shop::DrawLeftTitle(gui, "Details");
+    gui.Label(Shop::AtLeft(0.015f, 0.18f, 0.195f, 0.25f), "MainTitle",
+              Tr("Fiberglass Hoods & Hood Scoops Reduce Weight and Increase Engine Air flow."));
+    Shop::DrawTitle(gui, "Hood Scoop");
+    gui.Label(At(0.803f, 0.16f, 0.17f, 0.196f),
+              fmt::format("Hood{}", IsPremium(hoodID) ? 2 : std::min(hoodID, LastStandardHood)));
+    IsPremium(hoodID) ? DrawPremiumHood(gui) : DrawStandardHood(gui, hoodID);
+}
+
+void PaintHood::DrawPremiumHood(Gui& gui) {
+    Premium::Part part{Premium::Hoods, hoodID, Build::Hood.With(Memory::VehicleID, Build::ExtendedPartMarker)};
+    part.extended.hoodID = hoodID;
+    Shop::DrawPartName(gui, Premium::NameOf(part, "Premium Hood Style"));
+    if (const bool installed = Memory::GetVehicleHoodID() == hoodID; installed || Owns(hoodID))
+        Premium::DrawOwned(gui, part, installed);
+    else
+        Premium::DrawOffer(gui, part, WhileAlive([this] { ShowFittedHood(); }));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,84 @@
+#include "shop/body/PaintWeight.h"
+
+#include <numeric>
+
+#include "core/LangResolver.h"
+#include "core/Memory.h"
+#include "platform/base/Strings.h"
+#include "shop/Layout.h"
+#include "shop/Trade.h"
+
+namespace kestrune {
+namespace {
+
+enum Item { Interior, Fiberglass, Windows, Driveshaft, Battery, Titanium };
+constexpr std::array ItemNames{"Interior", "Fiberglass", "Windows", "Driveshaft", "Battery", "Titanium"};
+
+struct Reduction {
+    const char* name;
+    Item item;
+    int pounds;
+    Shop::Price price;
+};
+
+constexpr Reduction Reductions[] = {
+    {"Gut Interior", Interior, 200, {1, 500}},       {"Fiberglass Doors", Fiberglass, 150, {2, 1500}},
+    {"Fiberglass Deck", Fiberglass, 75, {2, 500}},   {"Poly Windows", Windows, 75, {3, 1000}},
+    {"Alum Driveshaft", Driveshaft, 25, {3, 1000}},  {"Carbon Driveshaft", Driveshaft, 25, {3, 1500}},
+    {"Lithium Ion Battery", Battery, 25, {3, 2000}}, {"Titanium Motor Plate", Titanium, 25, {4, 2500}},
+    {"Titanium Rear End", Titanium, 100, {5, 8000}},
+};
+constexpr Shop::Levels Steps{1, std::ssize(Reductions)};
+
+int FittedStep() { return Build::WeightReduction.Read(Memory::VehicleID); }
+std::string PoundsText(int pounds) { return fmt::format("-{} lbs", pounds); }
+
+void DrawWeightLoss(Gui& gui) {
+    std::array<int, ItemNames.size()> pounds{};
+    for (const Reduction& step : std::span(Reductions).first(FittedStep())) pounds[step.item] += step.pounds;
+    std::vector<std::string> names, figures;
+    for (size_t item = 0; item < pounds.size(); ++item) {
+        names.emplace_back(Tr(ItemNames[item]));
+        figures.push_back(PoundsText(pounds[item]));
+    }
+
+    const auto row = [&gui](float y, float height, std::string_view name, std::string_view figure) {
+        gui.Label(Shop::AtLeft(0.0325f, y, 0.1f, height), "PartsTextSmall", name);
+        gui.Label(Shop::AtLeft(0.115f, y, 0.1f, height), "PartsTextSmallCenter", figure);
+    };
+    Shop::DrawLeftTitle(gui, "Weight Loss");
+    gui.Label(Shop::AtLeft(0.045f, 0.15f, 0.13f, 0.205f), "WeightScale");
+    row(0.38f, 0.27f, Join(names, "\n"), Join(figures, "\n"));
+    gui.Label(Shop::AtLeft(0.135f, 0.64f, 0.06f, 0.04f), "Underscore");
+    row(0.665f, 0.05f, Tr("Reduction"), PoundsText(std::reduce(pounds.begin(), pounds.end())));
+}
+
+void DrawOwnedStep(Gui& gui, int step) {
+    const Shop::BuyRows rows;
+    const bool fitted = step <= FittedStep();
+    gui.Label(rows.Label(rows.status), "PartsText", Tr(fitted ? "Installed" : "Owned"));
+    if (Shop::Action(gui, rows.Button(rows.action), fitted ? "Remove" : "Install"))
+        Shop::Install(Build::WeightReduction.With(Memory::VehicleID, fitted ? step - 1 : step));
+}
+
+}  // namespace
+
+void PaintWeight::ChooseFirstPart() { Steps.Admit(FittedStep()); }
+
+void PaintWeight::DrawPage(Gui& gui) {
+    DrawFrames(gui);
+    DrawWeightLoss(gui);
+    Shop::DrawArrows(gui, Steps);
+    const int step = Memory::PartIndex;
+    const Reduction& reduction = Reductions[step - 1];
+    Shop::DrawTitle(gui, PoundsText(reduction.pounds) + " Reduction");
+    gui.Label(At(0.803f, 0.16f, 0.17f, 0.196f), fmt::format("Weight{}", step));
+    Shop::DrawPartName(gui, reduction.name);
+
+    if (step <= std::max(FittedStep(), Build::WeightReduction.Read(Memory::VehiclePartsInventory)))
+        DrawOwnedStep(gui, step);
+    else
+        Shop::DrawBuyBlock(gui, Shop::DealFor(Build::WeightReduction, step, reduction.price));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,160 @@
+#include "core/MenuDriver.h"
+#include "platform/scene/World.h"
+#include "shop/body/ResourceFiles.h"
+#include "shop/paint/PaintCar.h"
+#include "store/GoldMenu.h"
+#include "support/GameTest.h"
+#include "vehicle/Previews.h"
+
+namespace kestrune {
+namespace {
+
+struct BodyShop : GameTest {
+    BodyShop() { PlayAsGuest(); }
+
+    /// A new painted car of the first body that suits.
+    void Drive(const std::function<bool(int body)>& suits) {
+        int body = 1;
+        while (body < 99 && !suits(body)) ++body;
+        VData car;
+        car.SetExtendedVehicleID(Build::PaintFinish.With(Build::Body.With(Build::Default, body), 3), {});
+        GoldMenu::AddVehicle(car);
+        MenuDriver::ActivateMain("BodyMenu");
+        game.Wait(0.1);
+    }
+    void DriveCoupe() {
+        Drive([](int body) { return body == 5; });
+    }
+    void Tap(std::string_view button, int times = 1) {
+        while (times-- > 0) Play(fmt::format("tap \"{}\"", button));
+        game.Wait(0.1);
+    }
+    static VData Saved() { return *GoldMenu::GetLocalGarage()->At(Memory::CarIndex); }
+    static int SavedTopTexture() { return TextureOf(Paint::Lettering2, Saved().PaintID, Saved().VehicleExtendedID); }
+
+    void TryOnFirstPremiumTexture() {
+        Tap("GraphicsIcon");
+        PaintCar::Lettering2.id = 71;
+        Tap("SmallRight", 3);
+        ASSERT_EQ(PaintCar::Lettering2.id, 102);
+    }
+};
+
+TEST_F(BodyShop, APremiumTextureStaysOnlyOnceItIsBought) {
+    DriveCoupe();
+    TryOnFirstPremiumTexture();
+    Tap("PaintBodyIcon");
+    EXPECT_EQ(PaintCar::Lettering2.id, 101);
+
+    TryOnFirstPremiumTexture();
+    Tap("$5000");
+    EXPECT_EQ(SavedTopTexture(), 102);
+    EXPECT_FALSE(OwnsPremiumPart(Memory::Garage->At(0)->textures, FirstPremiumID::Texture, 102));
+}
+
+TEST_F(BodyShop, GoldBuysATextureWithItsTint) {
+    DriveCoupe();
+    Play("grant GO 5");
+    TryOnFirstPremiumTexture();
+    Play("tap-at 0.11 0.16\ntap-at 0.93 0.345\ntap \"Yes\"\nexpect \"$0 Gold\"\nwait 0.2");
+    EXPECT_EQ(SavedTopTexture(), 102);
+    EXPECT_GT(Paint::Wing2.Red().Read(Saved().PaintID), 900);
+    EXPECT_LT(Paint::Wing2.Blue().Read(Saved().PaintID), 100);
+}
+
+TEST_F(BodyShop, LayersTrimAndPlateAreSaved) {
+    DriveCoupe();
+    Tap("GraphicsIcon");
+    Tap("SmallRight", 2);
+    Play("tap-at 0.5 0.67\ntap-at 0.26 0.5\ntap \"Swap\"");
+    Tap("RightArrow", 4);
+    Play("tap \"Dazero Black\"\ntap \"LicensePlatesText\"\ntype \"ABCDEFGHIJ\"\nwait 5.5");
+
+    const VData car = Saved();
+    const Livery livery = Livery::Parse(car.PaintID, car.VehicleExtendedID);
+    for (const int slot : {Livery::Lettering1, Livery::Scoop1, Livery::Wing1}) {
+        EXPECT_EQ(livery.blocks[slot].id, 2);
+        EXPECT_NEAR(livery.blocks[slot].position.y, 751, 3);
+        EXPECT_NEAR(livery.blocks[slot].scale.y, 1.31, 0.011);
+    }
+    EXPECT_EQ(livery.trim, 3);
+    EXPECT_EQ(car.Plate, "ABCDEFG");
+}
+
+TEST_F(BodyShop, StickersAreBoughtWrittenAndSaved) {
+    DriveCoupe();
+    Play(R"(grant GO 5
+        tap "PaintBodyIcon"
+        tap "RightArrow"
+        expect "All Styles $5 Gold"
+        tap "Purchase"
+        tap "Yes"
+        tap "SmallRight"
+        expect "Design 1"
+        tap "Text"
+        type "Ace"
+        tap "Bold"
+        tap "Size: ??"
+        type "101"
+        tap "SmallPlus"
+        tap-at 0.03 0.67
+        tap "Force Save")");
+    EXPECT_EQ(Saved().SideWindowSticker, "<b><size=41><color=#ffffff>Ace</color></size></b>");
+    EXPECT_EQ(Saved().RearSticker, LogoSticker);
+    EXPECT_EQ(Build::WindowStickers.Read(Saved().VehicleID), 2);
+}
+
+TEST_F(BodyShop, APremiumHoodBelongsToOneCar) {
+    Drive([](int body) { return ResourceFiles().HoodCount(body) >= 10; });
+    Play("grant GO 15");
+    Tap("HoodIcon");
+    const int hood = HoodPreview::hoodID;
+    Play("expect \"Premium Hood Style\"\ntap \"Purchase\"\ntap \"Yes\"\nexpect \"Installed\"");
+    EXPECT_EQ(Memory::GetVehicleHoodID(Saved().VehicleID, Saved().VehicleExtendedID), hood);
+    EXPECT_TRUE(OwnsPremiumPart(Saved().hoods, FirstPremiumID::Hood, hood));
+    EXPECT_EQ(Memory::Garage->At(0)->hoods, PremiumBits{});
+}
+
+TEST_F(BodyShop, CashBuysTheWingStylesInTurnUpToTheLastWing) {
+    DriveCoupe();
+    Play("tap \"WingIcon\"\ntap \"LeftArrow\"\nexpect \"No Wing\"");
+    for (const int wing : {3, 6, 9}) {
+        Play("tap \"RightArrow\"\nexpect \"$1500 Cash\"\ntap \"Purchase\"\nexpect \"Installed\"");
+        EXPECT_EQ(Memory::GetVehicleWingID(), wing);
+    }
+    Tap("WeightIcon");
+    EXPECT_TRUE(World::Find("Wing"));
+}
+
+TEST_F(BodyShop, GoldFitsTheLastWingToo) {
+    DriveCoupe();
+    Play("grant GO 1\ntap \"WingIcon\"\ntap \"LeftArrow\"");
+    Tap("RightArrow", 3);
+    Play("expect \"Locked\"\ntap \"Purchase\"\ntap \"Yes\"\nexpect \"Installed\"");
+    EXPECT_EQ(Memory::GetVehicleWingID(Saved().VehicleID, Saved().VehicleExtendedID), 9);
+}
+
+TEST_F(BodyShop, AnAccessoryReplacesTheDefaultUntilItIsRemoved) {
+    DriveCoupe();
+    Play(R"(grant CA 100000
+        tap "WingIcon"
+        tap-at 0.207 0.46
+        expect "Front Bumper 1"
+        expect "Installed"
+        tap-at 0.98 0.46
+        expect "$100000 Cash")");
+    const std::vector<int> previewed = WingPreview::accessoriesToView;
+    Memory::PurchaseInProgress = true;
+    Tap("Purchase");
+    EXPECT_EQ(Memory::PremiumAccessories, PremiumBits{});
+    Memory::PurchaseInProgress = false;
+    Tap("Purchase");
+    EXPECT_EQ(Saved().VehicleExtendedID.accessoriesID, previewed);
+
+    Play("expect \"Front Bumper 2\"\ntap \"Remove\"\nexpect \"Inventory\"");
+    EXPECT_TRUE(Memory::VehicleExtendedID.accessoriesID.empty());
+    EXPECT_TRUE(WingPreview::accessoriesToView.empty());
+}
+
+}  // namespace
+}  // namespace kestrune
