@@ -29,6 +29,8 @@ struct BodyShop : GameTest {
         while (times-- > 0) Play(fmt::format("tap \"{}\"", button));
         game.Wait(0.1);
     }
+    /// The left frame has such an arrow too.
+    void NextPart() { Play("tap-at 0.98 0.46"); }
     static VData Saved() { return *GoldMenu::GetLocalGarage()->At(Memory::CarIndex); }
     static int SavedTopTexture() { return TextureOf(Paint::Lettering2, Saved().PaintID, Saved().VehicleExtendedID); }
 
@@ -119,7 +121,8 @@ TEST_F(BodyShop, CashBuysTheWingStylesInTurnUpToTheLastWing) {
     DriveCoupe();
     Play("tap \"WingIcon\"\ntap \"LeftArrow\"\nexpect \"No Wing\"");
     for (const int wing : {3, 6, 9}) {
-        Play("tap \"RightArrow\"\nexpect \"$1500 Cash\"\ntap \"Purchase\"\nexpect \"Installed\"");
+        NextPart();
+        Play("expect \"$1500 Cash\"\ntap \"Purchase\"\nexpect \"Installed\"");
         EXPECT_EQ(Memory::GetVehicleWingID(), wing);
     }
     Tap("WeightIcon");
@@ -129,7 +132,7 @@ TEST_F(BodyShop, CashBuysTheWingStylesInTurnUpToTheLastWing) {
 TEST_F(BodyShop, GoldFitsTheLastWingToo) {
     DriveCoupe();
     Play("grant GO 1\ntap \"WingIcon\"\ntap \"LeftArrow\"");
-    Tap("RightArrow", 3);
+    for (int style = 1; style <= 3; ++style) NextPart();
     Play("expect \"Locked\"\ntap \"Purchase\"\ntap \"Yes\"\nexpect \"Installed\"");
     EXPECT_EQ(Memory::GetVehicleWingID(Saved().VehicleID, Saved().VehicleExtendedID), 9);
 }
@@ -138,6 +141,8 @@ TEST_F(BodyShop, AnAccessoryReplacesTheDefaultUntilItIsRemoved) {
     DriveCoupe();
     Play(R"(grant CA 100000
         tap "WingIcon"
+        tap-at 0.207 0.46
+        expect "Body Style 1"
         tap-at 0.207 0.46
         expect "Front Bumper 1"
         expect "Installed"

@@ -105,7 +105,8 @@ TextureSource CarSource(const SkinNode& layer) {
     car.wheelId = static_cast<int>(layer.Number("wheels", static_cast<float>(car.wheelId)));
     for (const Json& part : layer.Value("parts")) car.parts.push_back(SkinNode::AsText(part));
     car.wheelLift = {layer.Number("frontLift", 0), layer.Number("rearLift", 0)};
-    const std::string subject = fmt::format("car {} {} {} {} {}", car.bodyId, car.wheelId, Join(car.parts, " "), car.wheelLift.x, car.wheelLift.y);
+    const std::string subject = fmt::format("car {} {} {} {} {}", car.bodyId, car.wheelId, Join(car.parts, " "),
+                                            car.wheelLift.x, car.wheelLift.y);
     return Photograph(layer, subject, [car](Object& root) { car.Build(root); });
 }
 

@@ -14,9 +14,10 @@ struct MenuNames {
 };
 
 /// By `Accessory::accessory_id`. The last is for any other.
-constexpr MenuNames Menus[] = {{"Body Style", "Body Style"}, {"Front Bumper", "Front Bumper"},
-                               {"Rear Bumper", "Rear Bumper"}, {"Bed Options", "Bed"}, {"Grill Options", "Grill"},
-                               {"Roof Options", "Roof"}, {"Accessory", "Accessory"}};
+constexpr MenuNames Menus[] = {{"Body Style", "Body Style"},   {"Front Bumper", "Front Bumper"},
+                               {"Rear Bumper", "Rear Bumper"}, {"Bed Options", "Bed"},
+                               {"Grill Options", "Grill"},     {"Roof Options", "Roof"},
+                               {"Accessory", "Accessory"}};
 
 const MenuNames& NamesOf(int menu) { return Menus[std::min<size_t>(menu, std::size(Menus) - 1)]; }
 

@@ -60,7 +60,8 @@ void PaintHood::ShowFittedHood() {
 void PaintHood::DrawPage(Gui& gui) {
     DrawFrames(gui);
     const auto shown = std::ranges::find(hoods_, hoodID);
-    if (const int turn = Shop::RightFrameArrows(gui, Shop::PartArrowsTop, hoodID != hoods_.front(), hoodID != hoods_.back()))
+    if (const int turn =
+            Shop::RightFrameArrows(gui, Shop::PartArrowsTop, hoodID != hoods_.front(), hoodID != hoods_.back()))
         Show(shown[turn]);
 
     Shop::DrawLeftTitle(gui, "Details");
