@@ -9,6 +9,8 @@
 namespace kestrune {
 namespace {
 
+bool HasOnlyStandardWings(int body) { return ResourceFiles().WingCount(body) < 10; }
+
 struct BodyShop : GameTest {
     BodyShop() { PlayAsGuest(); }
 
@@ -118,7 +120,7 @@ TEST_F(BodyShop, APremiumHoodBelongsToOneCar) {
 }
 
 TEST_F(BodyShop, CashBuysTheWingStylesInTurnUpToTheLastWing) {
-    DriveCoupe();
+    Drive(HasOnlyStandardWings);
     Play("tap \"WingIcon\"\ntap \"LeftArrow\"\nexpect \"No Wing\"");
     for (const int wing : {3, 6, 9}) {
         NextPart();
@@ -130,7 +132,7 @@ TEST_F(BodyShop, CashBuysTheWingStylesInTurnUpToTheLastWing) {
 }
 
 TEST_F(BodyShop, GoldFitsTheLastWingToo) {
-    DriveCoupe();
+    Drive(HasOnlyStandardWings);
     Play("grant GO 1\ntap \"WingIcon\"\ntap \"LeftArrow\"");
     for (int style = 1; style <= 3; ++style) NextPart();
     Play("expect \"Locked\"\ntap \"Purchase\"\ntap \"Yes\"\nexpect \"Installed\"");
