@@ -3,6 +3,7 @@
 #include "shop/body/ResourceFiles.h"
 #include "shop/paint/PaintCar.h"
 #include "store/GoldMenu.h"
+#include "store/RealRacers.h"
 #include "support/GameTest.h"
 #include "vehicle/Previews.h"
 
@@ -83,6 +84,29 @@ TEST_F(BodyShop, LayersTrimAndPlateAreSaved) {
     }
     EXPECT_EQ(livery.trim, 3);
     EXPECT_EQ(car.Plate, "ABCDEFG");
+}
+
+TEST_F(BodyShop, ARacerInItsLiveryHasNoLayerEditorButIsStillAskedAboutGold) {
+    GoldMenu::AddVehicle(RealRacers.front().Record());
+    MenuDriver::ActivateMain("BodyMenu");
+    Play("grant GO 5\ntap \"GraphicsIcon\"\nexpect \"White Lightning\"\nexpect-not \"Swap\"");
+    PaintCar::Lettering2.id = 122;
+    Play("tap \"$5\"\nexpect \"Are you sure\"\ntap \"No\"\ntap \"RightArrow\"\nexpect \"Body Trim\"");
+}
+
+TEST_F(BodyShop, SponsorStickersAreSkippedOverAnOpenHood) {
+    VData car = RealRacers[Memory::IsRealRacer(90) - 1].Record();
+    Build::RollCage.Write(car.VehicleID, 5);
+    Build::Hood.Write(car.VehicleID, 0);
+    for (const auto& [adder, texture] : {std::pair(Adder::None, 85), {Adder::ScrewBlower, 100}}) {
+        Build::PowerAdder.Write(car.VehicleID, static_cast<int>(adder));
+        GoldMenu::AddVehicle(car);
+        MenuDriver::ActivateMain("BodyMenu");
+        Tap("GraphicsIcon");
+        PaintCar::Lettering2.id = 71;
+        Tap("SmallRight");
+        EXPECT_EQ(PaintCar::Lettering2.id, texture);
+    }
 }
 
 TEST_F(BodyShop, StickersAreBoughtWrittenAndSaved) {
