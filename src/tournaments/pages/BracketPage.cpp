@@ -1,0 +1,141 @@
+// The sixteen-seat ladder beside a round page.
+#include "core/LangResolver.h"
+#include "header/Header.h"
+#include "platform/base/Strings.h"
+#include "platform/text/RichText.h"
+#include "race/modes/RacePanel.h"
+#include "race/timing/Options.h"
+#include "tournaments/ladder/Ladder.h"
+#include "tournaments/pages/ClassTexts.h"
+
+namespace kestrune {
+namespace {
+
+constexpr size_t NameLength = 12;
+
+/// One of the ladder's eight columns. They share `Memory::OffsetLeft` between them, in sevenths.
+struct LadderColumn {
+    float x;
+    int sevenths;
+
+    Rect Cell(float y, float height) const {
+        Rect cell = At(x, y + 0.05f, 0.1f, height).Moved(static_cast<float>(sevenths * Memory::OffsetLeft / 7), 0);
+        cell.width -= static_cast<float>(Memory::OffsetLeft / 7);
+        return cell;
+    }
+};
+
+/// The left or the right half of the ladder.
+struct Half {
+    std::array<int, 8> firstRound;         ///< its slots from the top; neighbours race each other
+    float numberX, nameX;                  ///< of the first round
+    std::array<LadderColumn, 4> columns;   ///< rounds 1 to 4
+    std::string_view upperLine, lowerLine;  ///< the styles that join a pair
+    float finalistY, finalLineY;
+};
+
+// clang-format off
+constexpr Half Halves[] = {
+    {{1, 16,  9, 8, 5, 12, 13, 4}, 0.185f, 0.243f, {{{0.245f, 7}, {0.345f, 6}, {0.445f, 5}, {0.545f, 4}}},
+     "TournamentTL", "TournamentBL", 0.24f, 0.32f},
+    {{2, 15, 10, 7, 6, 11, 14, 3}, 0.925f, 0.867f, {{{0.865f, 0}, {0.765f, 1}, {0.665f, 2}, {0.565f, 3}}},
+     "TournamentTR", "TournamentBR", 0.34f, 0.42f},
+};
+// clang-format on
+
+std::string Green(const std::string& text) { return "<color=green>" + text + "</color>"; }
+
+/// Empty for a slot that nobody holds.
+std::string ShownName(const RoundPlacements& placements, int round, int slot) {
+    if (std::ssize(placements) < round || !placements[round - 1].contains(slot)) return {};
+    const std::string& name = placements[round - 1].at(slot);
+    const std::string shown = EscapeTags(FirstCharacters(name, NameLength));
+    return name == Memory::UserName ? Green(shown) : shown;
+}
+
+void DrawFirstRound(Gui& gui, const Half& half, const RoundPlacements& placements) {
+    const LadderColumn& lines = half.columns[0];
+    for (int row = 0; const int slot : half.firstRound) {
+        const bool lower = row % 2;
+        const float pairY = 0.13f * static_cast<float>(row++ / 2);
+        const float y = pairY + (lower ? 0.125f : 0.065f);
+        gui.Label(LadderColumn{half.numberX, lines.sevenths}.Cell(y, 0.12f), "TournamentText", std::to_string(slot));
+        gui.Label(LadderColumn{half.nameX, lines.sevenths}.Cell(y, 0.12f), "TournamentText",
+                  ShownName(placements, 1, slot));
+        gui.Label(lines.Cell(pairY + (lower ? 0.155f : 0.145f), 0.05f), lower ? half.lowerLine : half.upperLine);
+    }
+}
+
+void DrawLaterLines(Gui& gui, const Half& half) {
+    for (const float y : {0.175f, 0.435f}) {
+        gui.Label(half.columns[1].Cell(y, 0.08f), half.upperLine);
+        gui.Label(half.columns[1].Cell(y + 0.08f, 0.05f), half.lowerLine);
+    }
+    gui.Label(half.columns[2].Cell(0.24f, 0.14f), half.upperLine);
+    gui.Label(half.columns[2].Cell(0.36f, 0.14f), half.lowerLine);
+    gui.Label(half.columns[3].Cell(half.finalLineY, 0.14f), "HorizontalLine");
+}
+
+/// Each name stands level with the pair that it has won.
+void DrawLaterNames(Gui& gui, const Half& half, const RoundPlacements& placements) {
+    const float topY[] = {0.095f, 0.16f, half.finalistY};
+    std::vector<int> slots(half.firstRound.begin(), half.firstRound.end());
+    for (int round = 2; round <= FinalRound; ++round) {
+        const size_t count = slots.size() / 2;
+        for (size_t row = 0; row < count; ++row) {
+            slots[row] = WinnersSlot(round - 1, slots[2 * row]);
+            Rect cell = half.columns[round - 1].Cell(topY[round - 2] + 0.52f * row / count, 0.12f);
+            cell.width = 0.1f * ScreenSize().x;
+            gui.Label(cell, "TournamentText", ShownName(placements, round, slots[row]));
+        }
+        slots.resize(count);
+    }
+}
+
+void DrawWinnerArea(Gui& gui, const std::string& champion) {
+    gui.Label(At(0.565f, 0.15f, 0.08f, 0.15f).Moved(static_cast<float>(Memory::OffsetLeft / 2), 0), "Trophy");
+    gui.StyleOf("BodyText").alignment = Anchor::MiddleCenter;
+    if (!champion.empty()) {
+        gui.Label(At(0.45f, 0.535f, 0.31f, 0.195f), "Winner");
+        gui.Label(At(0.475f, 0.6225f, 0.26f, 0.1f), "BodyText", Green(champion + "!"));
+    } else if (!Header::TournamentMessage.empty()) {
+        gui.Label(At(0.475f, 0.65f, 0.26f, 0.1f), "BodyText", Green(Header::TournamentMessage));
+    }
+    gui.StyleOf("BodyText").alignment = Anchor::MiddleLeft;
+}
+
+void DrawTournamentBracket(Gui& gui, const RoundPlacements& placements) {
+    for (const Half& half : Halves) {
+        DrawFirstRound(gui, half, placements);
+        DrawLaterLines(gui, half);
+        DrawLaterNames(gui, half, placements);
+    }
+    DrawWinnerArea(gui, ShownName(placements, ChampionRound, 1));
+}
+
+/// The long titles begin further left.
+float TitleX(const TournamentClass& entry) {
+    if (entry.key == "ODR") return 0.233f;
+    if (entry.key == "OPM") return 0.25f;
+    return IsOneOf(entry.key, {"IPM", "RvW"}) ? 0.255f : 0.27f;
+}
+
+}  // namespace
+
+bool Header::DrawBracketPage(Gui& gui) {
+    const std::string& mode = Memory::GameSubScreen;
+    if (!Options::IsTournamentRound(mode) || Memory::GetTournamentKey(mode).empty()) return false;
+    if (IsOneOf(Memory::GameScreen, {"TimeTicket", "TimeTicketBasicGameScreen"})) return false;
+
+    gui.SetFontSizes({{"BodyText", 22}, {"TournamentText", 20}});
+    gui.Label(AtNarrowed(0.224f, 0.075f, 0.764f, 0.66f), "Border");
+    gui.Label(AtNarrowed(0.234f, 0.085f, 0.744f, 0.64f), "Checkered");
+    const TournamentClass* official = TournamentClassOf(mode);
+    if (official) gui.Label(AtPanel(TitleX(*official), 0.05f, 0.2f, 0.12f), "BodyText", Tr(TextsOf(*official).title));
+    gui.Label(At(0.61f, 0.05f, 0.2f, 0.12f), "BodyText", Tr("*** 3 Minute Cooldown Between Rounds!!! ***"));
+    DrawTournamentBracket(gui, SeriesOfRound(mode).roundPlacements);
+    if (!official) DrawTournamentInfoPopUpDialog(gui);
+    return true;
+}
+
+}  // namespace kestrune
