@@ -53,7 +53,7 @@ void RaceCustomWarzone::OnGui(Gui& gui) {
     DrawHostPanel(gui);
 
     JOINPANEL
-    gui.Label(AtNarrowed(0.224f, 0.67f, 0.764f, 0.12f), "TitleText",
+    gui.Label(BesidePanel(0.224f, 0.67f, 0.764f, 0.12f), "TitleText",
               Tr("Custom Tournament Payouts : Winner - 50%, Runner-Up - 20%, Semi-finals - 5%"));
     if (MainMenu::isDisplayingPopUpDialog) MainMenu::DisplayPopUpDialogBox(gui, clientRaceParameters);
     if (isDisplayingConfirmGoldEntryPopUp) MainMenu::DisplayConfirmGoldEntryPopUp(gui, hostRaceParameters);

@@ -128,8 +128,8 @@ bool Header::DrawBracketPage(Gui& gui) {
     if (IsOneOf(Memory::GameScreen, {"TimeTicket", "TimeTicketBasicGameScreen"})) return false;
 
     gui.SetFontSizes({{"BodyText", 22}, {"TournamentText", 20}});
-    gui.Label(AtNarrowed(0.224f, 0.075f, 0.764f, 0.66f), "Border");
-    gui.Label(AtNarrowed(0.234f, 0.085f, 0.744f, 0.64f), "Checkered");
+    gui.Label(BesidePanel(0.224f, 0.075f, 0.764f, 0.66f), "Border");
+    gui.Label(BesidePanel(0.234f, 0.085f, 0.744f, 0.64f), "Checkered");
     const TournamentClass* official = TournamentClassOf(mode);
     if (official) gui.Label(AtPanel(TitleX(*official), 0.05f, 0.2f, 0.12f), "BodyText", Tr(TextsOf(*official).title));
     gui.Label(At(0.61f, 0.05f, 0.2f, 0.12f), "BodyText", Tr("*** 3 Minute Cooldown Between Rounds!!! ***"));

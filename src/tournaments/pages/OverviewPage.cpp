@@ -99,10 +99,10 @@ void DrawSchedule(Gui& gui) {
 
 /// One of the two boxes on the left. True when its button is pressed.
 bool DrawSideBox(Gui& gui, float y, std::string_view title, std::string_view text, std::string_view button) {
-    gui.Label(AtNarrowed(0.02f, y, 0.19f, 0.28f), "BasicButton");
-    gui.Label(AtNarrowed(0.02f, y + 0.01f, 0.19f, 0.27f), "Heading", Tr(title));
-    gui.Label(AtNarrowed(0.03f, y + 0.095f, 0.17f, 0.05f), "News", Tr(text));
-    return gui.Button(AtNarrowed(0.04f, y + 0.185f, 0.15f, 0.072f), "PartsButton", Tr(button));
+    gui.Label(BesidePanel(0.02f, y, 0.19f, 0.28f), "BasicButton");
+    gui.Label(BesidePanel(0.02f, y + 0.01f, 0.19f, 0.27f), "Heading", Tr(title));
+    gui.Label(BesidePanel(0.03f, y + 0.095f, 0.17f, 0.05f), "News", Tr(text));
+    return gui.Button(BesidePanel(0.04f, y + 0.185f, 0.15f, 0.072f), "PartsButton", Tr(button));
 }
 
 void DrawCustomTournamentBox(Gui& gui) {

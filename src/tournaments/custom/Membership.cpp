@@ -1,0 +1,86 @@
+#include "tournaments/custom/Membership.h"
+
+#include "core/Memory.h"
+#include "core/MenuDriver.h"
+#include "platform/base/Strings.h"
+#include "platform/input/SwipePager.h"
+#include "platform/rooms/RoomClient.h"
+#include "race/modes/RaceMenu.h"
+#include "race/modes/RaceModes.h"
+#include "tournaments/RaceCustomWarzone.h"
+#include "tournaments/ladder/Boards.h"
+
+namespace kestrune {
+namespace {
+
+constexpr size_t CodeLength = 4;
+
+/// The screen that was shown when it was made.
+struct ShownScreen {
+    Handle<Object> menus = MenuDriver::subMenus;
+    std::string screen = Memory::GameScreen, subScreen = Memory::GameSubScreen;
+
+    bool IsStillShown() const { return menus && screen == Memory::GameScreen && subScreen == Memory::GameSubScreen; }
+};
+
+}  // namespace
+
+std::string FullTournamentName(int code, std::string_view name) { return fmt::format("{}C{}", code, name); }
+
+std::optional<std::string> TournamentNameIn(std::string_view fullName) {
+    if (!IsAllDigits(fullName.substr(0, CodeLength)) || fullName.find('C') != CodeLength) return std::nullopt;
+    return std::string(fullName.substr(CodeLength + 1));
+}
+
+std::optional<Backend::EntityKey> GroupKeyOf(const Json& answer) {
+    const Json key = ParseJson(Backend::TextOf(answer)).value_or(Json());
+    const Backend::EntityKey group{Read<std::string>(key, "Id").value_or(""),
+                                   Read<std::string>(key, "Type").value_or("")};
+    if (group.id.empty() || group.type != "group") return std::nullopt;
+    return group;
+}
+
+void OpenCustomTournaments(std::function<void()> beforeOpening) {
+    if (MainMenu::isLoadingCustomWarzone) return;
+    Memory::ClearTournamentState();
+    const auto answered = [beforeOpening, asker = ShownScreen()](const std::vector<Backend::Membership>& groups) {
+        MainMenu::isLoadingCustomWarzone = false;
+        const auto own =
+            std::ranges::find_if(groups, [](const auto& group) { return TournamentNameIn(group.name).has_value(); });
+        if (own != groups.end()) Memory::customTournament = own->group;
+        if (!asker.IsStillShown()) return;
+        if (beforeOpening) beforeOpening();
+        MenuDriver::ActivateRacing(own != groups.end() ? "Custom Race" : "CustomWarzone");
+    };
+    const auto failed = [](const Backend::Error& error) {
+        MainMenu::isLoadingCustomWarzone = false;
+        OnBackendError(error);
+    };
+    MainMenu::isLoadingCustomWarzone =
+        Memory::Title_UID && Backend::ListMemberships(*Memory::Title_UID, answered, failed);
+}
+
+void RaceMenu::LoadCustomWarzone() {
+    OpenCustomTournaments([] { SwipePager::CurrentPage = CustomTournamentPage; });
+}
+
+void LeaveWaitingRoom() {
+    if (RaceCustomWarzone::IsWaitingForTournamentStart() && TournamentNameIn(Rooms().CurrentRoom()->name))
+        Rooms().LeaveRoom();
+}
+
+void LeaveCustomTournament(const Backend::EntityKey& tournament, Backend::OnError failed) {
+    const auto agreed = [](const Json&) {
+        LeaveWaitingRoom();
+        RaceCustomWarzone::ResetCustomRace();
+        CloseCustomLobby();
+    };
+    Backend::CallFunction("leaveCustomTournament", tournament, agreed, std::move(failed), Backend::RecordCall::AsEvent);
+}
+
+void CloseCustomLobby() {
+    if (MenuDriver::subMenus && Memory::GameScreen == "Profile" && Memory::GameSubScreen == "Custom Race")
+        MenuDriver::ActivateRacing("CustomWarzone");
+}
+
+}  // namespace kestrune
