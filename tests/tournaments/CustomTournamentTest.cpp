@@ -1,0 +1,240 @@
+// One game among entrants who only speak to the backend.
+#include "core/MenuDriver.h"
+#include "mainmenu/MainMenu.h"
+#include "online/rooms/RoomList.h"
+#include "platform/base/Strings.h"
+#include "platform/rooms/RoomClient.h"
+#include "support/BackendPlayer.h"
+#include "support/GameTest.h"
+#include "tournaments/RaceCustomWarzone.h"
+#include "tournaments/custom/Membership.h"
+#include "tournaments/custom/TournamentField.h"
+
+namespace kestrune {
+namespace {
+
+using Host = RaceCustomWarzone;
+
+constexpr double Poll = 10.5;  ///< seconds in which the group is read once
+
+class CustomTournament : public GameTest {
+protected:
+    void SetUp() override {
+        game.SetFps(10);
+        CreateAccount();
+        Play(fmt::format("grant CA {}\ngrant GO 100", 4000 - Memory::ModCash));
+        Play(R"(tap "WAR ZONE"
+                tap "Enter"
+                expect "Host A Tournament")");
+    }
+
+    void HostFor(int fee, bool gold = false) {
+        Host::hostRaceParameters.Wager = fee;
+        Host::hostRaceParameters.restrictions.SetGoldWager(gold);
+        game.Tap("HostRaceButton");
+    }
+
+    void AddEntrants(int count) {
+        const std::string name = FullTournamentName(Host::currentCustomTournamentID, Host::currentCustomTournamentName);
+        while (count-- > 0) {
+            auto& other = others.emplace_back(OwnServer().Connect(), fmt::format("Racer{}", others.size()));
+            other.SignUp();
+            Admin().Grant(other.id, Backend::Cash, 1000);
+            Admin().Grant(other.id, Backend::Gold, 10);
+            other.Run("joinCustomTournament", {{"id", other.name}, {"name", name}});
+        }
+    }
+
+    Backend::GroupObjects Group() { return others[0].ReadGroup(others[0].Groups().at(0).group); }
+    void Write(const std::string& object, const Json& value) {
+        ASSERT_FALSE(others[0].WriteGroup(Group(), object, value).error);
+    }
+    void Start() {
+        game.Expect("be started", Poll);
+        game.Tap("StartButton1");
+        game.Expect("is starting");
+    }
+    void WaitForRound(int round) {
+        game.WaitFor("no such round", [=] { return Memory::customTournamentRoundNumber == round; }, 20 * Poll);
+    }
+    size_t Creations() { return Admin().Events("createCustomTournament").size(); }
+
+    std::deque<Server::BackendPlayer> others;
+};
+
+TEST_F(CustomTournament, TakesTheFormsSettingsAndFeeAndShowsThePrizes) {
+    Play(R"(tap "Textfield"
+            type "Friday Night Fights At The Rock"
+            tap "Race Type   Heads Up"
+            tap "Race Type   Bracket"
+            tap "DelayBoxNumber" 2
+            tap "DelayBoxNumber" 2
+            tap "Location   Dragstrip"
+            drag 0.1 0.6 0.1 0.2
+            wait 20
+            tap "DelayBoxNumber" 3
+            tap "Fee Multiplier   x1"
+            expect "Entry Fee : $1,000"
+            tap "HostRaceButton"
+            expect "Waiting for 1" 11
+            expect "player to join")");
+    EXPECT_EQ(Memory::ModCash, 3000);
+    game.Wait(31);
+    EXPECT_EQ(Memory::ModCash, 3000);
+
+    AddEntrants(1);
+    Play(R"(expect "be started" 11
+            tap "Tournament Info"
+            expect "Friday Night Fights At Th"
+            expect "Race Type   Index 3.49"
+            expect "Location   The Rock"
+            expect "Winner : $1,000"
+            expect "Runner Up : $400"
+            expect "Semi Final : $100"
+            tap-at 0.5 0.4
+            expect-not "Runner Up")");
+}
+
+TEST_F(CustomTournament, AsksBeforeEveryGoldFeeAndNeedsEightEntrants) {
+    HostFor(10, true);
+    Play(R"(expect "Are you sure you want to purchase with gold?"
+            tap "No")");
+    Refuse("createCustomTournament");
+    game.Tap("HostRaceButton");
+    game.Tap("Yes");
+    game.Wait(1);
+    EXPECT_EQ(Creations(), 0u);
+
+    const int gold = Memory::GetGold();
+    game.Tap("HostRaceButton");
+    game.Tap("Yes");
+    game.Expect("Waiting for 7", Poll);
+    EXPECT_EQ(Memory::GetGold(), gold - 10);
+    AddEntrants(6);
+    game.Expect("player to join", Poll);
+    AddEntrants(9);
+    WaitForRound(1);  // a full ladder starts by itself
+}
+
+TEST_F(CustomTournament, IsNotMadeByABadAnswerNorTwiceByADoubleTap) {
+    for (const Json& answer : {Json(), Json{{"code", 1234}}, Json{{"code", 99}, {"id", Backend::EntityKey{"1", "group"}}}}) {
+        OwnServer().intercept = [&](const Backend::Request& request) -> std::optional<Backend::Answer> {
+            if (!Contains(request.body, "createCustom")) return {};
+            return Backend::Answer{.result = answer};
+        };
+        HostFor(1000);
+        game.Wait(0.5);
+        EXPECT_EQ(Memory::ModCash, 4000);
+        EXPECT_FALSE(Rooms().InRoom());
+    }
+    int requests = 0;
+    OwnServer().intercept = [&](const Backend::Request& request) -> std::optional<Backend::Answer> {
+        requests += Contains(request.body, "createCustom");
+        return {};
+    };
+    Host::CreateTournament(Host::hostRaceParameters);
+    Host::CreateTournament(Host::hostRaceParameters);
+    game.Expect("Tournament Info");
+    OwnServer().intercept = nullptr;
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(CustomTournament, OffersTheStoreForATooDearFeeAndNothingForAForgedRoom) {
+    MainMenu::PrepareDisplayPopUpDialog({.name = "12xyCForged"});
+    EXPECT_FALSE(MainMenu::isDisplayingPopUpDialog);
+
+    MainMenu::PrepareDisplayPopUpDialog({.name = "1234CFriday", .wager = 5000});
+    game.Frame();
+    EXPECT_TRUE(std::ranges::count(game.VisibleWidgets(), "<color=#ff0000>Entry Fee : $5,000 Cash</color>", &Widget::text));
+    EXPECT_FALSE(game.FindButton("Yes"));
+    game.TapAt({0.5f, 0.25f});
+    EXPECT_TRUE(game.FindButton("Add Cash"));
+    game.TapAt({0.5f, 0.17f});
+    EXPECT_FALSE(game.FindButton("Add Cash"));
+}
+
+TEST_F(CustomTournament, IsFoundAgainUnlessThePlayerHasMovedOn) {
+    HostFor(1000);
+    game.Expect("Waiting for 1", Poll);
+    OpenCustomTournaments();
+    MenuDriver::ActivateOther("Main");
+    MenuDriver::UpdateGameSubScreen("");
+    game.Wait(1);
+    EXPECT_EQ(Memory::GameScreen, "Main");
+
+    Play(R"(tap "CustomTournamentFilling"
+            expect "player to join" 11
+            tap "LeaveButton"
+            expect "Host A Tournament")");
+    EXPECT_FALSE(Rooms().InRoom());
+    EXPECT_EQ(StoredBalances().cash, 4000);
+}
+
+TEST_F(CustomTournament, PaysAChampionByByesOnceAndOnlyWhenTheGoldIsTaken) {
+    HostFor(10, true);
+    game.Tap("Yes");
+    game.Expect("Tournament Info");
+    const int gold = Memory::GetGold();
+    AddEntrants(7);
+    Start();
+    WaitForRound(2);
+    EXPECT_FALSE(Rooms().InRoom());
+    EXPECT_EQ(Group().objects["pos"][7], "265");
+
+    Json positions = Group().objects["pos"], status = Group().objects["status"];
+    positions[0] = 16 + (0b1111 << 8);
+    status["rd"] = 5;
+    Write("pos", positions);
+    Write("status", status);
+    WaitForRound(5);
+    OwnServer().intercept = [](const Backend::Request& request) -> std::optional<Backend::Answer> {
+        Memory::BackendServiceNotAvail |= Contains(request.body, "CustomPaid");
+        return {};
+    };
+    game.Wait(Poll);
+    EXPECT_FALSE(Memory::customTournamentPaid);
+
+    OwnServer().intercept = nullptr;
+    Memory::BackendServiceNotAvail = false;
+    game.Wait(2 * Poll);
+    EXPECT_EQ(StoredBalances().gold, gold + 40);
+    Memory::customSeries = {};  // as after a restart
+    game.Wait(3 * Poll);
+    EXPECT_EQ(StoredBalances().gold, gold + 40);
+}
+
+TEST_F(CustomTournament, KeepsAnUnwrittenResultWhileGrantingByes) {
+    HostFor(0);
+    game.Expect("Tournament Info");
+    AddEntrants(8);
+    Start();
+    Memory::customTournament.reset();  // as after a restart
+    Memory::customTournamentRoundNumber = 1;
+    Memory::customTournamentStatistic->SetEliminated(true);
+    game.Wait(3 * Poll);
+    const TournamentField field(Group());
+    EXPECT_TRUE(field.stats[0].Eliminated());
+    for (int entrant = 1; entrant < 9; ++entrant) EXPECT_EQ(field.stats[entrant].HasWon(1), entrant < 7) << entrant;
+    game.Expect("eliminated!");
+}
+
+TEST(TournamentField, CountsAListThatDoesNotParseAsMissing) {
+    const auto entrants = [](const Json& positions) {
+        return TournamentField({.objects = {{"players", {"Ann", "Bob"}}, {"pos", positions}}}).Entrants("Ann").size();
+    };
+    EXPECT_EQ(entrants({16, "15", 14}), 2u);
+    EXPECT_EQ(entrants(Json::array({"16"})), 1u);
+    for (const Json& damaged : {Json{16, "x"}, Json{16, 1ll << 40}, Json("16"), Json()}) EXPECT_EQ(entrants(damaged), 0u);
+}
+
+TEST(CustomTournamentsEnd, ComesADayAfterItsCreationOr24MinutesAfterItsStart) {
+    EXPECT_FALSE(Host::IsCustomTournamentOver(0, 1)) << "while the time is unknown";
+    Memory::ServerTime = 100'000;
+    for (const auto& [round, lifetime] : {std::pair(0, 86'400), std::pair(1, 1440)}) {
+        EXPECT_FALSE(Host::IsCustomTournamentOver(100'000 - lifetime, round));
+        EXPECT_TRUE(Host::IsCustomTournamentOver(100'000 - lifetime - 1, round));
+    }
+}
+
+}  // namespace
+}  // namespace kestrune

@@ -1,0 +1,126 @@
+#include "core/MenuDriver.h"
+#include "header/Header.h"
+#include "mainmenu/MainMenu.h"
+#include "support/GameTest.h"
+#include "tournaments/ladder/Ladder.h"
+
+namespace kestrune {
+namespace {
+
+class WarZonePages : public GameTest {
+protected:
+    void SetUp() override {
+        CreateAccount();
+        game.Tap("WAR ZONE");
+    }
+
+    /// In the style that begins so, from the top; those of one row from the left.
+    std::vector<std::string> Texts(std::string_view style) {
+        auto widgets = game.VisibleWidgets();
+        std::ranges::stable_sort(widgets, {}, [](auto* w) { return std::pair(w->ScreenRect().y, w->ScreenRect().x); });
+        std::vector<std::string> texts;
+        for (const Widget* widget : widgets)
+            if (widget->style && widget->style->name.starts_with(style)) texts.push_back(widget->text);
+        return texts;
+    }
+
+    /// Shown at once, and until the next poll.
+    void ShowStatus(const std::string& status) {
+        Memory::RaceStatus = status;
+        game.Frame();
+    }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(WarZonePages, OfferWhatIsRunningToTheCarsThatMayEnter) {
+    Admin().ForceTournamentStatus("x275OPMQualifying");
+    game.Expect("Qualify - x275", 20);
+    EXPECT_EQ(Texts("Top10-Green"), (Lines{"8:05 pm - x275 Qualifying", "8:05 pm - Outlaw Pro Mod Qualifying"}));
+    game.Tap("Pro Mods Only");
+    EXPECT_EQ(Memory::GameSubScreen, "");
+
+    const auto body = [](bool (*isOfKind)(int)) {
+        int id = 1;
+        while (!isOfKind(id)) ++id;
+        return id;
+    };
+    const struct {
+        const char* status;
+        int body;
+        Lines slots;
+    } cases[] = {
+        {"x275OPMRace", body(Memory::IsSteelBody), {"Race - x275", "Pro Mod Only"}},
+        {"USRvWQualifying", body(Memory::IsProMod), {"No Pro Mods", "Qualify - RvW"}},
+        {"IndexODRRace", body(Memory::IsRoadster), {"Race - Index", "No Roadsters"}},
+        {"BracketNTRace", body(Memory::IsFDragster), {"Race - Bracket", "No Dragsters"}},
+        {"QualifyingFinished", body(Memory::IsSteelBody), {}},
+    };
+    for (auto [status, id, slots] : cases) {
+        Memory::VehicleID = Build::Body.With(Memory::VehicleID, id);
+        ShowStatus(status);
+        slots.insert(slots.begin(), "Standings");
+        slots.push_back("Enter");
+        EXPECT_EQ(Texts("PartsButton"), slots) << status;
+    }
+}
+
+TEST_F(WarZonePages, LeaveAnOutdatedGameOnlyTheHourlyBracket) {
+    Memory::IsTournamentAuthorized = false;
+    ShowStatus("BracketNTQualifying");
+    EXPECT_EQ(Texts("PartsButton"), (Lines{"Standings", "UPDATE TO RACE", "UPDATE TO RACE"}));
+    ShowStatus("BracketRace");
+    EXPECT_EQ(Texts("Top10-Green"), Lines{"Hourly - Bracket Eliminations"});
+    game.Tap("Race - Bracket");
+    EXPECT_EQ(Memory::GameSubScreen, "Bracket Race");
+}
+
+TEST_F(WarZonePages, ListThePointsUnderCleanedNames) {
+    MainMenu::NXPoints = {{"Ren\u00e9e ABCDEFGHIJKL", 1234567}};
+    MainMenu::RvWPoints = {{"Bo", 400}};
+    game.Tap("Standings");
+    EXPECT_EQ(Texts("Heading"), (Lines{"World Championship Points", "Series Ends Every Sunday 7pm EST", "Bracket",
+                                       "Index", "x275", "N/X", "U/S"}));
+    EXPECT_EQ(Texts("Top10"), Lines{"Rene ABCDEFGH"});
+    EXPECT_TRUE(game.Shows("1234567"));
+    game.Tap("RightArrow");
+    EXPECT_TRUE(game.Shows("1/8 Mile Radial vs World"));
+    EXPECT_EQ(Texts("Top10"), Lines{"Bo"});
+    game.Tap("RightArrow");
+    EXPECT_EQ(Memory::GameSubScreen, "Points1");
+}
+
+TEST_F(WarZonePages, PutEachWinnerLevelWithHisPair) {
+    MenuDriver::ActivateRacing("ODR Race");
+    Memory::rightRoundPlacements = {
+        {{1, "Ace"}, {16, "ABCDEFGHIJKLMNOP"}, {9, "Nine"}, {14, "Fourteen"}}, {{1, "R2a"}, {8, "R2b"}, {3, "R2c"}},
+        {{1, "R3a"}, {3, "R3b"}},  {{1, "R4a"}, {2, "R4b"}}, {{1, "Champ"}}};
+    game.Frame();
+    Lines names = Texts("TournamentText");
+    std::erase(names, "");
+    EXPECT_EQ(fmt::to_string(fmt::join(names, " ")),
+              "1 <color=green>Ace</color> 2 R2a 16 ABCDEFGHIJKL 15 R3a 9 Nine 10 R2b R4a 8 7 5 6 R4b 12 11 R3b 13 "
+              "Fourteen 14 R2c 4 3");
+    EXPECT_TRUE(game.Shows("Champ!"));
+    EXPECT_TRUE(game.Shows("Outlaw Drag Radial"));
+}
+
+TEST_F(WarZonePages, FlashABadgeThatLeadsACompetitorBackToHisRound) {
+    MenuDriver::ActivateMain("GarageMyCar");
+    game.Wait(0.5);
+    EXPECT_EQ(Texts("TitleRed").size(), 1u);
+
+    MainMenu::isRightTournamentCompetitor = Memory::ActivateCustomTournamentStatusHeader = true;
+    Memory::rightTournamentRoundNumber = 3;
+    ShowStatus("IndexODRRace");
+    game.Tap("ODRTournamentRound3" + std::string(Header::buttonToUse == "-G" ? "-Y" : "-G"));
+    EXPECT_EQ(Memory::GameScreen, "Profile");
+    EXPECT_EQ(Memory::GameSubScreen, "ODR Race");
+
+    Memory::rightTournamentStatistic.emplace().SetEliminated(true);
+    game.Frame();
+    EXPECT_TRUE(game.FindButton("CustomTournamentFilling"));
+}
+
+}  // namespace
+}  // namespace kestrune
