@@ -50,7 +50,7 @@ void Header::OnFrame() {
     }
     StatisticsUpload::SendChanges();
     StepRoundClock();
-    StepTournament();
+    if (Memory::GameSubScreen == "Custom Race") CalculatePrizePool();
     StepScrolling();
     StepHelpAnimations();
 }

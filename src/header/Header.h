@@ -37,6 +37,9 @@ public:
     static inline float onlineVersion = 0;                   ///< as the backend announces it
     static inline bool invalidOnlineGameVersion = false;     ///< that is newer than this game
 
+    bool displayInfoPopUpDialog = false;  ///< of a custom tournament
+    float loadingTimer = 0;  ///< 0 to 3 s, for its waiting dots
+
     static int GetScaledFontSize(int baseFontSize);
     /// Computes `Memory::Horsepower` from the current build.
     static void Dyno();
@@ -87,10 +90,12 @@ private:
     void StepHelpAnimations();
 
     // These are in tournaments/.
-    void StepTournament();
+    void CalculatePrizePool();
+    void DrawTournamentInfoPopUpDialog(Gui& gui);
     bool DrawBracketPage(Gui& gui);
     void DrawHeaderStatus(Gui& gui);
 
+    std::vector<int> customTournamentPayouts;  ///< by place
     double CurrencyUpdateTime = 0;                 ///< the real time of the next refresh
     Vec2 scrollPosition;                           ///< of the help and licence pages
     float TouchScroll = 0;                         ///< their glide, in pixels a GUI event

@@ -16,6 +16,7 @@ namespace kestrune {
 
 class ScreenKeyboard;
 struct ListedRace;
+struct RaceRoomParameters;
 
 /// The home screen, the dealership, and the pop-up through which any screen speaks to the player.
 class MainMenu : public Component, public GoldPurchaseDialog {
@@ -54,6 +55,9 @@ public:
 
     /// Asks whether to join a listed custom tournament.
     static void PrepareDisplayPopUpDialog(const ListedRace& tournament);
+    static void DisplayPopUpDialogBox(Gui& gui, const RaceRoomParameters& roomParams);
+    /// Asks a host to confirm an entry fee in gold.
+    static void DisplayConfirmGoldEntryPopUp(Gui& gui, const RaceRoomParameters& roomParams);
 
     /// The ways into the dealership: the home screen's four, and a class rule that asks for a pro mod.
     enum class DealershipEntry { Picture, Button, Bar, Sale, ProMods };

@@ -10,14 +10,14 @@
 #include "race/modes/RacePanel.h"
 #include "race/modes/RaceScreenGUIStyles.h"
 #include "tournaments/custom/SettingTexts.h"
+#include "tournaments/state/Series.h"
 
 namespace kestrune {
 namespace {
 
 void DrawAccountHint(Gui& gui) {
-    if (!gui.Button(AtPanel(0.022f, 0.63f, 0.18f, 0.08f), "PopUpCWLogInMessage",
-                    Tr("Create account to\nparticipate in tournaments")))
-        return;
+    const std::string hint = Tr("Create account to\nparticipate in tournaments");
+    if (!gui.Button(AtPanel(0.022f, 0.63f, 0.18f, 0.08f), "PopUpCWLogInMessage", hint)) return;
     Memory::GameSubScreen.clear();
     MenuDriver::ActivateSub("AccountsMain");
 }
@@ -33,12 +33,46 @@ void DrawHostButton(Gui& gui, RaceRoomParameters& settings) {
     }
     if (RaceMenu::IsFlashingText(gui)) return;
     if (!CanAffordEntryFee(settings))
-        return gui.Label(StartButtonArea(), "BodyTextCenterRed", Tr(fmt::format("Not Enough {}", CurrencyName(settings))));
-    if (!RaceCustomWarzone::CanRunThisTournament()) return warn(0.645f, "Tournaments Unavailable");
-    if (Memory::LoggedIn != 1 || Memory::SignedUp != 1) return DrawAccountHint(gui);
+        return gui.Label(StartButtonArea(), "BodyTextCenterRed", Tr("Not Enough " + CurrencyName(settings)));
+    if (!RaceCustomWarzone::CanRunThisTournament())
+        return warn(0.645f, "Tournaments Unavailable");
+    if (!MayTakePartInTournaments()) return DrawAccountHint(gui);
     if (!gui.Button(StartButtonArea(), "HostRaceButton")) return;
     settings.lobbyOptions.SetPin(RaceMenu::PinNumberToString(RoomList::pin));
     RaceCustomWarzone::CreateTournament(settings);
+}
+
+void DrawFilters(Gui& gui) {
+    const std::pair<bool*, std::string_view> filters[] = {{&Memory::ShowAllRaces, "Show All"}, {&Memory::ShowOpenOnly, "Open Only"}, {&Memory::ShowPinFilterList, "Pin Filter"}};
+    for (float x = 0.58f; const auto& [chosen, caption] : filters) {
+        const bool on = gui.Toggle(OptionAt(x, 0.12f), "OptionButton", *chosen);
+        if (gui.Button(At(x + 0.02f, 0.12f, 0.1f, 0.04f), "TitleText", Tr(caption)) || on) {
+            for (const auto& each : filters) *each.first = each.first == chosen;
+        }
+        x += 0.12f;
+    }
+}
+
+void DrawRestrictedNotice(Gui& gui) {
+    constexpr std::array Lines{"Please Contact Support To Convert Your Garage", "In Order To Play Online",
+                               "Click On Account On The Title Screen"};
+    for (float y = 0.38f; const char* line : Lines) {
+        gui.Label(BesidePanel(0.244f, y, 0.71f, 0.07f), "BodyTextCenterRed", Tr(line));
+        y += 0.065f;
+    }
+}
+
+void DrawJoinPanel(Gui& gui) {
+    gui.Label(BesidePanel(0.224f, 0.075f, 0.764f, 0.66f), "Border");
+    gui.Label(BesidePanel(0.234f, 0.185f, 0.744f, 0.54f), "Checkered");
+    gui.Label(At(0.21f, 0.1f, 0.2f, 0.12f).Moved(Memory::OffsetLeft / 2, 0), "TitleText", Tr("Join A Race"));
+    gui.Label(BesidePanel(0.244f, 0.162f, 0.724f, 0.04f), "HorizontalLine");
+    DrawFilters(gui);
+    gui.Label(BesidePanel(0.224f, 0.67f, 0.764f, 0.12f), "TitleText",
+              Tr("Custom Tournament Payouts : Winner - 50%, Runner-Up - 20%, Semi-finals - 5%"));
+    if (Memory::isRestricted) return DrawRestrictedNotice(gui);
+    if (!MainMenu::isDisplayingPopUpDialog && !RaceCustomWarzone::isDisplayingConfirmGoldEntryPopUp)
+        RoomList::CreateList(gui, RoomType::CustomWarzone);
 }
 
 }  // namespace
@@ -51,10 +85,7 @@ void RaceCustomWarzone::OnGui(Gui& gui) {
     DrawPanelNote(gui, 0.09f, "Host A Tournament", "TitleText");
     DrawHostButton(gui, hostRaceParameters);
     DrawHostPanel(gui);
-
-    JOINPANEL
-    gui.Label(BesidePanel(0.224f, 0.67f, 0.764f, 0.12f), "TitleText",
-              Tr("Custom Tournament Payouts : Winner - 50%, Runner-Up - 20%, Semi-finals - 5%"));
+    DrawJoinPanel(gui);
     if (MainMenu::isDisplayingPopUpDialog) MainMenu::DisplayPopUpDialogBox(gui, clientRaceParameters);
     if (isDisplayingConfirmGoldEntryPopUp) MainMenu::DisplayConfirmGoldEntryPopUp(gui, hostRaceParameters);
 }

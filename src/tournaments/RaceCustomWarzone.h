@@ -29,7 +29,7 @@ public:
     static inline std::array<int, 4> entryFee{};  ///< its digits, before the multiplier
     static inline DialDigits indexDial = DefaultIndex;
     static inline bool isDisplayingConfirmGoldEntryPopUp = false;
-    static inline bool confirmedGoldEntry = false;  ///< for the next request only
+    static inline bool confirmedGoldEntry = false;  ///< for one request only
 
     /// The player sits in a custom tournament's waiting room or in one of its round rooms.
     static bool IsWaitingForTournamentStart() {

@@ -47,6 +47,7 @@
 #include "store/AdsManagerV2.h"
 #include "store/GoldMenu.h"
 #include "tournaments/Profile.h"
+#include "tournaments/RaceCustomWarzone.h"
 
 namespace kestrune {
 namespace {
@@ -99,6 +100,7 @@ void AddSubScreens(Object& holder) {
     holder.AddDisabled<RacePracticeBasic>();
     holder.AddDisabled<RaceCareer>();
     holder.AddDisabled<Profile>();
+    holder.AddDisabled<RaceCustomWarzone>();
     holder.AddDisabled<TimeTicket>();
     holder.AddDisabled<TimeTicketBasicGameScreen>();
 

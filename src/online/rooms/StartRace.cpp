@@ -11,6 +11,7 @@
 #include "platform/scene/Time.h"
 #include "tournaments/Profile.h"
 #include "tournaments/RaceCustomWarzone.h"
+#include "tournaments/custom/Membership.h"
 
 namespace kestrune::StartRace {
 namespace {
@@ -40,11 +41,9 @@ enum class Hosting { Race, WaitingRoom };
 /// Signs the room with the host's colours and tag, and returns what it is created with.
 RoomOptions PrepareToHost(RaceRoomParameters& parameters, Hosting hosting) {
     Rooms().SetSceneFollowing(hosting == Hosting::Race);
-    parameters.lobbyOptions.SetNameColor(OwnNameColor());
-    parameters.lobbyOptions.SetTagColor(Memory::TeamTagColor);
+    SignAsHost(parameters);
     // A race cannot be joined from the list until its host's scene runs.
     parameters.lobbyOptions.SetRoomFull(hosting == Hosting::Race);
-    parameters.TeamTag = Memory::TeamTag;
     ApplySettings(parameters, true, parameters.RoomName);
     return GetStandardRoomOptions(parameters);
 }
@@ -70,24 +69,11 @@ bool TakesOwnDialIn(const RaceRoomParameters& parameters) {
     }
 }
 
-/// The server has charged the fee already; this only makes the shown balance follow.
-void MirrorEntryFee(const RaceRoomParameters& tournament) {
-    if (tournament.restrictions.IsGoldWager()) {
-        Memory::CipherGold(Memory::GetGold() - tournament.Wager);
-        Memory::UpdateGoldDisplay();
-    } else {
-        Memory::ModCash -= tournament.Wager;
-        Memory::ModCashOld = Memory::ModCash;
-    }
-}
-
 void ShowTournamentList() { MenuDriver::ActivateRacing("CustomWarzone"); }
 
 void EnterCustomTournament(const Json& result, const std::string& name) {
-    const Json key = ParseJson(Backend::TextOf(result)).value_or(Json());
-    const Backend::EntityKey group{Read<std::string>(key, "Id").value_or(""),
-                                   Read<std::string>(key, "Type").value_or("")};
-    if (group.id.empty() || group.type != "group") return ShowTournamentList();
+    const auto group = GroupKeyOf(result);
+    if (!group) return ShowTournamentList();
 
     Memory::customTournament = group;
     MenuDriver::ActivateRacing("Custom Race");
@@ -126,6 +112,12 @@ void CreateCustomTournament(RaceRoomParameters parameters) {
     Rooms().CreateRoom(parameters.RoomName, PrepareToHost(parameters, Hosting::WaitingRoom));
 }
 
+void SignAsHost(RaceRoomParameters& parameters) {
+    parameters.lobbyOptions.SetNameColor(OwnNameColor());
+    parameters.lobbyOptions.SetTagColor(Memory::TeamTagColor);
+    parameters.TeamTag = Memory::TeamTag;
+}
+
 bool JoinRace(RaceRoomParameters parameters, const std::string& name) {
     LobbyViewableParameters& options = parameters.lobbyOptions;
     if (options.RoomType() == RoomType::CustomWarzone) {
@@ -148,6 +140,16 @@ void JoinCustomTournament(const RaceRoomParameters& roomParams, const std::strin
         "joinCustomTournament", request, [name](const Json& result) { EnterCustomTournament(result, name); },
         [](const Backend::Error&) { ShowTournamentList(); }, Backend::RecordCall::AsEvent);
     if (!sent) ShowTournamentList();
+}
+
+void MirrorEntryFee(const RaceRoomParameters& tournament) {
+    if (tournament.restrictions.IsGoldWager()) {
+        Memory::CipherGold(Memory::GetGold() - tournament.Wager);
+        Memory::UpdateGoldDisplay();
+    } else {
+        Memory::ModCash -= tournament.Wager;
+        Memory::ModCashOld = Memory::ModCash;
+    }
 }
 
 void PrepareSoloRun(Location track, Lane lane, const std::string& loadingText) {

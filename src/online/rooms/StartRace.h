@@ -19,10 +19,15 @@ void JoinOrCreateRace(RaceRoomParameters parameters);
 /// The room in which a custom tournament's field gathers. It loads no scene.
 void CreateCustomTournament(RaceRoomParameters parameters);
 
+/// Gives a room the player's colours and team tag.
+void SignAsHost(RaceRoomParameters& parameters);
+
 /// Joins a listed room, in the lane that its host did not take. False for a custom tournament, which the backend has
 /// to admit the player to first.
 bool JoinRace(RaceRoomParameters parameters, const std::string& name);
 void JoinCustomTournament(const RaceRoomParameters& roomParams, const std::string& name);
+/// The server has charged the fee already; this only makes the shown balance follow.
+void MirrorEntryFee(const RaceRoomParameters& tournament);
 
 /// Sets up a recorded run as the host of a room for one: a licence test, a career round, a list or qualifying pass.
 void PrepareSoloRun(Location track, Lane lane, const std::string& loadingText);

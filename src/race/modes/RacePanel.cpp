@@ -10,6 +10,18 @@ Rect AtPanel(float x, float y, float width, float height) {
     return At(x, y, width, height).Moved(Memory::OffsetLeft, 0);
 }
 
+Rect BesidePanel(float x, float y, float width, float height) {
+    Rect rect = AtPanel(x, y, width, height);
+    rect.width -= static_cast<float>(Memory::OffsetLeft);
+    return rect;
+}
+
+Rect OptionAt(float x, float y) {
+    Rect rect = At(x, y, 0, 0.04f);
+    rect.width = rect.height;
+    return rect;
+}
+
 bool DrawPanelFrame(Gui& gui, std::string_view title, float titleX) {
     gui.Label(PanelArea(), "Border");
     gui.Label(AtPanel(titleX, 0.09f, 0.2f, 0.12f), "TitleText", Tr(title));

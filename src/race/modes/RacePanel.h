@@ -12,6 +12,11 @@ namespace kestrune {
 /// `At`, moved right by `Memory::OffsetLeft`.
 Rect AtPanel(float x, float y, float width, float height);
 
+/// The same for what stands to the right of the panel, whose right edge stays put.
+Rect BesidePanel(float x, float y, float width, float height);
+/// The square of a radio button.
+Rect OptionAt(float x, float y);
+
 inline Rect PanelArea() { return AtPanel(0.012f, 0.075f, 0.2f, 0.66f); }
 /// Where a start button goes, or the warning in its place.
 inline Rect StartButtonArea() { return AtPanel(0.022f, 0.63f, 0.18f, 0.075f); }

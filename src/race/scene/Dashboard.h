@@ -37,6 +37,7 @@ public:
     static void ProcessTournamentPayouts(bool roundCompletedInTime);
     /// Pays a place in the official tournament with this round key ("Bracket Race" ...), unless its series is paid.
     static void RacePayout(std::string_view roundKey, int place);
+    static void CustomRacePayout(int place);
     static int CalculateCustomGoldWinnings(int roundFinish);
     static int CalculateCustomCashWinnings(int roundFinish);
 

@@ -21,6 +21,12 @@ struct ClassTexts {
     bool spellsRoundsOut = false;  ///< "Semi Finals!" rather than "Semis!"
 };
 
+/// How the schedule, the ladder and the standings name a class.
+struct ClassLabels {
+    std::string_view title, onButton;
+    std::string_view pointsTitle, pointsSubtitle;
+};
+
 /// One of the ten classes of the official tournaments.
 struct TournamentClass {
     std::string_view name;  ///< its mode keys are this with " Qualifying" or " Race"
@@ -32,6 +38,7 @@ struct TournamentClass {
     int* points;
     std::array<Prize, 5> prizes;  ///< by place - 1
     ClassTexts shown;
+    ClassLabels listed;
 
     bool TakesAnyCar() const { return racingClass == 0; }
     std::string RaceScreen() const { return std::string(name) + " Race"; }

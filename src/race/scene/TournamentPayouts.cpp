@@ -23,6 +23,8 @@ constexpr float CustomShares[] = {0, 0, 0, 0.05f, 0.2f, 0.5f};
 
 /// A prize has a cash permit of its own, so that the run's round money can still be paid.
 bool Credit(Prize prize) {
+    // The wallet would refuse the gold and yet send it later, on top of the next claim's.
+    if (prize.gold > 0 && Memory::BackendServiceNotAvail) return false;
     const bool permit = std::exchange(Dashboard::bDashAwake, true);
     const bool paid =
         (prize.gold <= 0 || Memory::AddGold(prize.gold)) && (prize.cash <= 0 || Memory::AddCash(prize.cash));
@@ -95,6 +97,8 @@ void Dashboard::RacePayout(std::string_view roundKey, int place) {
     // The backend sums points, so they come with the prize and never with a second claim.
     if (PayPlace(roundKey, entry->prizes[place - 1])) *entry->points = PointsPerPlace * place;
 }
+
+void Dashboard::CustomRacePayout(int place) { PayPlace("Custom Race", CustomPrize(place)); }
 
 int Dashboard::CalculateCustomGoldWinnings(int roundFinish) { return CustomPrize(roundFinish).gold; }
 int Dashboard::CalculateCustomCashWinnings(int roundFinish) { return CustomPrize(roundFinish).cash; }

@@ -6,7 +6,7 @@
 #include "race/modes/RacePanel.h"
 #include "race/timing/Options.h"
 #include "tournaments/ladder/Ladder.h"
-#include "tournaments/pages/ClassTexts.h"
+#include "race/scene/TournamentClasses.h"
 
 namespace kestrune {
 namespace {
@@ -131,7 +131,7 @@ bool Header::DrawBracketPage(Gui& gui) {
     gui.Label(BesidePanel(0.224f, 0.075f, 0.764f, 0.66f), "Border");
     gui.Label(BesidePanel(0.234f, 0.085f, 0.744f, 0.64f), "Checkered");
     const TournamentClass* official = TournamentClassOf(mode);
-    if (official) gui.Label(AtPanel(TitleX(*official), 0.05f, 0.2f, 0.12f), "BodyText", Tr(TextsOf(*official).title));
+    if (official) gui.Label(AtPanel(TitleX(*official), 0.05f, 0.2f, 0.12f), "BodyText", Tr(official->listed.title));
     gui.Label(At(0.61f, 0.05f, 0.2f, 0.12f), "BodyText", Tr("*** 3 Minute Cooldown Between Rounds!!! ***"));
     DrawTournamentBracket(gui, SeriesOfRound(mode).roundPlacements);
     if (!official) DrawTournamentInfoPopUpDialog(gui);

@@ -7,7 +7,7 @@
 #include "platform/base/Strings.h"
 #include "race/modes/RacePanel.h"
 #include "tournaments/custom/Membership.h"
-#include "tournaments/pages/ClassTexts.h"
+#include "race/scene/TournamentClasses.h"
 #include "tournaments/pages/StandingsPage.h"
 #include "tournaments/state/Schedule.h"
 
@@ -63,7 +63,7 @@ void DrawEntry(Gui& gui, const TournamentClass& entry, const Phase& phase) {
     const Rect slot = At(entry.series == TournamentSeries::left ? 0.26f : 0.54f, 0.61f, 0.15f, 0.072f);
     if (!refusal->empty()) {
         gui.Button(slot, "PartsButton", Tr(*refusal));
-    } else if (gui.Button(slot, "PartsButton", Tr(fmt::format("{} - {}", phase.verb, TextsOf(entry).onButton)))) {
+    } else if (gui.Button(slot, "PartsButton", Tr(fmt::format("{} - {}", phase.verb, entry.listed.onButton)))) {
         if (phase.isLadder) {
             Memory::ClearTournamentState();
             Header::GetServerTimeStamp();
@@ -77,7 +77,7 @@ void DrawScheduleCell(Gui& gui, const TournamentClass& entry, const Phase& phase
     const bool running = phase.runningClass(Memory::RaceStatus, entry.series) == &entry;
     const std::string time = hourly ? "Hourly" : fmt::format("{}:{} pm", FirstHour + hour, phase.minute);
     gui.Label(ListRow(entry.series == TournamentSeries::left ? 0.23f : 0.5f, 2 * hour + phase.isLadder),
-              running ? "Top10-Green" : "Top10", Tr(fmt::format("{} - {} {}", time, TextsOf(entry).title, phase.title)));
+              running ? "Top10-Green" : "Top10", Tr(fmt::format("{} - {} {}", time, entry.listed.title, phase.title)));
     if (running && (hourly || MayEnterDaily())) DrawEntry(gui, entry, phase);
 }
 

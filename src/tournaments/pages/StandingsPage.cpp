@@ -6,7 +6,7 @@
 #include "platform/device/Screen.h"
 #include "platform/text/RichText.h"
 #include "tournaments/ladder/Boards.h"
-#include "tournaments/pages/ClassTexts.h"
+#include "race/scene/TournamentClasses.h"
 
 namespace kestrune {
 namespace {
@@ -15,7 +15,7 @@ constexpr int RankCount = 10;
 constexpr size_t NameLength = 13;
 constexpr float ColumnPitch = 0.195f;
 
-std::string ShownName(std::string name) {
+std::string CleanName(std::string name) {
     std::erase_if(name, [](char c) { return c < ' ' || c > '~'; });
     return EscapeTags(name.substr(0, NameLength));
 }
@@ -24,15 +24,15 @@ void DrawColumn(Gui& gui, const TournamentClass& entry, float left) {
     const auto cell = [left](float x, int rank, float width) {
         return At(left + x, 0.22f + 0.038f * static_cast<float>(rank), width, 0.05f);
     };
-    const ClassTexts& texts = TextsOf(entry);
-    const bool isAbbreviation = entry.racingClass != 0;
+    const ClassLabels& texts = entry.listed;
+    const bool isAbbreviation = !entry.TakesAnyCar();
     gui.Label(At(left + 0.02f, 0.138f, 0.18f, 0.589f), "BasicButton");
     gui.Label(At(left + 0.02f, 0.145f, 0.18f, 0.27f), "Heading",
               isAbbreviation ? std::string(texts.pointsTitle) : Tr(texts.pointsTitle));
     gui.Label(At(left + 0.03f, 0.195f, 0.16f, 0.05f), "News", Tr(texts.pointsSubtitle));
     for (int rank = 1; rank <= RankCount; ++rank) gui.Label(cell(0.0125f, rank, 0.05f), "News", fmt::format("{}.", rank));
     for (int rank = 1; const auto& [name, points] : PointsBoard(entry)) {
-        gui.Label(cell(0.05f, rank, 0.16f), "Top10", ShownName(name));
+        gui.Label(cell(0.05f, rank, 0.16f), "Top10", CleanName(name));
         gui.Label(cell(0.125f, rank++, 0.1f), "News", std::to_string(points));
     }
 }

@@ -15,16 +15,6 @@ namespace {
 constexpr double FirstRoundSeconds = 300;
 constexpr int ReadsAfterRoundChange = 2;
 
-/// Leaves `field` alone if the key is missing. False if its value is no number that fits.
-template <class Number>
-bool TakeNumber(const Json& status, const char* key, Number& field) {
-    if (!status.contains(key)) return true;
-    const std::optional<std::int64_t> number = WholeNumberOf(status[key]);
-    if (!number || !std::in_range<Number>(*number)) return false;
-    field = static_cast<Number>(*number);
-    return true;
-}
-
 void BeginRound(SeriesState& series) {
     const double length = Memory::GetRoundCooldownTime(series.roundNumber);
     Memory::resetTournamentTimes = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "core/Memory.h"
 
@@ -12,6 +13,16 @@ bool MayTakePartInTournaments();
 
 /// A JSON number or its decimal text, as the objects of a tournament's group hold them.
 std::optional<std::int64_t> WholeNumberOf(const Json& value);
+
+/// Leaves `field` alone if the key is missing. False if its value is no number that fits.
+template <class Number>
+bool TakeNumber(const Json& status, const char* key, Number& field) {
+    if (!status.contains(key)) return true;
+    const std::optional<std::int64_t> number = WholeNumberOf(status[key]);
+    if (!number || !std::in_range<Number>(*number)) return false;
+    field = static_cast<Number>(*number);
+    return true;
+}
 
 /// Begins a status update: counts the change delay down, takes "rd" and "rt", and on a round change restarts the
 /// series' clock. False if either is no number; the update then ends.

@@ -1,7 +1,0 @@
-#include "mainmenu/MainMenu.h"
-
-namespace kestrune {
-
-void MainMenu::DrawTournamentPages(Gui&) {}  // TODO
-
-}  // namespace kestrune
