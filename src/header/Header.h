@@ -38,7 +38,7 @@ public:
     static inline bool invalidOnlineGameVersion = false;     ///< that is newer than this game
 
     bool displayInfoPopUpDialog = false;  ///< of a custom tournament
-    float loadingTimer = 0;  ///< 0 to 3 s, for its waiting dots
+    float loadingTimer = 0;               ///< 0 to 3 s, for its waiting dots
 
     static int GetScaledFontSize(int baseFontSize);
     /// Computes `Memory::Horsepower` from the current build.
@@ -95,7 +95,7 @@ private:
     bool DrawBracketPage(Gui& gui);
     void DrawHeaderStatus(Gui& gui);
 
-    std::vector<int> customTournamentPayouts;  ///< by place
+    std::vector<int> customTournamentPayouts;      ///< by place
     double CurrencyUpdateTime = 0;                 ///< the real time of the next refresh
     Vec2 scrollPosition;                           ///< of the help and licence pages
     float TouchScroll = 0;                         ///< their glide, in pixels a GUI event

@@ -34,8 +34,7 @@ void DrawHostButton(Gui& gui, RaceRoomParameters& settings) {
     if (RaceMenu::IsFlashingText(gui)) return;
     if (!CanAffordEntryFee(settings))
         return gui.Label(StartButtonArea(), "BodyTextCenterRed", Tr("Not Enough " + CurrencyName(settings)));
-    if (!RaceCustomWarzone::CanRunThisTournament())
-        return warn(0.645f, "Tournaments Unavailable");
+    if (!RaceCustomWarzone::CanRunThisTournament()) return warn(0.645f, "Tournaments Unavailable");
     if (!MayTakePartInTournaments()) return DrawAccountHint(gui);
     if (!gui.Button(StartButtonArea(), "HostRaceButton")) return;
     settings.lobbyOptions.SetPin(RaceMenu::PinNumberToString(RoomList::pin));
@@ -43,7 +42,9 @@ void DrawHostButton(Gui& gui, RaceRoomParameters& settings) {
 }
 
 void DrawFilters(Gui& gui) {
-    const std::pair<bool*, std::string_view> filters[] = {{&Memory::ShowAllRaces, "Show All"}, {&Memory::ShowOpenOnly, "Open Only"}, {&Memory::ShowPinFilterList, "Pin Filter"}};
+    const std::pair<bool*, std::string_view> filters[] = {{&Memory::ShowAllRaces, "Show All"},
+                                                          {&Memory::ShowOpenOnly, "Open Only"},
+                                                          {&Memory::ShowPinFilterList, "Pin Filter"}};
     for (float x = 0.58f; const auto& [chosen, caption] : filters) {
         const bool on = gui.Toggle(OptionAt(x, 0.12f), "OptionButton", *chosen);
         if (gui.Button(At(x + 0.02f, 0.12f, 0.1f, 0.04f), "TitleText", Tr(caption)) || on) {

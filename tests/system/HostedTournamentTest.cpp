@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/Strings.h"
 #include "support/Player.h"
 #include "support/RealServer.h"
 #include "support/Scripts.h"
@@ -8,6 +9,13 @@ namespace kestrune {
 namespace {
 
 constexpr char Speed[] = "6";
+
+/// The total on the time slip: the run's bonuses and, in their last line, the prize.
+int Payout(Player& player, int prize) {
+    const std::string slip = player.Widgets();
+    EXPECT_TRUE(Contains(slip, fmt::format("\\n${}\"", prize))) << slip;
+    return std::stoi(slip.substr(slip.find('$', slip.find("Total $")) + 1));
+}
 
 TEST(HostedTournament, RunsToItsEndAndPaysTheFinalistsOnce) {
     RealServer server({"--speed", Speed});
@@ -19,7 +27,9 @@ TEST(HostedTournament, RunsToItsEndAndPaysTheFinalistsOnce) {
         ann.Finish();
         bob.Finish();
     };
-    const auto cashOf = [&](const char* name) { return server.Admin({"inventory", name}).at("balances").at("cash").get<int>(); };
+    const auto cashOf = [&](const char* name) {
+        return server.Admin({"inventory", name}).at("balances").at("cash").get<int>();
+    };
 
     const std::string toTheList = R"(grant CA 5000
         tap "WAR ZONE"
@@ -46,14 +56,20 @@ TEST(HostedTournament, RunsToItsEndAndPaysTheFinalistsOnce) {
 
     // Three rounds of byes lead to the final.
     const std::string enter = "expect \"START\" 900\ntap \"StartButton\"\n";
-    ann.Begin(enter + "pass 0.1\nwait 5");
-    bob.Begin(enter + "pass 0.9\nwait 5");
-    const Json finish = ann.Finish();
-    bob.Finish();
-    std::cout << finish << std::endl;
-    both("leave\nwidgets", "leave");
-    std::cout << ann.Widgets() << std::endl;
-    std::cout << cashOf("Ann") - opening << " " << cashOf("Bob") - opening << std::endl;
+    both(enter + "pass 0.1\nwait 5", enter + "pass 0.9\nwait 5");
+    both("leave\nexpect \"ANALYSIS\" 600", "leave\nexpect \"ANALYSIS\" 600");
+    const int annsCash = opening - 1000 + Payout(ann, 1000), bobsCash = opening - 1000 + Payout(bob, 400);
+
+    const char* toTheEnd = R"(tap "NextChangeIcon"
+                              expect "Completed" 600
+                              expect "Ann!" 600)";
+    both(toTheEnd, toTheEnd);
+    ann.Restart();
+    bob.Restart();
+    const char* pollsLater = "expect \"Buy New Car\" 600\nwait 35";
+    both(pollsLater, pollsLater);
+    EXPECT_EQ(cashOf("Ann"), annsCash);
+    EXPECT_EQ(cashOf("Bob"), bobsCash);
 }
 
 }  // namespace

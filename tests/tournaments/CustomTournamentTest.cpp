@@ -55,7 +55,8 @@ protected:
         game.Expect("is starting");
     }
     void WaitForRound(int round) {
-        game.WaitFor("no such round", [=] { return Memory::customTournamentRoundNumber == round; }, 20 * Poll);
+        game.WaitFor(
+            "no such round", [=] { return Memory::customTournamentRoundNumber == round; }, 20 * Poll);
     }
     size_t Creations() { return Admin().Events("createCustomTournament").size(); }
 
@@ -63,15 +64,18 @@ protected:
 };
 
 TEST_F(CustomTournament, TakesTheFormsSettingsAndFeeAndShowsThePrizes) {
-    Play(R"(tap "Textfield"
+    Play(R"(tap "TextField"
             type "Friday Night Fights At The Rock"
             tap "Race Type   Heads Up"
             tap "Race Type   Bracket"
             tap "DelayBoxNumber" 2
             tap "DelayBoxNumber" 2
             tap "Location   Dragstrip"
-            drag 0.1 0.6 0.1 0.2
-            wait 20
+            drag 0.1 0.6 0.1 0.3
+            drag 0.1 0.6 0.1 0.3
+            drag 0.1 0.6 0.1 0.3
+            drag 0.1 0.6 0.1 0.3
+            wait 10
             tap "DelayBoxNumber" 3
             tap "Fee Multiplier   x1"
             expect "Entry Fee : $1,000"
@@ -117,7 +121,8 @@ TEST_F(CustomTournament, AsksBeforeEveryGoldFeeAndNeedsEightEntrants) {
 }
 
 TEST_F(CustomTournament, IsNotMadeByABadAnswerNorTwiceByADoubleTap) {
-    for (const Json& answer : {Json(), Json{{"code", 1234}}, Json{{"code", 99}, {"id", Backend::EntityKey{"1", "group"}}}}) {
+    for (const Json& answer :
+         {Json(), Json{{"code", 1234}}, Json{{"code", 99}, {"id", Backend::EntityKey{"1", "group"}}}}) {
         OwnServer().intercept = [&](const Backend::Request& request) -> std::optional<Backend::Answer> {
             if (!Contains(request.body, "createCustom")) return {};
             return Backend::Answer{.result = answer};
@@ -145,7 +150,8 @@ TEST_F(CustomTournament, OffersTheStoreForATooDearFeeAndNothingForAForgedRoom) {
 
     MainMenu::PrepareDisplayPopUpDialog({.name = "1234CFriday", .wager = 5000});
     game.Frame();
-    EXPECT_TRUE(std::ranges::count(game.VisibleWidgets(), "<color=#ff0000>Entry Fee : $5,000 Cash</color>", &Widget::text));
+    EXPECT_TRUE(
+        std::ranges::count(game.VisibleWidgets(), "<color=#ff0000>Entry Fee : $5,000 Cash</color>", &Widget::text));
     EXPECT_FALSE(game.FindButton("Yes"));
     game.TapAt({0.5f, 0.25f});
     EXPECT_TRUE(game.FindButton("Add Cash"));
@@ -179,7 +185,7 @@ TEST_F(CustomTournament, PaysAChampionByByesOnceAndOnlyWhenTheGoldIsTaken) {
     Start();
     WaitForRound(2);
     EXPECT_FALSE(Rooms().InRoom());
-    EXPECT_EQ(Group().objects["pos"][7], "265");
+    EXPECT_EQ(TournamentField(Group()).stats.at(7).stat, 9 + (1 << 8));
 
     Json positions = Group().objects["pos"], status = Group().objects["status"];
     positions[0] = 16 + (0b1111 << 8);
@@ -224,7 +230,8 @@ TEST(TournamentField, CountsAListThatDoesNotParseAsMissing) {
     };
     EXPECT_EQ(entrants({16, "15", 14}), 2u);
     EXPECT_EQ(entrants(Json::array({"16"})), 1u);
-    for (const Json& damaged : {Json{16, "x"}, Json{16, 1ll << 40}, Json("16"), Json()}) EXPECT_EQ(entrants(damaged), 0u);
+    for (const Json& damaged : {Json{16, "x"}, Json{16, 1ll << 40}, Json("16"), Json()})
+        EXPECT_EQ(entrants(damaged), 0u);
 }
 
 TEST(CustomTournamentsEnd, ComesADayAfterItsCreationOr24MinutesAfterItsStart) {

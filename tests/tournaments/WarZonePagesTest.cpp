@@ -92,9 +92,11 @@ TEST_F(WarZonePages, ListThePointsUnderCleanedNames) {
 
 TEST_F(WarZonePages, PutEachWinnerLevelWithHisPair) {
     MenuDriver::ActivateRacing("ODR Race");
-    Memory::rightRoundPlacements = {
-        {{1, "Ace"}, {16, "ABCDEFGHIJKLMNOP"}, {9, "Nine"}, {14, "Fourteen"}}, {{1, "R2a"}, {8, "R2b"}, {3, "R2c"}},
-        {{1, "R3a"}, {3, "R3b"}},  {{1, "R4a"}, {2, "R4b"}}, {{1, "Champ"}}};
+    Memory::rightRoundPlacements = {{{1, "Ace"}, {16, "ABCDEFGHIJKLMNOP"}, {9, "Nine"}, {14, "Fourteen"}},
+                                    {{1, "R2a"}, {8, "R2b"}, {3, "R2c"}},
+                                    {{1, "R3a"}, {3, "R3b"}},
+                                    {{1, "R4a"}, {2, "R4b"}},
+                                    {{1, "Champ"}}};
     game.Frame();
     Lines names = Texts("TournamentText");
     std::erase(names, "");

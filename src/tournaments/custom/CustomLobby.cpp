@@ -47,8 +47,9 @@ void DrawWaitingField(Gui& gui, bool isHost) {
 
     const bool gold = RaceCustomWarzone::hostRaceParameters.restrictions.IsGoldWager();
     if (const int missing = (gold ? FewestForGold : FewestForCash) - seated; missing > 0) {
-        DrawNotice(gui, NoticeY,
-                   {fmt::format("{} {}", Tr("Waiting for"), missing), missing == 1 ? "player to join" : "players to join"});
+        DrawNotice(
+            gui, NoticeY,
+            {fmt::format("{} {}", Tr("Waiting for"), missing), missing == 1 ? "player to join" : "players to join"});
         DrawLeaveButton(gui);
     } else if (!isHost) {
         DrawNotice(gui, NoticeY, {"Waiting for", "host to start"});

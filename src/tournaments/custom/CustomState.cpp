@@ -101,7 +101,7 @@ void TournamentMemory::ProcessCustomTournamentStatistics(const Backend::GroupObj
         customTournamentStatistic = *stored;
     } else {
         *stored = stat;
-        UpdateCustomTournamentStatistics(response, field.Positions(), reason);
+        kestrune::UpdateCustomTournamentStatistics(response, field.Positions(), reason);
     }
 }
 

@@ -36,7 +36,8 @@ void DrawTerms(Gui& gui, const std::string& name, const RaceRoomParameters& sett
         const float y = 0.18f + 0.055f * static_cast<float>(index % RowsInColumn);
         gui.Label(At(index++ < RowsInColumn ? 0.25f : 0.5f, y, 0.25f, 0.3f), "BodyTextCenter", text);
     }
-    gui.Label(At(0.25f, 0.345f, 0.5f, 0.3f), "BodyTextCenter", EntryFeeLine(settings, " " + Tr(CurrencyName(settings))));
+    gui.Label(At(0.25f, 0.345f, 0.5f, 0.3f), "BodyTextCenter",
+              EntryFeeLine(settings, " " + Tr(CurrencyName(settings))));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/input/ScreenKeyboard.h"
-#include "platform/text/RichText.h"
 #include "race/modes/DigitEditors.h"
 #include "race/modes/RaceMenu.h"
 #include "race/modes/RacePanel.h"
@@ -64,10 +63,11 @@ void DrawName(const Form& form) {
     std::string& name = Host::hostingCustomTournamentName;
     std::shared_ptr<ScreenKeyboard>& keyboard = MainMenu::keyboard;
     form.gui.Label(Form::RowAt(0), "BodyText", Tr("Tournament Name"));
-    if (form.Button(At(0.006f, 0.043f, 0.188f, 0.05f), "Textfield")) keyboard = ScreenKeyboard::Open(name);
+    const Rect field = At(0.006f, 0.043f, 0.188f, 0.05f);
+    if (form.Button(field, "Textfield")) keyboard = ScreenKeyboard::Open(name);
     if (keyboard && keyboard->Done() && !keyboard->Cancelled() && !keyboard->text.empty())
         name = FirstCharacters(std::exchange(keyboard, nullptr)->text, LongestName);
-    form.gui.Label(At(0.012f, 0.043f, 0.188f, 0.05f), "BodyText", EscapeTags(name));
+    form.gui.Label(field, "TournamentName", name);
 }
 
 void DrawRaceType(const Form& form, const std::string& text, LobbyViewableRestrictions& rules) {

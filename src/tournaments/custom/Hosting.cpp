@@ -120,7 +120,8 @@ void RaceCustomWarzone::CreateTournament(const RaceRoomParameters& roomParams) {
                        {"R", roomParams.restrictions.options},
                        {"name", name}};
     isCreating = Backend::CallFunction(
-        "createCustomTournament", request, [=](const Json& result) { StartTournamentCallback(result, roomParams, name); },
+        "createCustomTournament", request,
+        [=](const Json& result) { StartTournamentCallback(result, roomParams, name); },
         [](const Backend::Error& error) { OnCreationFailed(error.Report()); }, Backend::RecordCall::AsEvent);
 }
 

@@ -4,9 +4,9 @@
 #include "platform/base/Strings.h"
 #include "platform/text/RichText.h"
 #include "race/modes/RacePanel.h"
+#include "race/scene/TournamentClasses.h"
 #include "race/timing/Options.h"
 #include "tournaments/ladder/Ladder.h"
-#include "race/scene/TournamentClasses.h"
 
 namespace kestrune {
 namespace {
@@ -27,9 +27,9 @@ struct LadderColumn {
 
 /// The left or the right half of the ladder.
 struct Half {
-    std::array<int, 8> firstRound;         ///< its slots from the top; neighbours race each other
-    float numberX, nameX;                  ///< of the first round
-    std::array<LadderColumn, 4> columns;   ///< rounds 1 to 4
+    std::array<int, 8> firstRound;          ///< its slots from the top; neighbours race each other
+    float numberX, nameX;                   ///< of the first round
+    std::array<LadderColumn, 4> columns;    ///< rounds 1 to 4
     std::string_view upperLine, lowerLine;  ///< the styles that join a pair
     float finalistY, finalLineY;
 };
@@ -132,7 +132,7 @@ bool Header::DrawBracketPage(Gui& gui) {
     gui.Label(BesidePanel(0.234f, 0.085f, 0.744f, 0.64f), "Checkered");
     const TournamentClass* official = TournamentClassOf(mode);
     if (official) gui.Label(AtPanel(TitleX(*official), 0.05f, 0.2f, 0.12f), "BodyText", Tr(official->listed.title));
-    gui.Label(At(0.61f, 0.05f, 0.2f, 0.12f), "BodyText", Tr("*** 3 Minute Cooldown Between Rounds!!! ***"));
+    gui.Label(At(0.61f, 0.05f, 0.365f, 0.12f), "LadderNotice", Tr("*** 3 Minute Cooldown Between Rounds!!! ***"));
     DrawTournamentBracket(gui, SeriesOfRound(mode).roundPlacements);
     if (!official) DrawTournamentInfoPopUpDialog(gui);
     return true;

@@ -6,8 +6,8 @@
 #include "mainmenu/MainMenu.h"
 #include "platform/base/Strings.h"
 #include "race/modes/RacePanel.h"
-#include "tournaments/custom/Membership.h"
 #include "race/scene/TournamentClasses.h"
+#include "tournaments/custom/Membership.h"
 #include "tournaments/pages/StandingsPage.h"
 #include "tournaments/state/Schedule.h"
 
@@ -26,12 +26,13 @@ struct Phase {
 constexpr Phase Phases[] = {{"05", "Qualifying", "Qualify", " Qualifying", QualifyingClass, false},
                             {"35", "Eliminations", "Race", " Race", RacingClass, true}};
 
-constexpr std::string_view GoldPayouts[] = {
-    "Bracket Winner - 25 Gold",    "6.0 Index Winner - 25 Gold",  "x275 Winner - 25 Gold",
-    "Nitrous X Winner - 25 Gold",  "U/S Winner - 25 Gold",        "ODR Winner - 50 Gold",
-    "No Time Winner - 50 Gold",    "Outlaw PM Winner - 100 Gold", "Outlaw PM R/U - 50 Gold",
-    "Insane PM Winner - 100 Gold", "Insane PM R/U - 50 Gold",     "RvW Winner - 100 Gold",
-    "RvW R/U - 50 Gold"};
+constexpr std::string_view GoldPayouts[] = {"Bracket Winner - 25 Gold", "6.0 Index Winner - 25 Gold",
+                                            "x275 Winner - 25 Gold",    "Nitrous X Winner - 25 Gold",
+                                            "U/S Winner - 25 Gold",     "ODR Winner - 50 Gold",
+                                            "No Time Winner - 50 Gold", "Outlaw PM Winner - 100 Gold",
+                                            "Outlaw PM R/U - 50 Gold",  "Insane PM Winner - 100 Gold",
+                                            "Insane PM R/U - 50 Gold",  "RvW Winner - 100 Gold",
+                                            "RvW R/U - 50 Gold"};
 
 bool HasAccount() { return Memory::LoggedIn != 0 && Memory::SignedUp != 0; }
 bool IsOutdated() { return Memory::IsTournamentAuthorized == false; }
@@ -125,6 +126,7 @@ void DrawPayouts(Gui& gui) {
 void DrawOverview(Gui& gui, const std::string& newsLine) {
     gui.Label(At(0.03f, 0.07f, 0.35f, 0.27f), "Heading", Tr("Vivudevo War Zone"));
     gui.Label(At(0.62f, 0.07f, 0.35f, 0.27f), "Heading", Tr("Start Every Day 6:05pm EST"));
+    gui.Label(At(0.217f, 0.125f, 0.771f, 0.625f), "Border");
     if (DrawSideBox(gui, 0.138f, "Series", "Vivudevo Championships", "Standings"))
         MenuDriver::UpdateGameSubScreen("Points1");
     DrawCustomTournamentBox(gui);

@@ -121,7 +121,8 @@ bool MayEnterRound(const SeriesState& series, const RoundRoom& room) {
     return room.isHigherPosition || SecondsLeftInRound(series) <= LowerSlotThreshold(series.roundNumber);
 }
 
-bool DrawEnterButton(Gui& gui, const SeriesState& series, const RoundRoom& room, std::string_view style, std::string_view text) {
+bool DrawEnterButton(Gui& gui, const SeriesState& series, const RoundRoom& room, std::string_view style,
+                     std::string_view text) {
     if (!MayEnterRound(series, room) || !gui.Button(AtPanel(0.042f, 0.645f, 0.14f, 0.075f), style, Tr(text)))
         return false;
     Memory::RoundEntered = series.roundNumber;

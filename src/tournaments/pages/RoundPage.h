@@ -28,7 +28,8 @@ void PrepareRoundRace(int trackIndex);
 /// The lower slot waits out the first seconds of a round, so that the higher one makes the room.
 bool MayEnterRound(const SeriesState& series, const RoundRoom& room);
 /// Draws "ENTER" once the player may enter. On a press it notes the round, sets the join countdown and answers true.
-bool DrawEnterButton(Gui& gui, const SeriesState& series, const RoundRoom& room, std::string_view style = "Button", std::string_view text = "ENTER");
+bool DrawEnterButton(Gui& gui, const SeriesState& series, const RoundRoom& room, std::string_view style = "Button",
+                     std::string_view text = "ENTER");
 
 /// The loading text of a round's race.
 std::string SetLoadingText(int round);

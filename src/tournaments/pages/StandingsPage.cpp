@@ -5,8 +5,8 @@
 #include "platform/base/Strings.h"
 #include "platform/device/Screen.h"
 #include "platform/text/RichText.h"
-#include "tournaments/ladder/Boards.h"
 #include "race/scene/TournamentClasses.h"
+#include "tournaments/ladder/Boards.h"
 
 namespace kestrune {
 namespace {
@@ -30,7 +30,8 @@ void DrawColumn(Gui& gui, const TournamentClass& entry, float left) {
     gui.Label(At(left + 0.02f, 0.145f, 0.18f, 0.27f), "Heading",
               isAbbreviation ? std::string(texts.pointsTitle) : Tr(texts.pointsTitle));
     gui.Label(At(left + 0.03f, 0.195f, 0.16f, 0.05f), "News", Tr(texts.pointsSubtitle));
-    for (int rank = 1; rank <= RankCount; ++rank) gui.Label(cell(0.0125f, rank, 0.05f), "News", fmt::format("{}.", rank));
+    for (int rank = 1; rank <= RankCount; ++rank)
+        gui.Label(cell(0.0125f, rank, 0.05f), "News", fmt::format("{}.", rank));
     for (int rank = 1; const auto& [name, points] : PointsBoard(entry)) {
         gui.Label(cell(0.05f, rank, 0.16f), "Top10", CleanName(name));
         gui.Label(cell(0.125f, rank++, 0.1f), "News", std::to_string(points));
