@@ -209,6 +209,26 @@ TEST_F(CustomTournament, PaysAChampionByByesOnceAndOnlyWhenTheGoldIsTaken) {
     EXPECT_EQ(StoredBalances().gold, gold + 40);
 }
 
+TEST_F(CustomTournament, PaysAFinalistWhoComesBackWhenItIsOverAndLeavesIt) {
+    HostFor(1000);
+    game.Expect("Tournament Info");
+    AddEntrants(1);
+    Start();
+    game.Tap("BlueHome");
+    Json status = Group().objects["status"];
+    status["rd"] = 5;
+    Write("pos", {16 + (0b111 << 8), 15 + (0b1111 << 8)});
+    Write("status", status);
+    OwnServer().intercept = [](const Backend::Request& request) -> std::optional<Backend::Answer> {
+        if (request.call == "GetGroupObjects") Memory::ServerTime = Memory::UnknownServerTime - 1;
+        return {};
+    };
+    game.WaitFor(
+        "no leave", [] { return !Memory::customTournament; }, Poll);
+    game.Wait(1);
+    EXPECT_EQ(StoredBalances().cash, 3400);
+}
+
 TEST_F(CustomTournament, KeepsAnUnwrittenResultWhileGrantingByes) {
     HostFor(0);
     game.Expect("Tournament Info");

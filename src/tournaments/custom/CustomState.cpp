@@ -15,16 +15,10 @@ std::string TournamentName() {
                               RaceCustomWarzone::currentCustomTournamentName);
 }
 
-bool TakeSettings(const Json& status, const Backend::EntityKey& group) {
+bool TakeSettings(const Json& status) {
     RaceRoomParameters& settings = RaceCustomWarzone::hostRaceParameters;
-    std::int64_t startTime = Memory::ServerTime;
-    if (!TakeNumber(status, "lob", settings.lobbyOptions.options) ||
-        !TakeNumber(status, "R", settings.restrictions.options) || !TakeNumber(status, "st", startTime))
-        return false;
-    if (Memory::GameSubScreen != "Custom Race" &&
-        RaceCustomWarzone::IsCustomTournamentOver(startTime, Memory::customTournamentRoundNumber))
-        Memory::AutoLeaveCustomTournament(group);
-    return true;
+    return TakeNumber(status, "lob", settings.lobbyOptions.options) &&
+           TakeNumber(status, "R", settings.restrictions.options);
 }
 
 /// False for a member who has no entry.
@@ -72,23 +66,28 @@ void ConstructCustomTournamentBracketList(const Backend::GroupObjects& read) {
     Backend::SetGroupObject(read.group, read.version, "pos", field.Positions());
 }
 
+void FollowOwnEntry(SeriesState& series, const Backend::GroupObjects& read) {
+    Memory::ProcessCustomTournamentStatistics(read, "Updating custom tournament state", *series.statistic);
+    ConstructCustomTournamentBracketList(read);
+    ClaimPrize(TournamentSeries::custom, Dashboard::CustomRacePayout);
+    Memory::ActivateCustomTournamentStatusHeader = series.roundNumber <= FinalRound && !series.statistic->Eliminated();
+    if (!IsRacedRound(series.roundNumber) || series.roundChangeDelay > 0) return;
+
+    if (std::ssize(series.roundPosition) < series.roundNumber) series.statistic->SetEliminated(true);
+    AdvanceRoundIfDue(series, read, TournamentName());
+}
+
 }  // namespace
 
 void TournamentMemory::UpdateCustomTournamentState(const Json& status, const Backend::EntityKey& group,
                                                    const Backend::GroupObjects& response, bool isCompetitor) {
-    SeriesState& series = customSeries;
-    if (!TakeRound(series, status) || !TakeSettings(status, group)) return;
+    std::int64_t startTime = Memory::ServerTime;
+    if (!TakeRound(customSeries, status) || !TakeSettings(status) || !TakeNumber(status, "st", startTime)) return;
     TakeRoundEndWarning(TournamentSeries::custom, status);
-    if (!FindOwnEntry(response, isCompetitor)) return;
-
-    ProcessCustomTournamentStatistics(response, "Updating custom tournament state", *series.statistic);
-    ConstructCustomTournamentBracketList(response);
-    ClaimPrize(TournamentSeries::custom, Dashboard::CustomRacePayout);
-    ActivateCustomTournamentStatusHeader = series.roundNumber <= FinalRound && !series.statistic->Eliminated();
-    if (!IsRacedRound(series.roundNumber) || series.roundChangeDelay > 0) return;
-
-    if (std::ssize(series.roundPosition) < series.roundNumber) series.statistic->SetEliminated(true);
-    AdvanceRoundIfDue(series, response, TournamentName());
+    if (FindOwnEntry(response, isCompetitor)) FollowOwnEntry(customSeries, response);
+    if (Memory::GameSubScreen != "Custom Race" &&
+        RaceCustomWarzone::IsCustomTournamentOver(startTime, customTournamentRoundNumber))
+        AutoLeaveCustomTournament(group);
 }
 
 void TournamentMemory::ProcessCustomTournamentStatistics(const Backend::GroupObjects& response,

@@ -7,8 +7,10 @@
 #include "platform/rooms/RoomClient.h"
 #include "race/modes/RaceMenu.h"
 #include "race/modes/RaceModes.h"
+#include "race/scene/Dashboard.h"
 #include "tournaments/RaceCustomWarzone.h"
 #include "tournaments/ladder/Boards.h"
+#include "tournaments/state/Series.h"
 
 namespace kestrune {
 namespace {
@@ -70,6 +72,9 @@ void LeaveWaitingRoom() {
 }
 
 void LeaveCustomTournament(const Backend::EntityKey& tournament, Backend::OnError failed) {
+    // No later read could claim a prize that is still owed. The claim is answered before the leave is.
+    Memory::customSeries.prizeWasDue = true;
+    ClaimPrize(TournamentSeries::custom, Dashboard::CustomRacePayout);
     const auto agreed = [](const Json&) {
         LeaveWaitingRoom();
         RaceCustomWarzone::ResetCustomRace();
