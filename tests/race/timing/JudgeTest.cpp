@@ -109,10 +109,12 @@ TEST(SoloJudge, ScoresQualifyingRuns) {
     };
     for (const Case& run : cases) {
         Memory::QualifyingNumber = Unchanged;
+        Memory::QualifyingNumberOld = run.score;
         IWinCondition& judge = NewRace(run.mode);
         if (run.reaction < 0) judge.Fouled(Left, RedLight);
         Finish(Left, run.reaction, run.time);
         EXPECT_EQ(Memory::QualifyingNumber, run.score) << run.mode << " " << run.time;
+        EXPECT_EQ(Memory::QualifyingNumberOld != run.score, run.score != Unchanged) << "even an equal score is sent";
     }
 }
 
