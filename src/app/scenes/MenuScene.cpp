@@ -22,6 +22,8 @@
 #include "garage/pages/GarageMyCars.h"
 #include "header/Header.h"
 #include "mainmenu/MainMenu.h"
+#include "online/lobbies/Lobbies.h"
+#include "online/lobbies/RaceSpectator.h"
 #include "online/rooms/GameInBackground.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Object.h"
@@ -83,6 +85,7 @@ void AddServices(Object& workshop) {
 void AddMainScreens(Object& holder) {
     // Racing
     holder.AddDisabled<RaceMenu>();
+    holder.AddDisabled<RaceSpectator>();
 
     // Garage
     holder.AddDisabled<GarageMyCar>();
@@ -96,6 +99,10 @@ void AddMainScreens(Object& holder) {
 
 void AddSubScreens(Object& holder) {
     // Racing
+    holder.AddDisabled<BracketRace>();
+    holder.AddDisabled<RaceIndex>();
+    holder.AddDisabled<RacePro>();
+    holder.AddDisabled<RaceGrudge>();
     holder.AddDisabled<RacePractice>();
     holder.AddDisabled<RacePracticeBasic>();
     holder.AddDisabled<RaceCareer>();

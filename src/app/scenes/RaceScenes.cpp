@@ -2,6 +2,7 @@
 
 #include "app/scenes/GameScenes.h"
 #include "core/SceneNames.h"
+#include "online/rooms/Spectating.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Scenes.h"
 #include "race/scene/CompBio.h"
@@ -102,6 +103,11 @@ void BuildTimedScene(const std::string& scene) {
     race.Add<CompBio>();
     if (scene == SceneName::City) race.Add<CityTimer>();
     AddTriggers(place);
+
+    Object& spectator = Object::Create("Spectator");
+    spectator.AddDisabled<SpectatorDisplays>();
+    spectator.AddDisabled<SpectatorCameras>();
+    spectator.Add<IsSpectator>();
 }
 
 void BuildFreeRoam() {

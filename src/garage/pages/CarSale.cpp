@@ -4,6 +4,7 @@
 #include "carbuild/PlayerEvent.h"
 #include "core/Memory.h"
 #include "mainmenu/MainMenu.h"
+#include "online/lobbies/Grudge.h"
 #include "race/scene/Dashboard.h"
 #include "store/GoldMenu.h"
 
@@ -30,8 +31,7 @@ void RemoveFromGarage(VGarage& garage, int slot) {
 void SellCurrentCar(int price) {
     const VData* car = Memory::CurrentRecord();
     if (!car) return;
-    constexpr Field GrudgeClass{.position = 0};
-    GrudgeClass.Write(Memory::BattleSetup, 0);
+    Grudge::Type.Write(Memory::BattleSetup, 0);
     ReportSale(*car);
 
     RemoveFromGarage(*Memory::Garage, Memory::CarIndex);

@@ -24,12 +24,18 @@ std::optional<ListedRace> ListedRace::Read(const Room& room) {
     if (!options || !restrictions || !wager || *wager < 0) return std::nullopt;
 
     const std::string tag = room.properties.Get<std::string>(RoomKeys::RoomTeamTag).value_or("");
-    ListedRace race{room.name, room.playerCount, room.open, *options, *restrictions, *wager, tag};
+    ListedRace race{room.name, room.playerCount, room.open, *options, *restrictions, *wager, tag, room.maxPlayers};
+    if (options->RoomType() == RoomType::Grudge) {
+        race.grudge = Grudge::RoomName::Parse(race.name);
+        if (!race.grudge) return std::nullopt;
+    }
     if (CharacterCount(race.name) < ShortestName(race)) return std::nullopt;
     return race;
 }
 
-std::string ListedRace::HostName() const { return FirstCharacters(name, CharacterCount(name) - HostSuffixLength); }
+std::string ListedRace::HostName() const {
+    return grudge ? grudge->host : FirstCharacters(name, CharacterCount(name) - HostSuffixLength);
+}
 
 std::string ListedRace::TournamentName() const {
     return name.substr(FirstCharacters(name, TournamentPrefixLength).size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/lobbies/Grudge.h"
 #include "online/rooms/RaceRoomParameters.h"
 
 namespace kestrune {
@@ -16,12 +17,14 @@ struct ListedRace {
     LobbyViewableRestrictions restrictions;
     int wager = 0;  ///< never negative
     std::string teamTag;
+    int maxPlayers = 2;
+    std::optional<Grudge::RoomName> grudge;  ///< every grudge room has it, and no other
 
     bool IsCustomTournament() const { return options.RoomType() == RoomType::CustomWarzone; }
     /// One race of a custom tournament's round, as opposed to the room in which its field gathers.
     bool IsCustomTournamentRace() const { return IsCustomTournament() && name.starts_with("Round"); }
 
-    /// The name without the two digits that make it unique.
+    /// The name without the digits that make it unique, and without a grudge race's settings.
     std::string HostName() const;
     /// A custom tournament's name without its number.
     std::string TournamentName() const;

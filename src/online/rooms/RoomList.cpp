@@ -26,8 +26,6 @@ Rect Narrowed(Rect rect) {
     return rect;
 }
 
-Rect ListArea(float height) { return Narrowed(AtPanel(0.244f, 0.185f, 0.73f, height)); }
-
 bool IsJoinable(const ListedRace& race) {
     if (race.options.RoomFull() || race.IsCustomTournamentRace()) return false;
     return !race.IsCustomTournament() || (Memory::LoggedIn != 0 && Memory::SignedUp != 0);
@@ -87,14 +85,29 @@ void DrawRow(Gui& gui, const ListedRace& race, int row) {
 void CreateList(Gui& gui, RoomType roomType) {
     if (RaceCustomWarzone::IsWaitingForTournamentStart() &&
         !IsOneOf(Memory::GameSubScreen, {"Custom Race", "CustomWarzone"})) {
-        return gui.Label(ListArea(0.535f), "BodyTextCenterRed",
-                         Tr("Currently waiting for a custom tournament to begin. Leave the custom tournament in order "
-                            "to join other races."));
+        return DrawWaitingNotice(gui);
     }
     const std::vector<ListedRace> races = RowsOf(roomType);
-    const Rect content = Narrowed(At(0, 0, 0.6f, static_cast<float>(races.size() + 1) * RowHeight));
-    const auto list = gui.ScrollView(ListArea(0.48f), RaceMenu::scrollPosition, content);
+    const auto list = BeginRows(gui, races.size());
     for (int row = 0; const ListedRace& race : races) DrawRow(gui, race, row++);
+}
+
+Rect ListArea(float height) { return BesidePanel(0.244f, 0.185f, 0.73f, height); }
+
+void DrawHeading(Gui& gui, std::string_view title) {
+    gui.Label(At(0.21f, 0.1f, 0.2f, 0.12f).Moved(Memory::OffsetLeft / 2, 0), "TitleText", Tr(title));
+    gui.Label(BesidePanel(0.244f, 0.162f, 0.724f, 0.04f), "HorizontalLine");
+}
+
+void DrawWaitingNotice(Gui& gui) {
+    gui.Label(ListArea(TallList), "BodyTextCenterRed",
+              Tr("Currently waiting for a custom tournament to begin. Leave the custom tournament in order to join "
+                 "other races."));
+}
+
+Gui::Scope BeginRows(Gui& gui, size_t count, float height) {
+    const Rect content = Narrowed(At(0, 0, 0.6f, static_cast<float>(count + 1) * RowHeight));
+    return gui.ScrollView(ListArea(height), RaceMenu::scrollPosition, content);
 }
 
 Rect RowAt(int row, float width) { return Narrowed(At(0.05f, RowPitch * row, width, RowHeight)); }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "online/rooms/ListedRace.h"
-#include "platform/scene/Math.h"
+#include "platform/gui/Gui.h"
 
 namespace kestrune {
-
-class Gui;
 
 /// Four digits, each of which may be unset.
 using PinDigits = std::array<std::optional<int>, 4>;
@@ -20,6 +18,18 @@ inline PinDigits pin;
 
 /// Draws the rooms of one type, and joins the one that is tapped.
 void CreateList(Gui& gui, RoomType roomType);
+
+// The height of a list, in screens: above a banner, and without one.
+inline constexpr float ShortList = 0.48f;
+inline constexpr float TallList = 0.535f;
+
+Rect ListArea(float height = ShortList);
+/// The title and the line above a list.
+void DrawHeading(Gui& gui, std::string_view title);
+/// What stands in a list's place while the player waits for a custom tournament.
+void DrawWaitingNotice(Gui& gui);
+/// The scroll view of a list, which lasts as long as the result.
+Gui::Scope BeginRows(Gui& gui, size_t count, float height = ShortList);
 
 /// For every list of rooms, inside its scroll view: the rectangle of a row's text, `width` screens less the left
 /// offset.
@@ -44,6 +54,7 @@ bool CheckPin(std::string_view roomPin, std::string_view playerPin);
 RaceRoomParameters CreateJoinRoomParameters(const ListedRace& race);
 /// Whether the current car may race there.
 bool CheckRoomRequirements(const RaceRoomParameters& parameters);
+bool BigWheelRoomRequirements();
 bool CustomWarzoneRoomRequirements(const RaceRoomParameters& parameters);
 bool CheckAvailableCash(int wager, bool isGoldWager, bool flashWarningText);
 

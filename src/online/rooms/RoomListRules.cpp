@@ -10,11 +10,6 @@
 namespace kestrune::RoomList {
 namespace {
 
-bool BigWheelRoomRequirements() {
-    const auto isBig = [](const Field& wheel) { return Memory::IsBigWheel(wheel.Read(Memory::VehicleID)); };
-    return isBig(Build::FrontWheel) && isBig(Build::RearWheel) && Memory::IsSteelBody();
-}
-
 bool HeadsUpRoomRequirements(const RaceRoomParameters& parameters) {
     using enum RaceVehicleTypeRestriction;
     const RaceVehicleTypeRestriction restriction = parameters.restrictions.VehicleRestriction();
@@ -44,6 +39,11 @@ bool CheckRoomRequirements(const RaceRoomParameters& parameters) {
         case CustomWarzone: return CustomWarzoneRoomRequirements(parameters);
         default: return false;
     }
+}
+
+bool BigWheelRoomRequirements() {
+    const auto isBig = [](const Field& wheel) { return Memory::IsBigWheel(wheel.Read(Memory::VehicleID)); };
+    return isBig(Build::FrontWheel) && isBig(Build::RearWheel) && Memory::IsSteelBody();
 }
 
 bool CustomWarzoneRoomRequirements(const RaceRoomParameters& parameters) {

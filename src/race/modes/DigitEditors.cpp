@@ -21,9 +21,9 @@ Rect DigitArea(const Rect& plate, int digit) {
     return {plate.x + plate.width / 4 * digit, plate.y - plate.height * 7 / 36, plate.width / 4, plate.height * 4 / 3};
 }
 
-void DrawEditor(Gui& gui, float plateY, std::string_view plateStyle, float& value, int decimals) {
-    const auto pressed = DrawDigits(gui, DigitPlate(plateY), plateStyle, Format(UnitsOf(value, decimals), "0000"));
-    if (pressed) value = StepDigit(value, decimals, *pressed);
+float DrawValue(Gui& gui, const Rect& plate, std::string_view plateStyle, float value, int decimals) {
+    const auto pressed = DrawDigits(gui, plate, plateStyle, Format(UnitsOf(value, decimals), "0000"));
+    return pressed ? StepDigit(value, decimals, *pressed) : value;
 }
 
 }  // namespace
@@ -44,14 +44,22 @@ void DrawFixedDigits(Gui& gui, const Rect& plate, std::string_view plateStyle, s
     for (int i = 0; i < std::ssize(digits); ++i) gui.Label(DigitArea(plate, i), "DelayBoxNumber", digits.substr(i, 1));
 }
 
+float DrawDialInDigits(Gui& gui, const Rect& plate) {
+    return DrawValue(gui, plate, "DialIn", Memory::DialIn, DialInDecimals);
+}
+
+float DrawDelayBoxDigits(Gui& gui, const Rect& plate) {
+    return DrawValue(gui, plate, "DelayBox", Memory::DelayBox, DelayBoxDecimals);
+}
+
 void DrawDialInEditor(Gui& gui, float plateY, float captionY) {
     DrawPanelNote(gui, captionY, "Dial In (predicted race time)", "EditorCaption");
-    DrawEditor(gui, plateY, "DialIn", Memory::DialIn, DialInDecimals);
+    Memory::DialIn = DrawDialInDigits(gui, DigitPlate(plateY));
 }
 
 void DrawDelayBoxEditor(Gui& gui, float plateY, float captionY) {
     DrawPanelNote(gui, captionY, "... Delay Box ...", "EditorCaption");
-    DrawEditor(gui, plateY, "DelayBox", Memory::DelayBox, DelayBoxDecimals);
+    Memory::DelayBox = DrawDelayBoxDigits(gui, DigitPlate(plateY));
 }
 
 void DrawPageArrows(Gui& gui, int& page, float y) {

@@ -20,6 +20,10 @@ Rect DigitPlate(float plateY);
 std::optional<int> DrawDigits(Gui& gui, const Rect& plate, std::string_view plateStyle, std::string_view digits);
 void DrawFixedDigits(Gui& gui, const Rect& plate, std::string_view plateStyle, std::string_view digits);
 
+/// They show `Memory::DialIn` and `Memory::DelayBox`, and give the value as a press would leave it.
+float DrawDialInDigits(Gui& gui, const Rect& plate);
+float DrawDelayBoxDigits(Gui& gui, const Rect& plate);
+
 /// They edit `Memory::DialIn` and `Memory::DelayBox`, under a caption whose box begins at `captionY`.
 void DrawDialInEditor(Gui& gui, float plateY, float captionY = 0.39f);
 void DrawDelayBoxEditor(Gui& gui, float plateY, float captionY = 0.39f);

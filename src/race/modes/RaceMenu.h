@@ -20,6 +20,8 @@ public:
     // Scrolling by touch, of the room lists and of the grudge host panel. The impulses are pixels a GUI event.
     static inline Vec2 scrollPosition, scrollPositionHost;
     static inline float TouchScroll = 0, TouchScrollHost = 0;
+    /// From this impulse on, a release ends a drag and presses nothing.
+    static constexpr float RestingImpulse = 0.1f;
     /// Once a frame: a moving finger replaces an impulse.
     static void HandleTouchScreen();
     /// Once a GUI event: the impulses move the lists and fade.

@@ -50,16 +50,17 @@ bool DrawSwapRow(Gui& gui, const Rect& row, float swapY, std::string_view text) 
     return gui.Button(icon, "Swap") || rowPressed;
 }
 
+bool DrawChoice(Gui& gui, const Rect& rect, std::string_view text, bool chosen) {
+    if (chosen) gui.Label(rect, "GrudgeSelected", Tr(text));
+    return !chosen && gui.Button(rect, "Grudge", Tr(text));
+}
+
 int DrawChoicePair(Gui& gui, float y, std::string_view first, std::string_view second, int chosen) {
     const std::pair<Rect, std::string_view> choices[] = {{AtPanel(0.016f, y, 0.1f, 0.05f), first},
                                                          {AtPanel(0.111f, y, 0.095f, 0.05f), second}};
     int result = chosen;
     for (int index = 0; const auto& [rect, text] : choices) {
-        if (index == chosen) {
-            gui.Label(rect, "GrudgeSelected", Tr(text));
-        } else if (gui.Button(rect, "Grudge", Tr(text))) {
-            result = index;
-        }
+        if (DrawChoice(gui, rect, text, index == chosen)) result = index;
         ++index;
     }
     return result;
@@ -67,6 +68,10 @@ int DrawChoicePair(Gui& gui, float y, std::string_view first, std::string_view s
 
 Lane DrawLaneButtons(Gui& gui) {
     DrawPanelNote(gui, 0.555f, "to begin: Select lane");
+    return DrawLaneButtonsAlone(gui);
+}
+
+Lane DrawLaneButtonsAlone(Gui& gui) {
     const bool left = gui.Button(AtPanel(0.022f, 0.645f, 0.085f, 0.075f), "Button", Tr("LEFT"));
     const bool right = gui.Button(AtPanel(0.117f, 0.645f, 0.085f, 0.075f), "Button", Tr("RIGHT"));
     if (left) return Lane::Left;

@@ -34,10 +34,13 @@ void DrawPanelValue(Gui& gui, float y, std::string_view caption, std::string_vie
 /// A setting that steps through its values: its text and a swap icon at `swapY`. True when either is pressed.
 bool DrawSwapRow(Gui& gui, const Rect& row, float swapY, std::string_view text);
 
+/// One of several choices. True when it is pressed, which the chosen one cannot be.
+bool DrawChoice(Gui& gui, const Rect& rect, std::string_view text, bool chosen);
 /// Two choices side by side, of which the chosen one cannot be pressed. `chosen` is 0, 1 or neither; so is the result.
 int DrawChoicePair(Gui& gui, float y, std::string_view first, std::string_view second, int chosen);
 
 /// The prompt and the buttons "LEFT" and "RIGHT". Gives the lane that was pressed, or none.
 Lane DrawLaneButtons(Gui& gui);
+Lane DrawLaneButtonsAlone(Gui& gui);
 
 }  // namespace kestrune

@@ -2,6 +2,7 @@
 
 #include "core/LangResolver.h"
 #include "core/MenuDriver.h"
+#include "online/lobbies/Grudge.h"
 #include "online/rooms/StartRace.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/scene/Random.h"
@@ -12,9 +13,6 @@
 
 namespace kestrune {
 namespace {
-
-/// Of `Memory::BattleSetup`: 0 no prep, 1 prepped.
-constexpr Field TrackCondition{.position = 2};
 
 /// The title moves aside for the "Detailed" switch.
 constexpr float TestAndTuneTitleX = -0.03f;
@@ -106,7 +104,7 @@ void RacePractice::DrawLeftPanelTestAndTuneOptions(Gui& gui) {
     if (swapRow(0.243f, TreeRow(treeIndex_))) treeIndex_ = Next(treeIndex_, TreeType::InstantGreen);
 
     std::string& setup = Memory::BattleSetup;
-    TrackCondition.Write(setup, DrawChoicePair(gui, 0.37f, "No Prep", "Prepped", TrackCondition.Read(setup)));
+    Grudge::Condition.Write(setup, DrawChoicePair(gui, 0.37f, "No Prep", "Prepped", Grudge::Condition.Read(setup)));
     const bool quarter =
         DrawChoicePair(gui, 0.3085f, "1/8 Mile", "1/4 Mile", Memory::testTuneDistance == Distance::QuarterMile);
     Memory::testTuneDistance = quarter ? Distance::QuarterMile : Distance::EighthMile;

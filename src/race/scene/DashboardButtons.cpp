@@ -3,6 +3,7 @@
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
+#include "online/lobbies/Grudge.h"
 #include "platform/base/Format.h"
 #include "platform/device/Screen.h"
 #include "platform/gui/Gui.h"
@@ -58,15 +59,10 @@ int NextCameraView(int view) {
     return view == CameraView::TopOfCar && hasOpponent ? CameraView::WatchOpponent : CameraView::CloseFollow;
 }
 
-/// The grudge settings hold the wager in hundreds, with all nines for a million.
-int GrudgeWager() {
-    const int hundreds = Field{.position = 4, .width = 4}.Read(Memory::BattleSetup);
-    return hundreds == 9999 ? 1000000 : hundreds * 100;
-}
-
 void GiveUpJoining() {
     if (Dashboard::raceExited) return;
-    if (Memory::GameSubScreen == "Battle" && Dashboard::subtractedGrudgeMoney) Memory::AddCash(GrudgeWager());
+    if (Memory::GameSubScreen == "Battle" && Dashboard::subtractedGrudgeMoney)
+        Memory::AddCash(Grudge::StakeOf(Memory::BattleSetup));
     Dashboard::ResetRaceState();
     Memory::TimeCheck = 4;
     // There was no run, so the menus come back without a time slip.

@@ -1,6 +1,6 @@
 #include "race/scene/TournamentClasses.h"
 
-#include "race/timing/ModeRules.h"
+#include "online/lobbies/Grudge.h"
 
 namespace kestrune {
 namespace {
@@ -63,8 +63,7 @@ SeriesState& SeriesOfRound(std::string_view mode) {
 
 int RequiredRacingClass() {
     if (const TournamentClass* official = TournamentClassOf(Memory::GameSubScreen)) return official->racingClass;
-    const char code = GrudgeSetting(GrudgeField::Class);
-    return Memory::GameSubScreen == "Battle" && code >= '2' && code <= '9' ? code - '1' : 0;
+    return Memory::GameSubScreen == "Battle" ? Grudge::ClassOf(Grudge::TypeOf(Memory::BattleSetup)) : 0;
 }
 
 }  // namespace kestrune

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/lobbies/Grudge.h"
 #include "tournaments/RaceCustomWarzone.h"
 
 namespace kestrune {
@@ -84,20 +85,9 @@ constexpr GrudgeClass GrudgeClasses[] = {
      "Instant Green N/T"},
 };
 
-const GrudgeClass& CurrentGrudgeClass() {
-    const auto found = std::ranges::find(GrudgeClasses, GrudgeSetting(GrudgeField::Class), &GrudgeClass::code);
+const GrudgeClass& GrudgeClassOf(std::string_view setup) {
+    const auto found = std::ranges::find(GrudgeClasses, Grudge::TypeOf(setup), &GrudgeClass::code);
     return found == std::end(GrudgeClasses) ? UnknownGrudgeClass : *found;
-}
-
-ModeRules GrudgeRules() {
-    const GrudgeClass& grudge = CurrentGrudgeClass();
-    const bool hostChoseQuarter = GrudgeSetting(GrudgeField::Distance) == '1';
-    const bool quarter =
-        grudge.length == GrudgeLength::Quarter || (grudge.length == GrudgeLength::HostsChoice && hostChoseQuarter);
-    const unsigned replay = GrudgeSetting(GrudgeField::Track) == '0' ? 0u : CityReplay;
-    return {"Battle",           quarter ? Quarter : Eighth,
-            grudge.tree,        grudge.traits | Wagers | replay,
-            grudge.treeHeading, grudge.slipTitle};
 }
 
 ModeRules CustomRaceRules() {
@@ -111,13 +101,19 @@ ModeRules CustomRaceRules() {
 
 }  // namespace
 
-char GrudgeSetting(GrudgeField field) {
-    const auto position = static_cast<size_t>(field);
-    return position < Memory::BattleSetup.size() ? Memory::BattleSetup[position] : '\0';
+ModeRules GrudgeRulesOf(std::string_view setup) {
+    const GrudgeClass& grudge = GrudgeClassOf(setup);
+    const bool hostChoseQuarter = Grudge::Length.Text(setup) == "1";
+    const bool quarter =
+        grudge.length == GrudgeLength::Quarter || (grudge.length == GrudgeLength::HostsChoice && hostChoseQuarter);
+    const unsigned replay = Grudge::Track.Text(setup) == "0" ? 0u : CityReplay;
+    return {"Battle",           quarter ? Quarter : Eighth,
+            grudge.tree,        grudge.traits | Wagers | replay,
+            grudge.treeHeading, grudge.slipTitle};
 }
 
 ModeRules RulesOf(std::string_view mode) {
-    if (mode == "Battle") return GrudgeRules();
+    if (mode == "Battle") return GrudgeRulesOf(Memory::BattleSetup);
     if (mode == "Custom Race") return CustomRaceRules();
     const auto found = std::ranges::find(Modes, mode, &ModeRules::key);
     if (found == std::end(Modes)) return {.traits = CityReplay};
@@ -132,6 +128,6 @@ ModeRules RulesOf(std::string_view mode) {
     return rules;
 }
 
-std::string_view GrudgeClassName() { return CurrentGrudgeClass().name; }
+std::string_view GrudgeClassName() { return GrudgeClassOf(Memory::BattleSetup).name; }
 
 }  // namespace kestrune

@@ -31,9 +31,8 @@ struct ModeRules {
 /// A key that names no mode gives a plain eighth-mile sportsman race with an empty `key`.
 ModeRules RulesOf(std::string_view mode = Memory::GameSubScreen);
 
-/// The characters of `Memory::BattleSetup` that decide rules, by position.
-enum class GrudgeField { Class = 0, Track = 1, Distance = 3 };
-char GrudgeSetting(GrudgeField field);
+/// The rules of a grudge race with these settings.
+ModeRules GrudgeRulesOf(std::string_view setup);
 
 /// The display name of the current grudge class.
 std::string_view GrudgeClassName();

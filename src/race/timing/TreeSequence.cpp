@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/Memory.h"
+#include "online/lobbies/Grudge.h"
 #include "platform/scene/Time.h"
 #include "race/timing/ModeRules.h"
 #include "race/timing/Options.h"
@@ -57,7 +58,8 @@ std::optional<TwoLaneStart> TwoLaneStartOfMode() {
     if (phase == SportsmanStarted)
         return TwoLaneStart{phase, Options::HasDialin() || Watching() || mode == "Custom Race"};
     // A street light cannot show a pro tree.
-    if (mode == "Battle" && GrudgeSetting(GrudgeField::Track) == '3') return TwoLaneStart{SportsmanStarted, false};
+    if (mode == "Battle" && Grudge::Track.Text(Memory::BattleSetup) == "3")
+        return TwoLaneStart{SportsmanStarted, false};
     return TwoLaneStart{phase, Options::HasDialin()};
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "online/lobbies/Grudge.h"
 #include "platform/base/Strings.h"
 #include "platform/physics/RaycastWheel.h"
 #include "platform/scene/Random.h"
@@ -39,8 +40,8 @@ void StartJumpSpin(Vehicle& car) {
 }
 
 bool IsTrackUnprepared() {
-    return IsOneOf(Memory::GameSubScreen, {"Battle", "TandT", "Custom Race"}) && Memory::BattleSetup.size() > 2 &&
-           Memory::BattleSetup[2] == '0';
+    return IsOneOf(Memory::GameSubScreen, {"Battle", "TandT", "Custom Race"}) &&
+           Grudge::Condition.Text(Memory::BattleSetup) == "0";
 }
 
 /// The harder the tyre is pumped, the narrower the range of temperatures in which it grips.

@@ -1,0 +1,92 @@
+#include "online/lobbies/Lobbies.h"
+
+#include "core/LangResolver.h"
+#include "core/Memory.h"
+#include "core/Utils.h"
+#include "online/rooms/RoomList.h"
+#include "platform/base/Format.h"
+#include "race/modes/DigitEditors.h"
+#include "race/modes/RaceMenu.h"
+#include "race/modes/RacePanel.h"
+#include "tournaments/RaceCustomWarzone.h"
+
+namespace kestrune {
+namespace {
+
+void DisplayPinSelector(Gui& gui) {
+    DrawPanelNote(gui, 0.205f, "Entry Pin# (Optional)");
+    const auto pressed = DrawDigits(gui, DigitPlate(0.29f), "PinMoneyBox", RaceMenu::PinNumberToString(RoomList::pin));
+    if (pressed) RaceMenu::IncrementNullableDigit(RoomList::pin[*pressed]);
+}
+
+void DisplayTreeSelector(Gui& gui) {
+    bool& instant = Memory::BigWheelInstantGreen;
+    if (DrawChoice(gui, AtPanel(0.022f, 0.16f, 0.09f, 0.055f), "Instant Green", instant)) instant = true;
+    if (DrawChoice(gui, AtPanel(0.112f, 0.16f, 0.095f, 0.055f), "Pro Tree", !instant)) instant = false;
+}
+
+}  // namespace
+
+void BracketRace::DrawHostPanel(Gui& gui, const Lobby& lobby) {
+    DrawInformation(gui, lobby);
+    DrawDialEditors(gui, RaceMenu::PartIndex);
+    DrawLaneRow(gui, lobby);
+}
+
+void RaceIndex::DrawHostPanel(Gui& gui, const Lobby& lobby) {
+    DrawInformation(gui, lobby);
+    DrawNoEditors(gui);
+    DrawLaneRow(gui, lobby);
+}
+
+void RacePro::DrawHostPanel(Gui& gui, const Lobby& lobby) {
+    if (lobby.roomType == RoomType::BigWheel) return DrawBigWheelPanel(gui, lobby);
+    DrawHeadsUpPanel(gui, lobby);
+}
+
+void RacePro::DrawHeadsUpPanel(Gui& gui, const Lobby& lobby) {
+    bool& steelOnly = Memory::HeadsUpSteelBodyOnly;
+    steelOnly = gui.Toggle(OptionAt(0.024f, 0.15f).Moved(Memory::OffsetLeft, 0), "OptionButton", steelOnly);
+    if (gui.Button(AtPanel(0.049f, 0.15f, 0.12f, 0.04f), "BodyText", "Steel Body Only")) steelOnly = !steelOnly;
+    if (steelOnly && !Memory::IsSteelBody()) return DrawObjection(gui, {"Current vehicle is", "not steel body."});
+
+    DrawInformation(gui, lobby);
+    DrawHeadsUpEditor(gui);
+    using enum RaceVehicleTypeRestriction;
+    DrawLaneRow(gui, lobby, steelOnly ? SteelBodyOnly : none);
+}
+
+void RacePro::DrawBigWheelPanel(Gui& gui, const Lobby& lobby) {
+    if (DrawGuardLine(gui)) return;
+    if (!RoomList::BigWheelRoomRequirements()) {
+        DrawObjection(gui, {"Current vehicle does not meet", "class requirements."});
+        if (!Memory::IsSteelBody()) DrawObjection(gui, {"Steel Body Only"}, 0.635f);
+        return;
+    }
+    DisplayWagerSelector(gui);
+    DisplayPinSelector(gui);
+    DisplayTreeSelector(gui);
+
+    if (RaceMenu::IsFlashingText(gui)) return;
+    if (Wager() > Memory::ModCash) return gui.Label(StartButtonArea(), "BodyTextCenterRed", Tr("Not Enough Cash"));
+    if (RaceCustomWarzone::IsWaitingForTournamentStart() || !gui.Button(StartButtonArea(), "HostRaceButton")) return;
+
+    RaceRoomParameters room = lobby.RoomFor(RandomBool::Generate() ? Lane::Left : Lane::Right);
+    room.lobbyOptions.SetPin(RaceMenu::PinNumberToString(RoomList::pin));
+    if (Memory::BigWheelInstantGreen) room.lobbyOptions.SetTree(TreeType::InstantGreen);
+    room.Wager = Wager();
+    lobby.Host(room);
+}
+
+void RacePro::DisplayWagerSelector(Gui& gui) {
+    std::string digits;
+    for (const int digit : grudgeMoney_) digits += std::to_string(digit);
+    DrawPanelNote(gui, 0.365f, "Round Money $ (x10000)", "PanelNote");
+    const auto pressed = DrawDigits(gui, DigitPlate(0.45f), "PinMoneyBox", digits);
+    if (pressed) RaceMenu::IncrementDigit(grudgeMoney_[*pressed]);
+    gui.Label(AtPanel(0.012f, 0.52f, 0.2f, 0.12f), "PanelNote", Tr("Round Money: $") + FormatGrouped(Wager()));
+}
+
+int RacePro::Wager() const { return RaceMenu::CalculateWager(grudgeMoney_, 10'000); }
+
+}  // namespace kestrune
