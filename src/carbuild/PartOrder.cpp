@@ -5,14 +5,11 @@
 
 #include "carbuild/AdderKits.h"
 #include "carbuild/CarEdit.h"
+#include "carbuild/Transmissions.h"
 #include "platform/base/Json.h"
 
 namespace kestrune {
 namespace {
-
-constexpr std::string_view Transmissions[] = {"Street / Strip Trans", "Street / Strip Stall", "Full Race Trans",
-                                              "Full Race Stall",      "Clutchless Trans",     "3 Speed Module",
-                                              "4 Speed Module",       "5 Speed Module",       "6 Speed Module"};
 
 constexpr std::string_view CrateEngines[] = {"500 Horsepower",
                                              "650 Horsepower",
@@ -123,10 +120,9 @@ void FitKit(VData& car, const AdderKit& kit) {
 }
 
 void FitTransmission(std::string& build, std::string_view after, int level) {
-    const bool isConverter = level == 2 || level == 4;
-    const Field package = isConverter ? Build::Transmission : Build::TransmissionBlock;
+    const Field package = Transmissions::IsConverter(level) ? Build::Transmission : Build::TransmissionBlock;
     package.Write(build, package.Text(after));
-    if (level >= 2) Build::RpmBlock.Write(build, level >= 4 ? "40369080" : "30267060");
+    build = Transmissions::WithStandardLimits(build, level);
 }
 
 void FitCrateEngine(VData& car, std::string_view after, int page) {
@@ -212,7 +208,7 @@ Json PartOrder::Description() const {
     if (const AdderKit* kit = KitOf(payload.kind))
         return Entry(kit->kind == PurchaseKind::RootsBlowerCrate ? "PowerAdder" : "Power Adder", kit->name);
     switch (payload.kind) {
-        case PurchaseKind::Transmission: return Entry("Custom Transmission", NameAt(Transmissions, payload.level));
+        case PurchaseKind::Transmission: return Entry("Custom Transmission", NameAt(Transmissions::Names, payload.level));
         case PurchaseKind::CrateEngine: return Entry("Engine", NameAt(CrateEngines, payload.level));
         case PurchaseKind::EngineInternals: return Entry("Engine Internals", NameAt(Internals, payload.level));
         default: return DescribeBuildChange(*this);

@@ -3,6 +3,7 @@
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "platform/device/Screen.h"
+#include "platform/text/RichText.h"
 
 namespace kestrune::Shop {
 namespace {
@@ -68,8 +69,14 @@ void DrawPartName(Gui& gui, std::string_view name) {
 
 void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::string_view text) {
     const Rect offset = At(0.003f, 0.006f, 0, 0);
-    gui.Label(rect.Moved(offset.x, offset.y), style + "Shadow", text);
+    gui.Label(rect.Moved(offset.x, offset.y), style + "Shadow", StripTags(text));
     gui.Label(rect, style, text);
+}
+
+void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text) {
+    DrawShadowed(gui, AtLeftNarrowed(0.234f, y, 0.55f, 0.15f), "Title", Tr(heading));
+    gui.Label(AtLeft(0.225f, y + 0.108f, underline, 0.04f), "Underscore");
+    DrawShadowed(gui, AtLeftNarrowed(0.234f, y + 0.12f, 0.532f, 0.13f), "TextBody", text);
 }
 
 }  // namespace kestrune::Shop

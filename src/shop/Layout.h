@@ -54,4 +54,7 @@ void DrawPartName(Gui& gui, std::string_view name);
 /// In `style`, over its twin that ends in "Shadow". The text is not translated.
 void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::string_view text);
 
+/// A heading, a rule `underline` long and a text between the frames. The text is not translated.
+void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text);
+
 }  // namespace kestrune::Shop

@@ -40,6 +40,11 @@
 #include "shop/body/PaintWing.h"
 #include "shop/boost/EngineBoost.h"
 #include "shop/boost/EngineCrate.h"
+#include "shop/chassis/ChassisBrakes.h"
+#include "shop/chassis/ChassisPages.h"
+#include "shop/chassis/ChassisTires.h"
+#include "shop/chassis/ChassisTrans.h"
+#include "shop/chassis/DragDropSystem.h"
 #include "shop/engine/EnginePages.h"
 #include "shop/paint/ColorPicker.h"
 #include "shop/paint/CustomPaintOffer.h"
@@ -122,6 +127,12 @@ void AddSubScreens(Object& holder) {
     holder.AddDisabled<EngineCrate>();
 
     // Chassis
+    holder.AddDisabled<ChassisCage>();
+    holder.AddDisabled<ChassisSuspension>();
+    holder.AddDisabled<ChassisBars>();
+    holder.AddDisabled<ChassisBrakes>();
+    holder.AddDisabled<ChassisTires>();
+    holder.AddDisabled<ChassisTrans>();
 
     // Tuning
 
@@ -161,6 +172,7 @@ void AddSubScreens(Object& holder) {
 void AddHelpers(Object& holder) {
     // Switched on beside a screen.
     holder.AddDisabled<Dyno>();
+    holder.AddDisabled<DragDropSystem>();
     holder.AddDisabled<AdsManagerV2>();
 }
 

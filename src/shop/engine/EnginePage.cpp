@@ -9,12 +9,6 @@
 namespace kestrune {
 namespace {
 
-void DrawSection(Gui& gui, float y, std::string_view heading, float underline, const std::string& text) {
-    Shop::DrawShadowed(gui, Shop::AtLeftNarrowed(0.234f, y, 0.55f, 0.15f), "Title", Tr(heading));
-    gui.Label(Shop::AtLeft(0.225f, y + 0.108f, underline, 0.04f), "Underscore");
-    Shop::DrawShadowed(gui, Shop::AtLeftNarrowed(0.234f, y + 0.12f, 0.532f, 0.13f), "TextBody", text);
-}
-
 std::string TranslateLines(std::string_view text) {
     auto lines = Split(text, '\n');
     for (std::string& line : lines) line = Tr(line);
@@ -38,8 +32,8 @@ void EnginePage::Present(Gui& gui, const PartTexts& texts, std::string_view buil
     Dyno::PartName = Tr(texts.name);
     Dyno::PartDescription = Tr(texts.description);
     Dyno::PartTechnical = TranslateLines(texts.technical);
-    DrawSection(gui, 0.11f, "Part Description", 0.2f, Dyno::PartDescription);
-    DrawSection(gui, 0.31f, "Technical Specifications", 0.28f, Dyno::PartTechnical);
+    Shop::DrawSection(gui, 0.11f, "Part Description", 0.2f, Dyno::PartDescription);
+    Shop::DrawSection(gui, 0.31f, "Technical Specifications", 0.28f, Dyno::PartTechnical);
 }
 
 LevelPage::LevelPage(std::string prefix, Field field, std::span<const PartLevel> catalogue, Rect picture)

@@ -1,0 +1,188 @@
+#include "carbuild/Transmissions.h"
+#include "core/MenuDriver.h"
+#include "garage/hubs/Hubs.h"
+#include "shop/chassis/Axle.h"
+#include "shop/chassis/ChipSlots.h"
+#include "store/GoldMenu.h"
+#include "support/GameTest.h"
+#include "vehicle/Vehicle.h"
+
+namespace kestrune {
+namespace {
+
+struct ChassisShop : GameTest {
+    ChassisShop() {
+        PlayAsGuest();
+        MenuDriver::ActivateMain("ChassisMenu");
+    }
+
+    void Give(Field field, int installed, int owned) {
+        field.Write(Memory::VehicleID, installed);
+        field.Write(Memory::VehiclePartsInventory, owned);
+        game.Wait(0.1);
+    }
+    void Open(const char* page, int level) {
+        Memory::PartIndex = level;
+        MenuDriver::ActivateSub(page);
+        game.Wait(0.1);
+    }
+    void Press(const std::string& widget, int number = 1) {
+        Play(fmt::format("tap \"{}\" {}\nwait 0.1", widget, number));
+    }
+    static int Fitted(Field field) { return field.Read(Memory::VehicleID); }
+    static int Previewed(Field field) { return field.Read(ChassisMenu::VehicleID); }
+    static std::string SavedBuild() { return GoldMenu::GetLocalGarage()->At(0)->VehicleID; }
+};
+
+TEST_F(ChassisShop, SuspensionIsBoughtInOrderAndThenAdjustedForFree) {
+    Give(Build::RearSuspension, 1, 1);
+    Open("ChassisSuspension", 37);
+    Play(R"(expect "Slapper Bars")");
+    Press("RightArrow");
+    Press("Hard Hit (Slicks)");
+    EXPECT_EQ(Fitted(Build::RearSuspension), 1);
+    Press("RightArrow");
+    Play(R"(expect "Locked")");
+    Press("LeftArrow");
+    Press("Soft Hit (Radial)");
+    Press("Purchase");
+    EXPECT_EQ(Build::RearSuspension.Read(SavedBuild()), 3);
+    Press("Hard Hit (Slicks)");
+    EXPECT_EQ(Fitted(Build::RearSuspension), 4);
+    Play(R"(expect "$7500 Cash")");
+}
+
+TEST_F(ChassisShop, BarsOpenAtTheirInstalledHeightAndStayOwnedWhenRemoved) {
+    Give(Build::WheelieBars, 2, 2);
+    Open("ChassisBars", 4);
+    Press("RightArrow");
+    EXPECT_EQ(Memory::PartIndex, 8);
+    Play(R"(expect-not "Locked")");
+    Press("LeftArrow");
+    EXPECT_EQ(Memory::PartIndex, 2);
+    Press("Remove");
+    EXPECT_EQ(Fitted(Build::WheelieBars), 0);
+    Press("Install");
+    EXPECT_EQ(Fitted(Build::WheelieBars), 2);
+}
+
+TEST_F(ChassisShop, ACarWithParachutesHasTheBestBrakes) {
+    Give(Build::Brakes, 5, 5);
+    Open("ChassisBrakes", 5);
+    Play("expect \"Dual Caliper\"\nexpect \"Installed\"");
+    Press("RightArrow");
+    Press("Remove");
+    EXPECT_EQ(Fitted(Build::Brakes), 4);
+}
+
+TEST_F(ChassisShop, GearModulesCostOnlyWhatIsMissingAndComeOffFromTheTop) {
+    Play("grant GO 3");
+    Give(Build::Transmission, 5, 5);
+    Open("ChassisTrans", 8);
+    Play(R"(expect "Add 3rd, 4th and 5th Gear Modules."
+        expect "$3000 Cash"
+        expect "Locked"
+        tap "Purchase"
+        tap "Yes"
+        expect "5th"
+        expect "Remove")");
+    EXPECT_EQ(Build::TransmissionBlock.Text(SavedBuild()), "85266208150122100100");
+    EXPECT_EQ(Build::RpmBlock.Text(SavedBuild()), "40369080");
+    Press("LeftArrow");
+    Press("Remove");
+    EXPECT_EQ(Build::TransmissionBlock.Text(Memory::VehicleID), "63252152100100100100");
+    EXPECT_EQ(Memory::PartIndex, 6);
+}
+
+TEST_F(ChassisShop, ASpreadOfExactlyOneGivesNoWarning) {
+    Give(Build::GearRatio(1), 243, 0);
+    Give(Build::GearRatio(2), 143, 0);
+    Open("ChassisTrans", 3);
+    Play(R"(expect-not "WARNING"
+        tap "Chip"
+        type "2.44"
+        expect "WARNING")");
+}
+
+TEST_F(ChassisShop, TheChipsAreBackAfterAVisitToTheStore) {
+    Open("ChassisTrans", 5);
+    Press("Add Gold");
+    MenuDriver::ReturnToPreviousMenuState();
+    Play(R"(expect "3.83")");
+}
+
+TEST_F(ChassisShop, ATyreThatWasOnlyTriedComesOffAgain) {
+    const auto worn = [] { return World::Find<Vehicle>()->RearTireID; };
+    Open("ChassisTires", 0);
+    Press("SmallRightArrow");
+    EXPECT_EQ(worn(), 5);
+    Press("CageIcon");
+    game.Wait(0.5);
+    EXPECT_EQ(worn(), 4);
+}
+
+TEST_F(ChassisShop, ASpecialtyWheelIsBoughtForOneAxleWithItsOwnTyre) {
+    Play("grant GO 50");
+    const int front = Fitted(Build::FrontWheel);
+    Build::RearWheel.Write(ChassisMenu::VehicleID, 22);
+    Memory::VehiclePartsInventory = Build::EmptyInventory();
+    Open("ChassisTires", 0);
+    Press("SmallRightArrow", 3);
+    EXPECT_EQ(Previewed(Build::RearWheel), 32) << "30 and 31 are one racer's own";
+    Play(R"(tap "Purchase"
+        tap "Yes"
+        expect "Installed"
+        expect "$0 Gold")");
+    EXPECT_EQ(Build::RearWheel.Read(SavedBuild()), 32);
+    EXPECT_EQ(Fitted(Build::RearTire), 2);
+    EXPECT_EQ(Fitted(Build::FrontWheel), front);
+    Press("BackButton");
+    Play(R"(expect "Front Tires")");
+}
+
+TEST_F(ChassisShop, OneStandardWheelBringsAllSixAndAnUnknownWheelBecomesStock) {
+    Give(Build::FrontWheel, 0, 0);
+    Give(Build::RearWheel, 0, 0);
+    Build::FrontWheel.Write(ChassisMenu::VehicleID, 8);
+    Open("ChassisTires", 0);
+    EXPECT_EQ(Previewed(Build::FrontWheel), 0);
+    Press("SmallRightArrow", 2);
+    Play(R"(expect "Standard Wheels $500 Cash")");
+    Press("Purchase");
+    Press("SmallRightArrow", 2);
+    Press("Install");
+    EXPECT_EQ(Fitted(Build::FrontWheel), 1);
+    EXPECT_EQ(Fitted(Build::RearWheel), 1);
+    Play(R"(expect "$9500 Cash")");
+}
+
+TEST(Axle, AWheelOfAnotherSizeBringsTheTyreThatFitsIt) {
+    const struct {
+        int installed, shown, next, tire;
+    } cases[] = {{1, 1, 32, 2}, {1, 1, 34, 0}, {1, 1, 39, 7}, {1, 32, 39, 5}, {32, 32, 1, 0}, {1, 32, 33, 7}};
+    for (const auto& [installed, shown, next, tire] : cases) {
+        const std::string car = Build::RearTire.With(Build::RearWheel.With(Build::Default, installed), 5);
+        const std::string preview = Build::RearTire.With(Build::RearWheel.With(car, shown), 7);
+        EXPECT_EQ(Build::RearTire.Read(RearAxle.WithWheel(car, preview, next)), tire) << shown << " to " << next;
+    }
+}
+
+TEST(ChipSlots, TypedValuesAreClampedAndNonsenseGivesTheDefault) {
+    const std::string build = Transmissions::Fitted(Build::Default, 9);
+    const ChipSlot first = SlotsOf(9, build)[0], stall = SlotsOf(4, build)[1];
+    for (const auto& [text, value] : {std::pair{"2.6", 260}, {"3.92", 350}, {"0.3", 50}, {"nan", 274}, {"", 274}})
+        EXPECT_EQ(ParseChip(first, text), value) << text;
+    for (const auto& [text, value] : {std::pair{"4550", 46}, {"500", 10}, {"1e9", 98}, {"inf", 40}})
+        EXPECT_EQ(ParseChip(stall, text), value) << text;
+}
+
+TEST(ChipSlots, ALargerGearboxShowsStandardRatiosAndTakesChipsOnlyForGearsInTheCar) {
+    std::string shown;
+    for (const ChipSlot& slot : SlotsOf(9, Transmissions::Fitted(Build::Default, 7)))
+        shown += ChipText(slot.kind, slot.shown) + (slot.takesChips ? "+ " : "- ");
+    EXPECT_EQ(shown, "2.74+ 2.12+ 1.73+ 1.45+ 1.27- 1.00- ");
+    EXPECT_EQ(SlotsOf(7, Transmissions::Fitted(Build::Default, 9)).size(), 6u);
+}
+
+}  // namespace
+}  // namespace kestrune
