@@ -208,7 +208,8 @@ Json PartOrder::Description() const {
     if (const AdderKit* kit = KitOf(payload.kind))
         return Entry(kit->kind == PurchaseKind::RootsBlowerCrate ? "PowerAdder" : "Power Adder", kit->name);
     switch (payload.kind) {
-        case PurchaseKind::Transmission: return Entry("Custom Transmission", NameAt(Transmissions::Names, payload.level));
+        case PurchaseKind::Transmission:
+            return Entry("Custom Transmission", NameAt(Transmissions::Names, payload.level));
         case PurchaseKind::CrateEngine: return Entry("Engine", NameAt(CrateEngines, payload.level));
         case PurchaseKind::EngineInternals: return Entry("Engine Internals", NameAt(Internals, payload.level));
         default: return DescribeBuildChange(*this);

@@ -8,10 +8,16 @@
 // The levels of `Build::Transmission`, and the gears and rpm limits that they come with.
 namespace kestrune::Transmissions {
 
-inline constexpr std::string_view Names[] = {"Street / Strip Trans", "Street / Strip Stall", "Full Race Trans", "Full Race Stall", "Clutchless Trans", "3 Speed Module", "4 Speed Module", "5 Speed Module", "6 Speed Module"};
+inline constexpr std::string_view Names[] = {"Street / Strip Trans", "Street / Strip Stall", "Full Race Trans",
+                                             "Full Race Stall",      "Clutchless Trans",     "3 Speed Module",
+                                             "4 Speed Module",       "5 Speed Module",       "6 Speed Module"};
 
 /// All of `Build::TransmissionBlock`; empty for a converter, which keeps the gearbox.
-inline constexpr std::string_view StandardGears[] = {"13252152100100100100", "", "33252152100100100100", "", "52252152100100100100", "63252152100100100100", "74252188148100100100", "85266208150122100100", "96274212173145127100"};
+inline constexpr std::string_view StandardGears[] = {"13252152100100100100", "",
+                                                     "33252152100100100100", "",
+                                                     "52252152100100100100", "63252152100100100100",
+                                                     "74252188148100100100", "85266208150122100100",
+                                                     "96274212173145127100"};
 
 inline constexpr int StreetConverter = 2, RaceConverter = 4;
 /// It has two gears, and each level above it is a module that adds one.

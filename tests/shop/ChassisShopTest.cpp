@@ -107,12 +107,12 @@ TEST_F(ChassisShop, ASpreadOfExactlyOneGivesNoWarning) {
 TEST_F(ChassisShop, TheChipsAreBackAfterAVisitToTheStore) {
     Open("ChassisTrans", 5);
     Press("Add Gold");
-    MenuDriver::ReturnToPreviousMenuState();
+    MenuDriver::ActivatePreviousMenus();
     Play(R"(expect "3.83")");
 }
 
 TEST_F(ChassisShop, ATyreThatWasOnlyTriedComesOffAgain) {
-    const auto worn = [] { return World::Find<Vehicle>()->RearTireID; };
+    const auto worn = [] { return World::FindComponent<Vehicle>()->RearTireID; };
     Open("ChassisTires", 0);
     Press("SmallRightArrow");
     EXPECT_EQ(worn(), 5);

@@ -15,7 +15,8 @@ struct Part {
     std::string_view note = {};
 };
 
-constexpr Part Packages[] = {{"Disk Brake Upgrade", {1, 500}}, {"Vented Rotors", {2, 1000}}, {"Dual Caliper", {3, 2000}}};
+constexpr Part Packages[] = {
+    {"Disk Brake Upgrade", {1, 500}}, {"Vented Rotors", {2, 1000}}, {"Dual Caliper", {3, 2000}}};
 constexpr Part Parachutes[] = {{"Single Parachute", {5, 2500}, "Required > 150 mph"},
                                {"Dual Parachutes", {10, 5000}, "Required > 200 mph"}};
 

@@ -77,10 +77,10 @@ void ChassisBars::Describe(Gui& gui, const PartKind&) {
 void ChassisSuspension::Describe(Gui& gui, const PartKind& kind) {
     Shop::DrawLeftTitle(gui, "Description");
     if (&kind == &SlapperBars) {
-        gui.Label(Shop::AtLeft(0.025f, 0.11f, 0.175f, 0.6f), "MainBody",
-                  fmt::format("{}\n{}\n\n{}", Tr("Bolt On Traction"),
-                              Tr("Bars / Lift Bars Prevent Suspension Binding & Wheel Hop."),
-                              Tr(" No Tuning Options.")));
+        gui.Label(
+            Shop::AtLeft(0.025f, 0.11f, 0.175f, 0.6f), "MainBody",
+            fmt::format("{}\n{}\n\n{}", Tr("Bolt On Traction"),
+                        Tr("Bars / Lift Bars Prevent Suspension Binding & Wheel Hop."), Tr(" No Tuning Options.")));
     } else if (&kind == &LadderBars) {
         DrawParagraph(gui, 0.17f, "Basic Weld In Rear Suspension System. Simple Yet Effective.", 0.19f);
         DrawParagraph(gui, 0.365f, "Limited Tuning and Adjustability.", 0.12f);

@@ -12,8 +12,8 @@
 namespace kestrune {
 namespace {
 
-constexpr std::string_view Finishes[] = {"Original",   "Standard Chrome",   "Bright Chrome",     "Grey Aluminum",
-                                         "Body Color", "Wing Color",        "Lettering 1 Color", "Lettering 2 Color",
+constexpr std::string_view Finishes[] = {"Original",    "Standard Chrome", "Bright Chrome",     "Grey Aluminum",
+                                         "Body Color",  "Wing Color",      "Lettering 1 Color", "Lettering 2 Color",
                                          "Gloss Black", "Flat Black"};
 
 constexpr float FlashSeconds = 1.5f;

@@ -82,7 +82,8 @@ std::string ChipText(ChipKind kind, int value) {
 int ParseChip(const ChipSlot& slot, std::string_view text) {
     const auto number = ParseFloat(text);
     if (!number || !std::isfinite(*number)) return slot.fallback;
-    return static_cast<int>(std::lround(slot.kind == ChipKind::Rpm ? GetRPMValue(*number) : GetGearRatioValue(*number)));
+    return static_cast<int>(
+        std::lround(slot.kind == ChipKind::Rpm ? GetRPMValue(*number) : GetGearRatioValue(*number)));
 }
 
 }  // namespace kestrune

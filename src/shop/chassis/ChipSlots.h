@@ -7,7 +7,8 @@
 
 #include "carbuild/Field.h"
 
-// The rules of the transmission page's chips. A value is in the build's unit: hundredths of a ratio, or hundreds of rpm.
+// The rules of the transmission page's chips. A value is in the build's unit: hundredths of a ratio, or hundreds of
+// rpm.
 namespace kestrune {
 
 inline constexpr std::array<std::string_view, 6> GearNames{"1st", "2nd", "3rd", "4th", "5th", "6th"};

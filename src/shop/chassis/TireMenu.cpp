@@ -98,7 +98,8 @@ void ChassisTires::DisplayTireMenu(Gui& gui) {
     if (DisplayTirePurchaseButton(gui, axle, tire, cash)) SaveInstallation(axle.tire.With(Memory::VehicleID, tire));
 
     if (tire > 0 && gui.Button(At(0.78f, 0.225f, 0.03f, 0.08f), "SmallLeftArrow")) ChangePartID(axle.tire, tire - 1);
-    if (tire < (front ? LastFrontTire : LastRearTire) && gui.Button(At(0.966f, 0.225f, 0.03f, 0.08f), "SmallRightArrow"))
+    if (tire < (front ? LastFrontTire : LastRearTire) &&
+        gui.Button(At(0.966f, 0.225f, 0.03f, 0.08f), "SmallRightArrow"))
         ChangePartID(axle.tire, tire + 1);
     if (Shop::RightFrameArrows(gui, Shop::ArrowsTop, front && rearOffered, !front && frontOffered) != 0)
         activeTirePage_ = front ? &RearAxle : &FrontAxle;

@@ -54,7 +54,8 @@ void OfferForGold(Gui& gui, float offset, const std::string& prefix, GoldItemPur
 
 /// True when it has been paid for.
 bool DisplayStandardWheelPurchaseButton(Gui& gui, float offset) {
-    gui.Label(PriceRect(offset), "CashLabel", fmt::format("{}{}{}", Tr("Standard Wheels $"), StandardCash, Tr(" Cash")));
+    gui.Label(PriceRect(offset), "CashLabel",
+              fmt::format("{}{}{}", Tr("Standard Wheels $"), StandardCash, Tr(" Cash")));
     if (!Shop::Action(gui, PurchaseRect(offset), "Purchase")) return false;
     if (Memory::SubtractModCash(StandardCash)) return true;
     MainMenu::PopUpText = "Not Enough Cash";
