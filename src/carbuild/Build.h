@@ -107,6 +107,9 @@ inline constexpr char Default[] =
 
 constexpr bool HasCar(std::string_view build) { return Body.FitsIn(build) && Body.Text(build) != NoCar; }
 inline Adder AdderOf(std::string_view build) { return static_cast<Adder>(PowerAdder.Read(build)); }
+/// Teeth, by the value of a pulley's digit. Any other value counts as the first.
+inline constexpr std::array PulleySizes{50, 51, 52, 53, 55, 57, 59, 61, 63};
+constexpr int PulleyTeeth(int digit) { return PulleySizes[digit < std::ssize(PulleySizes) ? digit : 0]; }
 /// A jug lasts until the game is next started.
 constexpr bool IsJugFuel(int fuel) { return fuel == 1 || fuel == 3 || fuel == 5 || fuel == 7; }
 inline std::string EmptyInventory() { return std::string(Length, '0'); }

@@ -2,6 +2,7 @@
 
 #include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "platform/base/Strings.h"
 #include "platform/device/Screen.h"
 #include "platform/text/RichText.h"
 
@@ -77,6 +78,17 @@ void DrawSection(Gui& gui, float y, std::string_view heading, float underline, s
     DrawShadowed(gui, AtLeftNarrowed(0.234f, y, 0.55f, 0.15f), "Title", Tr(heading));
     gui.Label(AtLeft(0.225f, y + 0.108f, underline, 0.04f), "Underscore");
     DrawShadowed(gui, AtLeftNarrowed(0.234f, y + 0.12f, 0.532f, 0.13f), "TextBody", text);
+}
+
+std::string TranslateLines(std::string_view text) {
+    auto lines = Split(text, '\n');
+    for (std::string& line : lines) line = Tr(line);
+    return Join(lines, "\n");
+}
+
+void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical) {
+    DrawSection(gui, 0.11f, "Part Description", 0.2f, Tr(description));
+    DrawSection(gui, 0.31f, "Technical Specifications", 0.28f, TranslateLines(technical));
 }
 
 }  // namespace kestrune::Shop

@@ -57,4 +57,12 @@ void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::str
 /// A heading, a rule `underline` long and a text between the frames. The text is not translated.
 void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text);
 
+/// The two sections that describe a part.
+void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical);
+
+std::string TranslateLines(std::string_view text);
+
+/// `BuyRows::x` for a buy block in the left frame.
+inline float LeftRowsX() { return AtLeft(0.032f, 0, 0, 0).x / ScreenSize().x; }
+
 }  // namespace kestrune::Shop

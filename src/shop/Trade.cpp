@@ -12,7 +12,7 @@ namespace {
 bool DrawOwned(Gui& gui, const Deal& deal, const BuyRows& rows) {
     const bool installed = deal.offer == Offer::Installed;
     const Rect button = rows.Button(rows.action);
-    gui.Label(rows.Label(rows.status), "PartsText", Tr(installed ? deal.installedStatus : "Inventory"));
+    gui.Label(rows.Label(rows.status), "PartsText", Tr(installed ? deal.installedStatus : deal.spareStatus));
     if (installed && !deal.removed) {
         Status(gui, button, "Installed");
         return false;

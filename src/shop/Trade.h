@@ -33,7 +33,7 @@ struct Deal {
     PurchasePayload payload;               ///< goes with a gold purchase
     std::function<void()> onPaidWithCash;  ///< sets ownership flags, before the car is saved
     std::optional<std::string> removed;    ///< the car without the part: "Remove" then stands in for "Installed"
-    std::string_view installedStatus = "Owned";
+    std::string_view installedStatus = "Owned", spareStatus = "Inventory";
 };
 
 /// Level `level` of a field of the build, owned up to the inventory's digit.

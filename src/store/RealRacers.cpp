@@ -116,21 +116,24 @@ VData RealRacer::Record() const {
     return car;
 }
 
+std::string Patchwork::AsMulti(std::string paint) {
+    using namespace kestrune::Paint;
+    constexpr int OddDoors = 83, MixedStripes = 85;
+    BodyColor.Write(paint, "002100240024");
+    Wing1.Texture().Write(paint, 0);
+    Wing2.Texture().Write(paint, 0);
+    Lettering1.Texture().Write(paint, OddDoors);
+    return Lettering2.Texture().With(paint, MixedStripes);
+}
+
 std::string Patchwork::Paint(int option) {
     using namespace kestrune::Paint;
-    constexpr int OddDoors = 83, PrimerDoors = 84, MixedStripes = 85, BlackAndWhiteStripes = 86;
+    constexpr int PrimerDoors = 84, BlackAndWhiteStripes = 86;
     std::string paint =
         "0021002400240010001000100010000011001000890878074107251000001100100000100010001000100000110010000008"
         "780741072510000011001000001000100010001000001100100000087807410725100000110010001";
     switch (option) {
-        case 0: {
-            std::string multi = std::ranges::find(RealRacers, Body, &RealRacer::body)->paint;
-            BodyColor.Write(multi, BodyColor.Text(paint));
-            Wing1.Texture().Write(multi, 0);
-            Wing2.Texture().Write(multi, 0);
-            Lettering1.Texture().Write(multi, OddDoors);
-            return Lettering2.Texture().With(multi, MixedStripes);
-        }
+        case 0: return AsMulti(std::ranges::find(RealRacers, Body, &RealRacer::body)->paint);
         case 1: return paint;
         case 2: BodyColor.Write(paint, "065406560656"); return Lettering2.Texture().With(paint, BlackAndWhiteStripes);
         default: Lettering1.Texture().Write(paint, PrimerDoors); return Lettering2.Texture().With(paint, 0);

@@ -25,6 +25,8 @@ namespace Patchwork {
 inline constexpr int Body = 82;
 /// By the option on its card: 0 "Multi", 1 "Black", 2 "White", any other "Primer".
 std::string Paint(int option);
+/// Any paint with the body colour and the textures of "Multi".
+std::string AsMulti(std::string paint);
 }  // namespace Patchwork
 
 }  // namespace kestrune

@@ -4,34 +4,16 @@
 #include "shop/chassis/Axle.h"
 #include "shop/chassis/ChipSlots.h"
 #include "store/GoldMenu.h"
-#include "support/GameTest.h"
+#include "support/ShopTest.h"
 #include "vehicle/Vehicle.h"
 
 namespace kestrune {
 namespace {
 
-struct ChassisShop : GameTest {
-    ChassisShop() {
-        PlayAsGuest();
-        MenuDriver::ActivateMain("ChassisMenu");
-    }
+struct ChassisShop : ShopTest {
+    ChassisShop() : ShopTest("ChassisMenu") {}
 
-    void Give(Field field, int installed, int owned) {
-        field.Write(Memory::VehicleID, installed);
-        field.Write(Memory::VehiclePartsInventory, owned);
-        game.Wait(0.1);
-    }
-    void Open(const char* page, int level) {
-        Memory::PartIndex = level;
-        MenuDriver::ActivateSub(page);
-        game.Wait(0.1);
-    }
-    void Press(const std::string& widget, int number = 1) {
-        Play(fmt::format("tap \"{}\" {}\nwait 0.1", widget, number));
-    }
-    static int Fitted(Field field) { return field.Read(Memory::VehicleID); }
     static int Previewed(Field field) { return field.Read(ChassisMenu::VehicleID); }
-    static std::string SavedBuild() { return GoldMenu::GetLocalGarage()->At(0)->VehicleID; }
 };
 
 TEST_F(ChassisShop, SuspensionIsBoughtInOrderAndThenAdjustedForFree) {
@@ -104,11 +86,12 @@ TEST_F(ChassisShop, ASpreadOfExactlyOneGivesNoWarning) {
         expect "WARNING")");
 }
 
-TEST_F(ChassisShop, TheChipsAreBackAfterAVisitToTheStore) {
+TEST_F(ChassisShop, TheChipsComeAndGoWithTheirPage) {
     Open("ChassisTrans", 5);
-    Press("Add Gold");
-    MenuDriver::ActivatePreviousMenus();
-    Play(R"(expect "3.83")");
+    Press("CageIcon");
+    Play(R"(expect-not "3.83")");
+    Press("TransIcon");
+    Play(R"(expect "2200")");
 }
 
 TEST_F(ChassisShop, ATyreThatWasOnlyTriedComesOffAgain) {

@@ -51,6 +51,8 @@
 #include "shop/paint/PaintGraphics.h"
 #include "shop/paint/PaintSprayBody.h"
 #include "shop/paint/WindowSticker.h"
+#include "shop/tuning/TunePages.h"
+#include "shop/tuning/TuneTune.h"
 #include "store/AdsManagerV2.h"
 #include "store/GoldMenu.h"
 #include "tournaments/Profile.h"
@@ -135,6 +137,12 @@ void AddSubScreens(Object& holder) {
     holder.AddDisabled<ChassisTrans>();
 
     // Tuning
+    holder.AddDisabled<TuneTiming>();
+    holder.AddDisabled<TuneControl>();
+    holder.AddDisabled<TuneFuel>();
+    holder.AddDisabled<TuneShocks>();
+    holder.AddDisabled<TuneGearing>();
+    holder.AddDisabled<TuneTune>();
 
     // Paint
     holder.AddDisabled<PaintPurchasePaint>();

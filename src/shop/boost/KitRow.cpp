@@ -20,6 +20,11 @@ bool IsInstalled(const AdderKit& kit) {
            (!turbo || (adderFitted && IsOwned(kit)));
 }
 
+PurchasePayload PayloadOf(const KitForSale& offer) {
+    if (!offer.loggedAsBuild) return {.kind = offer.kit.kind};
+    return {.powerAdder = FlagOf(offer.kit.adder).With(Memory::PowerAdder, 1)};
+}
+
 }  // namespace
 
 void DrawKitRow(Gui& gui, const KitForSale& offer, float labelY, float buttonY) {
@@ -37,7 +42,7 @@ void DrawKitRow(Gui& gui, const KitForSale& offer, float labelY, float buttonY) 
     } else if (owned) {
         if (Shop::Action(gui, button, "Install")) Shop::Install(build);
     } else if (Shop::GoldButton(gui, button, offer.gold)) {
-        Shop::BuyWithGold(offer.gold, build, {.kind = offer.kit.kind});
+        Shop::BuyWithGold(offer.gold, build, PayloadOf(offer));
     }
 }
 

@@ -12,6 +12,7 @@ struct KitForSale {
     const AdderKit& kit;
     std::string_view name;
     int gold;
+    bool loggedAsBuild = false;  ///< the purchase log has it as a change of the build, and not as a kit
 };
 
 /// Its price or name, over the button that buys or fits it. The two places are shares of the screen's height.

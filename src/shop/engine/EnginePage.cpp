@@ -7,15 +7,6 @@
 #include "shop/engine/DynoPanel.h"
 
 namespace kestrune {
-namespace {
-
-std::string TranslateLines(std::string_view text) {
-    auto lines = Split(text, '\n');
-    for (std::string& line : lines) line = Tr(line);
-    return Join(lines, "\n");
-}
-
-}  // namespace
 
 void EnginePage::DrawPage(Gui& gui) {
     DrawBackdrop(gui);
@@ -31,9 +22,8 @@ void EnginePage::Present(Gui& gui, const PartTexts& texts, std::string_view buil
     Dyno::DynoID = EngineKey(build);
     Dyno::PartName = Tr(texts.name);
     Dyno::PartDescription = Tr(texts.description);
-    Dyno::PartTechnical = TranslateLines(texts.technical);
-    Shop::DrawSection(gui, 0.11f, "Part Description", 0.2f, Dyno::PartDescription);
-    Shop::DrawSection(gui, 0.31f, "Technical Specifications", 0.28f, Dyno::PartTechnical);
+    Dyno::PartTechnical = Shop::TranslateLines(texts.technical);
+    Shop::DrawTextPanel(gui, texts.description, texts.technical);
 }
 
 LevelPage::LevelPage(std::string prefix, Field field, std::span<const PartLevel> catalogue, Rect picture)

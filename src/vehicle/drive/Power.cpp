@@ -43,7 +43,6 @@ constexpr std::array<Ramp, 8> NitrousRamps{{{3, 3, 3, 0.25f},
                                             {3, 3, 3, 0.75f},
                                             {6, 3, 3, 0.75f}}};
 
-constexpr std::array<float, 10> PulleyTeeth{50, 51, 52, 53, 55, 57, 59, 61, 63, 50};
 
 /// A share for each of the first gears; the later ones have all.
 template <size_t Gears>
@@ -103,7 +102,7 @@ float CalculateNitrousControl(Vehicle& car) {
 }
 
 float CalculateBlowerControl(const Vehicle& car) {
-    return PulleyTeeth[car.Digit(Build::FirstPulley)] / PulleyTeeth[car.Digit(Build::SecondPulley)] - 1 + 0.74f;
+    return static_cast<float>(Build::PulleyTeeth(car.Digit(Build::FirstPulley))) / static_cast<float>(Build::PulleyTeeth(car.Digit(Build::SecondPulley))) - 1 + 0.74f;
 }
 
 float CalculateTurboBoostControl(Vehicle& car) {

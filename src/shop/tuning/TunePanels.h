@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "carbuild/Field.h"
+#include "shop/Layout.h"
+
+// What the tuning pages put into the left frame.
+namespace kestrune::Shop {
+
+/// The technical text of every part that holds power back.
+inline constexpr std::string_view PowerManagementAdvice = "Not Required For Bracket Racing or Slow Cars. Used For Small Tire Heads Up Racing and High Horsepower Cars On Unprepped Streets.";
+
+/// The text alone, and under the heading "Details". Its lines are translated one by one.
+void DrawDetailText(Gui& gui, std::string_view text);
+void DrawDetails(Gui& gui, std::string_view text);
+
+/// A translated line of the left frame, `y` of the screen's height down.
+void DrawLeftHeading(Gui& gui, float y, std::string_view text);
+
+/// The tops of two grids that share the frame, and of the heading between them.
+inline constexpr float UpperGrid = 0.15f, LowerGridHeading = 0.37f, LowerGrid = 0.4275f, GridFootnote = 0.66f;
+
+/// Three rows of three cells, of which `chosen` (0 to 8) is lit. Gives the cell that was pressed.
+std::optional<int> NineCells(Gui& gui, float top, const std::array<int, 9>& captions, int chosen);
+
+/// The settings of a part that the car has, each with a graph and free to install.
+struct Programs {
+    std::string_view title;
+    std::string_view style;  ///< and the program's number
+    Field field;
+    Levels levels;
+    std::string_view spareStatus;  ///< of those that are not installed
+};
+
+/// Shows program `Memory::PartIndex`, whose name is given.
+void DrawProgram(Gui& gui, const Programs& programs, std::string_view name);
+
+}  // namespace kestrune::Shop

@@ -1,0 +1,127 @@
+#include "core/MenuDriver.h"
+#include "store/GoldMenu.h"
+#include "store/RealRacerUtil.h"
+#include "support/ShopTest.h"
+
+namespace kestrune {
+namespace {
+
+struct TuneShop : ShopTest {
+    TuneShop() : ShopTest("TuneMenu") {}
+
+    void CogOption(const char* option) {
+        for (const char* button : {"Options", "COG", option}) Press(button);
+    }
+    void BecomeRacer(int number) {
+        const VData& tune = RealRacerUtil::Tunes[number - 1];
+        Memory::SetExtendedVehicleID(Build::ProTune.With(tune.VehicleID, 1), tune.VehicleExtendedID);
+        Memory::PaintID = Paint::Placeholder;
+        Open("TuneTune", 1);
+        Press("Options");
+    }
+};
+
+TEST_F(TuneShop, CompressionTakesReboundAlongButReboundMovesAlone) {
+    Open("TuneShocks", 5);
+    Press("2");
+    EXPECT_EQ(Fitted(Build::ShockRebound), 1);
+    Press("9", 2);
+    EXPECT_EQ(Fitted(Build::ShockCompression), 1);
+    EXPECT_EQ(Fitted(Build::ShockRebound), 8);
+}
+
+TEST_F(TuneShop, TheIgnitionControlIsSavedWithAllItsCurvesAndComesOffAsOne) {
+    Open("TuneTiming", 3);
+    Press("Purchase");
+    EXPECT_EQ(Build::Electronics.Read(GoldMenu::GetLocalGarage()->At(0)->VehiclePartsInventory), 9);
+    Press("SmallRight");
+    Press("Install");
+    EXPECT_EQ(Fitted(Build::Electronics), 4);
+    Press("Remove");
+    EXPECT_EQ(Fitted(Build::Electronics), 2);
+    EXPECT_EQ(Memory::PartIndex, 3);
+}
+
+TEST_F(TuneShop, ADrumServesEveryLowerFuelAndAJugDoesNot) {
+    Play("grant GO 3");
+    Give(Build::Fuel, 0, 0);
+    Memory::Fuel = 0;
+    Open("TuneFuel", 5);
+    Press("Purchase");
+    EXPECT_EQ(Memory::Fuel, 0);
+    Press("RightArrow");
+    Play("tap \"Purchase\"\ntap \"Yes\"\nexpect \"Installed\"");
+    EXPECT_EQ(Memory::Fuel, 6);
+    Memory::PartIndex = 1;
+    Press("Install");
+    EXPECT_EQ(Fitted(Build::Fuel), 2);
+}
+
+TEST_F(TuneShop, ABlowerComesWithItsPulleysAndTheKitChangesThem) {
+    Play("grant GO 25");
+    Open("TuneControl", 3);
+    Play(R"(tap "Purchase"
+        tap "Yes"
+        expect "Blower Over/Under Pulley Kit."
+        tap "Purchase"
+        expect "26% Overdrive"
+        tap "50"
+        expect "1:1 Drive Ratio"
+        tap "63" 2
+        expect "21% Underdrive"
+        tap "Remove"
+        expect "Inventory")");
+    EXPECT_EQ(Memory::PowerAdder.substr(2, 2), "10");
+}
+
+TEST_F(TuneShop, RemovingATurbosProgramLeavesItsController) {
+    Give(Build::PowerAdder, 6, 6);
+    Give(Build::NitrousController, 1, 1);
+    Open("TuneControl", 27);
+    Play(R"(expect "1 Gear - RPM")");
+    Press("Install");
+    EXPECT_EQ(Fitted(Build::AdderControl), 27);
+    Press("Remove");
+    EXPECT_EQ(Fitted(Build::AdderControl), 0);
+    EXPECT_EQ(Fitted(Build::NitrousController), 1);
+}
+
+TEST_F(TuneShop, ProTuningIsSavedAtOnceAndItsModeSoonAfter) {
+    Open("TuneTune", 1);
+    Press("Purchase");
+    EXPECT_EQ(Build::ProTune.Read(SavedBuild()), 1);
+    Press("Kill");
+    game.Wait(6);
+    EXPECT_EQ(Build::ProTune.Read(SavedBuild()), 4);
+}
+
+TEST_F(TuneShop, TheSavedCentreOfGravityOutlastsAResetAndABrokenOneIsNeutral) {
+    Give(Build::ProTune, 1, 1);
+    Give(Build::CenterOfGravity, 175230, 0);
+    Open("TuneTune", 1);
+    CogOption("Save");
+    CogOption("Reset");
+    EXPECT_EQ(Fitted(Build::CenterOfGravity), 200200);
+    CogOption("Load");
+    EXPECT_EQ(Fitted(Build::CenterOfGravity), 175230);
+    Memory::CurrentRecord()->InstantCenter = "1752300";
+    CogOption("Load");
+    EXPECT_EQ(Fitted(Build::CenterOfGravity), 200200);
+}
+
+TEST_F(TuneShop, RacersGetTheirOwnPaintBack) {
+    BecomeRacer(23);
+    Press("Reset  Paint");
+    EXPECT_EQ(Memory::PaintID,
+              "0302004705189803530051038805000011001000980020010609100500001122100098035300510388050000110010009800"
+              "200106091005000011221000980353005103880500001100100098002001060910050000112210000");
+    EXPECT_EQ(Memory::VehicleExtendedID.texturesID, (ExtendedVehicleID::Textures{70, 70, 70, 71, 71, 71}));
+
+    BecomeRacer(16);
+    Press("Reset  Paint");
+    Press("Primer");
+    EXPECT_EQ(Memory::GetVehicleLettering1TextureID(Memory::PaintID, Memory::VehicleExtendedID), 84);
+}
+
+}  // namespace
+}  // namespace kestrune
