@@ -51,7 +51,7 @@ void ChassisBrakes::DrawPage(Gui& gui) {
 }
 
 void ChassisBrakes::DrawParachutes(Gui& gui) {
-    ChuteType += Shop::LeftFrameArrows(gui, Shop::ArrowsTop, ChuteType == 2, ChuteType == 1);
+    ChuteType += Shop::LeftFrameArrows(gui, Shop::PartArrowsTop, ChuteType == 2, ChuteType == 1);
     const Part& part = Parachutes[ChuteType - 1];
     DrawCanopy(gui, ChuteType == 1 ? 0.052f : 0.1f);
     if (ChuteType == 2) DrawCanopy(gui, 0.017f);

@@ -102,7 +102,7 @@ std::string ChipSetCaption(bool converter, int set) {
 
 void DrawChipSetPicker(Gui& gui, bool converter) {
     int& set = ChassisTrans::PartIndex;
-    set += Shop::LeftFrameArrows(gui, Shop::ArrowsTop, set > 1, set < ChassisTrans::ChipSets);
+    set += Shop::LeftFrameArrows(gui, Shop::PartArrowsTop, set > 1, set < ChassisTrans::ChipSets);
     const bool tablet = Screen::Width() == 1024 || Screen::Width() == 2048;
     Shop::DrawLeftTitle(gui, converter ? "RPM Modules" : "Gear Modules");
     gui.Label(Shop::AtLeft(0.012f, tablet ? 0.155f : 0.18f, 0.2f, 0.1f), "MainTitle", ChipSetCaption(converter, set));

@@ -48,7 +48,7 @@ void KindPage::DrawPage(Gui& gui) {
     if (catalogue_.removable) deal.removed = field.With(Memory::VehicleID, 0);
     if (catalogue_.optionsAreParts) deal.installedStatus = "Installed";
     ChassisMenu::VehicleID = deal.build;
-    if (const int turn = Shop::RightFrameArrows(gui, Shop::ArrowsTop, number > 0, &kind != &kinds.back()))
+    if (const int turn = Shop::RightFrameArrows(gui, Shop::PartArrowsTop, number > 0, &kind != &kinds.back()))
         Memory::PartIndex = EntryLevel(catalogue_, kind, kinds[number + turn]);
     Shop::DrawBuyBlock(gui, deal);
 }

@@ -101,7 +101,7 @@ void ChassisTires::DisplayTireMenu(Gui& gui) {
     if (tire < (front ? LastFrontTire : LastRearTire) &&
         gui.Button(At(0.966f, 0.225f, 0.03f, 0.08f), "SmallRightArrow"))
         ChangePartID(axle.tire, tire + 1);
-    if (Shop::RightFrameArrows(gui, Shop::ArrowsTop, front && rearOffered, !front && frontOffered) != 0)
+    if (Shop::RightFrameArrows(gui, Shop::PartArrowsTop, front && rearOffered, !front && frontOffered) != 0)
         activeTirePage_ = front ? &RearAxle : &FrontAxle;
 }
 

@@ -1,8 +1,8 @@
-#include "platform/base/Format.h"
-#include "shop/tuning/AdderOffers.h"
 #include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "platform/base/Format.h"
 #include "shop/Trade.h"
+#include "shop/tuning/AdderOffers.h"
 #include "shop/tuning/TunePages.h"
 #include "shop/tuning/TunePanels.h"
 
@@ -69,15 +69,33 @@ struct Controller {
     void (*drawSettings)(Gui&);
 };
 
-constexpr Controller Nitrous{"Nitrous", "NitrousController", Shop::Square(0.818f, 0.12f, 0.14f), "Progressive Nitrous Controller.",
-    "Limit Engine Power During Launch and First Half of Run for Limited Traction and No Wheelie Bar Cars By Nitrous Flow Control.",
-    {1, 1000}, Build::NitrousController, DrawNitrousFlow};
-constexpr Controller Blower{"", "BlowerController", {0.833f, 0.095f, 0.11f, 0.338f}, "Blower Over/Under Pulley Kit.",
-    "Limit Engine Power for Limited Traction and No Wheelie Bar Cars By Controlling Blower Rotational Drive Ratio Speeds.",
-    {1, 1500}, Build::NitrousController, DrawPulleys};
-constexpr Controller Turbo{"Boost", "BoostController", {0.818f, 0.155f, 0.14f, 0.196f}, "Turbo Boost Controller.",
-    "Limit Engine Power During Launch and Run for Limited Traction and No Wheelie Bar Cars With Programmable Boost Level Control.",
-    {1, 2000}, Build::AdderControl, DrawBoostProgram};
+constexpr Controller Nitrous{"Nitrous",
+                             "NitrousController",
+                             Shop::Square(0.818f, 0.12f, 0.14f),
+                             "Progressive Nitrous Controller.",
+                             "Limit Engine Power During Launch and First Half of Run for Limited Traction and No "
+                             "Wheelie Bar Cars By Nitrous Flow Control.",
+                             {1, 1000},
+                             Build::NitrousController,
+                             DrawNitrousFlow};
+constexpr Controller Blower{"",
+                            "BlowerController",
+                            {0.833f, 0.095f, 0.11f, 0.338f},
+                            "Blower Over/Under Pulley Kit.",
+                            "Limit Engine Power for Limited Traction and No Wheelie Bar Cars By Controlling Blower "
+                            "Rotational Drive Ratio Speeds.",
+                            {1, 1500},
+                            Build::NitrousController,
+                            DrawPulleys};
+constexpr Controller Turbo{"Boost",
+                           "BoostController",
+                           {0.818f, 0.155f, 0.14f, 0.196f},
+                           "Turbo Boost Controller.",
+                           "Limit Engine Power During Launch and Run for Limited Traction and No Wheelie Bar Cars With "
+                           "Programmable Boost Level Control.",
+                           {1, 2000},
+                           Build::AdderControl,
+                           DrawBoostProgram};
 
 const Controller& ControllerOf(Adder adder) {
     switch (adder) {

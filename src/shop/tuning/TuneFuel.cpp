@@ -12,14 +12,27 @@ struct Fuel {
 };
 
 constexpr Fuel Fuels[] = {
-    {"Race Fuel", "5 gallons 104 Octane Race Fuel.", "55 gallons of 104 Octane Race Fuel.",
-     "Economical Race Fuel for Medium and High Compression Engines.", {1, 25}},
-    {"Race Fuel", "5 gallons 112 Octane Race Fuel.", "55 gallons of 112 Octane Race Fuel.",
-     "High Performance Race Fuel for High Compression Engines.", {2, 50}},
-    {"Race Fuel", "5 gallons 116 Octane Race Fuel.", "55 gallons of 116 Octane Race Fuel.",
-     "Extreme Performance Fuel for Big Cubic Inch High Compression Engines.", {3, 100}},
-    {"Alky Race Fuel", "5 gallons of Racing Alcohol.", "55 gallons of Racing Alcohol.",
-     "Extreme Performance Fuel for Big Cubic Inch High Compression Engines. Requires Alchol Compatible Intake and Fuel System.", {5, 250}},
+    {"Race Fuel",
+     "5 gallons 104 Octane Race Fuel.",
+     "55 gallons of 104 Octane Race Fuel.",
+     "Economical Race Fuel for Medium and High Compression Engines.",
+     {1, 25}},
+    {"Race Fuel",
+     "5 gallons 112 Octane Race Fuel.",
+     "55 gallons of 112 Octane Race Fuel.",
+     "High Performance Race Fuel for High Compression Engines.",
+     {2, 50}},
+    {"Race Fuel",
+     "5 gallons 116 Octane Race Fuel.",
+     "55 gallons of 116 Octane Race Fuel.",
+     "Extreme Performance Fuel for Big Cubic Inch High Compression Engines.",
+     {3, 100}},
+    {"Alky Race Fuel",
+     "5 gallons of Racing Alcohol.",
+     "55 gallons of Racing Alcohol.",
+     "Extreme Performance Fuel for Big Cubic Inch High Compression Engines. Requires Alchol Compatible Intake and Fuel "
+     "System.",
+     {5, 250}},
 };
 constexpr Shop::Levels Containers{.last = 2 * std::size(Fuels)};
 constexpr Shop::BuyRows Rows;
@@ -65,7 +78,10 @@ void TuneFuel::DrawPart(Gui& gui) {
     Shop::DrawTitle(gui, fuel.title);
     Shop::DrawPartName(gui, jug ? "5 Gallon Jug" : "55 Gallon Drum");
     Shop::DrawTextPanel(gui, jug ? fuel.jug : fuel.drum, fuel.technical);
-    Shop::DrawDetailText(gui, "Purchasing Fuel By the Jug Works for this game session with this car only.\n\nFuel Purchased By the Drum Will Be Available During All Game Sessions and each Car Filled With Selected Fuel.");
+    Shop::DrawDetailText(
+        gui,
+        "Purchasing Fuel By the Jug Works for this game session with this car only.\n\nFuel Purchased By the Drum Will "
+        "Be Available During All Game Sessions and each Car Filled With Selected Fuel.");
     if (!DrawOwned(gui, level)) (jug ? SellJug : SellDrum)(gui, level, fuel.price);
 }
 

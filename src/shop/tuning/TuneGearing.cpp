@@ -30,9 +30,12 @@ void TuneGearing::DrawPart(Gui& gui) {
     gui.Label(At(0.818f, 0.155f, 0.14f, 0.196f), fmt::format("RearGear{}", set.picture));
     Shop::DrawTitle(gui, "Gear Set");
     Shop::DrawPartName(gui, fmt::format("{}:1 Ratio", set.ratio));
-    Shop::DrawTextPanel(gui, whole ? "Rear End Gear Set and Center Section." : "Rear End Gear Set.",
-                        fmt::format("Ratio: {}:1\npinion: {} teeth\nRing Gear: {} teeth", set.ratio, set.pinion, set.ring));
-    Shop::DrawDetails(gui, "Numerically Higher Rear End Gears Will Accelerate Quicker At The Cost of Trap Speeds With Lower Horsepower Engines.");
+    Shop::DrawTextPanel(
+        gui, whole ? "Rear End Gear Set and Center Section." : "Rear End Gear Set.",
+        fmt::format("Ratio: {}:1\npinion: {} teeth\nRing Gear: {} teeth", set.ratio, set.pinion, set.ring));
+    Shop::DrawDetails(gui,
+                      "Numerically Higher Rear End Gears Will Accelerate Quicker At The Cost of Trap Speeds With Lower "
+                      "Horsepower Engines.");
     Shop::DrawBuyBlock(gui, Shop::DealFor(Build::RearGear, level, whole ? Shop::Price{3, 1500} : Shop::Price{1, 250}));
 }
 

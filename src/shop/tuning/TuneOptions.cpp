@@ -45,7 +45,8 @@ void SaveCog() {
 void LoadCog() {
     constexpr Field Whole{0, Build::CenterOfGravity.width};
     const VData* record = Memory::CurrentRecord();
-    const bool sound = record && std::ssize(record->InstantCenter) == Whole.width && Whole.TryRead(record->InstantCenter);
+    const bool sound =
+        record && std::ssize(record->InstantCenter) == Whole.width && Whole.TryRead(record->InstantCenter);
     InstallCog(sound ? record->InstantCenter : Build::NeutralCenterOfGravity);
     Announce(" Loaded");
 }

@@ -11,7 +11,9 @@
 namespace kestrune::Shop {
 
 /// The technical text of every part that holds power back.
-inline constexpr std::string_view PowerManagementAdvice = "Not Required For Bracket Racing or Slow Cars. Used For Small Tire Heads Up Racing and High Horsepower Cars On Unprepped Streets.";
+inline constexpr std::string_view PowerManagementAdvice =
+    "Not Required For Bracket Racing or Slow Cars. Used For Small Tire Heads Up Racing and High Horsepower Cars On "
+    "Unprepped Streets.";
 
 /// The text alone, and under the heading "Details". Its lines are translated one by one.
 void DrawDetailText(Gui& gui, std::string_view text);

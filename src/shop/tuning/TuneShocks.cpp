@@ -1,5 +1,5 @@
-#include "garage/hubs/Hubs.h"
 #include "core/Memory.h"
+#include "garage/hubs/Hubs.h"
 #include "shop/Trade.h"
 #include "shop/tuning/TunePages.h"
 #include "shop/tuning/TunePanels.h"

@@ -12,16 +12,25 @@ struct Electronics {
 };
 
 constexpr Electronics Catalogue[] = {
-    {"Line Lock", "Front Brakes Line Lock.",
-     "Lock The Front Wheels During Burnout.\n\nSet Line Lock By Double Tapping Brakes In Burnout Area. Release By Pressing Brake Pedal Again.",
-     "Keeps The Car In The Burnout Box While Heating Up The Tires.\n\nEngage by double tapping brake pedal In Burnout Box. To Disengage Hold Down Brakes During Burnout.",
+    {"Line Lock",
+     "Front Brakes Line Lock.",
+     "Lock The Front Wheels During Burnout.\n\nSet Line Lock By Double Tapping Brakes In Burnout Area. Release By "
+     "Pressing Brake Pedal Again.",
+     "Keeps The Car In The Burnout Box While Heating Up The Tires.\n\nEngage by double tapping brake pedal In Burnout "
+     "Box. To Disengage Hold Down Brakes During Burnout.",
      {1, 500}},
-    {"Delay Box", "Reaction Time Delay Box.",
-     "Cross-Over Delay Box With Adjustable Time Delay.\n\nTo Use, Set Delay Setting above 0.000 and Launch Off Top Yellow Bulb Of Slower Vehicle.",
-     "Delay Boxes Are a Powerful Tool Used In Bracket Racing To Allow Racers To Launch Off The First Top Yellow Bulb of The Slower Car To Improve Reaction Time Consistency.",
+    {"Delay Box",
+     "Reaction Time Delay Box.",
+     "Cross-Over Delay Box With Adjustable Time Delay.\n\nTo Use, Set Delay Setting above 0.000 and Launch Off Top "
+     "Yellow Bulb Of Slower Vehicle.",
+     "Delay Boxes Are a Powerful Tool Used In Bracket Racing To Allow Racers To Launch Off The First Top Yellow Bulb "
+     "of The Slower Car To Improve Reaction Time Consistency.",
      {2, 1000}},
-    {"Ignition Control", "Electronic Power Management Timing Control.", Shop::PowerManagementAdvice,
-     "Limit Engine Power During Launch and First Half of Run for Limited Traction and No Wheelie Bar Cars By Retarding Ignition Timing.",
+    {"Ignition Control",
+     "Electronic Power Management Timing Control.",
+     Shop::PowerManagementAdvice,
+     "Limit Engine Power During Launch and First Half of Run for Limited Traction and No Wheelie Bar Cars By Retarding "
+     "Ignition Timing.",
      {3, 1500}},
 };
 
@@ -67,7 +76,7 @@ void TuneTiming::DrawPart(Gui& gui) {
     else
         Shop::DrawDetails(gui, level > IgnitionControl ? CurveNames[level - IgnitionControl] : part.detail);
 
-    if (const int turn = Shop::RightFrameArrows(gui, Shop::ArrowsTop, item > 1, item < IgnitionControl))
+    if (const int turn = Shop::RightFrameArrows(gui, Shop::PartArrowsTop, item > 1, item < IgnitionControl))
         Memory::PartIndex = item + turn;
     if (Shop::DrawBuyBlock(gui, ElectronicsDeal(level, item, installed)) && onCurves && level >= installed)
         Memory::PartIndex = IgnitionControl;

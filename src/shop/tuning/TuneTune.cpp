@@ -36,7 +36,8 @@ void TuneTune::DrawPage(Gui& gui) {
     gui.Label(Shop::AtLeft(0.004f, 0.075f, 0.125f, 0.05f), "MainTitle", "Engine:");
     DisplayTuneOptions(gui);
     gui.Label(Shop::AtLeft(0, 0.23f, 1, 0.05f), "MainTitle",
-              Tr("Chassis: Drag Icon To Adjust Instant Center and Ballast Position. Upper Left : Traction, Lower Right : Stability"));
+              Tr("Chassis: Drag Icon To Adjust Instant Center and Ballast Position. Upper Left : Traction, Lower Right "
+                 ": Stability"));
     if (bReset) DrawResetButtons(gui);
     if (gui.Button(Shop::AtLeft(0.022f, 0.29f, 0.15f, 0.085f), "PartsButton", "Options")) {
         bReset = !bReset;

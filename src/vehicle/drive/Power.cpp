@@ -43,7 +43,6 @@ constexpr std::array<Ramp, 8> NitrousRamps{{{3, 3, 3, 0.25f},
                                             {3, 3, 3, 0.75f},
                                             {6, 3, 3, 0.75f}}};
 
-
 /// A share for each of the first gears; the later ones have all.
 template <size_t Gears>
 float ShareInGear(const std::array<float, Gears>& shares, int gear) {
@@ -102,7 +101,9 @@ float CalculateNitrousControl(Vehicle& car) {
 }
 
 float CalculateBlowerControl(const Vehicle& car) {
-    return static_cast<float>(Build::PulleyTeeth(car.Digit(Build::FirstPulley))) / static_cast<float>(Build::PulleyTeeth(car.Digit(Build::SecondPulley))) - 1 + 0.74f;
+    return static_cast<float>(Build::PulleyTeeth(car.Digit(Build::FirstPulley))) /
+               static_cast<float>(Build::PulleyTeeth(car.Digit(Build::SecondPulley))) -
+           1 + 0.74f;
 }
 
 float CalculateTurboBoostControl(Vehicle& car) {
