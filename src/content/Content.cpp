@@ -4,6 +4,7 @@
 #include "content/Texts.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/PosterCars.h"
+#include "content/parts/CogMarker.h"
 #include "content/parts/Wheels.h"
 #include "content/places/Places.h"
 #include "content/skins/Skins.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
     RegisterSounds();
     RegisterMusic();
     RegisterWheels();
+    RegisterCogMarker();
 }
 
 }  // namespace kestrune

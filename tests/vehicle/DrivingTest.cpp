@@ -50,6 +50,21 @@ TEST_F(Driving, InTheBeamsTheCarHoldsStillAtItsLaunchRpm) {
     EXPECT_NEAR(Where().z, z, 0.005f);
 }
 
+TEST_F(Driving, TheDelayBoxHoldsTheCarATenthLessThanItsSetting) {
+    const auto reactionWith = [this](float delay) {
+        Memory::DelayBox = delay;
+        Stage();
+        pilot.Launch(-0.2);
+        game.Wait(3);
+        const float reaction = Memory::Reaction[Lane::Left];
+        pilot.Stop();
+        pilot.Leave();
+        return reaction;
+    };
+    const float plain = reactionWith(0);
+    EXPECT_NEAR(reactionWith(0.5f) - plain, 0.4f, 0.05f);
+}
+
 TEST_F(Driving, TheEngineNoteFollowsTheRpmAndDropsAtAShift) {
     Stage();
     pilot.Launch(0.1);
