@@ -28,13 +28,6 @@ bool TakesTaps() {
     return ShowsCar(Memory::GameScreen) && (Memory::FullScreen ? !Memory::FullScreenBack : Memory::LoggedIn == 1);
 }
 
-/// The answer to a question in the middle of the screen is no tap on the car.
-bool IsOnButton(Vec2 point) {
-    return std::ranges::any_of(GuiSystem::Widgets(), [point](const Widget& widget) {
-        return widget.pressable && widget.ScreenRect().Contains(point);
-    });
-}
-
 void Tap() {
     Memory::FullScreenBack = Memory::FullScreen;
     if (Memory::FullScreenDelay <= 0) Memory::FullScreen = TBOrbit::FullScreen = true;
@@ -47,7 +40,8 @@ void FullScreenView::OnFrame() {
     const Touch& touch = Input::Touches().front();
     const Vec2 point = touch.GuiPosition();
     if (touch.phase == Touch::Phase::Began) {
-        const bool onCar = (Memory::FullScreen || At(0.3f, 0.3f, 0.4f, 0.4f).Contains(point)) && !IsOnButton(point);
+        // The answer to a question in the middle of the screen is no tap on the car.
+        const bool onCar = (Memory::FullScreen || At(0.3f, 0.3f, 0.4f, 0.4f).Contains(point)) && !GuiSystem::IsOnButton(point);
         tapStart_ = onCar ? std::optional(point) : std::nullopt;
     } else if (touch.phase == Touch::Phase::Ended && tapStart_) {
         if (glm::all(glm::lessThan(glm::abs(point - *tapStart_), Vec2(TapSlack)))) Tap();

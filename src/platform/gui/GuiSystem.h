@@ -14,4 +14,7 @@ void RunFrame();
 /// What the last repaint drew, from back to front. See Widget::IsOnScreen.
 const std::vector<Widget>& Widgets();
 
+/// Whether one of them can be pressed at this pixel.
+bool IsOnButton(Vec2 point);
+
 }  // namespace kestrune::GuiSystem
