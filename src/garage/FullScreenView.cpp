@@ -41,7 +41,8 @@ void FullScreenView::OnFrame() {
     const Vec2 point = touch.GuiPosition();
     if (touch.phase == Touch::Phase::Began) {
         // The answer to a question in the middle of the screen is no tap on the car.
-        const bool onCar = (Memory::FullScreen || At(0.3f, 0.3f, 0.4f, 0.4f).Contains(point)) && !GuiSystem::IsOnButton(point);
+        const bool onCar =
+            (Memory::FullScreen || At(0.3f, 0.3f, 0.4f, 0.4f).Contains(point)) && !GuiSystem::IsOnButton(point);
         tapStart_ = onCar ? std::optional(point) : std::nullopt;
     } else if (touch.phase == Touch::Phase::Ended && tapStart_) {
         if (glm::all(glm::lessThan(glm::abs(point - *tapStart_), Vec2(TapSlack)))) Tap();

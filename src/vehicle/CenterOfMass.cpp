@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
+#include "platform/gui/GuiSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Model.h"
@@ -26,18 +27,21 @@ std::string WithOffset(std::string_view build, Vec3 offset) {
                                              DigitsOf(offset.z));
 }
 
-/// A finger drags; a mouse clicks.
+/// A finger drags; a mouse clicks. The options panel reaches into the marker's range.
 std::optional<Vec2> PointerPixel() {
     const auto touches = Input::Touches();
     const Touch::Phase wanted = Device::IsPhone() ? Touch::Phase::Moved : Touch::Phase::Began;
     if (touches.empty() || touches.front().phase != wanted) return std::nullopt;
+    if (GuiSystem::IsOnButton(touches.front().GuiPosition())) return std::nullopt;
     return touches.front().position;
 }
 
 void LookFromTheSide(Camera& camera, float z) {
+    constexpr float EyeLevel =
+        0.45f;  // m; any higher, and the bottom bar hides the wheels and the marker's lowest places
     camera.orthographic = true;
     camera.orthographicSize = 2;
-    camera.Owner().SetPose({{z - 5.5f, 1, 0}, LookRotation(Axis::Right)});
+    camera.Owner().SetPose({{z - 5.5f, EyeLevel, 0}, LookRotation(Axis::Right)});
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ Shape Sector(float radius, float degrees) { return Lathe({{radius, 0}, {0, 0}}, 
 /// An overlay has no depth, so each piece covers those added before it.
 Sculpture Marker() {
     const Surface black = Surfaces::Dull(0x0A0B0E), white = Surfaces::Dull(0xFFFFFF), gold = Surfaces::Dull(0xFFCC40);
-    const Shape arrow = Extrude({{1.4f * Radius, -0.35f * Radius}, {1.9f * Radius, 0}, {1.4f * Radius, 0.35f * Radius}}, 0.01f);
+    const Shape arrow =
+        Extrude({{1.4f * Radius, -0.35f * Radius}, {1.9f * Radius, 0}, {1.4f * Radius, 0.35f * Radius}}, 0.01f);
     Sculpture marker;
     marker.Add(arrow.AroundZ(4) + Sector(1.2f * Radius, 360), white);
     marker.Add(Sector(1.08f * Radius, 360), black);

@@ -108,7 +108,8 @@ void RunFrame() {
 const std::vector<Widget>& Widgets() { return state.widgets; }
 
 bool IsOnButton(Vec2 point) {
-    return std::ranges::any_of(Widgets(), [point](const Widget& widget) { return widget.pressable && widget.ScreenRect().Contains(point); });
+    return std::ranges::any_of(
+        Widgets(), [point](const Widget& widget) { return widget.pressable && widget.ScreenRect().Contains(point); });
 }
 
 }  // namespace kestrune::GuiSystem
