@@ -76,6 +76,14 @@ TEST_F(Driving, TheEngineNoteFollowsTheRpmAndDropsAtAShift) {
     EXPECT_EQ(TimingSystem::money.shifting, 50);
 }
 
+TEST_F(Driving, TheKillTuneIsQuickerThanTheSafeOne) {
+    Change(Build::ProTune, 1);
+    const float safe = PlayerRun(game).time;
+    Change(Build::ProTune, 4);
+    const float kill = PlayerRun(game).time;
+    EXPECT_LT(kill, safe - 0.05f);
+}
+
 TEST_F(Driving, MoreHorsepowerGivesALowerTime) {
     const float strong = PlayerRun(game).time;
     Change(Build::CylinderHeads, 0);
