@@ -30,7 +30,6 @@ class RacePro : public LobbyScreen {
 /// The drag-radial lobby and the grudge lobby.
 class RaceGrudge : public LobbyScreen {
     void DrawHostPanel(Gui& gui, const Lobby& lobby) override;
-    void DrawFilters(Gui& gui) override;
     void DrawFooter(Gui& gui, const Lobby& lobby) override;
     void DrawList(Gui& gui, const Lobby& lobby) override;
 

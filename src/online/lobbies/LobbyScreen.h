@@ -1,10 +1,9 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "online/rooms/RaceRoomParameters.h"
-#include "platform/gui/Gui.h"
+#include "online/lobbies/LobbyWidgets.h"
 #include "platform/scene/Component.h"
 
 namespace kestrune {
@@ -28,17 +27,8 @@ struct Lobby {
 /// The frame of every lobby: a panel on the left to host a race, and on the right the races to join.
 class LobbyScreen : public Component {
 protected:
-    /// One of the radio buttons above the list.
-    struct Filter {
-        bool& chosen;
-        std::string_view caption;
-        Vec2 corner;  ///< in fractions of the screen
-        Rect captionArea;
-    };
-
     virtual void DrawHostPanel(Gui& gui, const Lobby& lobby) = 0;
-    /// These three fill the join panel. The list is left out for a restricted account.
-    virtual void DrawFilters(Gui& gui);
+    /// These two fill the join panel. The list is left out for a restricted account.
     virtual void DrawFooter(Gui& gui, const Lobby& lobby);
     virtual void DrawList(Gui& gui, const Lobby& lobby);
 
@@ -46,18 +36,11 @@ protected:
     static void DrawNoEditors(Gui& gui);
     /// The delay box's editor, on a car that has one.
     static void DrawHeadsUpEditor(Gui& gui);
-    /// Red lines, one under the other, which say why the car may not race.
-    static void DrawObjection(Gui& gui, std::initializer_list<std::string_view> lines, float y = 0.555f);
 
-    /// Says so, and answers true, when the account or the network forbids hosting.
-    static bool DrawGuardLine(Gui& gui);
-    /// Neither that nor a custom tournament is in the way.
+    /// Draws the guard line if need be. False also while the player waits for a custom tournament.
     static bool MayHost(Gui& gui);
     /// The lane buttons or what stands in for them. A press hosts the lobby's room.
     static void DrawLaneRow(Gui& gui, const Lobby& lobby, RaceVehicleTypeRestriction restriction = {});
-
-    static void DrawFilterRow(Gui& gui, std::span<const Filter> filters, std::string_view captionStyle);
-    static void DrawTournamentBanner(Gui& gui);
 
 private:
     void OnGui(Gui& gui) final;

@@ -67,17 +67,6 @@ Lane RaceGrudge::DrawHostingRow(Gui& gui) {
     return gui.Button(AtPanel(0.022f, 0.645f, 0.18f, 0.075f), "Button", Tr("Start Race")) ? Lane::Left : Lane::None;
 }
 
-void RaceGrudge::DrawFilters(Gui& gui) {
-    if (!IsGrudgePage()) return LobbyScreen::DrawFilters(gui);
-    const auto filter = [](bool& chosen, std::string_view caption, float x) {
-        return Filter{chosen, caption, {x, 0.12f}, At(x + 0.02f, 0.12f, 0.1f, 0.04f)};
-    };
-    const Filter filters[] = {filter(Memory::ShowAllRaces, "Show All", 0.58f),
-                              filter(Memory::ShowOpenOnly, "Open Only", 0.7f),
-                              filter(Memory::ShowPinFilterList, "Pin Filter", 0.82f)};
-    DrawFilterRow(gui, filters, "TitleText");
-}
-
 void RaceGrudge::DrawFooter(Gui& gui, const Lobby& lobby) {
     if (!IsGrudgePage()) return LobbyScreen::DrawFooter(gui, lobby);
     if (Memory::RaceStatus != "Off") {

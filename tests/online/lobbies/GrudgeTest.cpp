@@ -1,0 +1,50 @@
+#include "online/lobbies/Grudge.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Memory.h"
+
+namespace kestrune {
+namespace {
+
+TEST(Grudge, ARoomNameCarriesTheSettingsAndTheHost) {
+    Memory::UserName = "Ann";
+    Memory::LicenseClass = 2;
+    Memory::LicenseClassText = " - Pro License";
+    const std::string name = Grudge::RoomName::Compose(Lane::Right, "B20100501-3-");
+    EXPECT_EQ(name.substr(0, name.size() - 4), "KRB20100501-3-02Ann - Pro License");
+
+    const auto read = Grudge::RoomName::Parse(name);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->hostLane, Lane::Right);
+    EXPECT_EQ(read->host, "Ann - Pro License");
+    EXPECT_EQ(read->SetupWithoutPin(), "B2010050----");
+}
+
+TEST(Grudge, ANameThatBreaksTheLayoutIsRefused) {
+    const std::string good = "KL00110001----02Ann1234";
+    ASSERT_TRUE(Grudge::RoomName::Parse(good));
+    for (size_t position = 0; position < good.size(); ++position) {
+        std::string name = good;
+        name[position] = 'x';
+        EXPECT_EQ(Grudge::RoomName::Parse(name).has_value(), position >= 16 && position < 19) << name;
+    }
+    for (const char* name : {"", "Kim42", "KL00110001----02123", "KL0011-001----02Ann1234"}) {
+        EXPECT_FALSE(Grudge::RoomName::Parse(name)) << name;
+    }
+}
+
+TEST(Grudge, AnOfferNamesTheDistanceThatIsRacedAndTheStakeThatIsPaid) {
+    for (const auto& [setup, offer] : {std::pair{"00110001----", "1/4 Bracket Rip Rap Prepped $100"},
+                                       {"A1110050----", "1/8 6.0 The Rock Prepped 5 Thousand"},
+                                       {"B2002500----", "1/4 8.50 Street No Prep 250 Thousand"},
+                                       {"20119999----", "1/8 U/S Rip Rap Prepped 1 Million"},
+                                       {"80109998----", "1/4 IPM Rip Rap Prepped $999,800"},
+                                       {"C0100000----", "1/8  Rip Rap Prepped $0"}}) {
+        EXPECT_EQ(Grudge::Describe(setup), offer);
+    }
+    EXPECT_EQ(Grudge::StakeOf("00119999----"), 1'000'000);
+}
+
+}  // namespace
+}  // namespace kestrune

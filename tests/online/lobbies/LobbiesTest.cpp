@@ -1,0 +1,231 @@
+#include <list>
+
+#include "core/MenuDriver.h"
+#include "online/rooms/RaceRoomParameters.h"
+#include "online/rooms/RoomList.h"
+#include "platform/scene/Time.h"
+#include "race/modes/RaceMenu.h"
+#include "support/GameTest.h"
+#include "support/ScriptedPlayer.h"
+
+namespace kestrune {
+namespace {
+
+RaceRoomParameters RaceOf(RoomType type, std::string name, bool full = false) {
+    RaceRoomParameters race{.RoomName = std::move(name)};
+    race.lobbyOptions.SetRoomType(type);
+    race.lobbyOptions.SetTrack(Location::dragstrip);
+    race.lobbyOptions.SetRoomFull(full);
+    return race;
+}
+
+class Lobbies : public GameTest {
+protected:
+    Lobbies() { UseRoomServer(server); }
+
+    void SetUp() override {
+        PlayAsGuest();
+        game.WaitFor("no lobby", [] { return Rooms().State() == RoomState::InLobby; });
+    }
+
+    void Open(const char* mode) {
+        MenuDriver::ActivateRacing(mode);
+        game.Expect("Join A Race");
+    }
+
+    /// Another player opens a room, and stays out of the race scene.
+    void Host(const std::string& name, const RoomOptions& options) {
+        ScriptedPlayer& player = others.emplace_back(server, Time::Real);
+        player.loadsTrackWhenCreated = false;
+        player.client.Connect("310390.00");
+        player.client.CreateRoom(name, options);
+        for (int frame = 0; frame < 3; ++frame, game.Frame()) player.Step();
+    }
+    void Host(const RaceRoomParameters& race) { Host(race.RoomName, GetStandardRoomOptions(race)); }
+
+    /// Waits until the player is in a room, and gives its "O".
+    LobbyViewableParameters EnteredRoom() {
+        game.WaitFor("no room", [] { return Rooms().InRoom(); });
+        return CurrentLobbyOptions().value();
+    }
+
+    void ScrollSettingsTo(float screens) {
+        RaceMenu::scrollPositionHost.y = screens * ScreenSize().y;
+        game.Frame();
+    }
+
+    Dialer server = LocalDialer(Time::Real);
+    std::list<ScriptedPlayer> others;
+};
+
+TEST_F(Lobbies, ListOpenRoomsAndFullOnesUntilAskedForOpenOnly) {
+    Host(RaceOf(RoomType::Bracket, "Busy10", true));
+    Host(RaceOf(RoomType::Bracket, "Alex42"));
+    Host(RaceOf(RoomType::HeadsUp, "Other11"));
+    Open("Bracket");
+    Play(R"(expect "Busy [FULL]"
+            expect-not "Other"
+            tap "OptionButton" 2
+            expect-not "Busy"
+            tap "Show All"
+            expect "Busy [FULL]"
+            tap "  Alex")");
+    EnteredRoom();
+    EXPECT_EQ(Rooms().CurrentRoom()->name, "Alex42");
+    EXPECT_EQ(Memory::Lane, Lane::Left);
+}
+
+TEST_F(Lobbies, ARestrictedAccountNeitherHostsNorSeesRooms) {
+    Host(RaceOf(RoomType::Bracket, "Alex42"));
+    Memory::isRestricted = true;
+    Memory::MaxCarCount = 16;
+    Memory::BattleSetup = "001100001234";
+    for (const char* mode : {"Bracket", "Index", "HeadsUp", "BigWheelRacing", "Battle"}) {
+        Open(mode);
+        Play(R"(expect "Restricted: Contact Support"
+                expect "In Order To Play Online"
+                expect-not "Alex"
+                expect-not "LEFT"
+                expect-not "Start Race")");
+    }
+}
+
+TEST_F(Lobbies, DragRadialsAreForCarsOnRadials) {
+    Host(RaceOf(RoomType::DragRadial, "Alex42"));
+    Build::RearTire.Write(Memory::VehicleID, 4);
+    Open("ProHeadsUp");
+    Play(R"(expect "Current vehicle does not have"
+            expect "drag radial tires equipped."
+            expect-not "Alex"
+            expect-not "LEFT")");
+    Build::RearTire.Write(Memory::VehicleID, 3);
+    game.Expect("Alex");
+    game.Tap("RIGHT");
+    EXPECT_EQ(EnteredRoom().RoomType(), RoomType::DragRadial);
+}
+
+TEST_F(Lobbies, BigWheelRacesHaveAWagerAndAPin) {
+    RaceRoomParameters locked = RaceOf(RoomType::BigWheel, "Alex42");
+    locked.lobbyOptions.SetPin("0---");
+    Host(locked);
+    Open("BigWheelRacing");
+    game.Expect("class requirements.");
+    EXPECT_FALSE(game.FindButton("HostRaceButton"));
+
+    ASSERT_TRUE(Memory::IsSteelBody());
+    for (const Field wheel : {Build::FrontWheel, Build::RearWheel}) wheel.Write(Memory::VehicleID, 30);
+    Memory::ModCash = 9'999;
+    Play(R"(expect "Alex [PIN NEEDED]"
+            tap "DelayBoxNumber" 5
+            expect-not "[PIN NEEDED]"
+            tap "DelayBoxNumber" 4
+            expect "Round Money: $10,000"
+            expect "Not Enough Cash")");
+    Memory::ModCash = 10'000;
+    game.Tap("HostRaceButton");
+    const LobbyViewableParameters room = EnteredRoom();
+    EXPECT_EQ(room.Pin(), "0---");
+    EXPECT_EQ(room.Tree(), TreeType::InstantGreen);
+    EXPECT_EQ(Rooms().CurrentRoom()->properties.Get<int>("W"), 10'000);
+}
+
+TEST_F(Lobbies, AHeadsUpHostMayAskForSteelBodies) {
+    Open("HeadsUp");
+    game.Tap("Steel Body Only");
+    game.Tap("LEFT");
+    EnteredRoom();
+    EXPECT_EQ(LobbyRestrictionsOf(Rooms().CurrentRoom()->properties)->VehicleRestriction(),
+              RaceVehicleTypeRestriction::SteelBodyOnly);
+}
+
+TEST_F(Lobbies, AnIndexRaceDialsBothLanesAndGivesTheDelayBoxBack) {
+    Memory::DelayBox = 0.5f;
+    Open("Index");
+    game.Tap("LEFT");
+    game.Expect("Waiting On Competitor...");
+    EXPECT_EQ(Memory::Dial, (PerLane<float>{8.5f, 8.5f}));
+    EXPECT_EQ(Memory::DelayBox, 0);
+    Play("leave");
+    EXPECT_EQ(Memory::DelayBox, 0.5f);
+}
+
+TEST_F(Lobbies, TheGrudgeListSaysWhyARoomCannotBeJoined) {
+    for (const char* name : {"KL20110001----00Class1234", "KL00119999----00Rich1234", "KL001100010---00Locked1234",
+                             "KL0011oops----00Broken1234", "KL02110001----00<b>Open</b>1234"}) {
+        Host(RaceOf(RoomType::Grudge, name));
+    }
+    Host(RaceOf(RoomType::Grudge, "KL00110001----00Busy1234", true));
+    Memory::Class = 0;
+    Memory::DialIn = 11;
+    Open("Battle");
+    Play(R"(expect "1/8 U/S Rip Rap"
+            expect "Rich [Not Enough $ Cash]"
+            expect "(Full) Busy"
+            expect-not "Broken"
+            tap "[PIN Needed] Locked"
+            wait 0.2)");
+    EXPECT_FALSE(Rooms().InRoom());
+    EXPECT_FALSE(game.FindButton("Class"));
+    EXPECT_FALSE(game.FindButton("Ultra Street [U/S]"));
+
+    Memory::BattleSetup = "201100010---";
+    Play(R"(expect "[PIN OK] Locked"
+            tap "Pin Filter"
+            expect-not "<b>Open"
+            expect-not "[PIN"
+            tap "Open Only"
+            expect-not "Busy")");
+    EXPECT_EQ(Memory::BattleSetup, "001100010---");
+
+    game.Tap("<b>Open</b>");
+    EnteredRoom();
+    EXPECT_EQ(Memory::BattleSetup, "02110001----");
+    EXPECT_EQ(Memory::Dial, (PerLane<float>{0, 11}));
+    EXPECT_TRUE(Memory::City);
+}
+
+TEST_F(Lobbies, AGrudgeHostNeedsAMillionForAllNinesAndRacesWhatHeOffers) {
+    Memory::BattleSetup = "A1119999----";
+    Memory::ModCash = 999'999;
+    Memory::MaxCarCount = 16;
+    Open("Battle");
+    game.Expect("Reduce Round Money");
+    Memory::ModCash = 1'000'000;
+    game.Expect("Set Entry PIN #");
+
+    ScrollSettingsTo(1.2f);
+    game.Tap("-");
+    game.Tap("Start Race");
+    EXPECT_EQ(EnteredRoom().RoomType(), RoomType::Grudge);
+    EXPECT_TRUE(Rooms().CurrentRoom()->name.starts_with("KLA11199990---"));
+    EXPECT_EQ(Memory::grudgeMoney, 1'000'000);
+    EXPECT_EQ(Memory::TrackIndex, 2);
+    EXPECT_EQ(Memory::Dial, (PerLane<float>{6, 6}));
+}
+
+TEST_F(Lobbies, TheSpectatorsBrowserTakesSettingsOnlyFromAGrudgeRoom) {
+    Host(RaceOf(RoomType::HeadsUp, "Kim42", true));
+    Host(RaceOf(RoomType::HeadsUp, "Waiting42"));
+    Host(RaceOf(RoomType::Grudge, "KLD0100050987600Ann - Pro License1234", true));
+    RaceMenu::TouchScroll = 0.2f;
+    Play(R"(tap "WATCH LIVE"
+            expect "Select Race Type"
+            expect "Kim"
+            expect-not "Waiting"
+            expect-not "Ann"
+            tap "Grudge Racing"
+            wait 1
+            expect-not "9876"
+            tap "Kim")");
+    EXPECT_EQ(Memory::BattleSetup, "00110001----");
+    EnteredRoom();
+    Rooms().LeaveRoom();
+    game.WaitFor("no lobby", [] { return Rooms().State() == RoomState::InLobby; });
+
+    game.Tap("Ann - Pro License");
+    EXPECT_EQ(Memory::BattleSetup, "D0100050----");
+    EXPECT_EQ(Memory::TreeIndex, TreeType::InstantGreen);
+}
+
+}  // namespace
+}  // namespace kestrune
