@@ -61,7 +61,7 @@ bool DrawRow(Gui& gui, const ListedRace& race, int row) {
     const std::string& setup = race.grudge->setup;
     const std::string name = PinMarker(race) + host;
     const std::string dimmed = "TableRowFull" + ColorWord(race);
-    const Rect namePart = RoomList::RowAt(row, 0.44f);
+    const Rect namePart = RoomList::RowAt(row, 0.39f);
     const Rect description = RoomList::RowAt(row, 0.28f).Moved(0.39f * ScreenSize().x, 0);
     if (!Grudge::HasCarFor(Grudge::TypeOf(setup))) {
         gui.Label(namePart, dimmed, name);

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "online/rooms/RaceRoomParameters.h"
 #include "online/lobbies/LobbyWidgets.h"
+#include "online/rooms/RaceRoomParameters.h"
 #include "platform/scene/Component.h"
 
 namespace kestrune {

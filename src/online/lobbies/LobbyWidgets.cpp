@@ -30,13 +30,13 @@ constexpr std::pair<std::string_view, std::string_view> Banners[] = {
     {"QualifyingFinished", "Qualifying Finished... First Round on Stand By!!!"},
 };
 
-    /// One of the radio buttons above the list.
-    struct Filter {
-        bool& chosen;
-        std::string_view caption;
-        Vec2 corner;  ///< in fractions of the screen
-        Rect captionArea;
-    };
+/// One of the radio buttons above the list.
+struct Filter {
+    bool& chosen;
+    std::string_view caption;
+    Vec2 corner;  ///< in fractions of the screen
+    Rect captionArea;
+};
 
 void DrawFilterRow(Gui& gui, std::span<const Filter> filters, std::string_view captionStyle) {
     for (const Filter& filter : filters) {
