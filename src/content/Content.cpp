@@ -5,6 +5,8 @@
 #include "content/cars/CarModels.h"
 #include "content/cars/PosterCars.h"
 #include "content/parts/CogMarker.h"
+#include "content/parts/Effects.h"
+#include "content/parts/TailGear.h"
 #include "content/parts/Wheels.h"
 #include "content/places/Places.h"
 #include "content/skins/Skins.h"
@@ -27,6 +29,8 @@ void RegisterContent() {
     RegisterMusic();
     RegisterWheels();
     RegisterCogMarker();
+    RegisterTailGear();
+    RegisterEffects();
 }
 
 }  // namespace kestrune
