@@ -1,42 +1,26 @@
 #include "content/parts/Effects.h"
 
-#include "content/mesh/Sculpture.h"
-#include "content/mesh/Solids.h"
 #include "platform/render/Particles.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Resources.h"
 
 namespace kestrune {
 namespace {
 
-void RegisterModel(std::string path, std::function<void(Object&)> build) {
-    Resources::Register<Model>(std::move(path), [build](std::string_view) { return std::make_shared<Model>(Model{build}); });
-}
-
 /// The emitter starts by itself, and blows along +z.
 void RegisterEmitter(std::string path, ParticleStyle style, Shading shading = Shading::Glow) {
     style.playOnWake = true;
-    RegisterModel(std::move(path), [=](Object& root) {
+    const auto build = [=](Object& root) {
         const TextureRef texture = shading == Shading::Glow ? BuiltInTextures::Spot() : BuiltInTextures::Puff();
         root.Add<Particles>(style, Material{.shading = shading, .texture = texture});
-    });
+    };
+    Resources::Register<Model>(std::move(path), [build](std::string_view) { return std::make_shared<Model>(Model{build}); });
 }
 
 /// A steady jet under throttle, and a short pop on lifting off.
 ParticleStyle Flame(bool throttle, Color hot, Color cool) {
     return {.rate = 90, .duration = throttle ? 0 : 0.25f, .velocity = {0, 0, throttle ? 3.5f : 2}, .scatter = 0.3f,
             .attached = true, .lifetime = 0.11f, .startRadius = 0.08f, .endRadius = 0.05f, .startColor = hot, .endColor = cool};
-}
-
-/// A quartered disc, facing both flanks.
-Sculpture Marker() {
-    Sculpture marker;
-    for (const int odd : {0, 1}) {
-        const Shape quarters = Lathe({{0.16f, 0}, {0, 0}}, 8, 0, 90).TurnedZ(odd ? 90 : 0).AroundZ(2);
-        marker.Add(quarters.TurnedY(90), Surfaces::Dull(odd ? 0xFFCC40 : 0x050608));
-    }
-    return marker;
 }
 
 }  // namespace
@@ -56,9 +40,6 @@ void RegisterEffects() {
     RegisterEmitter("NitrousPurge", {.rate = 70, .velocity = {0, 0, 6}, .scatter = 0.35f, .drag = 2.5f, .lifetime = 0.45f,
                                      .startRadius = 0.03f, .endRadius = 0.3f}, Shading::Smoke);
 
-    RegisterModel("CoG", [mesh = SculptedMesh("CoG", Marker, 0)](Object& root) {
-        root.Add<Renderer>(mesh, Material{.shading = Shading::Overlay});
-    });
     Resources::Register<Material>("Materials/ParticleEasterEgg", [](std::string_view) {
         return std::make_shared<Material>(
             Material{.shading = Shading::Smoke, .color = {1, 0.35f, 0.75f, 1}, .texture = BuiltInTextures::Puff()});

@@ -2,7 +2,7 @@
 
 namespace kestrune {
 
-/// Registers the flames, sparks and vapours of a car, and its centre-of-gravity marker.
+/// Registers the flames, sparks and vapours of a car.
 void RegisterEffects();
 
 }  // namespace kestrune

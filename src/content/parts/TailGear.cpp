@@ -6,7 +6,7 @@
 #include "content/parts/WheelSizes.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/Animator.h"
+#include "platform/render/Animator.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Resources.h"
 
