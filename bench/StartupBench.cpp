@@ -29,8 +29,10 @@ Json Measure() {
     game->Play(Scripts::PlayAsGuest);
     std::vector<double> resident;
     for (int race = 0; race < Races; ++race) resident.push_back(RaceAndMeasure(*game));
-    return {{"first_screen_ms", firstScreen}, {"rss_mb", resident.front()},
-            {"rss_mb_race_10", resident[9]}, {"rss_mb_race_50", resident.back()}};
+    return {{"first_screen_ms", firstScreen},
+            {"rss_mb", resident.front()},
+            {"rss_mb_race_10", resident[9]},
+            {"rss_mb_race_50", resident.back()}};
 }
 
 const Benchmark startup("startup", "the first screen from an empty profile, and memory through fifty races", Measure);

@@ -14,11 +14,16 @@ class RandomPlayer : public GameTest, public testing::WithParamInterface<unsigne
 protected:
     void Act() {
         const int roll = Below(100);
-        if (roll < 80) TapAButton();
-        else if (roll < 87) game.TapAt(Anywhere());
-        else if (roll < 93) game.Drag(Anywhere(), Anywhere());
-        else if (roll < 98) game.Wait(1.5);
-        else OwnServer().reachable = Below(4) > 0;
+        if (roll < 80)
+            TapAButton();
+        else if (roll < 87)
+            game.TapAt(Anywhere());
+        else if (roll < 93)
+            game.Drag(Anywhere(), Anywhere());
+        else if (roll < 98)
+            game.Wait(1.5);
+        else
+            OwnServer().reachable = Below(4) > 0;
     }
 
 private:
@@ -27,9 +32,9 @@ private:
 
     void TapAButton() {
         std::vector<const Widget*> buttons = game.VisibleWidgets();
-        std::erase_if(buttons, [](const Widget* widget) { return widget->kind != Widget::Kind::Button; });
+        std::erase_if(buttons, [](const Widget* widget) { return !widget->pressable; });
         if (buttons.empty()) return game.Frame();
-        const Rect place = buttons[Below(buttons.size())]->rect;
+        const Rect place = buttons[Below(buttons.size())]->ScreenRect();
         game.TapAt(Vec2(place.x + place.width / 2, place.y + place.height / 2) / ScreenSize());
     }
 

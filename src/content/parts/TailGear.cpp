@@ -5,8 +5,8 @@
 #include "content/mesh/Solids.h"
 #include "content/parts/WheelSizes.h"
 #include "platform/base/Strings.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Resources.h"
 
@@ -22,7 +22,8 @@ Sculpture Bars(bool single, bool dragster) {
     const Shape side = tube(upper, hub) + tube(lower, hub) + tube(brace, strut) + tube(brace, {0, brace.y, brace.z}) +
                        tube(hub, {0, hub.y, hub.z});
     const Vec3 roller = single ? Vec3(0, hub.y, hub.z) : hub + Axis::Right * 0.035f;
-    const Shape wheel = Cylinder(roller - Axis::Right * 0.022f, roller + Axis::Right * 0.022f, WheelSizes::WheelieRollerRadius, 12);
+    const Shape wheel =
+        Cylinder(roller - Axis::Right * 0.022f, roller + Axis::Right * 0.022f, WheelSizes::WheelieRollerRadius, 12);
     Sculpture bars;
     bars.Add(side.BothSides(), Surfaces::Chrome);
     bars.Add(single ? wheel : wheel.BothSides(), Surfaces::Rubber);
@@ -42,7 +43,8 @@ Sculpture Packs(bool dual, bool dragster) {
     const auto placed = [dual](const Shape& shape) { return dual ? shape.BothSides() : shape; };
     Sculpture packs;
     packs.Add(placed(Box(centre, {0.22f, 0.22f, 0.16f}, 0.04f)), Surfaces::Dull(0x1A1C22));
-    packs.Add(placed(Box(centre, {0.035f, 0.226f, 0.166f}) + Box(centre, {0.226f, 0.035f, 0.166f})), Surfaces::Dull(0xFF7A1A));
+    packs.Add(placed(Box(centre, {0.035f, 0.226f, 0.166f}) + Box(centre, {0.226f, 0.035f, 0.166f})),
+              Surfaces::Dull(0xFF7A1A));
     return packs;
 }
 
@@ -52,7 +54,8 @@ Sculpture Canopies(bool dual) {
     Sculpture canopies;
     for (const int odd : {0, 1}) {
         const Shape gores = Lathe(dome, 3, 0, 45).TwoFaced().TurnedZ(odd ? 45 : 0).AroundZ(4);
-        canopies.Add(dual ? gores.Moved({CanopyRadius, 0, 0}).BothSides() : gores, Surfaces::Dull(odd ? 0xFF7A1A : 0xF2F4F7));
+        canopies.Add(dual ? gores.Moved({CanopyRadius, 0, 0}).BothSides() : gores,
+                     Surfaces::Dull(odd ? 0xFF7A1A : 0xF2F4F7));
     }
     return canopies;
 }
@@ -77,11 +80,14 @@ std::shared_ptr<Model> MakeChute(std::string_view path) {
     const bool dual = Contains(path, "Dual");
     const MeshRef packs = SculptedMesh(std::string(path), std::bind_front(Packs, dual, path.ends_with("FED")), 0);
     const MeshRef canopies = SculptedMesh(std::string(path), std::bind_front(Canopies, dual), 0);
-    const MeshRef flag = SculptedMesh("HideFlag", [] {
-        Sculpture safetyFlag;
-        safetyFlag.Add(Box({0.03f, -0.13f, 0.17f}, {0.04f, 0.24f, 0.004f}), Surfaces::Dull(0xE01810));
-        return safetyFlag;
-    }, 0);
+    const MeshRef flag = SculptedMesh(
+        "HideFlag",
+        [] {
+            Sculpture safetyFlag;
+            safetyFlag.Add(Box({0.03f, -0.13f, 0.17f}, {0.04f, 0.24f, 0.004f}), Surfaces::Dull(0xE01810));
+            return safetyFlag;
+        },
+        0);
     return std::make_shared<Model>(Model{[=](Object& root) {
         root.Add<Renderer>(packs);
         root.AddChild("HideFlag").Add<Renderer>(flag);
@@ -102,7 +108,8 @@ std::shared_ptr<Model> MakeChute(std::string_view path) {
 
 void RegisterTailGear() {
     for (const std::string form : {"", "FED"}) {
-        for (const char* bars : {"Vehicles/Wheelie1", "Vehicles/Wheelie2"}) Resources::Register<Model>(bars + form, MakeBars);
+        for (const char* bars : {"Vehicles/Wheelie1", "Vehicles/Wheelie2"})
+            Resources::Register<Model>(bars + form, MakeBars);
         for (const char* chute : {"Vehicles/ChuteSingle", "Vehicles/ChuteDual"})
             Resources::Register<Model>(chute + form, MakeChute);
     }

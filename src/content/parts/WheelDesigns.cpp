@@ -10,10 +10,10 @@ const WheelDesign& WheelDesignOf(int id) {
     constexpr auto Street = WheelDesign::Kind::Plain;
     static const WheelDesign Designs[] = {
         {0, Street, Aluminum, 5, 0.076f, 0.042f},
-        {1, Street, Satin, 8, 0.09f, 0.1f, 0, false, 0.72f},  // pressed steel
+        {1, Street, Satin, 8, 0.09f, 0.1f, 0, false, 0.72f},    // pressed steel
         {2, Street, Chrome, 5, 0.11f, 0.16f, 0, false, 0.55f},  // slotted
         {3, Street, Chrome, 5, 0.05f, 0.06f},
-        {4, Street, Aluminum, 3, 0.1f, 0.1f, 0, false, 0.97f},  // a spun disc
+        {4, Street, Aluminum, 3, 0.1f, 0.1f, 0, false, 0.97f},    // a spun disc
         {5, Street, Gold, 10, 0.014f, 0.012f, 0.5f, true, 0.3f},  // mesh
         {6, Street, Gunmetal, 6, 0.045f, 0.04f},
         {10, Street, Chrome, 5, 0.1f, 0.02f},

@@ -1,8 +1,8 @@
 #include "content/parts/Wheels.h"
 
+#include "content/mesh/Detail.h"
 #include "content/mesh/Sculpture.h"
 #include "content/mesh/Solids.h"
-#include "content/mesh/Detail.h"
 #include "content/parts/WheelDesigns.h"
 #include "content/parts/WheelSizes.h"
 #include "platform/base/Format.h"
@@ -77,7 +77,8 @@ Shape Spoke(const WheelSize& size, const WheelDesign& design, float sweep) {
     std::vector<Path> sections;
     for (int step = 0; step <= steps; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(steps);
-        const float radius = std::lerp(0.03f, size.rim - 0.02f, t), half = std::lerp(design.hubWidth, design.tipWidth, t) / 2;
+        const float radius = std::lerp(0.03f, size.rim - 0.02f, t),
+                    half = std::lerp(design.hubWidth, design.tipWidth, t) / 2;
         const Vec2 out(std::cos(sweep * t), std::sin(sweep * t)), across(-out.y, out.x);
         Path& section = sections.emplace_back();
         for (const Vec2& p : profile)
@@ -89,7 +90,8 @@ Shape Spoke(const WheelSize& size, const WheelDesign& design, float sweep) {
 Sculpture Centre(const WheelSize& size, const WheelDesign& design) {
     Shape spoke = Spoke(size, design, design.sweep);
     if (design.paired) spoke += Spoke(size, design, -design.sweep);
-    const float disc = design.disc * size.rim, face = 0.037f - size.dish, edge = face - 0.033f * design.disc * design.disc;
+    const float disc = design.disc * size.rim, face = 0.037f - size.dish,
+                edge = face - 0.033f * design.disc * design.disc;
     Sculpture centre;
     centre.Add(spoke.AroundZ(design.spokes) + Lathe({{disc, edge - 0.03f}, {disc, edge}, {disc / 2, face}, {0, face}}),
                design.finish);
