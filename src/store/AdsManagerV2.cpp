@@ -45,9 +45,7 @@ void ShowRewardedAd() {
 }  // namespace
 
 void AdsManagerV2::OnSwitchOn() {
-    const auto onAnswer = [self = Handle<AdsManagerV2>(this)](const Json& answer) {
-        if (self) self->OnAdRequested(answer);
-    };
+    const auto onAnswer = WhileAlive([this](const Json& answer) { OnAdRequested(answer); });
     if (!Backend::CallFunction("requestAd", nullptr, onAnswer, [](const Backend::Error&) { OnRequestFailed(); }))
         OnRequestFailed();
 }
@@ -66,9 +64,9 @@ void AdsManagerV2::ServeAd() {
         RequestAndLoadRewardedAd();
     } else {
         Say("Preparing ads... Please wait");
-        AdService::Initialise([self = Handle<AdsManagerV2>(this)] {
+        AdService::Initialise([load = WhileAlive([this] { RequestAndLoadRewardedAd(); })] {
             Memory::adsInit = true;
-            if (self) self->RequestAndLoadRewardedAd();
+            load();
         });
     }
     WritePlayerEvent("adRequest",
