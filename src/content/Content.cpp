@@ -7,6 +7,7 @@
 #include "content/parts/CogMarker.h"
 #include "content/parts/Effects.h"
 #include "content/parts/TailGear.h"
+#include "content/parts/ShopParts.h"
 #include "content/parts/Wheels.h"
 #include "content/places/Places.h"
 #include "content/skins/Skins.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
     RegisterSounds();
     RegisterMusic();
     RegisterWheels();
+    RegisterShopParts();
     RegisterCogMarker();
     RegisterTailGear();
     RegisterEffects();

@@ -32,6 +32,10 @@ Sculpture SculptLongBlock();
 /// and z -0.3..0.38 at y = 0.04. Turbos and centrifugal superchargers are only shown on a whole engine.
 Sculpture SculptInduction(Induction induction);
 
+/// Each about its own shaft, breathing from +z.
+Sculpture SculptTurbo();
+Sculpture SculptCentrifugal();
+
 /// The middle of the shaft on which a blower's throttle plates turn.
 std::optional<Vec3> ThrottleShaft(Induction induction);
 
