@@ -125,7 +125,7 @@ Sculpture SculptTurbo() {
 
 Sculpture SculptCentrifugal() {
     Sculpture charger = Compressor(Surfaces::Chrome);
-    charger.Add(Box({0, -0.03f, -0.075f}, {0.2f, 0.26f, 0.075f}, 0.035f), Surfaces::Satin);
+    charger.Add(Box({0, -0.03f, -0.075f}, {0.2f, 0.26f, 0.075f}, 0.035f), Surfaces::BlueAnodized);
     charger.Add(Cylinder({0, -0.07f, -0.16f}, {0, -0.07f, -0.11f}, 0.06f), Surfaces::RedAnodized);
     return charger;
 }

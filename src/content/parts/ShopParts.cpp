@@ -124,7 +124,7 @@ Sculpture Rods(int grade) {
     rod.Add(eye(0.027f, 0.039f) + eye(0.012f, 0.02f).Moved({0, 0.16f, 0}) +
                 Extrude({{-beam * 2, 0.03f}, {beam * 2, 0.03f}, {beam, 0.06f}, {beam * 0.8f, 0.145f}, {-beam * 0.8f, 0.145f}, {-beam, 0.06f}}, 0.018f) +
                 Box({0.039f, 0, 0}, {0.016f, 0.046f, 0.022f}, 0.003f).BothSides(),
-            grade == 0 ? Iron : grade == 1 ? Steel : Machined);
+            grade == 0 ? Iron : grade == 1 ? Aluminum : Machined);
     rod.Add(Box({0, 0.095f, 0}, {beam * 0.8f, 0.075f, 0.0195f}), grade == 2 ? RedAnodized : Gunmetal);
     rod.Add(Puck({0.039f, -0.004f, 0}, {0, 0.062f, 0}, 0.006f, 6).BothSides() + eye(0.0105f, 0.013f).Scaled({1, 1, 1.1f}).Moved({0, 0.16f, 0}), Gold);
     for (const float side : {-1, 1})
