@@ -24,10 +24,13 @@ void AddInjectorHat(const Surface& finish, Sculpture& engine) {
 void AddBlower(bool isScrew, Sculpture& engine) {
     if (isScrew) {
         engine.Add(Cylinder({0.062f, 0.07f, -0.27f}, {0.062f, 0.07f, 0.23f}, 0.088f).BothSides(), Surfaces::Gunmetal);
-        engine.Add(Cylinder({0.062f, 0.07f, -0.22f}, {0.062f, 0.07f, -0.2f}, 0.096f).Repeated(3, {0, 0, 0.19f}).BothSides(), Surfaces::Gold);
+        engine.Add(
+            Cylinder({0.062f, 0.07f, -0.22f}, {0.062f, 0.07f, -0.2f}, 0.096f).Repeated(3, {0, 0, 0.19f}).BothSides(),
+            Surfaces::Gold);
     } else {
         engine.Add(Box({0, 0.07f, 0}, {0.25f, 0.15f, 0.46f}, 0.06f), Surfaces::Aluminum);
-        engine.Add(Box({0, 0.07f, -0.18f}, {0.27f, 0.164f, 0.014f}, 0.006f).Repeated(8, {0, 0, 0.051f}), Surfaces::Chrome);
+        engine.Add(Box({0, 0.07f, -0.18f}, {0.27f, 0.164f, 0.014f}, 0.006f).Repeated(8, {0, 0, 0.051f}),
+                   Surfaces::Chrome);
     }
     engine.Add(
         Cylinder({0, 0.07f, 0.23f}, {0, 0.07f, 0.34f}, 0.062f) + Cylinder({0, -0.3f, 0.23f}, {0, -0.3f, 0.34f}, 0.085f),
@@ -41,7 +44,8 @@ void AddBlower(bool isScrew, Sculpture& engine) {
 Shape AtEveryPort(const Shape& shape) { return shape.Moved({0, 0, -0.16f}).Repeated(4, {0, 0, 0.107f}).BothSides(); }
 
 Shape Trumpet(float length) {
-    return Lathe({{0.03f, 0}, {0.03f, length - 0.05f}, {0.046f, length}, {0.028f, length - 0.04f}, {0, length - 0.09f}}, 12);
+    return Lathe({{0.03f, 0}, {0.03f, length - 0.05f}, {0.046f, length}, {0.028f, length - 0.04f}, {0, length - 0.09f}},
+                 12);
 }
 
 void AddCarburetor(Vec3 base, Sculpture& engine) {
@@ -107,10 +111,12 @@ Shape Volute(float radius, float thickness) {
 Sculpture Compressor(const Surface& finish) {
     Sculpture compressor;
     compressor.Add(Volute(0.095f, 0.075f), finish);
-    compressor.Add(Lathe({{0.075f, 0}, {0.062f, 0.05f}, {0.068f, 0.095f}, {0.058f, 0.095f}, {0.052f, 0.045f}}), Surfaces::Chrome);
+    compressor.Add(Lathe({{0.075f, 0}, {0.062f, 0.05f}, {0.068f, 0.095f}, {0.058f, 0.095f}, {0.052f, 0.045f}}),
+                   Surfaces::Chrome);
     compressor.Add(Lathe({{0.055f, 0.046f}, {0, 0.046f}}), Surfaces::Void);
     const Shape vane = Box({0, 0.028f, 0}, {0.003f, 0.048f, 0.02f}).TurnedY(40).Moved({0, 0, 0.06f});
-    if (WantsFineDetail()) compressor.Add(vane.AroundZ(9) + Ellipsoid({0, 0, 0.065f}, Vec3(0.026f), 8), Surfaces::Aluminum);
+    if (WantsFineDetail())
+        compressor.Add(vane.AroundZ(9) + Ellipsoid({0, 0, 0.065f}, Vec3(0.026f), 8), Surfaces::Aluminum);
     return compressor;
 }
 
@@ -141,7 +147,9 @@ Sculpture SculptLongBlock() {
     });
     block.Add(Box({0, -0.22f, 0}, {0.32f, 0.36f, 0.54f}, 0.04f), Surfaces::RedAnodized);
     block.Add(Box({0, -0.44f, 0}, {0.24f, 0.12f, 0.48f}, 0.04f), Surfaces::Aluminum);
-    block.Add(Cylinder({0, -0.32f, 0.27f}, {0, -0.32f, 0.295f}, 0.08f) + Cylinder({0, -0.14f, 0.27f}, {0, -0.14f, 0.29f}, 0.055f), Surfaces::Aluminum);
+    block.Add(Cylinder({0, -0.32f, 0.27f}, {0, -0.32f, 0.295f}, 0.08f) +
+                  Cylinder({0, -0.14f, 0.27f}, {0, -0.14f, 0.29f}, 0.055f),
+              Surfaces::Aluminum);
     return block;
 }
 
@@ -159,9 +167,12 @@ Sculpture SculptInduction(Induction induction) {
             AddPlenum(Surfaces::Aluminum, engine);
             for (const float z : {-0.11f, 0.11f}) AddCarburetor({0, 0.19f, z}, engine);
             break;
-        case Stacks: engine.Add(AtEveryPort(Trumpet(0.29f).TurnedX(-90).Moved({0.075f, 0, 0})), Surfaces::Chrome); break;
+        case Stacks:
+            engine.Add(AtEveryPort(Trumpet(0.29f).TurnedX(-90).Moved({0.075f, 0, 0})), Surfaces::Chrome);
+            break;
         case SideDraft:
-            engine.Add(AtEveryPort(Tube({{0.06f, 0, 0}, {0.05f, 0.1f, 0}, {0.11f, 0.13f, 0}}, 0.03f, {.rounding = 1})), Surfaces::BlueAnodized);
+            engine.Add(AtEveryPort(Tube({{0.06f, 0, 0}, {0.05f, 0.1f, 0}, {0.11f, 0.13f, 0}}, 0.03f, {.rounding = 1})),
+                       Surfaces::BlueAnodized);
             engine.Add(AtEveryPort(Trumpet(0.14f).Aimed({0.1f, 0.125f, 0}, {1, 0.45f, 0})), Surfaces::Chrome);
             break;
         case Injection: AddInjection(Surfaces::Aluminum, 0.04f, engine); break;

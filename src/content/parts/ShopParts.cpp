@@ -58,8 +58,11 @@ Sculpture Heads(int grade) {
     Sculpture head, pair;
     head.Add(Box({}, {0.16f, 0.1f, 0.54f}, 0.012f), grade == 0 ? Orange : grade == 1 ? Iron : Aluminum);
     head.Add(Box({0.08f, 0, 0}, {0.006f, 0.075f, 0.52f}), Machined);
-    head.Add(Box({0.08f, 0, FirstBore}, {0.01f, 0.04f + 0.008f * grade, 0.055f + 0.012f * grade}).Repeated(4, Cylinders), Void);
-    head.Add(Spring(0.02f, 0.055f, 4).Moved({0.02f, 0.05f, -0.22f}).Repeated(8, valves), grade == 2 ? BlueAnodized : Steel);
+    head.Add(
+        Box({0.08f, 0, FirstBore}, {0.01f, 0.04f + 0.008f * grade, 0.055f + 0.012f * grade}).Repeated(4, Cylinders),
+        Void);
+    head.Add(Spring(0.02f, 0.055f, 4).Moved({0.02f, 0.05f, -0.22f}).Repeated(8, valves),
+             grade == 2 ? BlueAnodized : Steel);
     head.Add(Puck({0.02f, 0.108f, -0.22f}, {0, 0.008f, 0}, 0.023f).Repeated(8, valves), grade == 0 ? Machined : Gold);
     pair.Add(head);
     pair.Add(head, glm::translate(Mat4(1), {-0.2f, 0.13f, 0}));
@@ -75,7 +78,9 @@ Sculpture Ignition(int grade) {
     set.Add(Puck({0.04f, 0, 0.31f}, {0, 0, 0.035f}, 0.009f, 8).AroundZ(8).TurnedX(-90), cap);
     set.Add(Puck({0.06f, 0.07f, -0.12f}, {0, 0.14f, 0}, 0.035f), grade == 0 ? Chrome : Gloss(0xf0b400));
     set.Add(Puck({0.06f, 0.155f, -0.12f}, {0, 0.04f, 0}, 0.014f), Satin);
-    set.Add(Tube({{0, 0.29f, 0}, {0, 0.4f, 0}, {0.06f, 0.36f, -0.13f}, {0.06f, 0.17f, -0.12f}}, 0.005f, {.rounding = 3}), Orange);
+    set.Add(
+        Tube({{0, 0.29f, 0}, {0, 0.4f, 0}, {0.06f, 0.36f, -0.13f}, {0.06f, 0.17f, -0.12f}}, 0.005f, {.rounding = 3}),
+        Orange);
     if (grade == 1) {
         set.Add(Box({0, 0.05f, 0.14f}, {0.1f, 0.1f, 0.17f}, 0.008f), RedAnodized);
         set.Add(Box({0, 0.05f, 0.075f}, {0.11f, 0.11f, 0.006f}).Repeated(7, {0, 0, 0.022f}), Machined);
@@ -83,23 +88,34 @@ Sculpture Ignition(int grade) {
         const Vec3 centre(0.03f, 0.09f, 0.14f), facing(1, 0, 0.4f);
         const Shape teeth = Box({0, 0.085f, 0}, {0.012f, 0.016f, 0.01f}).AroundZ(24);
         set.Add((Puck({}, {0, 0, 0.012f}, 0.082f, 32) + teeth).Aimed(centre, facing), BlueAnodized);
-        set.Add((Puck({}, {0, 0, 0.016f}, 0.02f) + Puck({0, 0.052f, 0}, {0, 0, 0.016f}, 0.012f).AroundZ(6)).Aimed(centre, facing), Void);
+        set.Add((Puck({}, {0, 0, 0.016f}, 0.02f) + Puck({0, 0.052f, 0}, {0, 0, 0.016f}, 0.012f).AroundZ(6))
+                    .Aimed(centre, facing),
+                Void);
     }
     return set;
 }
 
 Sculpture Crankshaft(int grade) {
     const float stroke = 0.038f + 0.006f * grade;
-    const Shape web = Extrude({{-0.03f, stroke + 0.025f}, {0.03f, stroke + 0.025f}, {0.04f, 0}, {0.08f, -0.035f},
-                               {0.05f, -0.075f}, {0, -0.088f}, {-0.05f, -0.075f}, {-0.08f, -0.035f}, {-0.04f, 0}}, 0.02f);
+    const Shape web = Extrude({{-0.03f, stroke + 0.025f},
+                               {0.03f, stroke + 0.025f},
+                               {0.04f, 0},
+                               {0.08f, -0.035f},
+                               {0.05f, -0.075f},
+                               {0, -0.088f},
+                               {-0.05f, -0.075f},
+                               {-0.08f, -0.035f},
+                               {-0.04f, 0}},
+                              0.02f);
     Sculpture crank;
     for (float z = FirstBore; const float angle : {0, 90, 270, 180}) {
         crank.Add(web.Moved({0, 0, z - 0.034f}).Repeated(2, {0, 0, 0.068f}).TurnedZ(angle), Metal(grade));
         crank.Add(Puck({0, stroke, z}, {0, 0, 0.05f}, 0.025f).TurnedZ(angle), Chrome);
         z += Cylinders.z;
     }
-    crank.Add(Puck({0, 0, -0.25f}, {0, 0, 0.04f}, 0.031f).Repeated(5, Cylinders) + Puck({0, 0, 0.3f}, {0, 0, 0.1f}, 0.018f) +
-                  Puck({0, 0, -0.275f}, {0, 0, 0.014f}, 0.055f), Chrome);
+    crank.Add(Puck({0, 0, -0.25f}, {0, 0, 0.04f}, 0.031f).Repeated(5, Cylinders) +
+                  Puck({0, 0, 0.3f}, {0, 0, 0.1f}, 0.018f) + Puck({0, 0, -0.275f}, {0, 0, 0.014f}, 0.055f),
+              Chrome);
     return crank;
 }
 
@@ -109,7 +125,9 @@ Sculpture Pistons(int grade) {
     piston.Add(Puck({0, 0.014f, 0}, {0, 0.003f, 0}, 0.0528f, 32).Repeated(3, {0, 0.009f, 0}), Gunmetal);
     piston.Add(Puck({0, -0.014f, 0}, {0.106f, 0, 0}, 0.015f), Steel);
     piston.Add(Puck({0, -0.014f, 0}, {0.108f, 0, 0}, 0.009f), Void);
-    if (grade > 0) piston.Add(Ellipsoid({0, 0.042f, 0}, {0.092f, grade == 1 ? 0.05f : 0.022f, 0.092f}, 24), grade == 1 ? Machined : Gold);
+    if (grade > 0)
+        piston.Add(Ellipsoid({0, 0.042f, 0}, {0.092f, grade == 1 ? 0.05f : 0.022f, 0.092f}, 24),
+                   grade == 1 ? Machined : Gold);
     pair.Add(piston);
     pair.Add(piston, glm::translate(Mat4(1), {-0.1f, 0.035f, 0.055f}));
     return pair;
@@ -122,27 +140,47 @@ Sculpture Rods(int grade) {
     };
     Sculpture rod, pair;
     rod.Add(eye(0.027f, 0.039f) + eye(0.012f, 0.02f).Moved({0, 0.16f, 0}) +
-                Extrude({{-beam * 2, 0.03f}, {beam * 2, 0.03f}, {beam, 0.06f}, {beam * 0.8f, 0.145f}, {-beam * 0.8f, 0.145f}, {-beam, 0.06f}}, 0.018f) +
+                Extrude({{-beam * 2, 0.03f},
+                         {beam * 2, 0.03f},
+                         {beam, 0.06f},
+                         {beam * 0.8f, 0.145f},
+                         {-beam * 0.8f, 0.145f},
+                         {-beam, 0.06f}},
+                        0.018f) +
                 Box({0.039f, 0, 0}, {0.016f, 0.046f, 0.022f}, 0.003f).BothSides(),
-            grade == 0 ? Iron : grade == 1 ? Aluminum : Machined);
+            grade == 0   ? Iron
+            : grade == 1 ? Aluminum
+                         : Machined);
     rod.Add(Box({0, 0.095f, 0}, {beam * 0.8f, 0.075f, 0.0195f}), grade == 2 ? RedAnodized : Gunmetal);
-    rod.Add(Puck({0.039f, -0.004f, 0}, {0, 0.062f, 0}, 0.006f, 6).BothSides() + eye(0.0105f, 0.013f).Scaled({1, 1, 1.1f}).Moved({0, 0.16f, 0}), Gold);
+    rod.Add(Puck({0.039f, -0.004f, 0}, {0, 0.062f, 0}, 0.006f, 6).BothSides() +
+                eye(0.0105f, 0.013f).Scaled({1, 1, 1.1f}).Moved({0, 0.16f, 0}),
+            Gold);
     for (const float side : {-1, 1})
-        pair.Add(rod.Each([=](const Shape& shape) { return shape.TurnedZ(-12).Moved({side * 0.055f, 0, 0}).TurnedY(75); }));
+        pair.Add(rod.Each([=](const Shape& shape) {
+            return shape.TurnedZ(-12).Moved({side * 0.055f, 0, 0}).TurnedY(75);
+        }));
     return pair;
 }
 
 Sculpture Valvetrain(int grade) {
     const Vec3 step(0, 0, 0.055f);
     Sculpture set;
-    set.Add(Puck({}, {0, 0, 0.44f}, 0.012f) + Puck({0, 0, -0.2f}, {0, 0, 0.018f}, 0.026f).Repeated(3, {0, 0, 0.2f}), Chrome);
+    set.Add(Puck({}, {0, 0, 0.44f}, 0.012f) + Puck({0, 0, -0.2f}, {0, 0, 0.018f}, 0.026f).Repeated(3, {0, 0, 0.2f}),
+            Chrome);
     for (int lobe = 0; lobe < 8; ++lobe) {
         const float z = -0.16f + 0.04f * (lobe + lobe / 4);
         set.Add(Puck({0, 0.006f, z}, {0, 0, 0.016f}, 0.018f).Scaled({1, 1.3f, 1}).TurnedZ(lobe * 135), Metal(grade));
     }
-    set.Add(Puck({0, 0, 0.225f}, {0, 0, 0.01f}, 0.055f) + Box({0, 0.057f, 0.225f}, {0.008f, 0.012f, 0.008f}).AroundZ(22), Steel);
-    set.Add(Puck({0, 0.08f, -0.165f}, {0, 0.05f, 0}, 0.012f).Repeated(7, step) + Puck({0, 0.14f, -0.165f}, {0, 0.1f, 0}, 0.004f).Repeated(7, step), Machined);
-    set.Add(Box({0.025f, 0.195f, -0.165f}, {0.08f, 0.022f, 0.026f}, 0.008f).Repeated(7, step), grade == 0 ? Steel : grade == 1 ? RedAnodized : BlueAnodized);
+    set.Add(
+        Puck({0, 0, 0.225f}, {0, 0, 0.01f}, 0.055f) + Box({0, 0.057f, 0.225f}, {0.008f, 0.012f, 0.008f}).AroundZ(22),
+        Steel);
+    set.Add(Puck({0, 0.08f, -0.165f}, {0, 0.05f, 0}, 0.012f).Repeated(7, step) +
+                Puck({0, 0.14f, -0.165f}, {0, 0.1f, 0}, 0.004f).Repeated(7, step),
+            Machined);
+    set.Add(Box({0.025f, 0.195f, -0.165f}, {0.08f, 0.022f, 0.026f}, 0.008f).Repeated(7, step), grade == 0 ? Steel
+                                                                                               : grade == 1
+                                                                                                   ? RedAnodized
+                                                                                                   : BlueAnodized);
     set.Add(Spring(0.015f, 0.05f, 4).Moved({0.055f, 0.133f, -0.165f}).Repeated(7, step), Machined);
     return set;
 }
@@ -160,7 +198,8 @@ Sculpture Header(const Path& tail) {
     for (int port = 0; port < 4; ++port) {
         const float z = FirstBore + Cylinders.z * port;
         if (tail.empty()) {
-            AddPipe({{0, 0, z}, {0.1f, 0, z}, {0.14f, -0.26f, z}, {0.3f, -0.26f, z - 0.03f}, {0.42f, -0.08f, z - 0.1f}}, 0.028f, header);
+            AddPipe({{0, 0, z}, {0.1f, 0, z}, {0.14f, -0.26f, z}, {0.3f, -0.26f, z - 0.03f}, {0.42f, -0.08f, z - 0.1f}},
+                    0.028f, header);
         } else {
             const Vec3 joint = tail[0] + Vec3(port % 2 - 0.5f, 0.5f - port / 2, 0) * 0.04f;
             AddPipe({{0, 0, z}, {0.12f, 0, z}, {joint.x, joint.y, z}, joint}, 0.024f, header);
@@ -180,7 +219,16 @@ Sculpture Muffler() {
 
 Sculpture NitrousBottle() {
     Sculpture bottle;
-    bottle.Add(Lathe({{0, 0}, {0.075f, 0}, {0.09f, 0.02f}, {0.09f, 0.36f}, {0.08f, 0.41f}, {0.05f, 0.45f}, {0.022f, 0.47f}, {0.022f, 0.49f}}, 32), Gloss(0x1460e0));
+    bottle.Add(Lathe({{0, 0},
+                      {0.075f, 0},
+                      {0.09f, 0.02f},
+                      {0.09f, 0.36f},
+                      {0.08f, 0.41f},
+                      {0.05f, 0.45f},
+                      {0.022f, 0.47f},
+                      {0.022f, 0.49f}},
+                     32),
+               Gloss(0x1460e0));
     bottle.Add(Lathe({{0.091f, 0.14f}, {0.091f, 0.28f}}, 32), Gloss(0xf0f0ea));
     bottle.Add(Lathe({{0.092f, 0.19f}, {0.092f, 0.23f}}, 32), Orange);
     bottle.Add(Puck({0, 0, 0.51f}, {0, 0, 0.07f}, 0.018f) + Puck({0.02f, 0, 0.51f}, {0.05f, 0, 0}, 0.011f), Gold);
@@ -191,9 +239,11 @@ Sculpture NitrousBottle() {
 Sculpture CrateEngine(Induction induction) {
     Sculpture engine = SculptLongBlock();
     engine.Add(SculptInduction(induction));
-    if (const auto shaft = ThrottleShaft(induction)) engine.Add(SculptThrottlePlates(), glm::translate(Mat4(1), *shaft));
+    if (const auto shaft = ThrottleShaft(induction))
+        engine.Add(SculptThrottlePlates(), glm::translate(Mat4(1), *shaft));
     for (const Vec3& port : ExhaustPorts) {
-        const Path pipe = {port, port + Vec3(0.11f, -0.04f, 0), {0.33f, -0.42f, port.z - 0.04f}, {0.3f, -0.44f, -0.36f}};
+        const Path pipe = {
+            port, port + Vec3(0.11f, -0.04f, 0), {0.33f, -0.42f, port.z - 0.04f}, {0.3f, -0.44f, -0.36f}};
         engine.Add(Tube(pipe, 0.024f, {.rounding = 2}).BothSides(), Machined);
     }
     return engine;
@@ -223,11 +273,11 @@ void RegisterRange(std::string_view name, int first, int count, std::function<Sc
 void RegisterShopParts() {
     using enum Induction;
     static constexpr std::array Intakes = {DualPlane, SinglePlane, TunnelRam, Stacks, SideDraft, Injection};
-    static constexpr std::array Crates = {DualPlane, Injection, SinglePlane, TunnelRam, Stacks, SideDraft, Roots, TwinTurbos};
+    static constexpr std::array Crates = {DualPlane, Injection, SinglePlane, TunnelRam,
+                                          Stacks,    SideDraft, Roots,       TwinTurbos};
     static constexpr std::array Adders = {NitrousBottle, Blower, SculptTurbo, SculptCentrifugal};
     static const std::array<Path, 4> Tails = {
-        Path{{0.14f, -0.24f, 0.27f}, {0.14f, -0.24f, 0.46f}},
-        Path{},
+        Path{{0.14f, -0.24f, 0.27f}, {0.14f, -0.24f, 0.46f}}, Path{},
         Path{{0.14f, -0.2f, 0.27f}, {0.14f, -0.2f, 0.42f}, {0.38f, -0.2f, 0.44f}},
         Path{{0.14f, -0.24f, 0.27f}, {0.14f, -0.24f, 0.42f}, {0.34f, -0.22f, 0.44f}, {0.44f, 0.1f, 0.44f}}};
 
