@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <set>
 
 #include "platform/base/Format.h"
 #include "platform/gui/Gui.h"
@@ -44,16 +45,20 @@ private:
 /// VIVUDEVO_RANDOM_ACTIONS asks for a longer run.
 TEST_P(RandomPlayer, BreaksNeitherTheGameNorTheSave) {
     const char* asked = std::getenv("VIVUDEVO_RANDOM_ACTIONS");
-    const int actions = ParseInt(asked ? asked : "").value_or(500);
+    const int actions = ParseInt(asked ? asked : "").value_or(3000);
     PlayAsGuest();
     Play("grant CA 500000\ngrant GO 500");
+    std::set<std::string> screens;
     for (int action = 0; action < actions; ++action) {
         SCOPED_TRACE(fmt::format("action {} on {}", action, Memory::GameScreen));
         ASSERT_NO_THROW(Act());
+        screens.insert(Memory::GameScreen);
         ASSERT_GE(Memory::ModCash, 0);
         const VData* car = Memory::CurrentRecord();
         ASSERT_TRUE(!car || (car->VehicleID.size() == 100 && car->PaintID.size() == 181));
     }
+    fmt::print("Visited {} screens, ending on {}\n", screens.size(), Memory::GameScreen);
+    EXPECT_GT(screens.size(), 5u) << "The player got stuck.";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlayer, testing::Range(1u, 5u));
