@@ -1,5 +1,6 @@
 #include "carbuild/Dyno.h"
 #include "core/MenuDriver.h"
+#include "store/GoldMenu.h"
 #include "support/GameTest.h"
 
 namespace kestrune {
@@ -17,7 +18,11 @@ struct DynoHelper : GameTest {
     static bool Running() { return MenuDriver::GetActiveHelperScript() == "Dyno"; }
 };
 
-TEST_F(DynoHelper, RunsOnlyOnTheEnginePagesAndInClassRaces) {
+TEST_F(DynoHelper, RunsForAnySlotOnlyOnTheEnginePagesAndInClassRaces) {
+    GoldMenu::UpdateVehicle(0);
+    Memory::Garage->Vehicles[99] = Memory::CurrentRecord()->Clone();
+    Memory::CarIndex = 99;  // an ordinary slot
+    GoldMenu::Loadvehicle();
     Show("EngineMenu1", "Bracket");
     EXPECT_TRUE(Running());
     EXPECT_EQ(std::tuple(Dyno::hpnew, Dyno::tqnew, Dyno::rpmnew), std::tuple(1100, 850, 7300)) << "the starter car";
