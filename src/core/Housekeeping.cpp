@@ -105,7 +105,7 @@ void FollowScreen() {
         Memory::FullScreenDelay = 1;
     }
     if (Memory::CarIndex == -1 && !IsStoreScreen(Memory::GameScreen) && !IsDealershipCarPage(Memory::GameScreen))
-        MenuDriver::ActivateOther("GarageAllCars");
+        MenuDriver::ActivateOther(DealershipPage::AllCars);
 }
 
 /// Writes one of the values that UpdateVehicle leaves alone into the current car's record.

@@ -148,7 +148,7 @@ void Header::OnGui(Gui& gui) {
 
 void Header::DrawPages(Gui& gui) {
     DrawHelp(gui);
-    if (IsDealershipScreen(Memory::GameScreen) && Memory::GameScreen != "GarageNewCarMenu")
+    if (IsDealershipScreen(Memory::GameScreen) && Memory::GameScreen != DealershipPage::Categories)
         return gui.SetFontSize({"BodyText", "BodyTextCenter", "TableRow"}, 16);
     for (const auto page : {&Header::DrawLicensePage, &Header::DrawBracketPage, &Header::DrawCareerPages})
         if ((this->*page)(gui)) return;

@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "carbuild/Build.h"
+#include "core/ScreenNames.h"
 
 namespace kestrune {
 namespace {
 
 using Car = CarAtInspection;
 
-constexpr RuleLink Dealership{"GarageNewCarMenu"}, ProModDealership{"GarageNewCarProModified"}, Engine{"EngineMenu1"},
-    Boost{"EngineMenu2", "EngineBoost"}, Cage{"ChassisMenu", "ChassisCage"}, Bars{"ChassisMenu", "ChassisBars"},
-    Transmission{"ChassisMenu", "ChassisTrans"}, Suspension{"ChassisMenu", "ChassisSuspension"},
-    Tires{"ChassisMenu", "ChassisTires"}, Fuel{"TuneMenu", "TuneFuel"}, Weight{"BodyMenu", "PaintWeight"};
+constexpr RuleLink Dealership{DealershipPage::Categories}, ProModDealership{DealershipPage::ProModified},
+    Engine{"EngineMenu1"}, Boost{"EngineMenu2", "EngineBoost"}, Cage{"ChassisMenu", "ChassisCage"},
+    Bars{"ChassisMenu", "ChassisBars"}, Transmission{"ChassisMenu", "ChassisTrans"},
+    Suspension{"ChassisMenu", "ChassisSuspension"}, Tires{"ChassisMenu", "ChassisTires"}, Fuel{"TuneMenu", "TuneFuel"},
+    Weight{"BodyMenu", "PaintWeight"};
 
 /// The values of `Build::RearTire` that some class asks for.
 enum Tire { Radial275 = 2, Radial315 = 3, Slick28 = 4, Slick29 = 5, Slick33W = 7 };

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/ScreenNames.h"
 #include "mainmenu/MainMenu.h"
 
 namespace kestrune::Catalogue {
@@ -23,30 +24,30 @@ std::vector<int> Models(std::initializer_list<Run> runs) {
 
 // clang-format off
 const Category All[] = {
-    {"GarageNewCarModern", "MODERN", "NewModern", 0, {0.02f, 0.093f, 0.17f, 0.3f}, {0.03f, 0.103f, 0.15f, 0.21f},
+    {DealershipPage::Modern, "MODERN", "NewModern", 0, {0.02f, 0.093f, 0.17f, 0.3f}, {0.03f, 0.103f, 0.15f, 0.21f},
      Models({99, 3, 7, 8, 11, 16, 29, {41, 43}, 73, 74, 76, 91, 94, 95})},
-    {"GarageNewCarTrucks", "TRUCKS", "NewTrucks", 0, {0.02f, 0.425f, 0.17f, 0.3f}, {0.03f, 0.435f, 0.15f, 0.21f},
+    {DealershipPage::Trucks, "TRUCKS", "NewTrucks", 0, {0.02f, 0.425f, 0.17f, 0.3f}, {0.03f, 0.435f, 0.15f, 0.21f},
      Models({97, 4, 15, 24, 29, 34, 66, 67, 86, 87, 90})},
-    {"GarageNewCarRealRacers", "REAL RACERS", "NewRealRacers", 1,
+    {DealershipPage::RealRacers, "REAL RACERS", "NewRealRacers", 1,
      {0.21f, 0.093f, 0.17f, 0.3f}, {0.215f, 0.103f, 0.16f, 0.22f},
      Models({96, 65, 66, {68, 77}, {79, 82}, 84, 85, 88, 90, 93, 94})},
-    {"GarageNewCarHotRods", "HOT RODS", "NewHotRods", 1, {0.21f, 0.425f, 0.17f, 0.3f}, {0.225f, 0.435f, 0.14f, 0.2f},
+    {DealershipPage::HotRods, "HOT RODS", "NewHotRods", 1, {0.21f, 0.425f, 0.17f, 0.3f}, {0.225f, 0.435f, 0.14f, 0.2f},
      Models({89, 1, 4, 12, 14, 15, 20})},
-    {"GarageNewCarAll", "ALL CARS", "NewAll", 2, {0.4f, 0.138f, 0.2f, 0.27f}, {0.42f, 0.15f, 0.16f, 0.19f},
+    {DealershipPage::All, "ALL CARS", "NewAll", 2, {0.4f, 0.138f, 0.2f, 0.27f}, {0.42f, 0.15f, 0.16f, 0.19f},
      Models({100, 99, 98, {1, 64}, 67, 65, 66, {68, 97}})},
-    {"GarageNewCarMuscleCars", "MUSCLE CARS", "NewMuscleCars", 2,
+    {DealershipPage::MuscleCars, "MUSCLE CARS", "NewMuscleCars", 2,
      {0.4f, 0.445f, 0.2f, 0.28f}, {0.41f, 0.455f, 0.18f, 0.19f},
      Models({100, 99, 2, {5, 7}, {9, 11}, 13, 17, 19, {21, 28}, 30, 40, {43, 51}, {60, 63}, {66, 72}, 75, 77,
              {89, 91}})},
-    {"GarageNewCarClassics", "CLASSICS", "NewClassics", 3, {0.62f, 0.093f, 0.17f, 0.3f}, {0.63f, 0.105f, 0.15f, 0.2f},
+    {DealershipPage::Classics, "CLASSICS", "NewClassics", 3, {0.62f, 0.093f, 0.17f, 0.3f}, {0.63f, 0.105f, 0.15f, 0.2f},
      Models({92, 1, 9, 14, 15, 17, 18, 20, 40, 50, 63, 88, 89, 93})},
-    {"GarageNewCarProModified", "PRO MODS", "NewProModified", 3,
+    {DealershipPage::ProModified, "PRO MODS", "NewProModified", 3,
      {0.62f, 0.425f, 0.17f, 0.3f}, {0.625f, 0.435f, 0.16f, 0.21f},
      Models({64, {31, 39}, 65})},
-    {"GarageNewCarFuelAltereds", "FUEL ALTERED", "NewAltereds", 4,
+    {DealershipPage::FuelAltereds, "FUEL ALTERED", "NewAltereds", 4,
      {0.81f, 0.093f, 0.17f, 0.3f}, {0.8125f, 0.103f, 0.165f, 0.23f},
      Models({59, {53, 58}})},
-    {"GarageNewCarImports", "IMPORTS", "NewImports", 4, {0.81f, 0.425f, 0.17f, 0.3f}, {0.82f, 0.44f, 0.15f, 0.2f},
+    {DealershipPage::Imports, "IMPORTS", "NewImports", 4, {0.81f, 0.425f, 0.17f, 0.3f}, {0.82f, 0.44f, 0.15f, 0.2f},
      Models({95, 3, 10, 16, {44, 46}, 68})},
 };
 // clang-format on
@@ -58,7 +59,7 @@ std::set<int> hidden;
 std::span<const Category> Categories() { return All; }
 
 std::vector<int> ModelsOf(std::string_view screen) {
-    if (screen == "GarageNewCarSales") return MainMenu::NewCarSales;
+    if (screen == DealershipPage::Sales) return MainMenu::NewCarSales;
     const auto category = std::ranges::find(All, screen, &Category::screen);
     if (category == std::end(All)) return {};
     std::vector<int> models = category->models;

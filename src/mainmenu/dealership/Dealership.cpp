@@ -16,7 +16,6 @@
 namespace kestrune {
 namespace {
 
-constexpr char CategoriesPage[] = "GarageNewCarMenu";
 constexpr int FirstProMod = 31;
 
 /// Shows a list at that model, or else at its first. An empty list does not open.
@@ -36,7 +35,7 @@ int Stepped(int position, int step, int count) {
 }
 
 void StepToModel(int step) {
-    if (Memory::GameScreen == "GarageAllCars") {
+    if (Memory::GameScreen == DealershipPage::AllCars) {
         const bool beyond = step < 0 && Memory::PartIndex > Memory::iTotalCars;
         Memory::PartIndex =
             beyond ? Memory::PartIndex - 1 : Stepped(Memory::PartIndex - 1, step, Memory::iTotalCars) + 1;
@@ -57,7 +56,7 @@ void ReturnToOwnCar() {
 
 void BackToCategories() {
     Memory::PartIndex = 1;
-    MenuDriver::ActivateOther(CategoriesPage);
+    MenuDriver::ActivateOther(DealershipPage::Categories);
     if (OwnsKeptCar()) ReturnToOwnCar();
 }
 
@@ -133,14 +132,14 @@ void MainMenu::EnterDealership(DealershipEntry entry) {
     Memory::FullScreen = false;
 
     HideRealRacers();
-    const std::vector<int> models = Catalogue::ModelsOf("GarageNewCarAll");
+    const std::vector<int> models = Catalogue::ModelsOf(DealershipPage::All);
     Memory::PartIndex = entry == DealershipEntry::Bar || models.empty() ? 1 : models.front();
-    MenuDriver::ActivateOther(CategoriesPage);
+    MenuDriver::ActivateOther(DealershipPage::Categories);
     MenuDriver::UpdateGameSubScreen("");
-    if (entry == DealershipEntry::ProMods) OpenList("GarageNewCarProModified", FirstProMod);
+    if (entry == DealershipEntry::ProMods) OpenList(DealershipPage::ProModified, FirstProMod);
     if (entry == DealershipEntry::Sale) {
         Condition = SaleCondition::TurnKey;
-        OpenList("GarageNewCarSales");
+        OpenList(DealershipPage::Sales);
     }
 }
 
@@ -153,7 +152,7 @@ void MainMenu::LeaveDealership() {
 }
 
 void MainMenu::DrawDealership(Gui& gui) {
-    const bool onCategories = Memory::GameScreen == CategoriesPage;
+    const bool onCategories = Memory::GameScreen == DealershipPage::Categories;
     if (onCategories)
         DrawCategories(gui);
     else

@@ -21,7 +21,7 @@ constexpr char HadNullError[] = "hadNullError";
 bool MayReplaceGarage() {
     const std::string& screen = Memory::GameScreen;
     const bool editing = IsStoreScreen(screen) || Contains(screen, "NewCar") ||
-                         IsOneOf(screen, {"GarageAllCars", "ChassisTires", "PaintSprayBody", "PaintGraphics",
+                         IsOneOf(screen, {DealershipPage::AllCars, "ChassisTires", "PaintSprayBody", "PaintGraphics",
                                           "ChassisTrans", "GarageMyCars", "TuneTune", "WindowSticker"});
     return Memory::LoggedIn == 1 && !editing && Memory::CarIndex != VGarage::Capacity - 1 &&
            !Memory::VehicleID.starts_with("00");

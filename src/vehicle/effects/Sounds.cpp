@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/ScreenNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Random.h"
@@ -180,7 +181,7 @@ void PlayNitrousPurgeSound(Vehicle& car) {
 /// In races, in the garage and on the part pages, but not on the other menus.
 bool IsIdleHeard(const Vehicle& car) {
     const std::string& screen = Memory::GameScreen;
-    return !car.FireBall && screen != "GarageNewCarMenu" &&
+    return !car.FireBall && screen != DealershipPage::Categories &&
            (InRaceScene() || ContainsAny(screen, {"Garage", "Engine", "Chassis", "Paint", "BodyMenu", "Tune"}));
 }
 
