@@ -6,6 +6,7 @@
 #include "core/Overlays.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/gui/Gui.h"
+#include "platform/input/ScreenKeyboard.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Object.h"
 #include "support/GameTest.h"
@@ -23,6 +24,20 @@ class FoggerPage : public Component {
         if (gui.Button(At(0.8f, 0.5f, 0.14f, 0.075f), "PartsButton", "Fogger"))
             Memory::PurchaseItem(Memory::VehicleID, Memory::VehicleExtendedID, "", 25,
                                  {.kind = PurchaseKind::NitrousFogger});
+    }
+};
+
+/// The least that a text-entry page is.
+class NamePage : public Component {
+public:
+    static constexpr int Depth = 7;
+    std::shared_ptr<ScreenKeyboard> keyboard = ScreenKeyboard::Open("Ace");
+    int depth = Depth;
+
+private:
+    void OnGui(Gui& gui) override {
+        gui.SetDepth(depth);
+        Memory::ProcessKeyboardWorkaroundForAndroid(keyboard, depth, Depth);
     }
 };
 
@@ -53,6 +68,15 @@ TEST_F(Overlays, OnlyYesSpendsGold) {
     game.Tap("Yes");
     game.Wait(0.2);
     EXPECT_EQ(std::pair(Memory::GetGold(), Memory::Horsepower), std::pair(5, 2130));
+}
+
+TEST_F(Overlays, ATapBesideTheKeyboardClosesItAndPutsThePageBack) {
+    const auto& page = Object::Create("Page").Add<NamePage>();
+    game.Frame();
+    EXPECT_EQ(page.depth, 0) << "in front while typing";
+    game.TapAt({0.47f, 0.5f});
+    EXPECT_FALSE(page.keyboard);
+    EXPECT_EQ(page.depth, NamePage::Depth);
 }
 
 TEST_F(Overlays, TheLoadingOverlayReleasesOnlyWhatItTook) {

@@ -5,7 +5,10 @@
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
 #include "core/Utils.h"
+#include "core/aspect.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Loop.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Resources.h"
@@ -34,24 +37,28 @@ void BuildMenus() {
     subs.AddDisabled<Blank::TimeTicket>();
 }
 
+void Frames() { Loop::StepFor(0.05); }
+
+void GoTo(std::string scene) {
+    Scenes::Load(std::move(scene));
+    Frames();
+}
+
+void RegisterScenes() {
+    Resources::Register<std::string>("BadWords",
+                                     [](std::string_view) { return std::make_shared<std::string>("darn"); });
+    Scenes::Register("_Garage", BuildMenus);
+    Scenes::Register("_City", [] {});
+}
+
 class Shell : public testing::Test {
 protected:
     Shell() {
-        Resources::Register<std::string>("BadWords",
-                                         [](std::string_view) { return std::make_shared<std::string>("darn"); });
-        Scenes::Register("_Garage", BuildMenus);
-        Scenes::Register("_City", [] {});
+        RegisterScenes();
         GoTo("_Garage");
         GarageSaves::LoadLocal();
     }
     ~Shell() override { World::Clear(); }
-
-    static void Frames() { Loop::StepFor(0.05); }
-
-    static void GoTo(std::string scene) {
-        Scenes::Load(std::move(scene));
-        Frames();
-    }
 
     static std::string Enabled() {
         std::string names;
@@ -61,6 +68,34 @@ protected:
         return names + "/" + Memory::GameSubScreen;
     }
 };
+
+TEST(StartUp, ReadsThePreferencesAndWritesWhatIsMissing) {
+    Preferences::SetString("UserName", "Zo\xc3\xab\tRacer~");
+    Preferences::SetInt("MusicChoice", 0);
+    Preferences::SetInt("CameraView", 4);
+    Preferences::SetInt("Cash", 1234);
+    Preferences::SetFloat("LowET", 8.5f);
+    Preferences::SetString("VehicleID1", "backup build");
+    RegisterScenes();
+    GoTo("_Garage");
+
+    EXPECT_EQ(Memory::UserName, "ZoRacer~");
+    EXPECT_EQ(std::tuple(Memory::CameraView, Memory::ModCash, Memory::LowET), std::tuple(4, 1234, 8.5f));
+    EXPECT_TRUE(AudioListener::Paused) << "no sound was chosen";
+    EXPECT_TRUE(Memory::isBasicMenu);
+    EXPECT_EQ(Preferences::GetInt("isBasicMenu"), 1);
+    EXPECT_TRUE(Memory::CrossTalk && Memory::VirtualTree && Memory::SteeringAssist && !Memory::SteeringLock);
+    // The backup slots "01", "01", "00" ...
+    EXPECT_EQ(Memory::VehicleIDBackupCar[1], "backup build");
+    EXPECT_EQ(Memory::VehicleIDBackupCar[2], Build::Default);
+
+    const std::string id = Preferences::GetString("InstallationID");
+    EXPECT_EQ(Memory::InstallationID, id);
+    ASSERT_EQ(id.size(), 5u);
+    EXPECT_TRUE(std::ranges::all_of(id, [](char letter) { return letter >= 'A' && letter <= 'Z'; }));
+    EXPECT_LE(id[2], 'X');
+    World::Clear();
+}
 
 TEST_F(Shell, OneMainScreenAndOneSubScreenAreOn) {
     MenuDriver::ActivateRacing("Battle");
@@ -118,7 +153,11 @@ TEST_F(Shell, HousekeepingMendsAndStoresValues) {
     Memory::LowET = 7.2f;
     Memory::TotalWins = 4;
     Memory::Fuel = 3;
+    Memory::PowerAdder = "0010000";
+    Screen::SetSize(1333, 750);
     Frames();
+    EXPECT_EQ(Memory::ScreenWidth, 1136);
+    EXPECT_EQ(Memory::CurrentRecord()->PowerAdder, "001000000") << "padded in one frame, and kept";
     EXPECT_EQ(std::pair(Memory::CurrentRecord()->DialIn, Memory::CurrentRecord()->DelayBox), std::pair(3.4f, 1.235f));
     EXPECT_EQ(Preferences::GetInt("TopMPH"), 99);
     EXPECT_EQ(Preferences::GetFloat("LowET"), 7.2f);
@@ -164,6 +203,32 @@ TEST(Utils, WritesTimes) {
     for (const auto& [seconds, colons, sentence] : cases) {
         EXPECT_EQ(Utils::TimeToColonSeparated(seconds), colons);
         EXPECT_EQ(Utils::TimeToSentence(seconds), sentence);
+    }
+}
+
+TEST(Utils, ConvertsIntegersToBytesAndBack) {
+    const std::vector<std::int32_t> values{1, -2, 0x12345678};
+    const std::string bytes = Utils::ConvertIntArrayToByteArray(values);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x01\0\0\0\xfe\xff\xff\xff", 8));
+    EXPECT_EQ(Utils::ConvertByteArrayToIntArray(bytes), values);
+    EXPECT_THROW(Utils::ConvertByteArrayToIntArray("abc"), std::exception);
+}
+
+TEST(Aspect, LeavesBarsBesideOrAboveAPictureOf16By9) {
+    const std::pair<Vec2, Rect> cases[] = {
+        {{2000, 1000}, {0.0556f, 0, 0.8889f, 1}}, {{1200, 900}, {0, 0.125f, 1, 0.75f}}, {{1920, 1080}, {0, 0, 1, 1}}};
+    for (const auto& [size, viewport] : cases) {
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Object& camera = Object::Create("Camera");
+        camera.Add<Camera>();
+        camera.Add<aspect>();
+        Frames();
+        const Rect fitted = camera.Get<Camera>()->viewport;
+        EXPECT_NEAR(fitted.x, viewport.x, 1e-4f);
+        EXPECT_NEAR(fitted.y, viewport.y, 1e-4f);
+        EXPECT_NEAR(fitted.width, viewport.width, 1e-4f);
+        EXPECT_NEAR(fitted.height, viewport.height, 1e-4f);
+        World::Clear();
     }
 }
 
