@@ -88,6 +88,24 @@ TEST_F(Login, DeletingTheAccountClearsTheDeviceOnlyOnceTheServerHasAgreed) {
     EXPECT_EQ(Memory::LoggedIn, 0);
 }
 
+TEST_F(Login, BackFromThePasswordPagesLeadsWhereThePlayerCameFrom) {
+    PlayAsGuest();
+    Play(std::string(LogOut) + R"(tap "Log In"
+        tap "Forgot Password"
+        tap "Back"
+        expect "Account Login..."
+        tap "Back"
+        expect "Logged Out..."
+        tap "Log In")");
+    // An expired login opens the login page again, over itself.
+    Refuse("LoginWithPassword", Backend::ErrorCode::TicketExpired);
+    Play(SignIn("Ace", Scripts::Password) + R"(expect "Refused by the test."
+        tap "Back"
+        expect "Logged Out..."
+        tap "Device ID Log In"
+        expect "Buy New Car")");
+}
+
 TEST_F(Login, ANameChangeHasToWaitAfterTheLastOne) {
     CreateAccount();
     Play("tap \"ACCOUNT\"\ntap \"Change Name\"\n" + Fill(1, "Deuce") +

@@ -34,8 +34,6 @@ private:
     void TapAButton() {
         std::vector<const Widget*> buttons = game.VisibleWidgets();
         std::erase_if(buttons, [](const Widget* widget) { return !widget->pressable; });
-        // Its page and the login page lead back only to each other.
-        std::erase_if(buttons, [](const Widget* widget) { return widget->VisibleText() == "Forgot Password"; });
         if (buttons.empty()) return game.Frame();
         const Rect place = buttons[Below(buttons.size())]->ScreenRect();
         game.TapAt(Vec2(place.x + place.width / 2, place.y + place.height / 2) / ScreenSize());

@@ -3,6 +3,7 @@
 #include "accounts/Authenticator.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
+#include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
 
@@ -26,7 +27,22 @@ void SignInButton() {
     Authenticator::SignIn(ErrorLine);
 }
 
-void BackButton() { MenuDriver::ActivateSub(MenuDriver::backButtonSubMenu); }
+/// The screen from which the player reached the login page or the reset page. Those two lead back to each other, and
+/// a player who had only them to go back to would be stuck between them.
+std::string cameFrom;
+
+bool IsPasswordPage(std::string_view screen) { return IsOneOf(screen, {"LoginScreen", "ResetPassword"}); }
+
+void NoteWhereThePlayerCameFrom() {
+    if (!IsPasswordPage(MenuDriver::backButtonSubMenu)) cameFrom = MenuDriver::backButtonSubMenu;
+}
+
+/// To the screen shown before. That is none when an expired login opened the page on the home screen.
+void BackButton() {
+    const std::string& before = MenuDriver::backButtonSubMenu;
+    const std::string target = IsPasswordPage(before) ? cameFrom : before;
+    target.empty() ? MenuDriver::ActivateOther("Main") : MenuDriver::ActivateSub(target);
+}
 
 void CreateAccountButton() {
     const auto typed = OnGUIDriver::ValueOf;
@@ -71,6 +87,7 @@ void GuestWarning::BuildPage() {
 }
 
 void LoginScreen::BuildPage() {
+    NoteWhereThePlayerCameFrom();
     Frame("Account Login...");
     AddSignInServices({4, 2.95f}, {4, 3.8f});
     OnGUIDriver::AddImage({3, 4.7f, 4, 3.2f}, "HorizontalLine");
@@ -102,6 +119,7 @@ void CreateAccount::BuildPage() {
 }
 
 void ResetPassword::BuildPage() {
+    NoteWhereThePlayerCameFrom();
     Frame("Reset Password...");
     FormField(4.1f, 4, "Email :", Fields::email, 50);
     BottomRow(
