@@ -5,6 +5,7 @@
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
+#include "platform/device/Preferences.h"
 #include "platform/scene/Loop.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
@@ -20,7 +21,10 @@ constexpr double ReloadDelay = 5;
 void DrawControls(Gui& gui) {
     for (float x = 0.16f; const auto& setting : SettingRules::Switches()) {
         if (std::string_view(setting.label) == "Virtual Tree") continue;
-        if (gui.Toggle(At(x, 0.24f, 0.09f, 0.25f), "ToggleButton", setting.on) != setting.on) setting.set(!setting.on);
+        if (gui.Toggle(At(x, 0.24f, 0.09f, 0.25f), "ToggleButton", setting.on) != setting.on) {
+            setting.set(!setting.on);
+            Preferences::Flush();  // the settings kept as preferences outlast a crash
+        }
         gui.Label(At(x, 0.515f, 0.09f, 0.1f), Styles::subTextCenter, Tr(setting.label));
         x += 0.1f;
     }

@@ -19,10 +19,14 @@ using Backend::RecordCall;
 
 constexpr size_t LongestRandomName = 24;
 
-std::string ChooseWord(std::string_view list) {
+/// One word a line. The list needs two different adjectives at least.
+std::vector<std::string> WordList(std::string_view list) {
     const auto text = Resources::Load<std::string>(fmt::format("RandomNameGeneratorTextFiles/{}", list));
     if (!text) throw std::runtime_error("a word list is missing");
-    const auto words = Split(TrimView(*text), '\n');
+    return Split(TrimView(*text), '\n');
+}
+
+const std::string& ChooseWord(const std::vector<std::string>& words) {
     return words[Random::Int(0, static_cast<int>(words.size()))];
 }
 
@@ -63,13 +67,18 @@ void SubmitDisplayNameChange(const std::string& name, const std::function<void()
 }  // namespace
 
 std::string RandomNameGenerator::GenerateName() {
+    const auto adjectives = WordList("adjectives"), nouns = WordList("nouns");
+    std::string name;
     while (true) {
-        const std::string first = ChooseWord("adjectives"), second = ChooseWord("adjectives");
-        const std::string name = first + second + ChooseWord("nouns");
-        if (first == second || name.size() > LongestRandomName) continue;
-        Log::Info("Random Name is: {}", name);
-        return name;
+        const std::string& first = ChooseWord(adjectives);
+        const std::string* second = &ChooseWord(adjectives);
+        while (*second == first) second = &ChooseWord(adjectives);
+        name = first + *second + ChooseWord(nouns);
+        if (name.size() <= LongestRandomName) break;
+        Log::Info("Longer than 25");
     }
+    Log::Info("Random Name is: {}", name);
+    return name;
 }
 
 bool Authenticator::ProcessDisplayName(const Backend::LoginResult& result) {

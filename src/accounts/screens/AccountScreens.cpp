@@ -17,12 +17,17 @@ namespace Styles = AccountCustomStyles;
 std::string GetGameVersion() { return Format(Memory::gameVersion, "0.00000"); }
 
 void AddAccountInfo() {
-    const std::pair<const char*, std::string> lines[] = {{"Display Name :  ", Memory::sDisplayName},
-                                                         {"Game Version :  ", GetGameVersion()},
-                                                         {"Player ID :  ", Memory::Backend_UID}};
-    for (float y = 3.75f; const auto& [label, value] : lines) {
+    struct Line {
+        const char* label;
+        std::string value;
+        float valueWidth;  ///< tenths of the screen
+    };
+    const Line lines[] = {{"Display Name :  ", Memory::sDisplayName, 2.5f},
+                          {"Game Version :  ", GetGameVersion(), 2.5f},
+                          {"Player ID :  ", Memory::Backend_UID, 3}};
+    for (float y = 3.75f; const auto& [label, value, valueWidth] : lines) {
         OnGUIDriver::AddCustomTextWithShadow({2.2f, y, 2.5f, 0.5f}, label, Styles::subTextRight, 18);
-        OnGUIDriver::AddCustomTextWithShadow({4.7f, y, 3, 0.5f}, value, Styles::subTextLeft, 18);
+        OnGUIDriver::AddCustomTextWithShadow({4.7f, y, valueWidth, 0.5f}, value, Styles::subTextLeft, 18);
         y += 0.5f;
     }
 }
