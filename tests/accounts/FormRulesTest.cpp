@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "accounts/BadWord.h"
-#include "accounts/login/TitleSettings.h"
 #include "content/Texts.h"
-#include "core/Memory.h"
 
 namespace kestrune::Authenticator {
 
@@ -35,26 +33,6 @@ TEST(BadWords, MatchWholeWordsUnlessTheyHaveWildcards) {
     for (const char* text : {"kick ASS!", "xXfuckerXx", "sh1thead"}) EXPECT_TRUE(BadWord::HasBadWord(text)) << text;
     for (const char* text : {"", "Full Pass", "Gasser", "cockpit", "Class"})
         EXPECT_FALSE(BadWord::HasBadWord(text)) << text;
-}
-
-TEST(TitleSettings, DecideWhoMayEnterTournaments) {
-    const std::pair<const char*, std::optional<bool>> cases[] = {
-        {R"({"version":310390,"mode":"EXACT"})", true},
-        {R"({"version":310391,"mode":"EXACT"})", {}},
-        {R"({"version":310391,"mode":"MIN","platform":"ANY"})", false},
-        {"not JSON, so the last verdict stands", false},
-        {R"({"version":1,"mode":"MIN","platform":"AND"})", true},
-        {R"({"version":1,"mode":"MIN","platform":"IOS"})", {}},
-    };
-    for (const auto& [rule, verdict] : cases) {
-        CheckTournamentAuthorization(rule);
-        EXPECT_EQ(Memory::IsTournamentAuthorized, verdict) << rule;
-    }
-}
-
-TEST(TitleSettings, SkipEasterEggsOutOfRange) {
-    LoadEasterEggs(R"([{"ID":-1,"Active":true},{"ID":2000000000,"Active":true},{"ID":2,"Active":true}])");
-    EXPECT_EQ(Memory::easterEgg, (std::vector{false, false, true}));
 }
 
 }  // namespace kestrune::Authenticator

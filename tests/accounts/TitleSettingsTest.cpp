@@ -1,0 +1,55 @@
+#include "accounts/login/TitleSettings.h"
+
+#include "header/Header.h"
+#include "shop/paint/GetAssetBundles.h"
+#include "support/GameTest.h"
+
+namespace kestrune::Authenticator {
+
+TEST(TitleSettings, DecideWhoMayEnterTournaments) {
+    const std::pair<const char*, std::optional<bool>> cases[] = {
+        {R"({"version":310390,"mode":"EXACT"})", true},
+        {R"({"version":310391,"mode":"EXACT"})", {}},
+        {R"({"version":310391,"mode":"MIN","platform":"ANY"})", false},
+        {"not JSON, so the last verdict stands", false},
+        {R"({"version":1,"mode":"MIN","platform":"AND"})", true},
+        {R"({"version":1,"mode":"MIN","platform":"IOS"})", {}},
+    };
+    for (const auto& [rule, verdict] : cases) {
+        CheckTournamentAuthorization(rule);
+        EXPECT_EQ(Memory::IsTournamentAuthorized, verdict) << rule;
+    }
+}
+
+TEST(TitleSettings, SkipEasterEggsOutOfRange) {
+    LoadEasterEggs(R"([{"ID":-1,"Active":true},{"ID":2000000000,"Active":true},{"ID":2,"Active":true}])");
+    EXPECT_EQ(Memory::easterEgg, (std::vector{false, false, true}));
+}
+
+using TitleSettingsAtLogin = GameTest;
+
+TEST_F(TitleSettingsAtLogin, NetworkModeNamesTheNewestVersionThatRunsItsRoomsOffline) {
+    const std::pair<const char*, bool> cases[] = {
+        {"OFF", false}, {"3.1039", true}, {"3.104", false}, {"no number, so the last mode stands", false}, {"3", true},
+    };
+    for (const auto& [mode, offline] : cases) {
+        SetNetworkMode(mode);
+        EXPECT_EQ(Memory::IPv6OfflineModeToggle, offline) << mode;
+    }
+}
+
+TEST_F(TitleSettingsAtLogin, AMissingOrMalformedSettingSpoilsOnlyItself) {
+    Backend::LoginResult login;
+    login.info.titleData = {{"OnlineVersion", "3.20102030405"},
+                            {"AdExchangeRate", "many"},
+                            {"TournamentVersion", "{"},
+                            {"EasterEggs", R"([{"ID":1,"Active":true}])"}};
+    LoadAssetBundlesAndTunes(login);
+    EXPECT_FLOAT_EQ(Header::onlineVersion, 3.2f);
+    EXPECT_TRUE(Header::invalidOnlineGameVersion);
+    EXPECT_EQ(GetAssetBundles::DownloadAssetBundleVersions, "0102030405");
+    EXPECT_EQ(Memory::AdCreditExchangeRate, 1'000'000'000);
+    EXPECT_EQ(Memory::easterEgg, (std::vector{false, true}));
+}
+
+}  // namespace kestrune::Authenticator
