@@ -28,7 +28,7 @@ void Take(const NetValues& values, size_t index, T& into) {
 }
 
 bool HasSoundBuild(const CarData& car) {
-    if (std::ssize(car.VehicleID) < Build::Length || !IsAllDigits(car.VehicleID)) return false;
+    if (std::ssize(car.VehicleID) != Build::Length || !IsAllDigits(car.VehicleID)) return false;
     const int body = Memory::GetVehicleBodyId(car.VehicleID, car.VehicleExtendedID);
     return body >= FirstBody && body <= LastBody;
 }

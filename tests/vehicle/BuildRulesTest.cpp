@@ -106,6 +106,11 @@ TEST(CarData, TravelsWholeAndIsRepairedWhenDamaged) {
     EXPECT_EQ(PackCarData(UnpackCarData(values)), values);
     EXPECT_EQ(BodyModelPath(sent), "Vehicles/100/BaseLow");
 
+    NetValues tooLong = values;
+    tooLong[0] = sent.VehicleID + "0";
+    EXPECT_EQ(UnpackCarData(tooLong).VehicleID, Build::Repaired("01"));
+    EXPECT_EQ(UnpackCarData(tooLong).PaintID, sent.PaintID);
+
     values[1] = Paint::Wing1.Texture().With(sent.PaintID, Paint::ExtendedTextureMarker);
     values[8] = std::string("many");
     values.pop_back();  // the record, with the body id and any texture list

@@ -50,19 +50,27 @@ TEST_F(Driving, InTheBeamsTheCarHoldsStillAtItsLaunchRpm) {
     EXPECT_NEAR(Where().z, z, 0.005f);
 }
 
-TEST_F(Driving, TheDelayBoxHoldsTheCarATenthLessThanItsSetting) {
-    const auto reactionWith = [this](float delay) {
-        Memory::DelayBox = delay;
-        Stage();
-        pilot.Launch(-0.2);
-        game.Wait(3);
-        const float reaction = Memory::Reaction[Lane::Left];
-        pilot.Stop();
-        pilot.Leave();
-        return reaction;
-    };
-    const float plain = reactionWith(0);
-    EXPECT_NEAR(reactionWith(0.5f) - plain, 0.4f, 0.05f);
+TEST_F(Driving, TheDelayBoxHoldsTheCarItsSettingOnAProTreeAndATenthLessOnASportsmanOne) {
+    const struct {
+        Lane lane;
+        TreeType tree;
+        float hold;  ///< s
+    } cases[]{{Lane::Left, TreeType::Sportsman, 0.4f}, {Lane::Right, TreeType::Sportsman, 0.4f},
+              {Lane::Left, TreeType::Pro, 0.5f}, {Lane::Right, TreeType::Pro, 0.5f}};
+    for (const auto& [lane, tree, hold] : cases) {
+        const auto reactionWith = [&](float delay) {
+            Memory::DelayBox = delay;
+            Stage({.tree = tree, .lane = lane});
+            pilot.Launch(-0.2);
+            game.Wait(3);
+            const float reaction = Memory::Reaction[lane];
+            pilot.Stop();
+            pilot.Leave();
+            return reaction;
+        };
+        const float plain = reactionWith(0);
+        EXPECT_NEAR(reactionWith(0.5f) - plain, hold, 0.05f) << NameOf(lane) << static_cast<int>(tree);
+    }
 }
 
 TEST_F(Driving, TheEngineNoteFollowsTheRpmAndDropsAtAShift) {
@@ -121,6 +129,28 @@ TEST_F(Driving, SteeringOverTheCentreLineLosesTheRace) {
     EXPECT_EQ(Memory::vehicle[1]->fSteerAngle, 0) << "the keys steer only the player's car";
     game.WaitFor(
         "no result", [] { return Memory::WinnerText == "CROSS CL LEFT, WIN RIGHT >>>>"; }, 30);
+}
+
+TEST_F(Driving, OnlyThePlayersOwnJumpSpinTakesAwayHisSteeringAids) {
+    Memory::SteeringAssist = Memory::SteeringLock = true;
+    EnterRace(game, {.mode = "Computer"});
+    pilot.WaitForCar();
+    const auto takeOff = [this](Vehicle& car) {
+        Object& body = car.Owner();
+        body.SetEuler(body.Euler() + Vec3(-20, 0, 0));
+        car.VehicleSpeed = 150;
+        game.Frame();
+        return car.playerJumped;
+    };
+    EXPECT_TRUE(takeOff(*Memory::vehicle[1]));
+    EXPECT_TRUE(Memory::SteeringAssist && Memory::SteeringLock) << "the computer's spin";
+
+    const float mass = Car().rigidBody->mass;
+    EXPECT_TRUE(takeOff(Car()));
+    EXPECT_FALSE(Memory::SteeringAssist || Memory::SteeringLock);
+    game.Wait(3.6);
+    EXPECT_FALSE(Car().playerJumped);
+    EXPECT_FLOAT_EQ(Car().rigidBody->mass, mass + 1500);
 }
 
 TEST_F(Driving, AParachuteSlowsTheCarOnlyPastHalfDistance) {

@@ -56,7 +56,7 @@ void Inspect(Vehicle& car) {
     const ClassCheck check = ChooseClassCheck(Memory::GameSubScreen, Memory::BattleSetup, car.Class);
     const InspectedCar inspected{.build = car.VehicleID,
                                  .steel = Memory::IsSteelBody(car.GetVehicleBodyId()),
-                                 .statedHorsepower = InGarage() || car.isMine ? Memory::Horsepower : car.Horsepower,
+                                 .statedHorsepower = car.Horsepower,
                                  .dynoHorsepower = car.hpnew};
     if (Passes(check, inspected)) {
         Letter(car, ClassSticker(check.raceClass));
