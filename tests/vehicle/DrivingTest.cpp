@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Particles.h"
 #include "race/timing/TimingSystem.h"
+#include "race/timing/TreeLamps.h"
 #include "support/GameTest.h"
 #include "vehicle/Vehicle.h"
 
@@ -151,6 +152,23 @@ TEST_F(Driving, OnlyThePlayersOwnJumpSpinTakesAwayHisSteeringAids) {
     game.Wait(3.6);
     EXPECT_FALSE(Car().playerJumped);
     EXPECT_FLOAT_EQ(Car().rigidBody->mass, mass + 1500);
+}
+
+TEST_F(Driving, OnlyThePlayersOwnEarlyStagingCostsHimTheCourtesyMoney) {
+    EnterRace(game, {.mode = "Computer"});
+    pilot.WaitForCar();
+    const int courtesy = TimingSystem::money.courtesy;
+    ASSERT_GT(courtesy, 0);
+    // The right car stands in for another player's, which this client only shows.
+    Vehicle& right = *Memory::vehicle[1];
+    right.CompType = CarData::PlayerCar;
+    right.isMine = false;
+    TreeLamps::SetStaged(Lane::Right, true);
+    game.Wait(0.5);
+    EXPECT_EQ(TimingSystem::money.courtesy, courtesy);
+    right.isMine = true;
+    game.Frame();
+    EXPECT_EQ(TimingSystem::money.courtesy, 0);
 }
 
 TEST_F(Driving, AParachuteSlowsTheCarOnlyPastHalfDistance) {
