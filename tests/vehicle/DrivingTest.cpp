@@ -154,6 +154,34 @@ TEST_F(Driving, OnlyThePlayersOwnJumpSpinTakesAwayHisSteeringAids) {
     EXPECT_FLOAT_EQ(Car().rigidBody->mass, mass + 1500);
 }
 
+TEST_F(Driving, TheComputerWaitsPreStagedForThePlayerThenRunsItsPassAndStops) {
+    for (const Location track : {Location::dragstrip, Location::street}) {
+        EnterRace(game, {.mode = "Computer", .track = track});
+        pilot.WaitForCar();
+        const Vehicle& computer = *Memory::vehicle[1];
+        const LaneTiming& its = TimingSystem::Of(Lane::Right);
+        game.WaitFor("no burnout", [&] { return computer.LostTraction; });
+        game.WaitFor(
+            "no pre-stage", [&] { return its.preStaged; }, 60);
+        game.Wait(10);
+        EXPECT_FALSE(its.staged) << static_cast<int>(track);
+
+        pilot.Burnout();
+        pilot.Stage();
+        pilot.Launch(0.1);
+        game.WaitFor(
+            "no shift", [&] { return computer.Gear >= 2; }, 5);
+        pilot.RunToFinish();
+        pilot.Stop();
+        game.WaitFor(
+            "no time", [] { return Memory::ETRight > 0; }, 30);
+        game.WaitFor(
+            "no stop", [&] { return computer.ForwardSpeed() < 0.1f; }, 30);
+        EXPECT_GT(computer.Owner().Position().z, Mark::QuarterMile);
+        pilot.Leave();
+    }
+}
+
 TEST_F(Driving, OnlyThePlayersOwnEarlyStagingCostsHimTheCourtesyMoney) {
     EnterRace(game, {.mode = "Computer"});
     pilot.WaitForCar();
