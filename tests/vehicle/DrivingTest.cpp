@@ -2,6 +2,7 @@
 #include "driver/TestRuns.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Particles.h"
+#include "race/scene/ChuteAnimation.h"
 #include "race/timing/TimingSystem.h"
 #include "race/timing/TreeLamps.h"
 #include "support/GameTest.h"
@@ -199,20 +200,27 @@ TEST_F(Driving, OnlyThePlayersOwnEarlyStagingCostsHimTheCourtesyMoney) {
     EXPECT_EQ(TimingSystem::money.courtesy, 0);
 }
 
-TEST_F(Driving, AParachuteSlowsTheCarOnlyPastHalfDistance) {
+TEST_F(Driving, AParachuteOpensOnlyPastHalfDistanceAndAboveSpeed25) {
     Change(Build::Brakes, 5);
     Stage();
-    const auto lossInASecond = [&](float z) {
+    const auto launch = [&](float z, float speed) {
         Car().Owner().SetPosition({Where().x, Where().y, z});
-        Car().rigidBody->velocity.z = 50;
+        Car().rigidBody->velocity.z = speed;
         Car().DeployChute = true;
+    };
+    const auto lossInASecond = [&](float z) {
+        launch(z, 50);
         game.Wait(1);
         return 50 - Car().ForwardSpeed();
     };
+    const ChuteAnimation& chute = *Car().Chute->GetBelow<ChuteAnimation>();
     Play("key space up");
     EXPECT_GT(lossInASecond(300), lossInASecond(100) + 5);
     Play("key space down\nwait 3");
-    EXPECT_FALSE(Car().DeployChute);
+    EXPECT_FALSE(Car().DeployChute || chute.Deploy);
+    launch(300, 20);
+    game.Frame();
+    EXPECT_FALSE(chute.Deploy);
 }
 
 TEST_F(Driving, AReplayRepeatsThePathAndTheLamps) {
