@@ -203,9 +203,11 @@ TEST_F(Driving, OnlyThePlayersOwnEarlyStagingCostsHimTheCourtesyMoney) {
 TEST_F(Driving, AParachuteOpensOnlyPastHalfDistanceAndAboveSpeed25) {
     Change(Build::Brakes, 5);
     Stage();
+    // The car reads its speed a frame late, so the request waits for a frame at speed.
     const auto launch = [&](float z, float speed) {
         Car().Owner().SetPosition({Where().x, Where().y, z});
         Car().rigidBody->velocity.z = speed;
+        game.Frame();
         Car().DeployChute = true;
     };
     const auto lossInASecond = [&](float z) {
