@@ -64,6 +64,7 @@ struct ChassisState {
 
     float SteerDeadZone = 0.1f, SteeringSensitivity = 2;  ///< in g of tilt
     float fSteerAngle = 0;                                ///< degrees
+    bool bLockingRB = false;                              ///< cleared by the lane lock, and read by nothing
 
     // A jump that ends in a spin
     bool playerJumped = false;

@@ -62,9 +62,22 @@ public:
     void SetLightBars(bool on);
     bool AreLightBarsLit() const;
 
+    // The lane lock, for a scene to bind to a control. Nothing in the game's own code uses it.
+    void LockRB();
+    void UnlockRB();
+    /// Locks the car once the set-up has let it go.
+    Routine DoLock();
+    static bool ShouldRotate(float yaw);
+    /// "Left" or "Right" for a position across one of the first strip's lanes, else "".
+    static std::string_view ShouldCenter(float x);
+    /// Whether the steering assist should hold a car at that place.
+    static bool ShouldLockRotation(const Vec3& position);
+
     void BuildCar();
     void Dyno();
     void InstallHood();
+    /// Refits the hood; a scene may bind it to a control.
+    void bookmark() { InstallHood(); }
     void InstallWing();
     void InstallWheels();
     void InstallPlate();

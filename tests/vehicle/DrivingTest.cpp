@@ -200,6 +200,33 @@ TEST_F(Driving, OnlyThePlayersOwnEarlyStagingCostsHimTheCourtesyMoney) {
     EXPECT_EQ(TimingSystem::money.courtesy, 0);
 }
 
+TEST_F(Driving, TheLaneLockHoldsTheCarOnceTheSetUpHasLetItGo) {
+    EXPECT_EQ(Vehicle::ShouldCenter(-4), "Left");
+    EXPECT_EQ(Vehicle::ShouldCenter(7.77f), "Right");
+    EXPECT_EQ(Vehicle::ShouldCenter(-1), "");
+    EXPECT_TRUE(Vehicle::ShouldRotate(-0.001f));
+    EXPECT_FALSE(Vehicle::ShouldRotate(0.00005f));
+    Memory::SteeringAssist = true;
+    EXPECT_TRUE(Vehicle::ShouldLockRotation({-4, 0, 625}));
+    EXPECT_FALSE(Vehicle::ShouldLockRotation({-4, 0, 626}));
+    EXPECT_FALSE(Vehicle::ShouldLockRotation({-11, 0, 0}));
+    Memory::SteeringAssist = false;
+    EXPECT_FALSE(Vehicle::ShouldLockRotation({-4, 0, 0}));
+
+    EnterRace(game);
+    pilot.WaitForCar();
+    const BodyConstraints& constraints = Car().rigidBody->constraints;
+    Car().UnlockRB();
+    EXPECT_EQ(constraints, BodyConstraints::None);
+    Memory::LockedCar = true;
+    Car().Run(Car().DoLock());
+    game.Wait(0.5);
+    EXPECT_EQ(constraints, BodyConstraints::None);
+    Memory::LockedCar = false;
+    game.Frame();
+    EXPECT_EQ(constraints, BodyConstraints::Rail);
+}
+
 TEST_F(Driving, AParachuteOpensOnlyPastHalfDistanceAndAboveSpeed25) {
     Change(Build::Brakes, 5);
     Stage();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/base/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RaycastWheel.h"
@@ -56,11 +57,13 @@ void CenterVehicle(Vehicle& car) {
     if (lane == Lane::None) return;
 
     const float share = std::clamp(AssistRate + Memory::VehicleSpeed[lane] / 100, 1.f, 3.f) * Time::Delta();
-    if (const Quat q = object.Rotation(); std::abs(q.y) > 0.0001f) {
+    if (const Quat q = object.Rotation(); Vehicle::ShouldRotate(q.y)) {
         object.SetRotation(Lerp(q, Quat(q.w, q.x, 0, q.z), share));
     }
     object.SetPosition({Lerp(at.x, lane == Lane::Left ? -geometry->center : geometry->center, share), at.y, at.z});
 }
+
+std::string Describe(const Vec3& v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 
 bool TakesSteering(const Vehicle& car) {
     return !Memory::Replay && !car.IsComputer() && car.driverInput && car.driverInput->Enabled() &&
@@ -99,6 +102,38 @@ void ApplyPlayerAIControl(Vehicle& car) {
     } else if (car.isMine && Memory::SteeringAssist) {
         CenterVehicle(car);
     }
+}
+
+void Vehicle::LockRB() {
+    rigidBody->constraints = BodyConstraints::Rail;
+    bLockingRB = false;
+    Log::Info("(Locked) {} {}", Describe(Owner().Position()), Describe(Owner().Euler()));
+}
+
+void Vehicle::UnlockRB() {
+    Log::Info("(Unlocked) {}", Describe(Owner().Position()));
+    rigidBody->constraints = BodyConstraints::None;
+    bLockingRB = false;
+}
+
+Routine Vehicle::DoLock() {
+    co_await Seconds(0.05);
+    while (Memory::LockedCar) co_await NextFrame();
+    LockRB();
+}
+
+bool Vehicle::ShouldRotate(float yaw) { return std::abs(yaw) > 0.0001f; }
+
+std::string_view Vehicle::ShouldCenter(float x) {
+    const LaneGeometry& strip = Geometries.front();
+    for (const kestrune::Lane lane : BothLanes) {
+        if (strip.width[lane].Contains(x)) return NameOf(lane);
+    }
+    return "";
+}
+
+bool Vehicle::ShouldLockRotation(const Vec3& position) {
+    return Memory::SteeringAssist && Span{-25, 625}.Contains(position.z) && Span{-10, 10}.Contains(position.x);
 }
 
 }  // namespace kestrune
