@@ -7,6 +7,7 @@
 #include "race/timing/TreeLamps.h"
 #include "support/GameTest.h"
 #include "vehicle/Vehicle.h"
+#include "vehicle/drive/Driving.h"
 
 namespace kestrune {
 namespace {
@@ -57,8 +58,10 @@ TEST_F(Driving, TheDelayBoxHoldsTheCarItsSettingOnAProTreeAndATenthLessOnASports
         Lane lane;
         TreeType tree;
         float hold;  ///< s
-    } cases[]{{Lane::Left, TreeType::Sportsman, 0.4f}, {Lane::Right, TreeType::Sportsman, 0.4f},
-              {Lane::Left, TreeType::Pro, 0.5f}, {Lane::Right, TreeType::Pro, 0.5f}};
+    } cases[]{{Lane::Left, TreeType::Sportsman, 0.4f},
+              {Lane::Right, TreeType::Sportsman, 0.4f},
+              {Lane::Left, TreeType::Pro, 0.5f},
+              {Lane::Right, TreeType::Pro, 0.5f}};
     for (const auto& [lane, tree, hold] : cases) {
         const auto reactionWith = [&](float delay) {
             Memory::DelayBox = delay;
@@ -72,6 +75,43 @@ TEST_F(Driving, TheDelayBoxHoldsTheCarItsSettingOnAProTreeAndATenthLessOnASports
         };
         const float plain = reactionWith(0);
         EXPECT_NEAR(reactionWith(0.5f) - plain, hold, 0.05f) << NameOf(lane) << static_cast<int>(tree);
+    }
+}
+
+TEST_F(Driving, EachAdderMakesTheDynosPowerOnlyAtItsBestBoost) {
+    EnterRace(game);
+    pilot.WaitForCar();
+    constexpr float Dyno = 2000;  // hp
+    const struct {
+        Adder adder;
+        int control;  ///< the two digits of the turbo's program or the pulleys
+        float boost, horsepower;
+    } cases[]{
+        {Adder::NitrousPlate, 0, 30, Dyno / 1.55f},
+        {Adder::NitrousPlate, 0, 15, Dyno},
+        {Adder::NitrousPlate, 0, 5, Dyno / 1.55f},
+        {Adder::NitrousFogger, 0, 30, Dyno / 1.94f},
+        {Adder::MultiStageNitrous, 0, 15, Dyno},
+        {Adder::RootsBlower, 80, 30, Dyno},
+        {Adder::ScrewBlower, 80, 15, (Dyno / 2.94f + Dyno) / 2},
+        {Adder::SingleTurbo, 0, 0, Dyno / 2.1f},
+        {Adder::TwinTurbo, 26, 30, (Dyno / 2.94f + Dyno) / 2},
+        {Adder::TwinTurbo, 2, 30, (3 * Dyno / 2.94f + Dyno) / 4},
+    };
+    Vehicle& car = Car();
+    for (const auto& [adder, control, boost, horsepower] : cases) {
+        std::string build = Build::PowerAdder.With(car.VehicleID, static_cast<int>(adder));
+        for (const auto& [field, value] :
+             {std::pair{Build::AdderControl, control}, {Build::NitrousController, 0}, {Build::Electronics, 0}}) {
+            field.Write(build, value);
+        }
+        car.VehicleID = build;
+        car.hpnew = static_cast<int>(Dyno);
+        car.TirePressure = 0;
+        car.Gear = 1;
+        car.Boost = boost;
+        // The wheels take 1000 to 2500 as the engine goes from nothing to 3500 hp.
+        EXPECT_NEAR((CalculateWheelPower(car) - 1000) / 1500 * 3500, horsepower, 1) << static_cast<int>(adder) << boost;
     }
 }
 
