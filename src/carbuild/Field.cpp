@@ -18,8 +18,8 @@ std::optional<int> Field::TryRead(std::string_view digits) const {
 }
 
 void Field::Write(std::string& digits, int value) const {
-    const std::string text = fmt::format("{:0{}}", std::max(value, 0), width);
-    Write(digits, std::ssize(text) == width ? text : std::string(width, '9'));
+    // A value that does not fit is refused, since cutting it would write some other part into the build.
+    Write(digits, fmt::format("{:0{}}", std::max(value, 0), width));
 }
 
 void Field::Write(std::string& digits, std::string_view text) const {

@@ -31,8 +31,8 @@ struct Field {
     /// 0 if it cannot be read.
     int Read(std::string_view digits) const { return TryRead(digits).value_or(0); }
 
-    /// The value is padded with zeros, and clamped to what the width can hold. A string that is too short is left
-    /// alone.
+    /// The value is padded with zeros; a negative one is written as 0. A value with more digits than the width, like a
+    /// string that is too short, leaves the string alone.
     void Write(std::string& digits, int value) const;
     /// Text of any other length than the field's is refused.
     void Write(std::string& digits, std::string_view text) const;

@@ -13,7 +13,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 TEST(Field, NeverLeavesItsString) {
     EXPECT_EQ(Build::StallRpm.Read(Build::Default), 15);
-    EXPECT_EQ(Build::StallRpm.Read(Build::StallRpm.With(Build::Default, 250)), 99);
+    EXPECT_EQ(Build::StallRpm.With(Build::Default, 250), Build::Default);
     EXPECT_EQ(Build::StallRpm.Text(Build::StallRpm.With(Build::Default, 7)), "07");
     EXPECT_EQ(Build::StallRpm.With(Build::Default, "123"), Build::Default);
     EXPECT_EQ(Build::Fuel.With("00", 3), "00");
