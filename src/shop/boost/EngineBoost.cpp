@@ -47,8 +47,18 @@ constexpr Package Packages[] = {
 
 constexpr KitForSale MultiStage{KitOf(Adder::MultiStageNitrous), "Multi Stage", Gold::multikit};
 
+/// Of the entry on show, which the arrows change. The nitrous comes first.
+int ShownIndex() { return Memory::PartIndex / Entries.step; }
+
+void DrawPictures(Gui& gui) {
+    const int index = ShownIndex();
+    gui.Label(Shop::OnScreen(Packages[index].picture), fmt::format("Boost{}", index + 1));
+    if (index == 0) gui.Label(At(0.85f, 0.125f, 0.13f, 0.115f), "Boost1NOLogo");
+    // A little right of the other pages' titles.
+    gui.Label(Shop::OnScreen(Square(0.83f, 0.021f, 0.12f)), "BoostTitle");
+}
+
 void DrawNitrous(Gui& gui, const Package& nitrous) {
-    gui.Label(At(0.85f, 0.125f, 0.13f, 0.115f), "Boost1NOLogo");
     DrawKitRow(gui, nitrous.first, 0.332f, 0.392f);
     DrawKitRow(gui, nitrous.second, 0.455f, 0.515f);
     DrawKitRow(gui, MultiStage, 0.578f, 0.638f);
@@ -58,11 +68,10 @@ void DrawNitrous(Gui& gui, const Package& nitrous) {
 
 void EngineBoost::DrawPart(Gui& gui) {
     Entries.Admit(Entries.first);
-    const int index = Memory::PartIndex / Entries.step;
-    const Package& package = Packages[index];
-    gui.Label(Shop::OnScreen(package.picture), fmt::format("Boost{}", index + 1));
-    Shop::DrawTitlePicture(gui, "BoostTitle");
+    DrawPictures(gui);
     Shop::DrawArrows(gui, Entries);
+    const int index = ShownIndex();
+    const Package& package = Packages[index];
     Present(gui, package.texts, package.second.kit.FittedTo(Memory::VehicleID));
     if (index == 0) return DrawNitrous(gui, package);
     Shop::DrawPartName(gui, package.texts.name);

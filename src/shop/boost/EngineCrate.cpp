@@ -90,10 +90,10 @@ Shop::Deal DealOf(int number) {
 
 void EngineCrate::DrawPart(Gui& gui) {
     Entries.Admit(Build::CrateEngine.Read(Memory::VehicleID));
-    const int number = Memory::PartIndex;
-    gui.Label(Shop::OnScreen(Shop::Square(0.803f, 0.09f, 0.17f)), fmt::format("Crate{}", number));
+    gui.Label(Shop::OnScreen(Shop::Square(0.803f, 0.09f, 0.17f)), fmt::format("Crate{}", Memory::PartIndex));
     Shop::DrawTitlePicture(gui, "CrateTitle");
     Shop::DrawArrows(gui, Entries);
+    const int number = Memory::PartIndex;
     if (number <= std::ssize(Crates)) {
         const Shop::Deal deal = DealOf(number);
         Shop::DrawPartName(gui, Crates[number - 1].texts.name);

@@ -35,13 +35,14 @@ LevelPage::Entry LevelPage::EntryAt(int number) const {
 
 void LevelPage::DrawPart(Gui& gui) {
     AllLevels().Admit(field_.Read(Memory::VehicleID));
-    const Entry entry = EntryAt(Memory::PartIndex);
+    const Entry shown = EntryAt(Memory::PartIndex);
+    gui.Label(Shop::OnScreen(shown.picture), shown.style);
+    Shop::DrawTitlePicture(gui, prefix_ + "Title");
+    // The rest of the event is about the level that an arrow has just brought up.
+    const Entry entry = Shop::DrawArrows(gui, AllLevels()) ? EntryAt(Memory::PartIndex) : shown;
     Shop::Deal deal = Shop::DealFor(entry.field, entry.level, entry.part.price);
     deal.payload = entry.payload;
 
-    gui.Label(Shop::OnScreen(entry.picture), entry.style);
-    Shop::DrawTitlePicture(gui, prefix_ + "Title");
-    Shop::DrawArrows(gui, AllLevels());
     Shop::DrawPartName(gui, entry.part.texts.name);
     Present(gui, entry.part.texts, deal.build);
     Shop::DrawBuyBlock(gui, deal);
