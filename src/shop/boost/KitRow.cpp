@@ -11,13 +11,18 @@ bool IsOwned(const AdderKit& kit) {
     return (kit.engine.empty() ? FlagOf(kit.adder).Read(Memory::PowerAdder) : kit.crateFlag.Read(Memory::Crate)) == 1;
 }
 
+bool IsTurboEngine(const AdderKit& kit) {
+    return !kit.engine.empty() && (kit.adder == Adder::SingleTurbo || kit.adder == Adder::TwinTurbo);
+}
+
 bool IsInstalled(const AdderKit& kit) {
     const bool adderFitted = Build::AdderOf(Memory::VehicleID) == kit.adder;
     if (kit.engine.empty()) return adderFitted && (kit.adder != Adder::MultiStageNitrous || IsOwned(kit));
-    // The two turbo engines are one engine, so only their adders tell them apart.
-    const bool turbo = kit.adder == Adder::SingleTurbo || kit.adder == Adder::TwinTurbo;
-    return kit.engine.starts_with(Build::CrateEngine.Text(Memory::VehicleID)) &&
-           (!turbo || (adderFitted && IsOwned(kit)));
+    const bool engineFitted = kit.engine.starts_with(Build::CrateEngine.Text(Memory::VehicleID));
+    if (!IsTurboEngine(kit)) return engineFitted;
+    // The two turbo engines share one block, so their adders tell them apart. The twin-turbo one counts as fitted only
+    // once it is owned; the single-turbo one also when it came by a swap of adders.
+    return engineFitted && adderFitted && (kit.adder == Adder::SingleTurbo || IsOwned(kit));
 }
 
 PurchasePayload PayloadOf(const KitForSale& offer) {
@@ -37,7 +42,9 @@ void DrawKitRow(Gui& gui, const KitForSale& offer, float labelY, float buttonY) 
 
     const Rect button = Rows.Button(buttonY);
     const std::string build = offer.kit.FittedTo(Memory::VehicleID);
-    if (IsInstalled(offer.kit)) {
+    // A turbo engine that the car has only by swapping adders is still offered to whoever can pay for it.
+    const bool onSale = !owned && IsTurboEngine(offer.kit) && Memory::GetGold() >= offer.gold;
+    if (!onSale && IsInstalled(offer.kit)) {
         Shop::Status(gui, button, "Installed");
     } else if (owned) {
         if (Shop::Action(gui, button, "Install")) Shop::Install(build);
