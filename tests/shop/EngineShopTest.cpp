@@ -1,5 +1,6 @@
 #include "carbuild/Dyno.h"
 #include "core/MenuDriver.h"
+#include "mainmenu/MainMenu.h"
 #include "store/GoldMenu.h"
 #include "support/GameTest.h"
 
@@ -16,6 +17,14 @@ struct EngineShop : GameTest {
         game.Wait(0.1);
     }
     static std::string SavedBuild() { return GoldMenu::GetLocalGarage()->At(0)->VehicleID; }
+
+    /// What the buttons of the right frame say, from the top.
+    std::vector<std::string> Actions() const {
+        std::vector<std::string> texts;
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->style->name == "PartsButton") texts.push_back(widget->text);
+        return texts;
+    }
 };
 
 TEST_F(EngineShop, CashBuysTheNextLevelAndSavesItAtOnce) {
@@ -25,6 +34,8 @@ TEST_F(EngineShop, CashBuysTheNextLevelAndSavesItAtOnce) {
         tap "RightArrow"
         expect "Zoomies"
         expect "1150 HP (+50)"
+        expect "$2 Gold"
+        expect "$500 Cash"
         expect "Add Gold"
         tap "Purchase"
         expect "1150 HP (+0)"
@@ -54,6 +65,15 @@ TEST_F(EngineShop, GoldBuysAnyLevelAfterAQuestionAndWithItAllBelow) {
     EXPECT_EQ(Build::Exhaust.Read(Memory::VehicleID), 3);
 }
 
+TEST_F(EngineShop, AQuestionLeftOpenIsNotAskedAgainOnTheNextPage) {
+    Play("grant GO 10");
+    Open("EngineExhaust", 4);
+    Play("tap \"Purchase\"\nexpect \"Are you sure\"");
+    Open("EngineHeads", 3);
+    EXPECT_FALSE(game.Shows("Are you sure"));
+    EXPECT_FALSE(MainMenu::isDisplayingConfirmGoldPurchaseDialog);
+}
+
 TEST_F(EngineShop, ShortOfCashNothingIsFitted) {
     Play("grant CA -5000");
     Open("EngineBlock", 3);
@@ -79,12 +99,44 @@ TEST_F(EngineShop, EachInternalEditsItsOwnDigit) {
     EXPECT_EQ(EngineKey(Memory::VehicleID), "2232233210");
 }
 
+TEST_F(EngineShop, TheTurboEnginesAreToldApartByTheirAdders) {
+    struct Case {
+        std::string_view engine, crates;
+        int adder, gold;
+        std::vector<std::string> rows;  ///< single turbo, twin turbos
+    };
+    // In order of gold, which can only be granted.
+    const Case cases[] = {
+        // Twin turbos on another crate engine are not the twin-turbo engine.
+        {"3122223221", "0000000001", 6, 0, {"Add Gold", "Install"}},
+        // A single turbo swapped onto the owned twin-turbo engine: fitted, but for sale to whoever can pay.
+        {"9333333363", "0000000001", 5, 0, {"Installed", "Install"}},
+        {"9333333363", "0000000001", 6, 0, {"Add Gold", "Installed"}},
+        {"9333333363", "0000000000", 6, 0, {"Add Gold", "Add Gold"}},
+        {"9333333363", "0000000001", 5, 50, {"Purchase", "Install"}},
+        {"9333333363", "0000000010", 5, 50, {"Installed", "Add Gold"}},
+    };
+    int granted = 0;
+    for (const Case& c : cases) {
+        if (c.gold > granted) Play(fmt::format("grant GO {}", c.gold - std::exchange(granted, c.gold)));
+        Memory::SetExtendedVehicleID(
+            Build::PowerAdder.With(Build::CrateBlock.With(Memory::VehicleID, c.engine), c.adder),
+            Memory::VehicleExtendedID);
+        Memory::Crate = c.crates;
+        Open("EngineCrate", 8);
+        EXPECT_EQ(Actions(), c.rows) << c.engine << " " << c.crates << " adder " << c.adder;
+    }
+}
+
 TEST_F(EngineShop, AddersAndCratesAreOwnedOnceBoughtAndReplaceEachOther) {
     Play("grant GO 100");
     Open("EngineBoost", 1);
     Play("expect \"$50 Multi Stage\"\ntap \"Install\"\nexpect \" Horsepower 1700\"\nexpect \"2130 HP (+430)\"");
     Open("EngineBoost", 5);
     Play("tap \"Purchase\"\ntap \"Yes\"\nexpect \" Horsepower 2310\"");
+    Open("EngineBoost", 1);
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"Install", "Purchase", "Purchase"}));
+
     Open("EngineCrate", 2);
     game.Expect("Locked");
     Open("EngineCrate", 4);
@@ -94,6 +146,14 @@ TEST_F(EngineShop, AddersAndCratesAreOwnedOnceBoughtAndReplaceEachOther) {
     EXPECT_EQ(Memory::PowerAdder, "100011000");
     EXPECT_EQ(Memory::Crate, "0001000001");
     EXPECT_EQ(StoredBalances().gold, 0);
+
+    // What one car has bought, another has not.
+    Play("grant GO 25");
+    GoldMenu::AddVehicle(
+        {.VehicleID = Build::PowerAdder.With(Memory::VehicleID, 0), .VehicleExtendedID = Memory::VehicleExtendedID});
+    Open("EngineBoost", 5);
+    game.Expect("$25 Single Turbo");
+    EXPECT_EQ(Actions(), (std::vector<std::string>{"Purchase", "Add Gold"}));
 }
 
 }  // namespace
