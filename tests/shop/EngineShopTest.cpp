@@ -74,6 +74,22 @@ TEST_F(EngineShop, AQuestionLeftOpenIsNotAskedAgainOnTheNextPage) {
     EXPECT_FALSE(MainMenu::isDisplayingConfirmGoldPurchaseDialog);
 }
 
+TEST_F(EngineShop, TheLastExhaustIsBullHornsExceptOnThePoliceCar) {
+    for (const auto& [body, name, picture] : {std::tuple(94, "Rear Exhaust", "Rear_Exhaust"),
+                                              {Memory::VehicleExtendedID.bodyID, "Bull Horns", "Exhaust4"}}) {
+        ExtendedVehicleID extended = Memory::VehicleExtendedID;
+        extended.bodyID = body;
+        Memory::SetExtendedVehicleID(Build::Exhaust.With(Memory::VehicleID, 4), extended);
+        MenuDriver::ActivateMain("EngineMenu1");
+        game.Expect(fmt::format("Exhaust: {}\n", name));
+        Open("EngineExhaust", 4);
+        game.Expect(fmt::format("{}.", name));
+        EXPECT_TRUE(std::ranges::any_of(game.VisibleWidgets(), [&](const Widget* widget) {
+            return widget->style->name == picture;
+        })) << picture;
+    }
+}
+
 TEST_F(EngineShop, ShortOfCashNothingIsFitted) {
     Play("grant CA -5000");
     Open("EngineBlock", 3);
