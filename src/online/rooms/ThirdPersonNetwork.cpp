@@ -166,6 +166,7 @@ void ThirdPersonNetwork::ReadStream(NetStream& stream) {
         if (packet.status.WillSendName) Memory::CompetitorName = packet.name;
         if (lane != Lane::None) {
             ApplyToLane(packet, lane);
+            TimingSystem::Of(lane).heardAt = packetTime_;
             MarkRaceStarted(packet);
         }
     }

@@ -45,6 +45,8 @@ void SyncTree::OnRoomServicePlayerConnected(const RoomPlayer&) {
 
 void SyncTree::OnRoomServicePlayerDisconnected(const RoomPlayer&) {
     const Lane opponent = Opposite(Memory::Lane);
+    // Nothing more will come from him, so the timing no longer waits for his packets.
+    TimingSystem::Of(opponent).heardAt = 0;
     if (!TimingSystem::instance || Statistics::GetReactionOf(opponent) != 0) return;
     Memory::Dial[opponent] = 0;
     TimingSystem::instance->IsDialInDisplayInit = false;

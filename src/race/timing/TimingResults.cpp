@@ -18,7 +18,8 @@ namespace {
 constexpr float StoppedSpeed = 5;
 
 /// Once the player has finished and stopped, an opponent who is not home loses. A player who broke out first waits
-/// for as long as he broke out by.
+/// for as long as he broke out by. A human opponent's figures are on their way, so he is judged by a packet that he
+/// sent after that moment: one sent before it may be followed by his finish, and both slips must tell the same race.
 void CheckForOpposingPlayerToFinishRace() {
     const Lane own = Memory::Lane;
     if (own == Lane::None || Memory::Winner != Lane::None || Memory::VehicleSpeed[own] >= StoppedSpeed) return;
@@ -27,12 +28,20 @@ void CheckForOpposingPlayerToFinishRace() {
     const float time = FiguresOf(own).TimeAt(distance);
     if (time <= 0 || FiguresOf(Opposite(own)).TimeAt(distance) != 0) return;
 
-    double& waitUntil = TimingSystem::Of(own).waitToReset;
-    const float breakout = FiguresOf(own).dialIn - time;
-    if (waitUntil == 0 && breakout > 0 && Memory::GameSubScreen != "License") waitUntil = Rooms().Time() + breakout;
-    if (waitUntil > Rooms().Time()) return;
+    const double now = Rooms().Time();
+    LaneTiming& ownLane = TimingSystem::Of(own);
+    if (ownLane.opponentDue == 0) {
+        const float breakout = FiguresOf(own).dialIn - time;
+        if (ownLane.waitToReset == 0 && breakout > 0 && Memory::GameSubScreen != "License") {
+            ownLane.waitToReset = now + breakout;
+        }
+        if (ownLane.waitToReset > now) return;
+        ownLane.opponentDue = now;
+    }
+    const double heardAt = TimingSystem::Of(Opposite(own)).heardAt;
+    if (heardAt > 0 && heardAt < ownLane.opponentDue) return;
 
-    waitUntil = 0;
+    ownLane.waitToReset = 0;
     FiguresOf(Opposite(own)).ClearMeasured();
     TimingSystem::Fouled(Opposite(own), FoulType::DidNotFinishRace);
 }

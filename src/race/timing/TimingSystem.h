@@ -24,6 +24,8 @@ struct LaneRun {
     double stageCount = 0;       ///< when its tree started
     double raceTimer = 0;        ///< when its car left the stage beam
     double waitToReset = 0;      ///< room time until which a car that broke out waits for the other
+    double opponentDue = 0;      ///< room time by which the other car had to be home, once this one had stopped
+    double heardAt = 0;          ///< room time at which a human driver's newest packet for this lane was sent
 
     // Set by the car as it passes the marks.
     bool sixtyFoot = false;

@@ -3,6 +3,7 @@
 
 #include "core/Memory.h"
 #include "driver/RaceEntry.h"
+#include "platform/rooms/RoomClient.h"
 #include "race/timing/TimingSystem.h"
 #include "race/timing/TrackFixtures.h"
 #include "race/timing/TreeLamps.h"
@@ -146,6 +147,31 @@ TEST_F(Tree, FoulsAnOpponentWhoIsNotHomeWhenThePlayerHasStopped) {
     EXPECT_EQ(Memory::ReactionRight, 0);
     EXPECT_EQ(Lamps(Left).sign.elapsedTime->text, "----");
     EXPECT_EQ(Lamps(Left).sign.win->text, "W");
+}
+
+TEST_F(Tree, JudgesAnOpponentWhoIsNotHomeByWhatHeSentAfterThePlayerStopped) {
+    Enter({.mode = "Bracket"}, {});
+    Memory::Dial = {10, 10};
+    Memory::Reaction = {0.1f, 0.2f};
+    LaneTiming& opponent = TimingSystem::Of(Right);
+    for (const bool finishesInFlight : {true, false}) {
+        SCOPED_TRACE(finishesInFlight);
+        Memory::ETRight = 0;
+        Memory::ETLeft = 10.5f;
+        opponent.heardAt = Rooms().Time();
+        game.Wait(0.5);
+        EXPECT_EQ(Memory::Winner, None) << "his packets of the last half second are still on their way";
+
+        opponent.heardAt = Rooms().Time();
+        if (finishesInFlight) Memory::Reaction.right = 0.2f, Memory::ETRight = 10.25f;
+        game.Wait(0.05);
+        EXPECT_EQ(Memory::WinnerText,
+                  finishesInFlight ? "WIN RIGHT BY 0.1500 SECONDS >>>>" : "<<<< WIN LEFT, FOUL RIGHT");
+        TimingSystem::ResetGameStats = true;
+        game.Wait(0.05);
+        Memory::Dial = {10, 10};
+        Memory::Reaction = {0.1f, 0.2f};
+    }
 }
 
 TEST(TrapSpeed, IsCutFromTheSinglePrecisionProduct) {
