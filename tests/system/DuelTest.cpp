@@ -18,6 +18,7 @@
 #include "platform/scene/World.h"
 #include "race/timing/TimeTicketData.h"
 #include "race/timing/TimingSystem.h"
+#include "race/timing/TrackFixtures.h"
 #include "support/RealServer.h"
 #include "support/ScriptedPlayer.h"
 #include "support/Scripts.h"
@@ -68,9 +69,18 @@ Json Race(const std::string& url, bool host, float dialIn, const Drive& drive) {
     drive(game);
     game.WaitFor(
         "no winner", [] { return !Memory::WinnerText.empty(); }, LongWait);
+    game.Frame();  // in which the winner's lamps come on
     const TimeTicketData slip = TimeTicketDetailed();
-    const Json report{
-        {"left", slip.left}, {"right", slip.right}, {"winner", Memory::WinnerText}, {"analysis", Memory::AnalysisText}};
+    const auto& boards = TimingSystem::instance->fixtures->lanes;
+    const auto runningLamps = [&](Lane lane) {
+        return std::ranges::count_if(boards[lane].winFlares, [](const auto& lamp) { return lamp->brightness > 0; });
+    };
+    const Json report{{"left", slip.left},
+                      {"right", slip.right},
+                      {"winner", Memory::WinnerText},
+                      {"analysis", Memory::AnalysisText},
+                      {"left speed board", boards.left.sign.speedInMPH->text},
+                      {"win lamps", {runningLamps(Lane::Left), runningLamps(Lane::Right)}}};
     game.Wait(3);  // for the last packets to reach the other side
     Pilot(game).Leave();
     game.Expect("ANALYSIS");
@@ -104,6 +114,12 @@ TEST(Duel, BothSlipsAgreeOnABreakout) {
     };
     const Json report = Duel({12.5f, 10}, pass, pass);
     EXPECT_EQ(report["winner"], "BREAKOUT LEFT, WIN RIGHT >>>>");
+    EXPECT_EQ(report["left speed board"], "12.50");
+    EXPECT_EQ(report["win lamps"], Json::array({0, 1}));
+    // The left column's off dial, below its 1/4 mile speed.
+    const std::vector<std::string> left = Split(report["left"].get<std::string>(), '\n');
+    ASSERT_GE(left.size(), 8u);
+    EXPECT_TRUE(left[7].starts_with("-")) << report["left"];
     EXPECT_TRUE(report["analysis"].get<std::string>().starts_with("Ann (Left)\n-vs-\nBob (Right)"));
 }
 

@@ -103,7 +103,9 @@ void DrawRoundMoney(Gui& gui, bool detailed) {
     gui.Label(At(0.855f, 0.185f, 0.19f, 0.1f), "AnalysisBodyGreen", amounts);
     Rect totalLine = At(0.756f, 0.5f, 0.23f, 0);
     totalLine.height = 0.045f * Screen::Width();
-    gui.Label(totalLine, "DollarText", fmt::format("{}{}", Tr("Total $"), total));
+    // The detailed slip of a run without a full pass has its own line, which a translation may word apart.
+    const bool nothingEarned = detailed && earned.fullPass < 1;
+    gui.Label(totalLine, "DollarText", nothingEarned ? Tr("Total $0") : fmt::format("{}{}", Tr("Total $"), total));
 }
 
 }  // namespace
