@@ -3,6 +3,8 @@
 
 #include "core/Memory.h"
 #include "driver/RaceEntry.h"
+#include "platform/gui/Style.h"
+#include "platform/gui/Widget.h"
 #include "platform/rooms/RoomClient.h"
 #include "race/timing/TimingSystem.h"
 #include "race/timing/TrackFixtures.h"
@@ -125,14 +127,27 @@ TEST_F(Tree, FoulsALaneThatBacksOutAfterTheStartIsFixed) {
 
 TEST_F(Tree, StartsALaneThatHasBeenStagedAloneForEighteenSeconds) {
     Enter({.mode = "ProHeadsUp"}, {Left});
+    Memory::VirtualTree = TimingSystem::Of(Left).treeOn = true;
     const double staged = Clock();
     const Bulb& bulb = TimingSystem::instance->fixtures->autoStart;
+    // The overlay's count is the one label of its style with a text below the heading.
+    const auto count = [this] {
+        for (const Widget* widget : game.VisibleWidgets()) {
+            if (widget->style->name == "TimeSlipTextCent" && !widget->text.empty()) return widget->text;
+        }
+        return std::string();
+    };
     game.Wait(2.5);
     EXPECT_TRUE(bulb.lit->ActiveSelf());
     game.Wait(1);
     EXPECT_FALSE(bulb.lit->ActiveSelf());
+    game.Wait(5);
+    EXPECT_EQ(count(), "") << "not above 8 seconds";
+    game.Wait(2.7);
+    EXPECT_EQ(count(), "6");
 
     EXPECT_NEAR(Until(Right, "R") - staged, 18, 2 * Step);
+    EXPECT_EQ(count(), "0");
     Until(Left, "1");
     EXPECT_EQ(TimingSystem::race->GetFoul(Right), FoulType::DidNotStage);
     EXPECT_EQ(Memory::Winner, Left);
