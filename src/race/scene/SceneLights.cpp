@@ -48,7 +48,11 @@ void RedLight1::OnStart() { SwitchOffLights(Owner()); }
 
 void RedLight1::OnFrame() {
     flashTimer_ += Time::Delta();
-    if (flashTimer_ > 20) flashTimer_ = 0;
+    // The amber stays for the frame in which the cycle starts again.
+    if (flashTimer_ > 20) {
+        flashTimer_ = 0;
+        return;
+    }
     SetLit(red_, flashTimer_ <= 8);
     SetLit(green_, flashTimer_ > 8 && flashTimer_ <= 17);
     SetLit(yellow_, flashTimer_ > 17);

@@ -36,9 +36,9 @@ void DrawHeading(Gui& gui) {
         gui.Label(At(0.82f, 0.01f, 0.17f, 0.03f), TextStyle, HeadingOf(rules));
     }
     if (rules.key != "Custom Race") return;
-    const char* tree = rules.tree == TreeType::Sportsman ? "Sportsman"
-                       : rules.tree == TreeType::Pro     ? "Pro\nTree"
-                                                         : "Instant";
+    // The host's own choice: a tree that he left unset races as a pro tree but is not named one.
+    const TreeType hosts = RaceCustomWarzone::hostRaceParameters.lobbyOptions.Tree();
+    const char* tree = hosts == TreeType::Sportsman ? "Sportsman" : hosts == TreeType::Pro ? "Pro\nTree" : "Instant";
     gui.Label(At(0.9f, 0.232f, 0.01f, 0.4f), "TimeSlipTextCentWrapped", tree);
 }
 
