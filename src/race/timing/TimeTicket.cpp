@@ -98,8 +98,8 @@ void DrawDetailSwitch(Gui& gui, bool detailed) {
 /// `slot` and `slots` count sevenths of the screen's width.
 Rect BarCell(float slot, float slots) {
     const float height = Screen::Height() / 4.1f;
-    return {std::floor(slot * Screen::Width() / 7), Screen::Height() - height + 2, (Screen::Width() / 7 + 2) * slots,
-            height};
+    const float seventh = std::floor(Screen::Width() / 7);  // whole pixels, as the bar was laid out
+    return {std::floor(slot * Screen::Width() / 7), Screen::Height() - height + 2, (seventh + 2) * slots, height};
 }
 
 void DrawBottomBar(Gui& gui, bool detailed) {
