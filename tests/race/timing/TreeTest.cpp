@@ -6,10 +6,13 @@
 #include "platform/gui/Style.h"
 #include "platform/gui/Widget.h"
 #include "platform/rooms/RoomClient.h"
+#include "platform/scene/World.h"
+#include "race/timing/LaneTriggers.h"
 #include "race/timing/TimingSystem.h"
 #include "race/timing/TrackFixtures.h"
 #include "race/timing/TreeLamps.h"
 #include "support/GameTest.h"
+#include "vehicle/Vehicle.h"
 
 namespace kestrune {
 namespace {
@@ -187,6 +190,18 @@ TEST_F(Tree, JudgesAnOpponentWhoIsNotHomeByWhatHeSentAfterThePlayerStopped) {
         Memory::Dial = {10, 10};
         Memory::Reaction = {0.1f, 0.2f};
     }
+}
+
+TEST_F(Tree, StartsANewRunOnlyWhenThePlayersOwnCarRollsOut) {
+    Enter({.mode = "Computer"}, {});
+    ResetTiming& shutDownEnd = *World::Find("ResetTiming")->Get<ResetTiming>();
+    Memory::ETLeft = 10.5f;
+    shutDownEnd.OnTriggerEnd(*Memory::vehicle[1]->Owner().FindBelow("Stage"));
+    game.Wait(0.05);
+    EXPECT_EQ(Memory::ETLeft, 10.5f) << "the computer's car";
+    shutDownEnd.OnTriggerEnd(*Memory::vehicle[0]->Owner().FindBelow("Stage"));
+    game.Wait(0.05);
+    EXPECT_EQ(Memory::ETLeft, 0);
 }
 
 TEST(TrapSpeed, IsCutFromTheSinglePrecisionProduct) {
