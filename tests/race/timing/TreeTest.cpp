@@ -204,6 +204,16 @@ TEST_F(Tree, StartsANewRunOnlyWhenThePlayersOwnCarRollsOut) {
     EXPECT_EQ(Memory::ETLeft, 0);
 }
 
+TEST(Latency, IsZeroWithoutSamplesAndTakesAZeroMinimumAsUnset) {
+    TimingSystem timing(nullptr);
+    EXPECT_EQ(timing.GetMeanLatency(), 0) << "it goes into the race's events";
+    timing.UpdateLatency(0);
+    timing.UpdateLatency(0.08);
+    EXPECT_EQ(timing.GetMinLatency(), 0.08);
+    EXPECT_EQ(timing.GetMaxLatency(), 0.08);
+    EXPECT_EQ(timing.GetMeanLatency(), 0.04);
+}
+
 TEST(TrapSpeed, IsCutFromTheSinglePrecisionProduct) {
     Memory::VehicleID = Build::PowerAdder.With(Build::Default, 5);
     EXPECT_EQ(TimingSystem::CalculateSpeed(140), 351.39f);
