@@ -1,5 +1,6 @@
 #include "carbuild/CarEdit.h"
 #include "carbuild/GarageSaves.h"
+#include "carbuild/GoldSpend.h"
 #include "carbuild/Ledger.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
@@ -214,6 +215,7 @@ void Memory::OnFrame() {
     if (!IsOldAndroid && LoggedIn == 1 && !std::exchange(DownloadHiResTexturesInitialized, true))
         GetAssetBundles::Instance().DownloadAssetBundles();
     Ledger::ResendOwed();
+    GoldSpend::AskAgain();
     FollowTournamentSchedule();
     UpdateGeneralTournamentStatuses();
     if (CalculateRounds) RandomizeCareerRounds();

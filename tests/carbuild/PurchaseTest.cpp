@@ -1,4 +1,6 @@
+#include "carbuild/AdderKits.h"
 #include "carbuild/Dyno.h"
+#include "carbuild/GoldSpend.h"
 #include "carbuild/PlayerFixture.h"
 
 namespace kestrune {
@@ -144,6 +146,30 @@ TEST_F(Purchase, NothingIsGivenWithoutPayment) {
     EXPECT_TRUE(Memory::BackendServiceNotAvail);
     EXPECT_FALSE(Memory::PurchaseInProgress);
     EXPECT_EQ(Balances().gold, 100);
+}
+
+TEST_F(Purchase, ASpendWhoseAnswerWasLostIsSettledOnceTheServerIsBack) {
+    // The first spend is taken but its answer is lost; the second never arrives.
+    for (const auto& [kind, arrives] :
+         {std::pair{PurchaseKind::NitrousFogger, true}, {PurchaseKind::RootsBlower, false}}) {
+        server.intercept = [this, arrives](const Backend::Request& request) {
+            if (arrives) server.service.Handle(request);
+            return std::optional(Backend::Answer::Unavailable());
+        };
+        Buy("", 25, {.kind = kind});
+        Settle();
+        EXPECT_NE(Build::AdderOf(Memory::VehicleID), KitOf(kind)->adder) << "nothing is given before an answer";
+
+        server.intercept = {};
+        Memory::BackendServiceNotAvail = false;
+        GoldSpend::AskAgain();
+        GoldSpend::AskAgain();  // a second frame, before the answer
+        Settle();
+        EXPECT_EQ(Build::AdderOf(Memory::VehicleID), KitOf(kind)->adder);
+    }
+    EXPECT_EQ(std::pair(Balances().gold, Memory::GetGold()), std::pair(50, 50));
+    EXPECT_EQ(Memory::PowerAdder, "111000000");
+    EXPECT_EQ(server.admin.Events("Player_Purchased_Item").size(), 2u);
 }
 
 }  // namespace
