@@ -172,7 +172,10 @@ void GarageSaves::DelayAutosave(float seconds) { saveTimer = static_cast<float>(
 
 void GarageSaves::SaveWhenDue() {
     if (ConvertedCurrency && !std::exchange(LoadOnce, true)) DelayAutosave();
-    if (const auto now = static_cast<float>(Time::Real()); now > saveTimer) SaveVehicleChanges(now, 0);
+    if (const auto now = static_cast<float>(Time::Real()); now > saveTimer)
+        SaveVehicleChanges(now, 0);
+    else if (Memory::Garage)
+        GarageCodec::EncodeAhead(*Memory::Garage);
 }
 
 void GarageSaves::SaveVehicleChanges(float time, int forceSave) {

@@ -170,6 +170,13 @@ std::string GarageCodec::WriteGarage(const VGarage& garage, EmptySlots emptySlot
     return std::move(text) + "]," + ToAsciiText(rest).substr(1);
 }
 
+void GarageCodec::EncodeAhead(const VGarage& garage) {
+    static size_t next = 0;
+    if (garage.Vehicles.empty()) return;
+    const size_t slot = next++ % garage.Vehicles.size();
+    if (const auto& car = garage.Vehicles[slot]) TextOfCar(slot, *car);
+}
+
 std::shared_ptr<VGarage> GarageCodec::ReadGarage(std::string_view text) {
     return DecodeGarageData(Checked(ParseJson(text), "the garage is not JSON"));
 }

@@ -23,6 +23,9 @@ struct GarageCodec {
     static std::string WriteGarage(const VGarage& garage, EmptySlots emptySlots = EmptySlots::Keep);
     /// The garage has as many slots as the text.
     static std::shared_ptr<VGarage> ReadGarage(std::string_view text);
+    /// Encodes one car for the next write, if it changed since it was last written: a frame at a time, so that the
+    /// first save after a load does not stall one frame with the whole garage.
+    static void EncodeAhead(const VGarage& garage);
     /// Whether it survives being written and read, with its empty slots all in one run.
     static bool GarageIsValid(const VGarage& garage);
 
