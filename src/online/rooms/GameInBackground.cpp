@@ -68,7 +68,11 @@ void GameInBackground::FollowPause() {
     if (isPaused_ && !resumePending_) {
         Log::Info("Game Paused");
         resumePending_ = true;
-        GoldMenu::SaveData();
+        // In the menus the current car may hold changes that the autosave has yet to write into its record.
+        if (Scenes::Current() == SceneName::Menu)
+            GoldMenu::SaveVehicleChanges(static_cast<float>(Time::Real()), 0);
+        else
+            GoldMenu::SaveData();
     } else if (!isPaused_ && resumePending_ && !SceneName::IsRace(Scenes::Current())) {
         Log::Info("Game Resumed");
         resumePending_ = false;

@@ -48,6 +48,15 @@ TEST_F(Resume, KeepsChangesThatTheBackendHasNotConfirmed) {
     EXPECT_NE(Memory::VehicleDescription, "Elsewhere");
 }
 
+TEST_F(Resume, APauseSavesWhatTheAutosaveHasNotYet) {
+    game.Wait(5);  // just after an autosave
+    Memory::RearSticker = "Paused";
+    GameInBackground::instance->OnPauseChanged(true);
+    game.Wait(0.1);
+    const auto stored = Admin().PlayerKeys(Memory::Backend_UID, Server::Shelf::User)[Memory::GarageSaveSlot];
+    EXPECT_EQ(GarageCodec::ReadGarage(stored)->At(0)->RearSticker, "Paused");
+}
+
 TEST_F(Resume, CarriesOnPastAnUnreadableGarage) {
     const auto garage = Memory::Garage;
     PauseWhileStoring("{broken");
