@@ -15,7 +15,11 @@ constexpr int HundredthsOf(const DialDigits& digits) {
     return digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
 }
 
-constexpr float SecondsOf(const DialDigits& digits) { return static_cast<float>(HundredthsOf(digits)) / 100; }
+/// Summed digit by digit in single precision, as on every device of the race, so that all agree to the last bit.
+constexpr float SecondsOf(const DialDigits& digits) {
+    return static_cast<float>(digits[0] * 10 + digits[1]) + static_cast<float>(digits[2]) * 0.1f +
+           static_cast<float>(digits[3]) * 0.01f;
+}
 
 /// The packed word "R": who may join a race, and on what terms.
 struct LobbyViewableRestrictions {

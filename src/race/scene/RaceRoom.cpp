@@ -80,6 +80,10 @@ void RacingInGame::OnRoomServicePlayerDisconnected(const RoomPlayer& player) {
     Log::Info("OnPlayerDisconneced: {}", player.name);
 }
 
+void RacingInGame::OnRoomServiceInstantiate(const RoomPlayer& sender) {
+    Log::Info("OnRoomServiceInstantiate: {}", sender.name);
+}
+
 void RacingInGame::OnMasterClientSwitched(const RoomPlayer&) { Rooms().ChangeRoom({.open = false, .visible = false}); }
 
 void RacingInGame::OnRemoteCall(std::string_view method, const RoomPlayer& sender) {

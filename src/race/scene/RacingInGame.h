@@ -24,6 +24,7 @@ public:
     void OnMasterClientSwitched(const RoomPlayer& master) override;
     void OnRoomServicePlayerConnected(const RoomPlayer& player) override;
     void OnRoomServicePlayerDisconnected(const RoomPlayer& player) override;
+    void OnRoomServiceInstantiate(const RoomPlayer& sender) override;
     void OnRemoteCall(std::string_view method, const RoomPlayer& sender) override;
     void OnConnectionFail(DisconnectCause cause) override;
     void OnFailedToConnectToRoomService(DisconnectCause cause) override;
