@@ -1,4 +1,5 @@
 // Which cars a race scene starts with, where they stand and what they carry.
+#include "carbuild/Build.h"
 #include "core/MenuDriver.h"
 #include "online/rooms/StartRace.h"
 #include "platform/rooms/RoomClient.h"
@@ -84,6 +85,29 @@ TEST_F(RaceSetUp, ReplaysAnOpponentOnlyWhenOneCame) {
 
     Enter("TandT", RoomType::Practice, Lane::Left, true);
     EXPECT_EQ(Cars().size(), 1u);
+}
+
+/// Each opponent that the computer finishes a race with opens the way to the next ones.
+TEST_F(RaceSetUp, WidensTheComputersFieldAsThePlayerMeetsOpponentsWhoHaveRaced) {
+    Memory::Difficulty = 2;
+    std::vector<int> bodies;
+    for (const int race : {0, 1, 2}) {
+        Enter("Computer", RoomType::VsComputer, Lane::Left);
+        bodies.push_back(Build::Body.Read(Memory::CompetitorVehicleID));
+        const int known = Memory::maxComputerOpponentIndexWithRecordedRuns;
+        if (race == 0) {
+            EXPECT_EQ(bodies[0], 1);
+            EXPECT_EQ(known, 0);
+        } else if (race == 1) {
+            EXPECT_EQ(known, 1);
+            EXPECT_LE(bodies[1], 2);
+        } else {
+            const bool metTheFirstAgain = bodies[1] == 1;
+            EXPECT_EQ(known, metTheFirstAgain ? 2 : 1);
+            EXPECT_LE(bodies[2], metTheFirstAgain ? 4 : 2);
+        }
+        Play("pass 0.05\nleave");
+    }
 }
 
 }  // namespace
