@@ -7,6 +7,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "race/scene/OpponentCars.h"
+#include "store/GoldMenu.h"
 #include "support/GameTest.h"
 #include "vehicle/Vehicle.h"
 
@@ -85,6 +86,26 @@ TEST_F(RaceSetUp, ReplaysAnOpponentOnlyWhenOneCame) {
 
     Enter("TandT", RoomType::Practice, Lane::Left, true);
     EXPECT_EQ(Cars().size(), 1u);
+}
+
+TEST_F(RaceSetUp, RunsAClassRaceInTheCarEnteredForThatClass) {
+    ASSERT_TRUE(GoldMenu::AddVehicle({.VehicleID = std::string(ComputerCars[4].build)}, false));
+    Memory::Garage->backupCarID.UltraStreet = 1;
+    Memory::BattleSetup = "20110001----";
+    const struct {
+        const char* mode;
+        int currentClass;
+        int carIndex;
+    } cases[] = {{"Battle", 1, 0}, {"Battle", 3, 1}, {"Ultra Street Qualifying", 1, 1}, {"TandT", 3, 0}};
+    for (const auto& [mode, currentClass, carIndex] : cases) {
+        Memory::CarIndex = 0;
+        GoldMenu::Loadvehicle();
+        Memory::Class = currentClass;
+        Enter(mode, RoomType::Practice, Lane::Left);
+        EXPECT_EQ(Memory::CarIndex, carIndex) << mode << " " << currentClass;
+        EXPECT_EQ(Memory::vehicle[0]->VehicleID, Memory::VehicleID) << mode;
+        Leave();
+    }
 }
 
 /// Each opponent that the computer finishes a race with opens the way to the next ones.
