@@ -64,6 +64,16 @@ TEST_F(Resume, CarriesOnPastAnUnreadableGarage) {
     EXPECT_NE(Admin().PlayerKeys(Memory::Backend_UID, Server::Shelf::User)["saveVersion"], "0");
 }
 
+TEST_F(Resume, TakesNoMoreCarsThanTheGarageHolds) {
+    const auto copy = GarageCodec::ReadGarage(GarageCodec::WriteGarage(*Memory::Garage));
+    copy->Vehicles.assign(VGarage::Capacity + 5, copy->Vehicles[0]);
+    copy->Count = std::to_string(copy->Vehicles.size());
+    copy->At(0)->VehicleDescription = "Elsewhere";
+    PauseWhileStoring(GarageCodec::WriteGarage(*copy));
+    EXPECT_EQ(Memory::VehicleDescription, "Elsewhere");
+    EXPECT_EQ(Memory::Garage->CarCount(), VGarage::Capacity);
+}
+
 TEST_F(Resume, WaitsInTheCity) {
     EnterRace(game, {.track = Location::street});
     PauseWhileStoring(RenamedGarage());
