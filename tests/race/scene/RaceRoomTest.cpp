@@ -1,6 +1,7 @@
 // The race room as the race scene keeps it: who may come in, and when.
 #include <list>
 
+#include "core/MenuDriver.h"
 #include "driver/RaceEntry.h"
 #include "online/rooms/RaceRoomParameters.h"
 #include "online/rooms/StartRace.h"
@@ -8,6 +9,8 @@
 #include "platform/rooms/RoomClient.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/World.h"
+#include "race/scene/RacingInGame.h"
 #include "support/GameTest.h"
 #include "support/ScriptedPlayer.h"
 #include "vehicle/CarData.h"
@@ -56,6 +59,23 @@ protected:
         for (ScriptedPlayer& player : others) player.Step();
     }
 
+    /// Another player hosts a bracket race in the left lane, and the player joins it from the race hub.
+    ScriptedPlayer& HostForGuest() {
+        MenuDriver::ActivateRacing("Bracket");
+        ScriptedPlayer& host = Connect();
+        RaceRoomParameters race{.RoomName = "Bob42"};
+        race.lobbyOptions.SetRoomType(RoomType::Bracket);
+        race.lobbyOptions.SetTrack(Location::dragstrip);
+        race.lobbyOptions.SetLane(Lane::Left);
+        host.client.CreateRoom(race.RoomName, GetStandardRoomOptions(race));
+        Wait(0.1);
+        host.client.LoadScene("_Track_v2");
+        Wait(0.1);
+        StartRace::JoinRace(race, race.RoomName);
+        game.WaitFor("no race scene", [&] { return Step(), Scenes::Current() == "_Track_v2" && Memory::vehicle[0]; });
+        return host;
+    }
+
     static bool WasKicked(ScriptedPlayer& player) { return Contains(Join(player.TakeHeard(), ","), "KickPlayer"); }
 
     static const Room& CurrentRoom() { return *Rooms().CurrentRoom(); }
@@ -100,19 +120,23 @@ TEST_F(RaceRoom, SendsAwayANewcomerWithoutACarAndWaitsForAnotherOnlyBeforeTheSta
     EXPECT_FALSE(Memory::LockedCar);
 }
 
-TEST_F(RaceRoom, IsClosedAndHiddenWhenItsMasterLeaves) {
-    ScriptedPlayer& host = Connect();
-    RaceRoomParameters race{.RoomName = "Bob42"};
-    race.lobbyOptions.SetRoomType(RoomType::Bracket);
-    race.lobbyOptions.SetTrack(Location::dragstrip);
-    race.lobbyOptions.SetLane(Lane::Left);
-    host.client.CreateRoom(race.RoomName, GetStandardRoomOptions(race));
-    Wait(0.1);
-    host.client.LoadScene("_Track_v2");
-    Wait(0.1);
+TEST_F(RaceRoom, IsLeftOnAKickFromItsMasterAloneAndShowsNoTimeSlip) {
+    ScriptedPlayer& host = HostForGuest();
+    const std::string lobby = Memory::GameScreen;
+    RacingInGame& room = *World::FindComponent<RacingInGame>();
+    room.OnRemoteCall("KickPlayer", {.id = Rooms().LocalPlayerId()});
+    Wait(0.5);
+    EXPECT_TRUE(Rooms().InRoom());
 
-    StartRace::JoinRace(race, race.RoomName);
-    game.WaitFor("no race scene", [&] { return Step(), Scenes::Current() == "_Track_v2" && Memory::vehicle[0]; });
+    host.client.Call("KickPlayer", Rooms().LocalPlayerId());
+    game.WaitFor("no menu scene", [&] { return Step(), Scenes::Current() == "_Garage"; });
+    game.Wait(0.5);
+    EXPECT_FALSE(Rooms().InRoom());
+    EXPECT_EQ(Memory::GameScreen, lobby);
+}
+
+TEST_F(RaceRoom, IsClosedAndHiddenWhenItsMasterLeaves) {
+    ScriptedPlayer& host = HostForGuest();
     EXPECT_EQ(Memory::Lane, Lane::Right);
     EXPECT_TRUE(CurrentRoom().visible);
 
