@@ -121,11 +121,13 @@ void RacingInGame::EndRace() {
 }
 
 void RacingInGame::OnGui(Gui& gui) {
-    if (!leaving_ && !Memory::UnloadingLevel) return;
+    // The share of the menu scene that has loaded; the count shows once the load is under way.
+    const float loaded = leaving_ ? Scenes::Progress() : 0;
+    if (loaded <= 0 && !Memory::UnloadingLevel) return;
     gui.Use("GUI_Loading", 0);
     gui.SetFontSize({"VsText", "VsTextShadow"}, 22);
-    DrawLoadingBanner(gui, "Loading Main Menu... " + (leaving_ ? Format(Scenes::Progress() * 100, "0") + "%" : ""));
-    if (leaving_) Memory::UnloadingLevel = false;
+    DrawLoadingBanner(gui, "Loading Main Menu... " + (loaded > 0 ? Format(loaded * 100, "0") + "%" : ""));
+    if (loaded > 0) Memory::UnloadingLevel = false;
 }
 
 }  // namespace kestrune
