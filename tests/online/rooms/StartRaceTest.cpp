@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Memory.h"
+#include "platform/rooms/RoomClient.h"
+#include "support/GameTest.h"
+#include "tournaments/Profile.h"
 
 namespace kestrune {
 namespace {
@@ -60,6 +63,29 @@ TEST(StartRaceTest, TheDelayBoxComesBackExactlyWhenItWasParked) {
     StartRace::SaveDelayBox(TreeType::Pro);
     StartRace::RestoreDelayBox();
     EXPECT_EQ(Memory::DelayBox, 0.5f);
+}
+
+class JoiningACustomTournament : public GameTest {};
+
+TEST_F(JoiningACustomTournament, IsRefusedByAnAnswerThatNamesNoGroup) {
+    PlayAsGuest();
+    RaceRoomParameters tournament = LeftLaneRace(RoomType::CustomWarzone);
+    tournament.Wager = 100;
+    const int cash = Memory::ModCash;
+    for (const Json& answer : {Json(), Json("not a key"), Json(R"({"Id":"7","Type":"title_player_account"})"),
+                               Json(R"({"Id":"","Type":"group"})")}) {
+        OwnServer().intercept = [&](const Backend::Request& request) -> std::optional<Backend::Answer> {
+            if (request.body.find("joinCustomTournament") == std::string::npos) return {};
+            return Backend::Answer{.result = answer};
+        };
+        Memory::GameSubScreen = "Custom Race";
+        EXPECT_FALSE(StartRace::JoinRace(tournament, "1234CFriday"));
+        game.Wait(0.5);
+        EXPECT_EQ(Memory::GameSubScreen, "CustomWarzone") << answer;
+        EXPECT_EQ(Memory::ModCash, cash) << answer;
+        EXPECT_FALSE(Rooms().InRoom());
+        EXPECT_FALSE(Profile::isWaitingForTournamentStart);
+    }
 }
 
 }  // namespace
