@@ -81,7 +81,12 @@ Gui::Scope OpenPage(Gui& gui, const Help::Page& page, Vec2& scroll, int titleSiz
     gui.Label(AtLeftNarrowed(0.234f, 0.085f, 0.744f, 0.64f), "Checkered");
     Gui::Scope view =
         gui.ScrollView(AtLeftNarrowed(0.235f, 0.085f, 0.745f, 0.645f), scroll, At(0, 0, 0.6f, page.height));
-    gui.Label(At(0.01f, 0.005f, 0.35f, 0.12f), "HowToPlay", Tr(page.title));
+    // The first page has a title of its own.
+    if (&page == &Help::Basics) {
+        gui.Label(At(0.01f, 0.005f, 0.35f, 0.12f), "HowToPlay", Tr(page.title));
+    } else {
+        gui.Label(At(-0.01f, 0.005f, 0.17f, 0.12f), "TitleText", Tr(page.title));
+    }
     gui.Label(At(0.005f, 0.07f, 0.73f, 0.04f), "HorizontalLine");
     for (const Help::Element& element : page.elements) DrawElement(gui, element);
     return view;

@@ -17,6 +17,9 @@ namespace {
 constexpr const char* RoundNotes[] = {"... First Round ...", "... Second Round ...", "... Semi Finals ...",
                                       "!!! Final Round !!!"};
 
+/// The round about to be raced. A count below the first, which no ladder gives, is taken as the final.
+int RoundToRace() { return Memory::RoundNumber >= 1 ? Memory::RoundNumber : CareerRounds; }
+
 /// Null once it is lost.
 const CareerClass* CurrentTournament() {
     const auto found = std::ranges::find(CareerClasses, Memory::GameSubScreen, &CareerClass::key);
@@ -58,9 +61,9 @@ void RaceCareer::DrawLeftPanelTournamentOptions(Gui& gui) {
     if (tournament) DrawEditors(gui, *tournament);
 
     if (tournament && Memory::RoundNumber <= CareerRounds) {
-        DrawPanelNote(gui, 0.555f, RoundNotes[Memory::RoundNumber - 1]);
+        DrawPanelNote(gui, 0.555f, RoundNotes[RoundToRace() - 1]);
         if (gui.Button(AtPanel(0.042f, 0.645f, 0.14f, 0.075f), "Button", Tr("ENTER")))
-            EnterRound(*tournament, CareerDriver(Memory::RoundNumber));
+            EnterRound(*tournament, CareerDriver(RoundToRace()));
         return;
     }
     DrawPanelNote(gui, 0.555f, tournament ? "... Winner!!! ..." : "... You Lost ...");

@@ -25,9 +25,13 @@ Rect OptionAt(float x, float y) {
 bool DrawPanelFrame(Gui& gui, std::string_view title, float titleX) {
     gui.Label(PanelArea(), "Border");
     gui.Label(AtPanel(titleX, 0.09f, 0.2f, 0.12f), "TitleText", Tr(title));
-    if (!RaceCustomWarzone::IsWaitingForTournamentStart()) return true;
+    return !DrawTournamentWait(gui);
+}
+
+bool DrawTournamentWait(Gui& gui) {
+    if (!RaceCustomWarzone::IsWaitingForTournamentStart()) return false;
     gui.Label(PanelArea(), "BodyTextCenterRed", Tr("Leave Custom\nTournament To\nRace"));
-    return false;
+    return true;
 }
 
 void DrawPanelLine(Gui& gui, float y, std::string_view text) {

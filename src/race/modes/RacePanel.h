@@ -24,6 +24,8 @@ inline Rect StartButtonArea() { return AtPanel(0.022f, 0.63f, 0.18f, 0.075f); }
 /// The border and the title of a single-player panel. While the player waits for a custom tournament it also says
 /// so, and answers false: no race can be set up.
 bool DrawPanelFrame(Gui& gui, std::string_view title, float titleX = 0.012f);
+/// While the player waits for a custom tournament, says so over the panel and answers true.
+bool DrawTournamentWait(Gui& gui);
 
 /// A line of the panel's text, left-aligned or centred; `y` is the top of a box 0.12 high.
 void DrawPanelLine(Gui& gui, float y, std::string_view text);
