@@ -62,6 +62,10 @@ TEST_F(RaceHub, PagesByArrowAndSwipeAndCountsTheLiveRaces) {
 
 TEST_F(RaceHub, ALicenseTestNeedsItsFeeAndTakesItOnlyWithARoom) {
     MenuDriver::ActivateRacing("License");
+    // As a start without the room service leaves it: the way back stands in front of the hub's background.
+    MenuDriver::DisableCurrentMenus();
+    game.Tap("RESTORE");
+    game.Expect("$100 Cash");
     Memory::ModCash = 99;
     game.Expect("... Not Enough Cash ...");
     EXPECT_FALSE(game.FindButton("StartButton"));
