@@ -60,6 +60,33 @@ TEST_F(RaceHub, PagesByArrowAndSwipeAndCountsTheLiveRaces) {
     game.Expect("0 Players in Custom Tournaments");
 }
 
+TEST_F(RaceHub, AJoinedRaceClosesUnlessATournamentOwnsIt) {
+    RoomOptions gathering = RaceOf(RoomType::CustomWarzone);
+    gathering.maxPlayers = 16;
+    Host("Heads", RaceOf(RoomType::HeadsUp));
+    Host("Round", RaceOf(RoomType::Warzone));
+    Host("Gathering", gathering);
+    for (const auto& [name, open] : {std::pair{"Heads", false}, {"Round", true}, {"Gathering", true}}) {
+        Rooms().JoinRoom(name);
+        game.WaitFor(name, [] { return Rooms().InRoom(); });
+        game.Frame();
+        EXPECT_EQ(Rooms().CurrentRoom()->open, open) << name;
+        Rooms().LeaveRoom();
+        game.WaitFor("left", [] { return Rooms().State() == RoomState::InLobby; });
+    }
+    EXPECT_EQ(Memory::MaxCarCount, 16);
+
+    // A room that is gone by the time it is joined: the hub comes back with nothing of the run left set.
+    game.Tap("Blank");
+    Memory::freeRoam = Memory::Record = true;
+    Memory::LoadingText = "Heads Up";
+    MenuDriver::DisableCurrentMenus();
+    Rooms().JoinRoom("Gone");
+    game.WaitFor("the refusal", [] { return Memory::LoadingText.empty(); });
+    EXPECT_FALSE(Memory::freeRoam || Memory::Record);
+    game.Expect("Test & Tune");
+}
+
 TEST_F(RaceHub, ALicenseTestNeedsItsFeeAndTakesItOnlyWithARoom) {
     MenuDriver::ActivateRacing("License");
     // As a start without the room service leaves it: the way back stands in front of the hub's background.
