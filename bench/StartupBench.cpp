@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Bench.h"
 #include "driver/Driver.h"
 #include "driver/Pilot.h"
@@ -32,7 +34,8 @@ Json Measure() {
     return {{"first_screen_ms", firstScreen},
             {"rss_mb", resident.front()},
             {"rss_mb_race_10", resident[9]},
-            {"rss_mb_race_50", resident.back()}};
+            {"rss_mb_race_50", resident.back()},
+            {"rss_mb_most", std::ranges::max(resident)}};
 }
 
 const Benchmark startup("startup", "the first screen from an empty profile, and memory through fifty races", Measure);

@@ -6,6 +6,7 @@
 #include "app/RoomLink.h"
 #include "app/scenes/GameScenes.h"
 #include "content/Content.h"
+#include "platform/base/Heap.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Quality.h"
 #include "platform/device/Screen.h"
@@ -44,6 +45,7 @@ void AttachEngine() {
 }  // namespace
 
 Game::Game(const GameOptions& options) : profile_(options.profile), backend_(options) {
+    Heap::KeepLargeBlocksApart();
     Device::SetKind(options.device);
     Random::Seed(options.seed.value_or(std::random_device()()));
     AttachEngine();

@@ -200,6 +200,29 @@ TEST_F(CarModels, MeshesAreSoundAndLieOnTheCar) {
     }
 }
 
+/// Paging through the bodies keeps the meshes of the cars still shown and of the last two bodies, and no more.
+TEST_F(CarModels, TheMeshesKeptAreBounded) {
+    const auto bodyMesh = [](Object& body) { return std::weak_ptr<const Mesh>(body.Find("Body")->Get<Renderer>()->mesh); };
+    Object& shown = MakeBody(1);
+    const std::weak_ptr<const Mesh> shownMesh = bodyMesh(shown);
+    std::vector<std::weak_ptr<const Mesh>> paged;
+    for (const int id : {2, 3, 4, 5}) {
+        Object& body = MakeBody(id);
+        paged.push_back(bodyMesh(body));
+        body.Destroy();
+        World::FinishDestruction();
+    }
+    EXPECT_TRUE(paged[0].expired());
+    EXPECT_TRUE(paged[1].expired());
+    EXPECT_FALSE(paged[3].expired());
+    EXPECT_EQ(bodyMesh(MakeBody(1)).lock(), shownMesh.lock()) << "a second car of a shown body shares its meshes";
+    shown.Destroy();
+    World::Clear();
+    for (const int id : {2, 3}) MakeBody(id);
+    World::Clear();
+    EXPECT_TRUE(shownMesh.expired());
+}
+
 TEST(BodyFile, AFaultIsReportedWithTheFileAndTheKey) {
     const std::vector<std::pair<const char*, const char*>> faults = {
         {R"({"belt": [0.7, 0.8]})", "\"belt\""},

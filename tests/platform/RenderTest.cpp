@@ -131,6 +131,22 @@ TEST_F(Drawing, PaintShowsItsLayersInOrderInsideTheViewport) {
     EXPECT_GT(right.b, std::max(right.r, right.g) + 0.1f);
 }
 
+TEST_F(Drawing, MadePixelsGoOnceOnTheGpuAndComeBackWhenRead) {
+    int made = 0;
+    const Texture texture([&] {
+        ++made;
+        return Image(4, 2, Colors::Red);
+    });
+    texture.Bind();
+    texture.Bind();
+    EXPECT_EQ(texture.Width(), 4);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(texture.Pixels().Get(3, 1), Colors::Red);
+    texture.Bind();
+    EXPECT_EQ(texture.Pixels().Width(), 4);
+    EXPECT_EQ(made, 2) << "read pixels are kept";
+}
+
 TEST_F(Drawing, APictureFramesItsSubjectAndLeavesOtherDrawingAlone) {
     const Framebuffer screen(8, 8);
     screen.Bind();

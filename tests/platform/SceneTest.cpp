@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "platform/scene/Loop.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Resources.h"
@@ -124,6 +126,27 @@ TEST(Scene, AModelIsEquippedAndPreparedBeforeItWakes) {
     EXPECT_FALSE(Instantiate("Props/Barrel"));
     EXPECT_FALSE(Instantiate("Props/Barrel"));
     EXPECT_EQ(Log::DefectCount(), 1);
+}
+
+TEST(Scene, AResourceKeptWhileUsedStaysWhileHeldAndAmongTheLastFew) {
+    int made = 0;
+    Resources::Register<std::string>(
+        "Pictures/",
+        [&](std::string_view path) {
+            ++made;
+            return std::make_shared<std::string>(path);
+        },
+        Resources::Keeping::WhileUsed);
+    const auto Load = [](int n) { return Resources::Load<std::string>(fmt::format("Pictures/{}", n)); };
+    const std::shared_ptr<std::string> held = Load(0);
+    const std::weak_ptr<std::string> dropped = Load(1);
+    for (int n = 2; n <= Resources::SparesKept + 1; ++n) Load(n);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(Load(0), held);
+    EXPECT_EQ(*Load(Resources::SparesKept + 1), fmt::format("Pictures/{}", Resources::SparesKept + 1));
+    EXPECT_EQ(made, Resources::SparesKept + 2);
+    EXPECT_EQ(*Load(1), "Pictures/1");
+    EXPECT_EQ(made, Resources::SparesKept + 3);
 }
 
 TEST(Geometry, ReparentingKeepsTheWorldPoseInALeftHandedSpace) {

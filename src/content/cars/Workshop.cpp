@@ -11,7 +11,9 @@
 namespace kestrune::Cars {
 namespace {
 
-constexpr size_t BodiesKept = 12;
+/// The bodies whose meshes stay made after their last car has gone: enough for a race's two cars and the next one shown.
+/// Each costs some 10 MB, in the GL buffers and in the meshes that they are filled from.
+constexpr size_t BodiesKept = 2;
 constexpr float ShadeReach = 0.45f;  ///< m
 
 struct Bay {
@@ -30,6 +32,34 @@ Bay& BayFor(int bodyId) {
         if (bays.size() > BodiesKept) bays.pop_back();
     }
     return bays.front();
+}
+
+/// The meshes of the models that cars show, by body and model, so that a car whose body has left the bays still
+/// shares them with the next car of its kind.
+using Shown = std::map<std::pair<int, std::string>, std::vector<std::weak_ptr<const Mesh>>>;
+
+Shown& ShownMeshes() {
+    static Shown shown;
+    return shown;
+}
+
+/// Empty unless every mesh of the model is still shown.
+std::vector<MeshRef> StillShown(int bodyId, const std::string& name) {
+    const auto found = ShownMeshes().find({bodyId, name});
+    if (found == ShownMeshes().end()) return {};
+    std::vector<MeshRef> meshes;
+    for (const std::weak_ptr<const Mesh>& mesh : found->second) {
+        if (MeshRef alive = mesh.lock()) meshes.push_back(std::move(alive));
+        else return {};
+    }
+    return meshes;
+}
+
+void ListAsShown(int bodyId, const std::string& name, const std::vector<MeshRef>& meshes) {
+    std::erase_if(ShownMeshes(), [](const auto& item) {
+        return std::ranges::all_of(item.second, &std::weak_ptr<const Mesh>::expired);
+    });
+    ShownMeshes()[{bodyId, name}] = {meshes.begin(), meshes.end()};
 }
 
 /// Fits the whole layer picture onto a scoop or a wing, in the manner of a body.
@@ -88,12 +118,14 @@ private:
 std::vector<MeshRef> MeshesOf(const BodySpec& body, const std::string& name, const std::vector<Finish>& finishes,
                               Shaper shaper) {
     std::vector<MeshRef>& meshes = BayFor(body.id).models[name];
+    if (meshes.empty()) meshes = StillShown(body.id, name);
     if (!meshes.empty()) return meshes;
     const auto batch = std::make_shared<Batch>(body, finishes, std::move(shaper));
     for (const Finish finish : finishes) {
         meshes.push_back(std::make_shared<Mesh>(fmt::format("{} {}", name, LookOf(finish).objectName),
                                                 [batch, finish](int quality) { return batch->Take(finish, quality); }));
     }
+    ListAsShown(body.id, name, meshes);
     return meshes;
 }
 

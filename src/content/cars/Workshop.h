@@ -3,7 +3,7 @@
 #include "content/cars/body/Coachwork.h"
 #include "platform/render/Material.h"
 
-// Turns shapes into meshes when they are first drawn, and keeps those of the last few bodies.
+// Turns shapes into meshes when they are first drawn, and keeps those of the cars shown and of the last few bodies.
 namespace kestrune::Cars {
 
 /// Shapes a model in drawing space.

@@ -176,6 +176,6 @@ std::shared_ptr<Model> MakeWheel(std::string_view path) {
 
 }  // namespace
 
-void RegisterWheels() { Resources::Register<Model>("Wheels/", MakeWheel); }
+void RegisterWheels() { Resources::Register<Model>("Wheels/", MakeWheel, Resources::Keeping::WhileUsed); }
 
 }  // namespace kestrune

@@ -38,34 +38,32 @@ Image PaintLayer(int id) {
     return worn == WornLiveries.end() ? design : Weathered(design, worn->second);
 }
 
-std::shared_ptr<Texture> LayerOf(Texture::Maker paint) {
-    return std::make_shared<Texture>(Width, Height, std::move(paint));
-}
-
-using Catalogue = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
+/// What paints each picture: a body in a race wears two or three of the many, so they are made as they are asked for
+/// and go once no car wears them.
+using Catalogue = std::map<std::string, Texture::Maker, std::less<>>;
 
 Catalogue MakeCatalogue() {
-    Catalogue textures;
-    for (const int id : LayerTextureIds()) textures[LayerTexturePath(id)] = LayerOf([id] { return PaintLayer(id); });
+    Catalogue makers;
+    for (const int id : LayerTextureIds()) makers[LayerTexturePath(id)] = [id] { return PaintLayer(id); };
     const int kinds = std::ssize(Neglect);
     for (int kind = 1; kind < kinds; ++kind) {
-        const auto rust = LayerOf([kind] { return PaintRust(Neglect[kind]); });
         for (int body = kind; body <= Cars::BodyCount; body += kinds)
-            textures[fmt::format("BuilderTextures/Builder{:02}", body)] = rust;
+            makers[fmt::format("BuilderTextures/Builder{:02}", body)] = [kind] { return PaintRust(Neglect[kind]); };
     }
-    return textures;
+    return makers;
 }
 
 }  // namespace
 
 void RegisterLayerTextures() {
-    const auto textures = std::make_shared<const Catalogue>(MakeCatalogue());
-    const auto find = [textures](std::string_view path) {
-        const auto found = textures->find(path);
-        return found == textures->end() ? nullptr : found->second;
+    const auto makers = std::make_shared<const Catalogue>(MakeCatalogue());
+    const auto find = [makers](std::string_view path) -> std::shared_ptr<Texture> {
+        const auto found = makers->find(path);
+        return found == makers->end() ? nullptr : std::make_shared<Texture>(Width, Height, found->second);
     };
-    for (const char* folder : {"Lettering/", "BuilderTextures/"}) Resources::Register<Texture>(folder, find);
-    for (const auto& [path, texture] : *textures) ListInFileNames({path});
+    for (const char* folder : {"Lettering/", "BuilderTextures/"})
+        Resources::Register<Texture>(folder, find, Resources::Keeping::WhileUsed);
+    for (const auto& [path, maker] : *makers) ListInFileNames({path});
 }
 
 std::vector<int> LayerTextureIds() {

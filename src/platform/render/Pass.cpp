@@ -215,7 +215,7 @@ void Pass::Draw() const {
     const std::vector<const Item*> visible = VisibleInOrder(*this, frame);
     // A texture's maker may itself draw, so it must have run before this pass sets anything up.
     for (const Item* item : visible)
-        if (item->material->texture) item->material->texture->Pixels();
+        if (item->material->texture) item->material->texture->Prepare();
     Upload(frame);
     BuiltInTextures::Noise()->Bind(NoiseUnit);
 

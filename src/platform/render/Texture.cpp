@@ -7,7 +7,7 @@
 
 namespace kestrune {
 
-Texture::Texture(Image image, Sampling sampling) : sampling_(sampling), image_(std::move(image)) {}
+Texture::Texture(Image image, Sampling sampling) : sampling_(sampling), image_(std::move(image)), keepPixels_(true) {}
 Texture::Texture(Maker maker, Sampling sampling) : Texture(0, 0, std::move(maker), sampling) {}
 Texture::Texture(int width, int height, Maker maker, Sampling sampling)
     : maker_(std::move(maker)), sampling_(sampling), width_(width), height_(height) {}
@@ -16,15 +16,21 @@ Texture::~Texture() {
     if (name_ && CanDraw()) glDeleteTextures(1, &name_);
 }
 
-int Texture::Width() const { return width_ ? width_ : Pixels().Width(); }
-int Texture::Height() const { return height_ ? height_ : Pixels().Height(); }
+int Texture::Width() const { return width_ ? width_ : Made().Width(); }
+int Texture::Height() const { return height_ ? height_ : Made().Height(); }
 
-const Image& Texture::Pixels() const {
+const Image& Texture::Made() const {
     if (!image_) {
         image_.emplace();
         Shielded("a texture's maker", [&] { image_ = maker_(); });
+        if (!width_) width_ = image_->Width(), height_ = image_->Height();
     }
     return *image_;
+}
+
+const Image& Texture::Pixels() const {
+    keepPixels_ = true;
+    return Made();
 }
 
 Image& Texture::Edit() {
@@ -33,12 +39,20 @@ Image& Texture::Edit() {
     return *image_;
 }
 
+void Texture::Prepare() const {
+    if (stale_) Made();
+}
+
 void Texture::Bind(int unit, bool repeatU, bool repeatV) const {
-    Pixels();  // first, because a maker may draw, and so bind other textures
+    Prepare();  // first, because a maker may draw, and so bind other textures
     if (!name_) glGenTextures(1, &name_);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name_);
-    if (std::exchange(stale_, false)) Upload();
+    if (std::exchange(stale_, false)) {
+        Upload();
+        // The GPU's copy is the one drawn, and a software renderer's is in this process's memory too.
+        if (!keepPixels_) image_.reset();
+    }
     if (const int wrapping = repeatU + 2 * repeatV; std::exchange(wrapping_, wrapping) != wrapping) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeatU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeatV ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -16,7 +16,8 @@ struct Sampling {
     bool premultiply = true;  ///< off for data, whose alpha is only a fourth channel
 };
 
-/// A picture that can be drawn. Its pixels are made when first needed, and go to the GPU when first bound.
+/// A picture that can be drawn. Its pixels are made when first needed, and go to the GPU when first bound. Made pixels
+/// that nothing has read or edited are let go once they are on the GPU, and made again if they are read.
 class Texture {
 public:
     using Maker = std::function<Image()>;
@@ -31,22 +32,27 @@ public:
 
     int Width() const;
     int Height() const;
+    /// Keeps them from then on.
     const Image& Pixels() const;
     /// The pixels, for writing. The change shows from the next `Bind`.
     Image& Edit();
+    /// Makes the pixels if a `Bind` will need them. A maker may itself draw, so call it before setting up a draw.
+    void Prepare() const;
 
     /// Binds it to a texture unit. Shaders read premultiplied screen colours, with v = 0 at the bottom.
     void Bind(int unit = 0) const { Bind(unit, sampling_.repeatU, sampling_.repeatV); }
     void Bind(int unit, bool repeatU, bool repeatV) const;
 
 private:
+    const Image& Made() const;
     void Upload() const;
 
     Maker maker_;
     Sampling sampling_;
-    int width_ = 0;
-    int height_ = 0;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
     mutable std::optional<Image> image_;
+    mutable bool keepPixels_ = false;  ///< once read or edited, or when there is no maker to make them again
     mutable unsigned name_ = 0;  ///< of the GL texture
     mutable bool stale_ = true;
     mutable int wrapping_ = -1;  ///< the repeat flags that the GL texture has now

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/base/Heap.h"
 #include "platform/scene/World.h"
 
 namespace kestrune::Scenes {
@@ -48,6 +49,7 @@ void FinishLoad() {
     if (!request || request->framesLeft-- > 0) return;
     const std::string name = std::exchange(request, {})->name;
     World::UnloadScene();
+    Heap::GiveBackFreePages();
     current = name;
     Shielded(name, [&] { World::Assemble(builders.at(name)); });
     // Second copies of the long-lived components destroy themselves as they wake, and must not hear of the load.

@@ -1,0 +1,20 @@
+#include "platform/base/Heap.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace kestrune::Heap {
+
+/// bytes; left to itself the C library raises it to the largest block freed, and then keeps such blocks in the heap
+constexpr int LargeBlock = 256 * 1024;
+
+#if defined(__GLIBC__)
+void KeepLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, LargeBlock); }
+void GiveBackFreePages() { malloc_trim(0); }
+#else
+void KeepLargeBlocksApart() {}
+void GiveBackFreePages() {}
+#endif
+
+}  // namespace kestrune::Heap

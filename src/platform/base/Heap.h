@@ -1,0 +1,13 @@
+#pragma once
+
+/// How the process's memory goes back to the system. Meshes and pictures are large and come and go with the cars
+/// shown, and a heap that keeps what they freed grows race after race.
+namespace kestrune::Heap {
+
+/// Gives each large block pages of its own, which go back as soon as it is freed. Call it once, at start.
+void KeepLargeBlocksApart();
+
+/// Gives back the free pages between the blocks still in use, as after a scene has gone.
+void GiveBackFreePages();
+
+}  // namespace kestrune::Heap
