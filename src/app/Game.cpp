@@ -45,7 +45,7 @@ void AttachEngine() {
 }  // namespace
 
 Game::Game(const GameOptions& options) : profile_(options.profile), backend_(options) {
-    Heap::KeepLargeBlocksApart();
+    Heap::Configure();
     Device::SetKind(options.device);
     Random::Seed(options.seed.value_or(std::random_device()()));
     AttachEngine();

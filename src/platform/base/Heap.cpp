@@ -8,12 +8,16 @@ namespace kestrune::Heap {
 
 /// bytes; left to itself the C library raises it to the largest block freed, and then keeps such blocks in the heap
 constexpr int LargeBlock = 256 * 1024;
+constexpr int Heaps = 2;
 
 #if defined(__GLIBC__)
-void KeepLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, LargeBlock); }
+void Configure() {
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_ARENA_MAX, Heaps);
+}
 void GiveBackFreePages() { malloc_trim(0); }
 #else
-void KeepLargeBlocksApart() {}
+void Configure() {}
 void GiveBackFreePages() {}
 #endif
 
