@@ -11,8 +11,9 @@
 namespace kestrune::Cars {
 namespace {
 
-/// The bodies whose meshes stay made after their last car has gone: enough for a race's two cars and the next one shown.
-/// Each costs some 10 MB, in the GL buffers and in the meshes that they are filled from.
+/// The bodies whose meshes stay made after their last car has gone: the player's and the last opponent's, so that the
+/// player's car is not made again at each change of scene. Each costs some 10 MB, in the meshes and in the software
+/// renderer's copies of them.
 constexpr size_t BodiesKept = 2;
 constexpr float ShadeReach = 0.45f;  ///< m
 
