@@ -202,7 +202,9 @@ TEST_F(CarModels, MeshesAreSoundAndLieOnTheCar) {
 
 /// Paging through the bodies keeps the meshes of the cars still shown and of the last two bodies, and no more.
 TEST_F(CarModels, TheMeshesKeptAreBounded) {
-    const auto bodyMesh = [](Object& body) { return std::weak_ptr<const Mesh>(body.Find("Body")->Get<Renderer>()->mesh); };
+    const auto bodyMesh = [](Object& body) {
+        return std::weak_ptr<const Mesh>(body.Find("Body")->Get<Renderer>()->mesh);
+    };
     Object& shown = MakeBody(1);
     const std::weak_ptr<const Mesh> shownMesh = bodyMesh(shown);
     std::vector<std::weak_ptr<const Mesh>> paged;

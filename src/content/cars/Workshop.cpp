@@ -50,8 +50,9 @@ std::vector<MeshRef> StillShown(int bodyId, const std::string& name) {
     if (found == ShownMeshes().end()) return {};
     std::vector<MeshRef> meshes;
     for (const std::weak_ptr<const Mesh>& mesh : found->second) {
-        if (MeshRef alive = mesh.lock()) meshes.push_back(std::move(alive));
-        else return {};
+        MeshRef alive = mesh.lock();
+        if (!alive) return {};
+        meshes.push_back(std::move(alive));
     }
     return meshes;
 }

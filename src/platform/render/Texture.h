@@ -53,7 +53,7 @@ private:
     mutable int height_ = 0;
     mutable std::optional<Image> image_;
     mutable bool keepPixels_ = false;  ///< once read or edited, or when there is no maker to make them again
-    mutable unsigned name_ = 0;  ///< of the GL texture
+    mutable unsigned name_ = 0;        ///< of the GL texture
     mutable bool stale_ = true;
     mutable int wrapping_ = -1;  ///< the repeat flags that the GL texture has now
 };
