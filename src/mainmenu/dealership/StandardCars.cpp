@@ -7,6 +7,7 @@
 #include "garage/presets/Presets.h"
 #include "mainmenu/MainMenu.h"
 #include "mainmenu/dealership/CarPage.h"
+#include "platform/input/ScreenKeyboard.h"
 #include "shop/Layout.h"
 #include "store/GoldMenu.h"
 
@@ -112,6 +113,7 @@ void BuyVehicleWithCash(const Offer& offer) {
               .VehicleExtendedID = Memory::VehicleExtendedID};
     if (Memory::IsProMod() && offer.condition != Builder) FitNitrousProModExtras(car);
     MenuDriver::ActivateMain("GarageMyCar");
+    if (MainMenu::keyboard) MainMenu::keyboard->text = Memory::VehicleDescription;
     GoldMenu::AddVehicle(std::move(car));
     GoldMenu::SaveData();
 }
@@ -128,7 +130,10 @@ void DrawCashButton(Gui& gui, const Offer& offer) {
 void DrawGoldAndCash(Gui& gui, const Offer& offer) {
     gui.Label(At(0.807f, 0.42f, 0.16f, 0.075f), "GoldLabel", Priced(offer.GoldPrice, offer.goldUnit));
     DrawGoldButton(gui, UpperButton(), offer);
-    gui.Label(At(0.8f, 0.563f, 0.174f, 0.075f), "CashLabel", Priced(offer.CashPrice, offer.cashUnit));
+    // The longer text of a restored car has a wider place.
+    const Rect cashPlace =
+        offer.condition == Builder ? At(0.807f, 0.563f, 0.16f, 0.075f) : At(0.8f, 0.563f, 0.174f, 0.075f);
+    gui.Label(cashPlace, "CashLabel", Priced(offer.CashPrice, offer.cashUnit));
     DrawCashButton(gui, offer);
 }
 
