@@ -51,6 +51,7 @@ void MainMenu::OnStart() {
     Repeat(PollInterval, PollInterval, ReadPoints);
     Catalogue::ShowAll();
     HideRealRacers();
+    NewCarArrayPosition = 1;  // as a new menu scene finds it; every way into a list sets its own
 }
 
 void MainMenu::OnFrame() {
@@ -97,6 +98,7 @@ void MainMenu::OnGui(Gui& gui) {
 
 void MainMenu::OpenStore(const std::string& page) {
     if (IsDealershipScreen(Memory::GameScreen)) LeaveDealership();
+    PopUpText.clear();
     MenuDriver::ActivateOther(page);
     MenuDriver::UpdateGameSubScreen("");
 }
