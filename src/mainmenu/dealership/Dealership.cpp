@@ -88,7 +88,7 @@ void DrawCarPage(Gui& gui) {
     MainMenu::DisplayCustomLightsButton(gui);
     if (Memory::VehicleCount != 0 && !CarPage::HasAccount()) {
         gui.Label(Shop::AtLeftNarrowed(0.23f, 0.64f, 0.54f, 0.1f), "ChromeFrameSmall");
-        gui.Label(Shop::AtLeftNarrowed(0.25f, 0.67f, 0.54f, 0.04f), "HeadingLeft",
+        gui.Label(Shop::AtLeftNarrowed(0.25f, 0.67f, 0.54f, 0.1f), "HeadingLeft",
                   Tr("CREATE ACCOUNT OR LOG IN TO SAVE GAME DATA"));
     }
     gui.Label(Shop::AtLeft(0.012f, 0.08f, 0.2f, 0.66f), "PartsFrameReversedSmall");
