@@ -18,14 +18,44 @@ namespace {
 
 constexpr int FirstProMod = 31;
 
-/// Shows a list at that model, or else at its first. An empty list does not open.
-void OpenList(const char* screen, int model = 0) {
+using Entry = MainMenu::DealershipEntry;
+
+/// What a way in does besides keeping the player's car aside. The garage puts the preset of the model on show into
+/// the current car on its next frame in any case.
+struct Entrance {
+    Entry entry;
+    bool hides;            ///< takes the withheld models out of the lists first
+    bool clearsSubScreen;  ///< in case a page of the home screen left one
+    bool previews;         ///< draws a plate and puts the first model's preset in at once
+    bool rebuilds;         ///< asks for the car on show to be made anew, with the loading note
+};
+
+// clang-format off
+constexpr Entrance Entrances[] = {
+    {Entry::Picture, true,  true,  true,  true},
+    {Entry::Button,  true,  false, true,  true},
+    {Entry::Bar,     false, true,  false, true},
+    {Entry::Sale,    false, false, false, false},
+    {Entry::ProMods, true,  false, true,  true},
+};
+// clang-format on
+
+int FirstModel(Entry entry) {
+    if (entry == Entry::Bar) return 1;
+    if (entry == Entry::Sale) return MainMenu::NewCarSales.empty() ? 1 : MainMenu::NewCarSales.front();
+    const std::vector<int> models = Catalogue::ModelsOf(DealershipPage::All);
+    return models.empty() ? 1 : models.front();
+}
+
+/// Shows a list at that model, or else at its first. An empty list does not open, and gives false.
+bool OpenList(const char* screen, int model = 0) {
     const std::vector<int> models = Catalogue::ModelsOf(screen);
-    if (models.empty()) return;
+    if (models.empty()) return false;
     const auto found = std::ranges::find(models, model);
     MainMenu::NewCarArrayPosition = found == models.end() ? 0 : static_cast<int>(found - models.begin());
     Memory::PartIndex = models[MainMenu::NewCarArrayPosition];
     MenuDriver::ActivateOther(screen);
+    return true;
 }
 
 /// One place on from `position`, round the ends. The sale's list may have shrunk under it.
@@ -119,28 +149,30 @@ void MainMenu::HideRealRacers() {
     if (hidden != Memory::hiddenPurchases.end()) Catalogue::Hide(hidden->second);
 }
 
-/// The garage puts the model's preset into the current car on its next frame.
 void MainMenu::EnterDealership(DealershipEntry entry) {
     if (Memory::IsOnAnyDealershipScreen()) return;
+    const Entrance& way = *std::ranges::find(Entrances, entry, &Entrance::entry);
+    // The record is the one thing that keeps the car while a preset stands in for it.
     GoldMenu::UpdateVehicle(Memory::CarIndex);
+    if (way.hides) HideRealRacers();
+    Memory::PartIndex = FirstModel(entry);
     Memory::CarIndexLast = std::exchange(Memory::CarIndex, 0);
     Memory::oldVID = Memory::VehicleID;
     Memory::oldEVID = Memory::VehicleExtendedID;
     Memory::oldPID = Memory::PaintID;
-    Garage::DestroyTheCar = Garage::PresetIsStale = true;
-    PopUpText = "Loading";
-    Memory::FullScreen = false;
+    Garage::PresetIsStale = true;
 
-    HideRealRacers();
-    const std::vector<int> models = Catalogue::ModelsOf(DealershipPage::All);
-    Memory::PartIndex = entry == DealershipEntry::Bar || models.empty() ? 1 : models.front();
-    MenuDriver::ActivateOther(DealershipPage::Categories);
-    MenuDriver::UpdateGameSubScreen("");
-    if (entry == DealershipEntry::ProMods) OpenList(DealershipPage::ProModified, FirstProMod);
-    if (entry == DealershipEntry::Sale) {
-        Condition = SaleCondition::TurnKey;
-        OpenList(DealershipPage::Sales);
+    if (entry == Entry::Sale) Condition = SaleCondition::TurnKey;
+    // The home screen offers the sale only while it has models.
+    if (entry != Entry::Sale || !OpenList(DealershipPage::Sales)) MenuDriver::ActivateOther(DealershipPage::Categories);
+    if (way.clearsSubScreen) MenuDriver::UpdateGameSubScreen("");
+    if (way.previews) InstallDealershipCar(1);
+    if (way.rebuilds) {
+        Garage::DestroyTheCar = true;
+        PopUpText = "Loading";
+        Memory::FullScreen = false;
     }
+    if (entry == Entry::ProMods) OpenList(DealershipPage::ProModified, FirstProMod);
 }
 
 void MainMenu::LeaveDealership() {
