@@ -1,5 +1,6 @@
 #include <set>
 
+#include "garage/LightBarController.h"
 #include "garage/presets/Presets.h"
 #include "mainmenu/MainMenu.h"
 #include "mainmenu/dealership/Catalogue.h"
@@ -23,6 +24,11 @@ protected:
     void Show(int model) {
         Memory::PartIndex = model;
         game.Wait(0.1);
+    }
+
+    bool ShowsStyle(std::string_view style) {
+        return std::ranges::any_of(game.VisibleWidgets(),
+                                   [&](const Widget* widget) { return widget->style->name == style; });
     }
 };
 
@@ -139,6 +145,60 @@ TEST_F(Dealership, ANitrousProModBoughtWithCashComesWithItsKit) {
     Press({"DEALERSHIP", "PRO MODS", "NitrousProMod", "Buy With Cash"});
     EXPECT_EQ(Memory::GetVehicleBodyId(), 64);
     EXPECT_EQ(Memory::PowerAdder, "100000000");
+}
+
+TEST_F(Dealership, EachWayInStartsAtItsOwnModelAndPreview) {
+    PlayAsGuest();
+    Memory::hiddenPurchases["Vehicles"] = {100};
+    const std::string own = Memory::VehicleID;
+    MainMenu::Condition = "Restored";
+    MainMenu::EnterDealership(MainMenu::DealershipEntry::Button);
+    EXPECT_EQ(Memory::PartIndex, 99) << "the withheld model is skipped";
+    EXPECT_EQ(Memory::GetVehicleBodyId(), 1);
+    EXPECT_EQ(Memory::VehicleID.substr(2), FindPreset(1, "Restored")->build.substr(2));
+    EXPECT_EQ(Memory::oldVID, own);
+    Press({"HomeMainNew"});
+    EXPECT_EQ(Memory::VehicleID, own);
+
+    MainMenu::EnterDealership(MainMenu::DealershipEntry::Bar);
+    EXPECT_EQ(Memory::PartIndex, 1);
+    EXPECT_EQ(Memory::VehicleID, own) << "the bottom bar leaves the preview to the garage";
+    EXPECT_EQ(Memory::GameScreen, "GarageNewCarMenu");
+}
+
+TEST_F(Dealership, ASaleShowsTheUsualPriceStruckOutOnlyToThoseWhoCanPay) {
+    PlayAsGuest();
+    Admin().SetTitleData("VehicleGoldPrices", R"([{"ID":12,"DefaultPrice":100,"CurrentPrice":80}])");
+    Play("expect \"VEHICLES\" 11");
+    Press({"VEHICLES"});
+    EXPECT_EQ(Memory::GetVehicleBodyId(), 12);
+    EXPECT_TRUE(ShowsStyle("TurnKeyLabel"));
+    game.Expect("$80 Gold");
+    EXPECT_FALSE(game.Shows("$100 Gold")) << "too little gold: no purchase, so no sale marks";
+    EXPECT_TRUE(game.FindButton("Add Gold"));
+
+    Play("grant GO 80");
+    game.Expect("$100 Gold");
+    EXPECT_TRUE(ShowsStyle("GoldLine") && ShowsStyle("PartsButtonSale"));
+    EXPECT_TRUE(game.FindButton("Purchase"));
+}
+
+TEST_F(Dealership, TheLightBarSwitchDrivesEveryBarOfThePoliceCar) {
+    PlayAsGuest();
+    Press({"DEALERSHIP", "TRUCKS"});
+    EXPECT_FALSE(Memory::hasCustomLightsInstalled);
+    EXPECT_FALSE(game.FindButton("PoliceLightsOff"));
+
+    Press({"Back", "REAL RACERS", "LeftArrow"});
+    ASSERT_EQ(Memory::GetVehicleBodyId(), 94);
+    const auto bars = World::Find("Car")->GetAllBelow<LightBarController>();
+    ASSERT_FALSE(bars.empty());
+    const auto lit = [&] { return std::ranges::count_if(bars, [](const auto& bar) { return bar->lightStatus; }); };
+    Press({"PoliceLightsOff"});
+    EXPECT_EQ(lit(), std::ssize(bars));
+    Press({"PoliceLightsOn"});
+    EXPECT_EQ(lit(), 0);
+    EXPECT_TRUE(game.FindButton("PoliceLightsOff"));
 }
 
 }  // namespace
