@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "garage/Garage.h"
@@ -26,7 +28,7 @@ struct Card {
     const char* text;  ///< none where the card offers a choice instead
     Rect picture;
     const char* descriptionStyle = "MainTitle";
-    bool squareLogo = false;  ///< its width is a share of the height
+    bool squareLogo = false;  ///< as wide as it is high, so long as the panel has room
 };
 
 /// The usual place of a description, one line high.
@@ -116,7 +118,8 @@ void DrawLiveryOptions(Gui& gui) {
 
 void DrawCard(Gui& gui, const RealRacer& racer, const Card& card) {
     Rect logo = AtLeft(card.logo.x, card.logo.y, card.logo.width, card.logo.height);
-    if (card.squareLogo) logo.width = logo.height;
+    // On a squarer screen the height would carry it past the panel's edge.
+    if (card.squareLogo) logo.width = std::min(logo.height, AtLeft(0, 0, 0.185f, 0).width);
     gui.Label(logo, fmt::format("RacerLogo{}", racer.body));
     DrawLine(gui, 0.0925f, Tr("Real Racer Series"));
     if (card.nameY != 0) DrawLine(gui, card.nameY, racer.name);
