@@ -147,6 +147,33 @@ TEST_F(Dealership, ANitrousProModBoughtWithCashComesWithItsKit) {
     EXPECT_EQ(Memory::PowerAdder, "100000000");
 }
 
+TEST_F(Dealership, EachConditionShowsItsOwnCarAndTheBusKeepsItsPlate) {
+    PlayAsGuest();
+    const auto own = [] {
+        return std::tuple(Memory::VehicleID, Memory::PaintID, Memory::PlateID, Memory::VehicleDescription);
+    };
+    const auto before = own();
+    Press({"DEALERSHIP", "TRUCKS"});
+    std::set<std::string> builds, paints, plates;
+    for (const char* condition : {"Restored", "TurnKey", "Builder"}) {
+        Press({condition});
+        builds.insert(Memory::VehicleID);
+        paints.insert(Memory::PaintID);
+        plates.insert(Memory::PlateID);
+    }
+    EXPECT_EQ(builds.size(), 3u);
+    EXPECT_EQ(paints.size(), 3u);
+    EXPECT_EQ(plates.size(), 3u);
+
+    Show(34);
+    for (const char* condition : {"NitrousProMod", "BoostedProMod", "MountainProMod"}) {
+        Press({condition});
+        EXPECT_EQ(Memory::PlateID, "BAD-BUS") << condition;
+    }
+    Press({"HomeMainNew"});
+    EXPECT_EQ(own(), before);
+}
+
 TEST_F(Dealership, EachWayInStartsAtItsOwnModelAndPreview) {
     PlayAsGuest();
     Memory::hiddenPurchases["Vehicles"] = {100};
