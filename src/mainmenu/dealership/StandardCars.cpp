@@ -113,7 +113,8 @@ void BuyVehicleWithCash(const Offer& offer) {
               .VehicleExtendedID = Memory::VehicleExtendedID};
     if (Memory::IsProMod() && offer.condition != Builder) FitNitrousProModExtras(car);
     MenuDriver::ActivateMain("GarageMyCar");
-    if (MainMenu::keyboard) MainMenu::keyboard->text = Memory::VehicleDescription;
+    // Only while it is open: a closed one may still wait to be read by the page that opened it.
+    if (MainMenu::keyboard && MainMenu::keyboard->Active()) MainMenu::keyboard->text = Memory::VehicleDescription;
     GoldMenu::AddVehicle(std::move(car));
     GoldMenu::SaveData();
 }
