@@ -37,8 +37,8 @@ void CheckForFailedLoad() {
     if (Header::blankGarageTimer <= GarageLoadPatience || Memory::ShowedFailedLoginScreen ||
         Memory::CompletedLoginSuccessfully || Memory::GameScreen != "Main" || !Memory::GameSubScreen.empty())
         return;
+    // The device's copy is read, and nothing is written over either copy: the account's has not been read yet.
     if (!Memory::Garage) GoldMenu::LoadLocal();
-    GoldMenu::SaveLocal();
     Memory::ShowedFailedLoginScreen = true;
     MenuDriver::ActivateSub("AccountsMain");
     OnGUIDriver::DisplayErrorMessage("Error code: 101");
@@ -112,6 +112,14 @@ void DrawBalances(Gui& gui) {
     DrawStoreButton(gui, "Gold", 0.8f, 0.96f);
 }
 
+/// A guest who comes to choose a car before having one is given the starter car first.
+bool PrepareDealershipPage(Gui& gui) {
+    if (!IsDealershipScreen(Memory::GameScreen) || Memory::GameScreen == DealershipPage::Categories) return false;
+    gui.SetFontSize({"BodyText", "BodyTextCenter", "TableRow"}, 16);
+    if (HasNothingYet()) MainMenu::GetInitialBuilderCar();
+    return true;
+}
+
 void DrawHomeNotice(Gui& gui) {
     const auto line = [&](float y, const std::string& text) { gui.Label(At(0, y, 0.2f, 0.05f), "HeaderText", text); };
     if (Memory::LoggedIn == 1 && Memory::SignedUp == 1) {
@@ -128,8 +136,9 @@ void DrawHomeNotice(Gui& gui) {
 }  // namespace
 
 void Header::OnGui(Gui& gui) {
-    gui.Use("GUI_Header", 2);
+    gui.Use("GUI_Header", 1);  // the pop-ups stand in front of everything
     Popups::PopupLoop(gui);
+    gui.SetDepth(2);
     if (Memory::enableBlankGarageButton && gui.Button(At(0, 0.5f, 0.5f, 0.5f), "Blank")) SendBlankGarageEventLog();
     if (IsHidden()) return;
 
@@ -148,8 +157,7 @@ void Header::OnGui(Gui& gui) {
 
 void Header::DrawPages(Gui& gui) {
     DrawHelp(gui);
-    if (IsDealershipScreen(Memory::GameScreen) && Memory::GameScreen != DealershipPage::Categories)
-        return gui.SetFontSize({"BodyText", "BodyTextCenter", "TableRow"}, 16);
+    if (PrepareDealershipPage(gui)) return;
     for (const auto page : {&Header::DrawLicensePage, &Header::DrawBracketPage, &Header::DrawCareerPages})
         if ((this->*page)(gui)) return;
 }
