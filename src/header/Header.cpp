@@ -36,7 +36,10 @@ void Header::OnWake() {
 void Header::OnStart() {
     Repeat(0, PollInterval, ReadTheList);
     Repeat(0, PollInterval, ReadTitleData);
-    if (!std::exchange(init, true)) Authenticator::InitialLogin();
+    if (std::exchange(init, true)) return;
+    Authenticator::InitialLogin();
+    // The login answers later, as a rule; the refresh follows on the first frame after it.
+    if (Memory::LoggedIn == 1) CurrencyUpdateTime = Time::Real() + CurrencyUpdateFrequency;
 }
 
 void Header::OnFrame() {
@@ -48,9 +51,9 @@ void Header::OnFrame() {
         CurrencyUpdateTime = Time::Real() + CurrencyUpdateFrequency;
         UpdateUserCurrency();
     }
+    if (Memory::GameSubScreen == "Custom Race") CalculatePrizePool();
     StatisticsUpload::SendChanges();
     StepRoundClock();
-    if (Memory::GameSubScreen == "Custom Race") CalculatePrizePool();
     StepScrolling();
     StepHelpAnimations();
 }

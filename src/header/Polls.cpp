@@ -90,7 +90,7 @@ void Header::ReadTitleData() {
         keys.push_back("SalesExpirationTime");
         GetServerTimeStamp();
     }
-    if (Device::IsPhone()) keys.push_back(GreenTimeKey());
+    if (const std::string key = GreenTimeKey(); !key.empty()) keys.push_back(key);
     Backend::GetTitleData(keys, ApplyTitleData);
 }
 
