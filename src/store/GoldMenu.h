@@ -27,6 +27,8 @@ public:
     static RealMoneyPurchasePrice GetCurrentPriceOf(int index);
 
 private:
+    /// The pack prices start from their defaults with each menu scene, until the title data are read.
+    void OnWake() override { CurrencyPurchasePrices = LoadDefaultCurrencyPurchasePrices(); }
     void OnFrame() override { SaveWhenDue(); }
     void OnGui(Gui& gui) override;
 };
