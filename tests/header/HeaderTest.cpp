@@ -1,6 +1,7 @@
 #include "header/Header.h"
 
 #include "core/MenuDriver.h"
+#include "core/ScreenNames.h"
 #include "header/StatisticsUpload.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/backend/Backend.h"
@@ -25,6 +26,47 @@ TEST_F(HeaderBar, FollowsTheServersBalancesAndNewsThroughAnOutage) {
     game.Expect("$0 Gold", 11);
     OwnServer().reachable = true;
     game.Expect("$10 Gold", 45);
+}
+
+TEST_F(HeaderBar, WelcomesTheAccountAndItsButtonsOpenTheirPages) {
+    struct Press {
+        const char* from;
+        const char* script;
+        const char* opens;
+    };
+    // The help, cash and gold buttons have no text; they are pressed where they lie.
+    constexpr Press Presses[] = {
+        {"Main", R"~(tap "Vehicle (Starter Car)")~", "GarageMyCars"},
+        {"Main", R"(tap " Horsepower 1100")", "GarageMyCar"},
+        {"Main", "tap-at 0.7 0.05", "Cash"},
+        {"Cash", "tap-at 0.7 0.05", "Cash"},
+        {"Cash", "tap-at 0.9 0.05", "Gold"},
+        {"EngineBlock", "tap-at 0.02 0.05", "Help1"},
+        {"ChassisTrans", "tap-at 0.02 0.05", "Help3"},
+        {"ChassisTires", "tap-at 0.02 0.05", "Help2"},
+        {"Main", "tap-at 0.02 0.05", "Help0"},
+    };
+    CreateAccount();
+    game.Expect("~ Ace ~");
+    for (const Press& press : Presses) {
+        SCOPED_TRACE(press.script);
+        const bool pseudoScreen = IsStoreScreen(press.from) || press.from == std::string_view("Main");
+        pseudoScreen ? MenuDriver::ActivateOther(press.from) : MenuDriver::ActivateSub(press.from);
+        game.Wait(0.5);
+        Play(press.script);
+        game.Wait(0.5);
+        EXPECT_EQ(Memory::GameScreen, press.opens);
+    }
+}
+
+TEST_F(HeaderBar, ANewsItemOrASaleShowsWithinAPoll) {
+    CreateAccount();
+    Admin().SetNews("General", "Track is hot tonight");
+    game.Expect("Track is hot tonight", 11);
+    Admin().SetNews("General", "Rain delay at eight");
+    game.Expect("Rain delay at eight", 10);
+    Admin().SetTitleData("VehicleGoldPrices", R"([{"ID":5,"DefaultPrice":100,"CurrentPrice":80}])");
+    Play("expect \"Sale Timer: \" 10\nexpect \"VEHICLES\"\nexpect-not \"Rain delay at eight\"");
 }
 
 TEST_F(HeaderBar, OneBadTitleValueSpoilsNoOther) {
@@ -82,11 +124,61 @@ TEST_F(HeaderBar, AServerTuneReplacesACarOnlyWhenAllOfItDecodes) {
     PlayAsGuest();
     const Json good = {
         {"VehicleDescription", "Tuned"}, {"VehicleID", RealRacers[3].build}, {"PaintID", RealRacers[3].paint}};
-    Json bad = good;
-    bad["BodyID"] = "sixty";
-    RealRacerUtil::GetTunes(Json::array({good, bad}).dump());
-    EXPECT_EQ(RealRacerUtil::Tunes[0].VehicleDescription, "Tuned");
-    EXPECT_EQ(RealRacerUtil::Tunes[1], RealRacers[1].Record());
+    const std::string build = RealRacers[3].build, paint = RealRacers[3].paint;
+    const std::pair<const char*, Json> Faults[] = {
+        {"BodyID", "sixty"},      {"VehicleID", build.substr(1)},  {"VehicleID", "x" + build.substr(1)},
+        {"PaintID", paint + "0"}, {"Accessories", "*not Base64*"}, {"TexturesID", "%%"},
+        {"HoodID", 10},           {"VehicleDescription", nullptr},
+    };
+    for (const auto& [member, value] : Faults) {
+        SCOPED_TRACE(member);
+        RealRacerUtil::Tunes = {};
+        Json bad = good;
+        bad[member] = value;
+        RealRacerUtil::GetTunes(Json::array({good, bad, good}).dump());
+        EXPECT_EQ(RealRacerUtil::Tunes[0].VehicleDescription, "Tuned");
+        EXPECT_EQ(RealRacerUtil::Tunes[1], VData{});
+        EXPECT_EQ(RealRacerUtil::Tunes[2], VData{});
+    }
+}
+
+TEST(PriceLists, AnUnreadableListFallsBackToItsOwnDefaults) {
+    for (const char* unreadable :
+         {"null", "sale", "{}", "[1]", R"([{"ID":"two"}])", R"([{"ID":2,"CurrentPrice":null}])"}) {
+        SCOPED_TRACE(unreadable);
+        PriceList prices;
+        RealRacerUtil::GetPrices(prices, unreadable, RealRacerUtil::LoadDefaultSpecialtyWheelPrices);
+        EXPECT_EQ(prices.size(), 10u);
+    }
+    PriceList prices;
+    RealRacerUtil::GetPrices(prices, R"([{"ID":7,"CurrentPrice":3.5},{"ID":7,"DefaultPrice":1,"CurrentPrice":1}])",
+                             GoldMenu::LoadDefaultCurrencyPurchasePrices);
+    ASSERT_EQ(prices.size(), 2u);
+    EXPECT_EQ(PriceOf(prices, 7, 9.99f).DefaultPrice, 0);
+    EXPECT_TRUE(PriceOf(prices, 7, 9.99f).OnSale());
+    EXPECT_FALSE(PriceOf(prices, 3, 14.99f).OnSale());
+}
+
+TEST_F(HeaderBar, AGarageThatNeverLoadsIsTakenFromTheDeviceUnchanged) {
+    CreateAccount();
+    ASSERT_TRUE(GoldMenu::AddVehicle(RealRacers[0].Record(), false));
+    GoldMenu::SaveData(1);
+    game.Wait(1);
+    // As at a start whose login has not answered.
+    Memory::Garage = nullptr;
+    Memory::LoggedIn = 0;
+    GoldMenu::conversion_successful = Memory::CompletedLoginSuccessfully = Memory::SuccessfullyLoadedGarage = false;
+    Header::blankGarageTimer = 0;
+    game.Wait(39.5);
+    EXPECT_EQ(Memory::GameScreen, "Main");
+    game.Expect("Error code: 101", 1);
+    EXPECT_EQ(Memory::GameScreen, "AccountsMain");
+    ASSERT_TRUE(Memory::Garage);
+    EXPECT_EQ(Memory::Garage->CarCount(), 2);
+    game.Wait(20);
+    ASSERT_TRUE(GoldMenu::GetLocalGarage());
+    EXPECT_EQ(GoldMenu::GetLocalGarage()->CarCount(), 2);
+    EXPECT_EQ(GoldMenu::GetLocalGarage()->loginname, Memory::Garage_ID);
 }
 
 using HomeScreen = GameTest;
