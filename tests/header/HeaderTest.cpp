@@ -59,6 +59,26 @@ TEST_F(HeaderBar, WelcomesTheAccountAndItsButtonsOpenTheirPages) {
     }
 }
 
+TEST_F(HeaderBar, TheStoreButtonsLeaveTheDealershipWithThePlayersOwnCar) {
+    PlayAsGuest();
+    ASSERT_TRUE(GoldMenu::AddVehicle(RealRacers[0].Record()));
+    const int own = Memory::CarIndex;
+    const std::string build = Memory::VehicleID;
+    for (const char* button : {"tap-at 0.7 0.05", "tap-at 0.9 0.05"}) {
+        SCOPED_TRACE(button);
+        Play("tap \"DealerMainNew\"\ntap \"MODERN\"\nwait 1");
+        ASSERT_NE(Memory::VehicleID, build);
+        Play(button);
+        game.Wait(6);
+        EXPECT_TRUE(IsStoreScreen(Memory::GameScreen));
+        EXPECT_EQ(Memory::CarIndex, own);
+        EXPECT_EQ(Memory::VehicleID, build);
+        EXPECT_EQ(Memory::Garage->At(0)->VehicleDescription, "Starter Car");
+        MenuDriver::ActivateOther("Main");
+        game.Wait(0.5);
+    }
+}
+
 TEST_F(HeaderBar, ANewsItemOrASaleShowsWithinAPoll) {
     CreateAccount();
     Admin().SetNews("General", "Track is hot tonight");
