@@ -5,6 +5,7 @@
 #include "header/StatisticsUpload.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/backend/Backend.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Scenes.h"
 #include "store/GoldMenu.h"
 #include "store/RealRacerUtil.h"
@@ -159,6 +160,22 @@ TEST_F(HeaderBar, AServerTuneReplacesACarOnlyWhenAllOfItDecodes) {
         EXPECT_EQ(RealRacerUtil::Tunes[0].VehicleDescription, "Tuned");
         EXPECT_EQ(RealRacerUtil::Tunes[1], VData{});
         EXPECT_EQ(RealRacerUtil::Tunes[2], VData{});
+    }
+}
+
+TEST(ScaledFontSize, RoundsHalvesToTheEvenSize) {
+    struct Case {
+        int height, base, scaled;
+    };
+    for (const auto [height, base, scaled] : {Case{1080, 18, 39},
+                                              {1080, 19, 41},
+                                              {750, 25, 38},
+                                              {750, 15, 22},
+                                              {500, 17, 17},
+                                              {1000, 16, 32},
+                                              {720, 0, 0}}) {
+        Screen::SetSize(height * 16 / 9, height);
+        EXPECT_EQ(Header::GetScaledFontSize(base), scaled) << base << " at " << height;
     }
 }
 
