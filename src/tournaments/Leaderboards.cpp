@@ -12,6 +12,7 @@ void Leaderboards::OnStart() {
 }
 
 void Leaderboards::ParseLeaders(Backend::Leaderboard rows) {
+    using Entry = Band::value_type;
     const struct {
         int number, least, most;
         Band& leaders;
@@ -22,9 +23,14 @@ void Leaderboards::ParseLeaders(Backend::Leaderboard rows) {
     std::ranges::stable_sort(rows, std::greater(), &Backend::LeaderboardRow::value);
     for (const auto& band : bands) {
         band.leaders.clear();
-        for (const auto& row : rows)
-            if (row.value >= band.least && row.value <= band.most)
-                band.leaders.emplace_back(row.displayName.value_or(row.playerId), row.value);
+        for (const auto& row : rows) {
+            const std::string name = row.displayName.value_or(row.playerId);
+            // A name is listed once, with its best value.
+            if (row.value < band.least || row.value > band.most ||
+                std::ranges::count(band.leaders, name, &Entry::first))
+                continue;
+            band.leaders.emplace_back(name, row.value);
+        }
         for (const auto& [name, value] : band.leaders) Log::Info("[{}] Key: {} | Value: {}", band.number, name, value);
     }
 }
