@@ -85,6 +85,7 @@ void RetryStatisticsUpload() {
         LogRetryStatisticsUpdate(true, carried);
         std::erase_if(statisticsBacklog,
                       [&](const Entry& entry) { return std::ranges::count(carried, entry.serial, &Entry::serial); });
+        for (const Entry& entry : carried) DropResultsOlderThan(entry);
         retries = {};
         isStatisticsRetryInProgress = false;
     };
