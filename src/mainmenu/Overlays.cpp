@@ -13,8 +13,9 @@ namespace {
 /// `Memory::TimeCheck` runs down from the first; a joiner who is still here at the second has missed the race.
 constexpr float RunUpSeconds = 4, JoinDeadline = 2;
 
-void DrawVersus(Gui& gui) {
-    gui.Label(At(0.2f, 0.36f, 0.5f, 0.05f), "TimeTicketAnalysis", Tr("Loading..."));
+/// A joiner's first seconds show the word as it stands; the host's and a replay's run-up translate it.
+void DrawVersus(Gui& gui, bool joining) {
+    gui.Label(At(0.2f, 0.36f, 0.5f, 0.05f), "TimeTicketAnalysis", joining ? "Loading..." : Tr("Loading..."));
     gui.Label(At(0.1f, 0.41f, 0.4f, 0.18f), "VsBanner");
     gui.Label(At(0.9f, 0.41f, -0.4f, 0.18f), "VsBanner");
     gui.Label(At(0.003f, 0.433f, 1, 0.14f), "VsTextShadow", Memory::LoadingText);
@@ -34,8 +35,9 @@ void GiveUpOnTheRace() {
 void MainMenu::DrawLoadingOverlay(Gui& gui) {
     MenuDriver::DisableCurrentMenus();
     gui.Label(At(0, 0, 1, 1), "Checkered");
-    if (Memory::IsHost || Memory::Replay || Memory::TimeCheck > JoinDeadline)
-        DrawVersus(gui);
+    const bool joining = !Memory::IsHost && Memory::TimeCheck > JoinDeadline;
+    if (joining || Memory::IsHost || Memory::Replay)
+        DrawVersus(gui, joining);
     else
         gui.Label(At(0, 0.41f, 1, 0.18f), "TimeTicketAnalysisCenter",
                   Tr("Race No Longer Available ...\nReturning To Lobby"));
