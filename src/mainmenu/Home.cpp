@@ -8,6 +8,7 @@
 #include "mainmenu/MainMenu.h"
 #include "mainmenu/MenuWidgets.h"
 #include "platform/base/Format.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Time.h"
 #include "platform/text/RichText.h"
 #include "shop/paint/GetAssetBundles.h"
@@ -47,8 +48,10 @@ void TallCard(Gui& gui, float x, const char* heading) {
     gui.Label(At(x, 0.145f, 0.23f, 0.27f), "HomeHeading", Tr(heading));
 }
 
+void LowFrame(Gui& gui, float x) { gui.Label(At(x, 0.512f, 0.23f, 0.215f), "BasicButton"); }
+
 void LowCard(Gui& gui, float x, const std::string& heading) {
-    gui.Label(At(x, 0.512f, 0.23f, 0.215f), "BasicButton");
+    LowFrame(gui, x);
     gui.Label(At(x, 0.525f, 0.23f, 0.215f), "HomeHeading", heading);
 }
 
@@ -82,12 +85,15 @@ bool DrawNews(Gui& gui) {
                downloading = !GetAssetBundles::DownloadAssetBundleMessage.empty();
     if (!outdated && !downloading && Memory::LoggedIn == 1 && !MainMenu::NewCarSales.empty()) return DrawSale(gui);
 
-    LowCard(gui, LeftColumn, outdated ? "" : Tr("Game News"));
-    if (outdated)
+    if (outdated) {
+        LowFrame(gui, LeftColumn);
         gui.Label(At(0.23f, 0.54f, 0.22f, 0.15f), "NewsAlertOrange",
                   Tr("A New Version of Vivudevo is Available!\n\nPlease Visit The App Store to Update and Continue "
                      "Online Racing."));
-    else if (downloading)
+        return false;
+    }
+    LowCard(gui, LeftColumn, Tr("Game News"));
+    if (downloading)
         gui.Label(At(0.23f, 0.55f, 0.22f, 0.15f), "NewsAlertWhite", GetAssetBundles::DownloadAssetBundleMessage);
     else if (Memory::LoggedIn == 1)
         gui.Label(At(0.23f, 0.57f, 0.22f, 0.15f), "Top10", Memory::News);
@@ -112,8 +118,12 @@ void DrawLists(Gui& gui) {
     gui.Label(At(0.74f, 0.145f, 0.19f, 0.27f), "HomeHeading", Tr(topTen ? "Top 10 List" : "Driver Rank"));
     topTen ? DrawBoard(gui, Header::TheListHighScores, 0.738f, 0.777f)
            : DrawBoard(gui, Header::TheListMyScores, 0.745f, 0.79f);
-    for (const auto& [x, style] : {std::pair(0.726f, "LeftArrow"), std::pair(0.912f, "RightArrow")})
-        if (gui.Button(At(x, 0.395f, 1 / 30.f, 1 / 8.f), style)) MainMenu::WhichList = MainMenu::WhichList == 1 ? 0 : 1;
+    const Vec2 arrow{static_cast<float>(Screen::Width() / 30), static_cast<float>(Screen::Height() / 8)};
+    for (const auto& [x, style] : {std::pair(0.726f, "LeftArrow"), std::pair(0.912f, "RightArrow")}) {
+        const Rect place = At(x, 0.395f, 0, 0);
+        if (gui.Button({place.x, place.y, arrow.x, arrow.y}, style))
+            MainMenu::WhichList = MainMenu::WhichList == 1 ? 0 : 1;
+    }
 }
 
 }  // namespace
