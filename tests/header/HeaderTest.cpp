@@ -1,5 +1,7 @@
 #include "header/Header.h"
 
+#include <numeric>
+
 #include "core/MenuDriver.h"
 #include "core/ScreenNames.h"
 #include "header/StatisticsUpload.h"
@@ -7,6 +9,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Time.h"
 #include "store/GoldMenu.h"
 #include "store/RealRacerUtil.h"
 #include "store/RealRacers.h"
@@ -115,7 +118,16 @@ TEST_F(HeaderBar, AListScoreOutlastsAFailedUploadAndAReloadOfTheMenu) {
     game.Expect("1.", 30);
     EXPECT_EQ(Header::TheListHighScores, (Header::Board{{"Ace", 0}}));
     EXPECT_EQ(Admin().Events("retry_statistics_update_success").size(), 1u);
-    Play("tap \"LeftArrow\"\nexpect \"Driver Rank\"");
+    const auto styleOf = [&](std::string_view text) {
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->text == text) return widget->style->name;
+        return std::string("none");
+    };
+    EXPECT_EQ(styleOf("Ace"), "Top10-Green");
+    Play(
+        "tap \"LeftArrow\"\nexpect \"Driver Rank\"\ntap \"LeftArrow\"\nexpect \"Top 10 List\"\ntap \"RightArrow\"\n"
+        "expect \"Driver Rank\"");
+    EXPECT_EQ(styleOf("Ace"), "Top10-Green");
 }
 
 TEST_F(HeaderBar, TheSamePointsCountEachTimeAndALateResultIsNotResent) {
@@ -139,6 +151,52 @@ TEST_F(HeaderBar, TheSamePointsCountEachTimeAndALateResultIsNotResent) {
         game.Wait(1);
     }
     EXPECT_EQ(sent.size(), 3u);
+}
+
+TEST_F(HeaderBar, AFailingBacklogWaitsLongerEachTimeAndIsDroppedAfterElevenRetries) {
+    CreateAccount();
+    const struct {
+        ErrorCode code;
+        std::vector<int> waits;  ///< whole seconds between the retries, from the second on
+    } cases[] = {
+        {ErrorCode::ServiceUnavailable, {1, 5, 10, 15, 30, 30, 30, 30, 30, 30}},
+        {ErrorCode::RequestLimit, {30, 30, 30, 30, 30, 30, 30, 30, 30, 30}},
+        {ErrorCode::StatisticBusy, {15, 30, 30, 30, 30, 30, 30, 30, 30, 30}},
+        // A backlog that follows a dropped one starts one step up.
+        {ErrorCode::ServiceUnavailable, {5, 10, 15, 30, 30, 30, 30, 30, 30, 30}},
+    };
+    for (const auto& [code, waits] : cases) {
+        std::vector<double> sent;
+        OwnServer().intercept = [&, code](const Backend::Request& request) -> std::optional<Backend::Answer> {
+            if (request.call != "UpdateStatistics" || request.body.find("USPoints") == std::string::npos) return {};
+            sent.push_back(Time::Now());
+            return Backend::Answer::Failure(code, "Refused by the test.");
+        };
+        Memory::USPoints = 500;
+        game.Wait(std::accumulate(waits.begin(), waits.end(), 5));
+        ASSERT_EQ(sent.size(), 12u) << "the upload and eleven retries";
+        EXPECT_LT(sent[1] - sent[0], 0.1) << "the first retry goes out on the next frame";
+        for (size_t retry = 0; retry < waits.size(); ++retry)
+            EXPECT_EQ(std::lround(sent[retry + 2] - sent[retry + 1]), waits[retry]) << NameOf(code) << " " << retry;
+    }
+    const auto dropped = Admin().Events("retry_statistics_update_fail");
+    ASSERT_EQ(dropped.size(), 4u);
+    EXPECT_EQ(dropped[0].body, (Json{{"USPoints", 500}}));
+}
+
+TEST_F(HeaderBar, ALogoutDropsTheUploadsThatWait) {
+    CreateAccount();
+    Refuse("USPoints", ErrorCode::ServiceUnavailable, 1000);
+    Memory::USPoints = 500;
+    game.Wait(2);
+    int resent = 0;
+    OwnServer().intercept = [&](const Backend::Request& request) -> std::optional<Backend::Answer> {
+        resent += request.body.find("USPoints") != std::string::npos;
+        return {};
+    };
+    Play("tap \"ACCOUNT\"\ntap \"Log Out\"\nexpect \"Logged Out...\"\ntap \"Log In\"\n" + Scripts::Fill(1, "Ace") +
+         Scripts::Fill(2, Scripts::Password) + "tap \"Sign In\"\nexpect \"Welcome Back!\"\nwait 40");
+    EXPECT_EQ(resent, 0);
 }
 
 TEST_F(HeaderBar, AServerTuneReplacesACarOnlyWhenAllOfItDecodes) {
@@ -216,27 +274,6 @@ TEST_F(HeaderBar, AGarageThatNeverLoadsIsTakenFromTheDeviceUnchanged) {
     ASSERT_TRUE(GoldMenu::GetLocalGarage());
     EXPECT_EQ(GoldMenu::GetLocalGarage()->CarCount(), 2);
     EXPECT_EQ(GoldMenu::GetLocalGarage()->loginname, Memory::Garage_ID);
-}
-
-using HomeScreen = GameTest;
-
-TEST_F(HomeScreen, ARefusedRaceForASpotLocksTheButtonForAMinute) {
-    CreateAccount();
-    for (int attempt = 0; attempt < 3; ++attempt) Backend::CallFunction("RacedForSpot");
-    Play(
-        "tap \"RACE FOR SPOT\"\nexpect \"MAX 3 ATTEMPTS\"\nwait 58\nexpect-not \"RACE FOR SPOT\"\nexpect \"RACE FOR "
-        "SPOT\" 3");
-}
-
-TEST_F(HomeScreen, TheMessageBoxOffersGoldUnlessThePlayerHasEnough) {
-    PlayAsGuest();
-    MenuDriver::ActivateOther("MainMenu");
-    game.Wait(0.5);
-    MainMenu::PopUpText = "Not Enough Cash. Please Use Gold Coins For Purchase.";
-    Play("expect-not \"Add Gold\"\ntap \"OK\"");
-    MainMenu::PopUpText = "Not Enough Cash. Would You Like To Add Gold Coins?";
-    Play("expect \"Cancel\"\ntap \"Add Gold\"");
-    EXPECT_EQ(Memory::GameScreen, "Gold");
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "carbuild/BuildQueries.h"
+#include "core/Memory.h"
+#include "core/MenuDriver.h"
+#include "mainmenu/MainMenu.h"
+#include "platform/backend/Backend.h"
+#include "platform/gui/Gui.h"
+#include "platform/scene/Scenes.h"
+#include "support/GameTest.h"
+
+namespace kestrune {
+namespace {
+
+using HomeScreen = GameTest;
+
+TEST_F(HomeScreen, AGuestLandsOnMainInAStarterCarWithoutTheAccountsButtons) {
+    PlayAsGuest();
+    Play(R"(expect "My Cars"
+expect "Spectator Mode"
+expect "Top 10 List"
+expect "Not Logged In"
+expect-not "TEAM SETTINGS"
+expect-not "WAR ZONE")");
+    EXPECT_EQ(Memory::GameScreen, "Main");
+    EXPECT_THAT((std::array{67, 78, 83, 86, 87, 89, 91, 92}), testing::Contains(BuildQueries::GetVehicleBodyId()));
+}
+
+TEST_F(HomeScreen, AnAccountOpensTheWarZoneOverTheRaceHub) {
+    CreateAccount();
+    Memory::GameSubScreen = "Points1";
+    Play("expect \"TEAM SETTINGS\"\ntap \"WAR ZONE\"");
+    EXPECT_EQ(Memory::GameScreen, "Profile");
+    EXPECT_EQ(Memory::GameSubScreen, "");
+    EXPECT_EQ(MenuDriver::lastActiveMainMenuScript, "RaceMenu");
+}
+
+/// The server answers the question whether the player may race for a spot with `answer`.
+void AnswerTheSpot(Server::LocalServer& server, Json answer) {
+    server.intercept = [answer](const Backend::Request& request) -> std::optional<Backend::Answer> {
+        if (request.body.find("CheckCanRaceForSpot") == std::string::npos) return {};
+        return Backend::Answer{.result = answer};
+    };
+}
+
+TEST_F(HomeScreen, AnyAnswerButNothingOrZeroSetsUpASoloProTreeQuarterMile) {
+    CreateAccount();
+    AnswerTheSpot(OwnServer(), false);
+    Play("tap \"RACE FOR SPOT\"\nexpect \"List Racing\"");
+    EXPECT_TRUE(Memory::ListRacing);
+    EXPECT_EQ(Memory::GameSubScreen, "TandT");
+    EXPECT_EQ(Memory::TreeIndex, TreeType::Pro);
+    EXPECT_EQ(Memory::testTuneDistance, Distance::QuarterMile);
+    EXPECT_EQ(Memory::TrackIndex, 1);
+    EXPECT_TRUE(Memory::IsHost && Memory::Record && !Memory::Replay);
+    EXPECT_THAT(Memory::roomName, testing::MatchesRegex("A[LR]00Ace - Novice License[0-9]{4}"));
+    EXPECT_EQ(Memory::Dial[Memory::Lane], 0);
+}
+
+TEST_F(HomeScreen, NothingOrZeroLocksTheSpotForAMinute) {
+    CreateAccount();
+    for (const Json& answer : {Json(nullptr), Json("0")}) {
+        AnswerTheSpot(OwnServer(), answer);
+        Play("tap \"RACE FOR SPOT\"\nexpect \"MAX 3 ATTEMPTS\"");
+        MainMenu::raceForSpotTimer = 0;
+    }
+    // The server's own refusal, after the three runs of the day.
+    OwnServer().intercept = {};
+    for (int attempt = 0; attempt < 3; ++attempt) Backend::CallFunction("RacedForSpot");
+    Play(R"(tap "RACE FOR SPOT"
+expect "MAX 3 ATTEMPTS"
+wait 58
+expect-not "RACE FOR SPOT"
+expect "RACE FOR SPOT" 3)");
+    EXPECT_FALSE(Memory::ListRacing);
+}
+
+TEST_F(HomeScreen, AConsentThatFindsThePlayerInTheDealershipIsIgnored) {
+    CreateAccount();
+    const std::string ownCar = Memory::VehicleID;
+    const Vec2 button = game.FindButton("RACE FOR SPOT")->ScreenRect().Center() / ScreenSize();
+    game.Finger(0, PointerEvent::Kind::Press, button);
+    game.Frame();
+    game.Finger(0, PointerEvent::Kind::Release, button);
+    game.Frame();
+    MainMenu::EnterDealership(MainMenu::DealershipEntry::Button);
+    game.Wait(1);
+    EXPECT_FALSE(Memory::ListRacing);
+    EXPECT_EQ(Memory::GameScreen, "GarageNewCarMenu");
+    Play("tap \"HomeMainNew\"\nexpect \"RACE FOR SPOT\"");
+    EXPECT_EQ(Memory::VehicleID, ownCar);
+}
+
+TEST_F(HomeScreen, TheMessageBoxOffersGoldUnlessThePlayerHasEnough) {
+    PlayAsGuest();
+    MenuDriver::ActivateOther("MainMenu");
+    game.Wait(0.5);
+    MainMenu::PopUpText = "Not Enough Cash. Please Use Gold Coins For Purchase.";
+    Play("expect-not \"Add Gold\"\ntap \"OK\"");
+    MainMenu::PopUpText = "Not Enough Cash. Would You Like To Add Gold Coins?";
+    Play("expect \"Cancel\"\ntap \"Add Gold\"");
+    EXPECT_EQ(Memory::GameScreen, "Gold");
+}
+
+}  // namespace
+}  // namespace kestrune
