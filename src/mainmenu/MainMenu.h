@@ -70,7 +70,8 @@ public:
     static void GetInitialBuilderCar();
     static std::string GetRandomBuilderVehicle();
 
-    /// Shows the store's page "Gold" or "Cash". From the dealership, the player's own car comes back first.
+    /// Shows the store's page "Gold" or "Cash", and withdraws the message. From the dealership, the player's own car
+    /// comes back first.
     static void OpenStore(const std::string& page);
     /// Opens the game's page in the platform's app store.
     static void OpenStorePage();

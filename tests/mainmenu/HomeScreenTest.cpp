@@ -98,6 +98,20 @@ TEST_F(HomeScreen, TheMessageBoxOffersGoldUnlessThePlayerHasEnough) {
     MainMenu::PopUpText = "Not Enough Cash. Would You Like To Add Gold Coins?";
     Play("expect \"Cancel\"\ntap \"Add Gold\"");
     EXPECT_EQ(Memory::GameScreen, "Gold");
+
+    // From the dealership the player's own car comes back before the store opens.
+    const std::string ownCar = Memory::VehicleID;
+    Play("tap \"HomeMainNew\"\ntap \"DEALERSHIP\"\ntap \"MODERN\"");
+    MainMenu::Condition = "Turn Key";
+    game.Wait(1);
+    ASSERT_NE(Memory::VehicleID, ownCar);
+    MainMenu::PopUpText = "Not Enough Cash. Would You Like To Add Gold Coins?";
+    Play("expect \"Cancel\"\ntap \"Add Gold\"\nwait 0.5");
+    EXPECT_EQ(Memory::GameScreen, "Gold");
+    EXPECT_EQ(Memory::GameSubScreen, "");
+    EXPECT_EQ(Memory::VehicleID, ownCar);
+    EXPECT_EQ(MainMenu::Condition, "Builder");
+    EXPECT_EQ(MainMenu::PopUpText, "");
 }
 
 }  // namespace
