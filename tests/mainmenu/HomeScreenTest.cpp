@@ -24,6 +24,16 @@ expect-not "WAR ZONE")");
     EXPECT_THAT((std::array{67, 78, 83, 86, 87, 89, 91, 92}), testing::Contains(BuildQueries::GetVehicleBodyId()));
 }
 
+TEST_F(HomeScreen, TheSaleCoversTheNewsWithACountdownThatStopsAtTwoBillionSeconds) {
+    PlayAsGuest();
+    Admin().SetTitleData("VehicleGoldPrices", R"([{"ID":5,"DefaultPrice":100,"CurrentPrice":80}])");
+    game.Expect("VEHICLES", 11);
+    Memory::SalesCountdown = 3e9;
+    Play("expect \"Sale Timer: 23148:03:33:20\"\nexpect \"VEHICLES\"\nexpect-not \"Game News\"");
+    Memory::SalesCountdown = -1;
+    Play("expect \"VEHICLES\"\nexpect-not \"Sale Timer: 0\"");
+}
+
 TEST_F(HomeScreen, AnAccountOpensTheWarZoneOverTheRaceHub) {
     CreateAccount();
     Memory::GameSubScreen = "Points1";
