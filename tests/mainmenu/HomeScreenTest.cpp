@@ -1,6 +1,7 @@
 #include "carbuild/BuildQueries.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
+#include "header/Header.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/backend/Backend.h"
 #include "platform/gui/Gui.h"
@@ -41,6 +42,18 @@ TEST_F(HomeScreen, AnAccountOpensTheWarZoneOverTheRaceHub) {
     EXPECT_EQ(Memory::GameScreen, "Profile");
     EXPECT_EQ(Memory::GameSubScreen, "");
     EXPECT_EQ(MenuDriver::lastActiveMainMenuScript, "RaceMenu");
+}
+
+TEST_F(HomeScreen, AListedNameLosesWhatCannotBeShownAndOnlyThePlayersOwnIsGreen) {
+    CreateAccount();
+    Header::TheListHighScores = {{"Ace", 0}, {"Zo\u00eb Speedwell-Brandtford!", 1}, {"A\001ce", 2}};
+    game.Wait(0.1);
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const Widget* widget : game.VisibleWidgets())
+        if (widget->style->name.starts_with("Top10") && !widget->text.empty())
+            rows.emplace_back(widget->style->name, widget->text);
+    EXPECT_EQ(rows, (decltype(rows){{"Top10-Green", "Ace"}, {"Top10", "Zo Speedwell-Brand"}, {"Top10", "Ace"}}));
+    EXPECT_TRUE(game.Shows("3."));
 }
 
 /// The server answers the question whether the player may race for a spot with `answer`.
