@@ -75,6 +75,7 @@ void Dashboard::OnWake() {
     bDashAwake = true;
     subtractedGrudgeMoney = false;
     grudgeMoneyMultiplier = 0;
+    NoteCarriedMoney();
 }
 
 void Dashboard::OnStart() {

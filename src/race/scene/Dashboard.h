@@ -30,6 +30,8 @@ public:
     static void SpectatorExitRace();
     /// Undoes what entering a race has changed, without paying anything.
     static void ResetRaceState();
+    /// Keeps the round money as the race scene begins, which a career may carry over from its earlier rounds.
+    static void NoteCarriedMoney();
     static void SubtractGrudgeMoney();
     static void PlayerPaidWager() { ++grudgeMoneyMultiplier; }
 

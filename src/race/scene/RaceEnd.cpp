@@ -97,9 +97,20 @@ void SettleTournamentRound() {
     Dashboard::ProcessTournamentPayouts(inTime);
 }
 
+/// What a career has earned in the rounds before this race scene's.
+RoundMoney& CarriedMoney() {
+    static RoundMoney money;
+    return money;
+}
+
 /// A career pays the money of all its rounds at once, when it is lost or won.
 void PayCareerRound() {
-    if (Memory::Winner == Lane::None) return;
+    if (Memory::Winner == Lane::None) {
+        // A race left before it was decided is entered again, and earns nothing towards the career: not even the
+        // safe stop of a car that stands at the line.
+        if (Memory::RoundNumber > 1) TimingSystem::money = CarriedMoney();
+        return;
+    }
     const bool won = Statistics::PlayerWon();
     const int roundsWon = Memory::RoundNumber - (won ? 0 : 1);
     ++Memory::RoundNumber;
@@ -132,6 +143,8 @@ void SaveReplayOfRace() {
 }
 
 }  // namespace
+
+void Dashboard::NoteCarriedMoney() { CarriedMoney() = TimingSystem::money; }
 
 void Dashboard::ResetRaceState() {
     raceExited = true;

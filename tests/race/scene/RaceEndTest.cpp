@@ -76,7 +76,13 @@ TEST_F(RaceEnd, PaysACareerWhenItIsLostOrWon) {
     EXPECT_TRUE(game.Shows("Payout At End Of Tournament"));
     game.Tap("NextChangeIcon");
     game.Expect("2nd Round $150 Dollars to Win!");
-    EXPECT_EQ(round(Right), CleanPassMoney + 200 + 100 + 75);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Enter({.mode = "ProTournament"});
+        EXPECT_EQ(Exit(None, AtTheLine), 0);
+        game.Tap("NextChangeIcon");
+        game.Expect("2nd Round $150 Dollars to Win!");
+    }
+    EXPECT_EQ(round(Right), CleanPassMoney + 200 + 100 + 75) << "races left undecided add nothing";
 
     Memory::RoundNumber = 4;
     TimingSystem::money = {};
