@@ -185,13 +185,15 @@ void CarCamera::TopOfCar(Camera& camera) const {
 void CarCamera::Trackside(Camera& camera) const {
     if (!SceneName::IsTimed(Scenes::Current())) return;
     camera.fieldOfView = 50;
+    // It turns from where it stood, and moves afterwards.
+    camera.Owner().LookAt(AimPoint());
     const Station& station = Stations[Stage];
     const Vec3 eye = camera.Owner().Position();
     const float carZ = target->Position().z;
     Vec3 goal = OnStrip() ? station.onStrip : station.onStreet;
     if (Memory::Lane != Lane::Left) goal.x = -goal.x;
     if (Stage == ReplayStage::Waiting) goal = eye.z > carZ + 2.5f ? goal + Vec3(0, 0, carZ) : eye;
-    Place(camera, station.glide == 0 ? goal : Lerp(eye, goal, station.glide * Time::Delta()), AimPoint());
+    camera.Owner().SetPosition(station.glide == 0 ? goal : Lerp(eye, goal, station.glide * Time::Delta()));
 }
 
 Vec3 CarCamera::AimPoint() const { return target->Position() + Vec3(0, height, 0); }

@@ -32,12 +32,13 @@ void ChuteAnimation::OnFrame() {
     }
     if (z <= 0.5f * TimingSystem::RaceDistance) return;
 
+    const float speed = Owner().GetAbove<Vehicle>()->VehicleSpeed;
     if (!std::exchange(chuteOut_, true)) {
         animator.Play("Deploy");
-    } else if (Owner().GetAbove<Vehicle>()->VehicleSpeed < BillowSpeed) {
+    } else if (speed < BillowSpeed) {
         animator.Play("Drop");
         chuteFall_ = true;
-    } else if (!animator.IsPlaying()) {
+    } else if (speed > BillowSpeed && !animator.IsPlaying()) {
         animator.Play("Out", Animator::Repeat::PingPong);
     }
 }

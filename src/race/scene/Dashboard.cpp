@@ -158,8 +158,12 @@ void Dashboard::DisplayTirePressureGauge(Gui& gui) {
 }
 
 void Dashboard::DisplayCustomLightsButton(Gui& gui) {
-    Memory::hasCustomLightsInstalled = Memory::HasCustomLights();
-    if (!Memory::hasCustomLightsInstalled || Memory::LockedCar) return;
+    if (!Memory::HasCustomLights()) {
+        Memory::hasCustomLightsInstalled = false;
+        return;
+    }
+    if (Memory::LockedCar) return;
+    Memory::hasCustomLightsInstalled = true;
 
     Rect button = Memory::freeRoam ? OnDash(0.19f, 0.23f, 0, 0.05f) : OnDash(0.2f, 0.06f, 0, 0.05f);
     button.width = 0.3f * Screen::Height();

@@ -44,9 +44,11 @@ bool DisplayBreakoutWait(Gui& gui) {
     double& left = TimingSystem::Of(Lane::Left).waitToReset;
     double& right = TimingSystem::Of(Lane::Right).waitToReset;
     if ((left <= 0 && right <= 0) || (Memory::ETLeft != 0 && Memory::ETRight != 0)) return false;
-    const double remaining = std::max(left, right) - Rooms().Time();
-    if (remaining > 0) {
-        gui.Label(BackButtonRect(), "DashboardText", Format(remaining, "0.00"));
+    // The right lane's wait is shown first, then what is left of the left lane's.
+    const double now = Rooms().Time();
+    const double until = right > now ? right : left;
+    if (until > now) {
+        gui.Label(BackButtonRect(), "DashboardText", Format(until - now, "0.00"));
     } else {
         left = right = 0;
     }

@@ -63,7 +63,7 @@ void ReplayControl::OnGui(Gui& gui) {
     gui.Label(At(0, 0, 1, 1), "RetroTV");
     gui.Label(Shaped(0.11f, 0.21f, 0.2f, 0.055f), "Camera" + std::to_string(Memory::ReplayCamera));
     if (gui.Button(Shaped(0.821f, 0.175f, 0.125f, 0.09f), "Camera")) {
-        Memory::ReplayCamera = Memory::ReplayCamera % CameraView::Trackside + 1;
+        Memory::ReplayCamera = Memory::ReplayCamera > 4 ? 1 : Memory::ReplayCamera + 1;
     }
     if (gui.Button(Shaped(0.84f, 0.545f, 0.08f, 0.08f), "Back")) EndReplay();
 }

@@ -62,11 +62,15 @@ public:
         return *this;
     }
 
-    /// `what` names the event in the log.
-    void Send(const std::string& name, const std::string& what) const {
+    /// `what` names the event in the log, and `failed` names it when it could not be written.
+    void Send(const std::string& name, const std::string& what, Log::Level level = Log::Level::Info,
+              std::string failed = {}) const {
+        if (failed.empty()) failed = what;
         Backend::WriteEvent(
             name, body_, [what] { Log::Info("Wrote {} event", what); },
-            [what](const Backend::Error& error) { Log::Warning("Error writing {} event: {}", what, error.Report()); });
+            [failed, level](const Backend::Error& error) {
+                Log::Write(level, fmt::format("Error writing {} event: {}", failed, error.Report()));
+            });
     }
 
 private:
@@ -79,8 +83,9 @@ Event LadderRace() {
     return Event().With({"Vehicle", "Players Lane", "Possible Competitor", "Left Lane", "Right Lane"});
 }
 
-void SendLadderRace(Event& event, bool inTime, const std::string& name, const std::string& what) {
-    event.WithLatency().With("In Time", inTime).With({"Room Name"}).Send(name, what);
+void SendLadderRace(Event& event, bool inTime, const std::string& name, const std::string& what,
+                    const std::string& failed = {}) {
+    event.WithLatency().With("In Time", inTime).With({"Room Name"}).Send(name, what, Log::Level::Info, failed);
 }
 
 void SendRound(Event& event, std::string_view eventName, int round, bool inTime) {
@@ -111,7 +116,7 @@ void WriteRunnerUpEvent(std::string_view eventName, int pointsEarned, int cashEa
     const std::string name = Compact(eventName);
     Event event = LadderRace();
     event.With("Points Earned", pointsEarned).With("Cash Earned", cashEarned).With("Gold Earned", goldEarned);
-    SendLadderRace(event, roundCompletedInTime, "log_runnerup_" + name, name + " runnerup");
+    SendLadderRace(event, roundCompletedInTime, "log_runnerup_" + name, name + " runnerup", name + " runner up");
 }
 
 void WriteRoundEvent(std::string_view eventName, int round, int pointsEarned, int cashEarned,
@@ -157,7 +162,7 @@ void WriteMultiplayerRaceEvent(std::string_view eventName) {
         .With("Race Name", eventName == "Battle" ? Options::GetGrudgeRaceName() : std::string(eventName));
     event.With({"Left Lane", "Right Lane", "Player Lane", "Vehicle Index", "Garage Vehicle ID", "Current Vehicle ID",
                 "Competitor Name"});
-    event.WithLatency().AsTexts().Send(ReplaceAll(eventName, " ", "_"), "multiplayer race");
+    event.WithLatency().AsTexts().Send(ReplaceAll(eventName, " ", "_"), "multiplayer race", Log::Level::Warning);
 }
 
 }  // namespace kestrune::TimeLogging
