@@ -120,6 +120,22 @@ TEST_F(RaceEnd, PaysATournamentPlaceBesideTheRoundMoneyAndOnlyOnce) {
     EXPECT_EQ(Admin().Events("log_runnerup_bracket").size(), 1u);
 }
 
+TEST_F(RaceEnd, LeavesASeriesUnpaidWhileItsGoldIsRefused) {
+    Enter({.mode = "OPM Race"});
+    Memory::RoundEntered = 4;
+    const int points = Memory::OPMPoints;
+    Memory::BackendServiceNotAvail = true;
+    Exit(Right, AtTheLine);
+    EXPECT_FALSE(Memory::rightTournamentPaid);
+    EXPECT_EQ(Memory::OPMPoints, points);
+
+    Memory::BackendServiceNotAvail = false;
+    Dashboard::RacePayout("OPM Race", 4);
+    EXPECT_TRUE(Memory::rightTournamentPaid);
+    EXPECT_EQ(Memory::OPMPoints, 400);
+    game.WaitFor("no gold", [] { return Memory::GetGold() == 50; });
+}
+
 TEST_F(RaceEnd, PaysACustomShareWithoutAFullPass) {
     Enter({.mode = "Custom Race"});
     Memory::RoundEntered = 3;
