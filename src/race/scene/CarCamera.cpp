@@ -45,17 +45,6 @@ const Station Stations[] = {
     {{15, 4.35f, 630}, {15, 4.35f, 630}, 5},
 };
 
-int NextStage(int stage, float z, float speed) {
-    using namespace ReplayStage;
-    if (z < -25) return RollingUp;
-    if (stage == RollingUp && TimingSystem::Of(Memory::Lane).staged) return Staged;
-    if (stage == Staged && speed < 1) return Waiting;
-    if (stage == Waiting && speed > 1) return Launched;
-    if (z >= 500) return z < 850 ? ShutDown : TurnOff;
-    if (z >= 35 && speed > 5) return z < 250 ? FirstHalf : Finish;
-    return stage;
-}
-
 bool OnStrip() { return Scenes::Current() == SceneName::FirstStrip || Scenes::Current() == SceneName::SecondStrip; }
 
 void Place(Camera& camera, Vec3 position, Vec3 aim) {
@@ -67,21 +56,17 @@ void WidenWithSpeed(Camera& camera, float speed) {
     camera.fieldOfView = Lerp(camera.fieldOfView, Lerp(55, 110, speed / FastSpeed), Time::Delta());
 }
 
-/// From the wall of the player's lane, near the line through both cars but never far from the player's.
 void WatchBothLanes(Camera& camera) {
     camera.fieldOfView = 80;
     const Vec3 left = Memory::leftLanePosition;
     const Vec3 right = Memory::rightLanePosition;
-    if (left.x == right.x) return;
-    const float wall = Memory::Lane == Lane::Left ? -7.64f : 7.64f;
-    const float ownZ = Memory::LanePosition[Memory::Lane].z;
-    const float toLine = left.z + (left.z - right.z) * (wall - left.x) / (left.x - right.x) - ownZ;
-    const float lead = std::copysign(10 * (1 - std::pow(1.1f, -std::abs(toLine))), toLine);
+    const std::optional<Vec3> position = CarCamera::WatchPosition(left, right, Memory::Lane);
+    if (!position) return;
 
     Object& eye = camera.Owner();
     const Vec3 before = eye.Position();
     const Vec3 middle = (left + right) / 2.f;
-    eye.SetPosition({wall, 3.62f, ownZ + lead});
+    eye.SetPosition(*position);
     if (std::abs(before.x) < 0.05f) {
         eye.LookAt(middle);
     } else {
@@ -96,6 +81,27 @@ void ClearTheView(Camera& camera) {
 }
 
 }  // namespace
+
+int CarCamera::NextStage(int stage, float z, float speed, bool staged) {
+    using namespace ReplayStage;
+    if (z < -25) return RollingUp;
+    if (stage == RollingUp && staged) return Staged;
+    if (stage == Staged && speed < 1) return Waiting;
+    if (stage == Waiting && speed > 1) return Launched;
+    if (z >= 500) return z < 850 ? ShutDown : TurnOff;
+    if (z >= 35 && speed > 5) return z < 250 ? FirstHalf : Finish;
+    return stage;
+}
+
+/// From the wall of the player's lane, near the line through both cars but never far from the player's.
+std::optional<Vec3> CarCamera::WatchPosition(Vec3 left, Vec3 right, Lane lane) {
+    if (left.x == right.x) return std::nullopt;
+    const float wall = lane == Lane::Left ? -7.64f : 7.64f;
+    const float ownZ = (lane == Lane::Left ? left : right).z;
+    const float toLine = left.z + (left.z - right.z) * (wall - left.x) / (left.x - right.x) - ownZ;
+    const float lead = std::copysign(10 * (1 - std::pow(1.1f, -std::abs(toLine))), toLine);
+    return Vec3(wall, 3.62f, ownZ + lead);
+}
 
 void CarCamera::OnWake() {
     if (Memory::CameraView == CameraView::AugmentedReality && Scenes::Current() != SceneName::Menu) {
@@ -133,7 +139,7 @@ void CarCamera::ShowLiveView(Camera& camera) {
 }
 
 void CarCamera::ShowReplayView(Camera& camera) {
-    Stage = NextStage(Stage, target->Position().z, Velocity().z);
+    Stage = NextStage(Stage, target->Position().z, Velocity().z, TimingSystem::Of(Memory::Lane).staged);
     switch (Memory::ReplayCamera) {
         case CameraView::CloseFollow: return Chase(camera, 7, 1);
         case CameraView::Aerial: return Aerial(camera);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "core/Lane.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 
@@ -12,6 +15,12 @@ class CarCamera : public Component {
 public:
     /// How far the replayed run has got, for the trackside camera.
     static inline int Stage = 0;
+
+    /// The stage after `stage` of a car at `z` that moves at `speed` along the strip.
+    static int NextStage(int stage, float z, float speed, bool staged);
+    /// Where the camera that watches both lanes stands, for a player in `lane`. None while the cars are level across
+    /// the strip, which gives no line through both.
+    static std::optional<Vec3> WatchPosition(Vec3 left, Vec3 right, Lane lane);
 
     /// The point of the car that the cameras follow.
     Handle<Object> target;

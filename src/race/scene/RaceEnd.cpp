@@ -36,7 +36,9 @@ void RoughenShiftPoints() {
 
 /// Only a player who did not schedule the tree gets the stake of an undecided race back.
 void RestoreWageredGrudgeMoney() {
-    if (Memory::Winner != Lane::None || !Dashboard::subtractedGrudgeMoney || SyncTree::startTimer) return;
+    if (Memory::Winner != Lane::None || !Options::DoesRaceHaveCustomWagers() || !Dashboard::subtractedGrudgeMoney ||
+        SyncTree::startTimer)
+        return;
     Memory::AddCash(Memory::grudgeMoney);
 }
 
