@@ -14,11 +14,11 @@ TEST(ReplayStages, FollowTheRunAndNeverGoBackBeforeTheLaunch) {
     };
     const Case cases[] = {
         {3, -25.5f, 0, false, 0},  // back behind the burnout box
-        {0, -10, 0, true, 1},      {1, 0, 0.5f, true, 2},     {2, 0, 2, true, 3},
-        {3, 10, 0.5f, true, 3},    // a launched car that slows down again
-        {0, 20, 10, false, 0},     // launched without staging: nothing until it is away from the line
-        {0, 35, 10, false, 4},     {4, 250, 10, false, 5},    {4, 300, 4, false, 4},
-        {5, 500, 0, false, 6},     {6, 850, 0, false, 7},
+        {0, -10, 0, true, 1},     {1, 0, 0.5f, true, 2},  {2, 0, 2, true, 3},
+        {3, 10, 0.5f, true, 3},  // a launched car that slows down again
+        {0, 20, 10, false, 0},   // launched without staging: nothing until it is away from the line
+        {0, 35, 10, false, 4},    {4, 250, 10, false, 5}, {4, 300, 4, false, 4},
+        {5, 500, 0, false, 6},    {6, 850, 0, false, 7},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CarCamera::NextStage(c.stage, c.z, c.speed, c.staged), c.next)
