@@ -42,6 +42,32 @@ TEST_F(Controls, KeysAddToTheFingersButNotWhileTheCarIsHeld) {
     EXPECT_FALSE(Car().Throttle);
 }
 
+TEST_F(Controls, TheDashboardFollowsThePedalsAndTheEngine) {
+    const auto widget = [this](std::string_view style) -> const Widget* {
+        for (const Widget* shown : game.VisibleWidgets())
+            if (shown->style->name == style) return shown;
+        return nullptr;
+    };
+    // A degree for every 36.6 rpm, from -31 at a standstill.
+    const auto needleShowsTheRevs = [&] {
+        const float degrees = glm::radians(Car().EngineRPM / 36.6f - 31);
+        const Vec2 axis = widget("Needle")->transform.xAxis;
+        return glm::length(axis - Vec2(std::cos(degrees), std::sin(degrees))) < 1e-3f;
+    };
+    Enter();
+    game.Wait(1);
+    EXPECT_TRUE(widget("ThrottleOff") && widget("BrakeOff"));
+    EXPECT_EQ(widget("Center")->text, "N");
+    EXPECT_TRUE(needleShowsTheRevs());
+    const float idle = Car().EngineRPM;
+
+    Play("key up down\nkey space down\nwait 1");
+    EXPECT_TRUE(widget("ThrottleOn") && widget("BrakeOn"));
+    EXPECT_EQ(widget("Center")->text, std::to_string(Car().Gear));
+    EXPECT_GT(Car().EngineRPM, idle + 3000);
+    EXPECT_TRUE(needleShowsTheRevs());
+}
+
 TEST_F(Controls, TheShifterActsWhenTheFingerLifts) {
     Enter();
     game.Finger(0, Press, {0.3f, 0.9f});
