@@ -42,8 +42,9 @@ void RestoreWageredGrudgeMoney() {
     Memory::AddCash(Memory::grudgeMoney);
 }
 
+/// Only where a run is timed: a drive about the free-roam city passes no finish line.
 void AwardStoppingPlace() {
-    if (!Memory::vehicle[0]) return;
+    if (!Memory::vehicle[0] || !TimingSystem::instance) return;
     const float z = Memory::vehicle[0]->Owner().Position().z;
     const std::string& scene = Scenes::Current();
     if (z > TimingSystem::RaceDistance) TimingSystem::money.fullPass += Bonus;

@@ -61,8 +61,7 @@ TEST_F(RaceEnd, PaysAWinOnceAndOnlyAfterAFullPass) {
     EXPECT_EQ(Memory::TournamentWins, 0);
 
     Enter({.track = Location::freeRoam});
-    Dashboard::ExitRace();
-    EXPECT_EQ(Gain(), 0);
+    EXPECT_EQ(Exit(None, PastTheFinish), 0) << "the city has no strip to pass";
     EXPECT_EQ(Memory::TotalWins, 2);
 }
 
