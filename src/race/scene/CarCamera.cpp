@@ -99,8 +99,11 @@ std::optional<Vec3> CarCamera::WatchPosition(Vec3 left, Vec3 right, Lane lane) {
     const float wall = lane == Lane::Left ? -7.64f : 7.64f;
     const float ownZ = (lane == Lane::Left ? left : right).z;
     const float toLine = left.z + (left.z - right.z) * (wall - left.x) / (left.x - right.x) - ownZ;
-    const float lead = std::copysign(10 * (1 - std::pow(1.1f, -std::abs(toLine))), toLine);
-    return Vec3(wall, 3.62f, ownZ + lead);
+    return Vec3(wall, 3.62f, ownZ + std::copysign(GetPoint(1.1f, toLine, 10), toLine));
+}
+
+float CarCamera::GetPoint(float baseValue, float distanceBetweenCameraAndCar, float maximumDistance) {
+    return maximumDistance * (1 - std::pow(baseValue, -std::abs(distanceBetweenCameraAndCar)));
 }
 
 void CarCamera::OnWake() {

@@ -21,6 +21,8 @@ public:
     /// Where the camera that watches both lanes stands, for a player in `lane`. None while the cars are level across
     /// the strip, which gives no line through both.
     static std::optional<Vec3> WatchPosition(Vec3 left, Vec3 right, Lane lane);
+    /// Approaches `maximumDistance` as the distance grows: it is 1 - `baseValue` to the power of -|distance| of it.
+    static float GetPoint(float baseValue, float distanceBetweenCameraAndCar, float maximumDistance);
 
     /// The point of the car that the cameras follow.
     Handle<Object> target;
