@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Memory.h"
+#include "driver/Pilot.h"
 #include "driver/RaceEntry.h"
 #include "race/scene/DriverInput.h"
 #include "support/GameTest.h"
@@ -76,6 +77,32 @@ TEST_F(Controls, TheShifterActsWhenTheFingerLifts) {
     game.Finger(0, Release, {0.3f, 0.9f});
     game.Wait(0.1);
     EXPECT_EQ(Car().Gear, 1);
+}
+
+TEST_F(Controls, ShiftItselfAfterTheGreenUntilTheDriverShiftsInTheRace) {
+    PlayAsGuest();
+    Memory::AutoshiftLevel = 1;
+    Memory::AutoShift = true;
+    EnterRace(game);
+    const auto shiftByHand = [this] {
+        game.Finger(0, Press, {0.3f, 0.9f});
+        game.Wait(0.1);
+        game.Finger(0, Release, {0.3f, 0.9f});
+        game.Wait(0.1);
+    };
+    shiftByHand();
+    EXPECT_EQ(Car().Gear, 1);
+    EXPECT_TRUE(Memory::AutoShift) << "a shift before the green";
+
+    Pilot pilot(game);
+    pilot.Burnout();
+    pilot.Stage();
+    pilot.Launch(0.1);
+    game.WaitFor("no shift into second", [] { return Car().Gear == 2; });
+    EXPECT_TRUE(Memory::AutoShift);
+    shiftByHand();
+    EXPECT_EQ(Car().Gear, 3);
+    EXPECT_FALSE(Memory::AutoShift);
 }
 
 TEST_F(Controls, TirePressureStopsAtItsLimitAndIsKeptInTheBuild) {
