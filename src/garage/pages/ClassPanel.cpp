@@ -15,6 +15,8 @@ namespace {
 
 using Shop::AtLeft;
 
+std::string Shown(const SheetText& text) { return text.translated ? Tr(text.text) : text.text; }
+
 /// The garage slot of the car that is picked for that class's races.
 int& BackupSlot(int number) { return *Memory::Garage->backupCarID.Slots()[number - 1]; }
 
@@ -68,7 +70,7 @@ void DrawPurchase(Gui& gui, int number, int price) {
 }
 
 void DrawSheet(Gui& gui, int number, const RacingClass& sheet) {
-    gui.Label(AtLeft(0.012f, 0.08f, 0.2f, 0.08f), "AnalysisBody", Tr(sheet.title));
+    gui.Label(AtLeft(0.012f, 0.08f, 0.2f, 0.08f), "AnalysisBody", Shown(sheet.title));
     DrawUnderline(gui, sheet.underline);
 
     const std::string build = Memory::VehicleID;  // a link to the dealership replaces it
@@ -116,7 +118,8 @@ void GarageMyCar::DrawBackupChoice(Gui& gui) {
     Rect box = At(0.808f, 0.57f, 0.025f, 0);
     box.height = box.width;
     const bool boxPressed = gui.Button(box, chosen ? "CheckBoxOn" : "CheckBoxOff");
-    const bool labelPressed = gui.Button(At(0.843f, 0.565f, 0.175f, 0.05f), "AnalysisBodyLeft", Tr(own->backupLabel));
+    const bool labelPressed =
+        gui.Button(At(0.843f, 0.565f, 0.175f, 0.05f), "AnalysisBodyLeft", Shown(own->backupLabel));
     if (boxPressed || labelPressed) backup = chosen ? -1 : Memory::CarIndex;
 }
 

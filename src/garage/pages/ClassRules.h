@@ -29,12 +29,21 @@ struct ClassRule {
     bool Allows(const CarAtInspection& car) const { return !test || test(car); }
 };
 
+/// A title or label of the sheets. Some are names, which read the same in every language.
+struct SheetText {
+    const char* text;
+    bool translated = true;
+
+    constexpr SheetText(const char* text, bool translated = true) : text(text), translated(translated) {}
+};
+constexpr SheetText AsIs(const char* text) { return {text, false}; }
+
 struct RacingClass {
-    const char* title;
-    const char* tag;          ///< in the car list
-    const char* backupLabel;  ///< beside the check box
-    float underline;          ///< its width, as a share of the screen's
-    int price;                ///< of the tech card, in cash
+    SheetText title;
+    const char* tag;        ///< in the car list
+    SheetText backupLabel;  ///< beside the check box
+    float underline;        ///< its width, as a share of the screen's
+    int price;              ///< of the tech card, in cash
     std::vector<ClassRule> rules;
 
     bool Admits(const CarAtInspection& car) const;
