@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <set>
+
+#include "garage/presets/Presets.h"
+#include "store/RealRacers.h"
+#include "support/GameTest.h"
+
+namespace kestrune {
+namespace {
+
+using SaleCondition::Builder, SaleCondition::Restored, SaleCondition::TurnKey;
+
+/// The rows that the dealership's table is known by, digit for digit. A row shared by several models carries the
+/// first one's number, and each of the others puts its own in its place. Null where only the other string is known.
+struct KnownRow {
+    std::vector<int> models;
+    const char* condition;
+    const char* build;
+    const char* paint;
+};
+
+const std::vector<int> ProMods{31, 32, 33, 34, 35, 36, 37, 38, 39, 64};
+
+// clang-format off
+const KnownRow KnownRows[] = {
+    {{1}, Builder,
+     "0120020000000280221000100000075050000000000400300000325215210010010010000015155050000000000000000000",
+     "0125012501255210001000100010000011001000001000100010001000001100100052100010001000100000110010000010"
+     "001000100010000011001000521000100010001000001100100000100010001000100000110010001"},
+    {{1}, Restored,
+     "0120020000143003001000100000075050032500414230000024325215210010010010054440307670602222233410000024",
+     "0528040800000008630722000010000000990796130863072200001000001100100000086307220000100000009907961308"
+     "630722000010000011001000000863072200001000000099079613086307220000100000110010000"},
+    {{1}, TurnKey,
+     "0120020000163040031000100000075050132975816840200059627421217314512710058850469880503333333324041338",
+     "0549036900031910001000100010000011000856050976098009801000000120104319100010001000100000110008560509"
+     "760980098010000001200936191000100010001000001100085605097609800980100000011909560"},
+    {ProMods, Builder,
+     "3120020000146006001000100000075050002905714950400059627421217314512710064440369080563322233340001438",
+     "0125012501250010001000100010000011001000000361036103611000001100100000100010001000100000110010000003"
+     "610361036110000011001000001000100010001000001100100000036103610361100000110010001"},
+    {ProMods, Restored,
+     "3120020000145005001000100000075050032501414930000024325215210010010010054440307670602222233310010024",
+     "0150015001500010001000100010000011001000001000100010001000001100100000100010001000100000110010000010"
+     "001000100010000011001000001000100010001000001100100000030202980298100000110010001"},
+    {{53, 54, 55, 56, 57, 58, 59}, Restored,
+     "5320020000220030001000100000075050030511516930000024325215210010010010054440307670663322233520000027",
+     "0150015001500010001000100010000000990796001000100010001000000100079500100010001000100000009907960010"
+     "001000100010000001000795001000100010001000000099079600100010001000100000010007950"},
+    {{52, 53, 54, 55, 56, 57, 58, 59}, Builder,
+     nullptr,
+     "0125012501250010001000100010000011001000001000100010001000001100100000100010001000100000110010000010"
+     "001000100010000011001000001000100010001000001100100000100010001000100000110010001"},
+    {{12, 21, 26}, Restored,
+     nullptr,
+     "0478011000030010001000100010000000990796001000100010001000000100079500100010001000100000009907960010"
+     "001000100010000001000795001000100010001000000099079600100010001000100000010007951"},
+    {{67, 86, 87, 89}, Builder,
+     "6700000200000000001000100099075050000000000000000000325215210010010010000015155050000000000000000000",
+     "0125012501255210001000100010000011001000001000100010001000001100100052100010001000100000110010000010"
+     "001000100010000011001000521000100010001000001100100000100010001000100000110010001"},
+    {{67}, Restored,
+     "6720020000104504501000100000075050030500410430000024325215210010010010054440307670602222233210000024",
+     nullptr},
+    {{67}, TurnKey,
+     "6717524400175040501000100000075050132905819950200059627421217314512710058850469880503333333328041338",
+     nullptr},
+    {{98, 99}, Builder,
+     "9920020000000000001000100099075050000000000000000000325215210010010010000015155050000000000000000000",
+     "0125012501259810001000100010000011001000981000100010001000001100100098100010001000100000110010009810"
+     "001000100010000011001000981000100010001000001100100098100010001000100000110010001"},
+    {{100}, Builder,
+     nullptr,
+     "0125012501259810001000100010000011001000981000100010001000001100100098100010001000100000110010009810"
+     "001000100010000011001000981000100010001000001100100098100010001000100000110010001"},
+};
+// clang-format on
+
+std::string WithModel(std::string build, int model, int first) {
+    const std::string own = fmt::format("{:02}", model), firsts = fmt::format("{:02}", first);
+    if (build.starts_with(firsts)) build.replace(0, 2, own);
+    return build;
+}
+
+/// Leaves out the model's number, for comparing rows that differ only in it.
+std::string WithoutModel(const std::string& build) { return build.substr(2); }
+
+class DealershipPresets : public GameTest {};
+
+TEST_F(DealershipPresets, KeepTheKnownRowsDigitForDigit) {
+    for (const auto& [models, condition, build, paint] : KnownRows) {
+        for (const int model : models) {
+            SCOPED_TRACE(fmt::format("{} {}", model, condition));
+            const std::optional<Preset> preset = FindPreset(model, condition);
+            ASSERT_TRUE(preset);
+            if (build) {
+                EXPECT_EQ(preset->build, WithModel(build, model, models.front()));
+            }
+            if (paint) {
+                EXPECT_EQ(preset->paint, paint);
+            }
+        }
+    }
+}
+
+TEST_F(DealershipPresets, TheStandardCarsNeedNoExtendedRecordAndShareOnlyWhatTheyShould) {
+    std::map<std::string, std::set<std::string>> builds, paints;
+    for (int model = 1; model <= 64; ++model) {
+        for (const char* condition : {Builder, Restored, TurnKey}) {
+            SCOPED_TRACE(fmt::format("{} {}", model, condition));
+            const Preset preset = FindPreset(model, condition).value();
+            EXPECT_EQ(Build::Body.Read(preset.build), model);
+            EXPECT_NE(Build::Wing.Read(preset.build), Build::ExtendedPartMarker);
+            EXPECT_NE(Build::Hood.Read(preset.build), Build::ExtendedPartMarker);
+            for (const Paint::Layer& layer : Paint::Layers)
+                EXPECT_NE(layer.Texture().Read(preset.paint), Paint::ExtendedTextureMarker);
+            paints[condition].insert(preset.paint);
+        }
+    }
+    EXPECT_EQ(paints[Restored].size(), 47u);
+    EXPECT_EQ(paints[TurnKey].size(), 64u);
+
+    const auto sameApartFromTheModel = [](const std::vector<int>& models, const char* condition) {
+        std::set<std::string> rows;
+        for (const int model : models) rows.insert(WithoutModel(FindPreset(model, condition)->build));
+        return rows.size() == 1;
+    };
+    EXPECT_TRUE(sameApartFromTheModel(
+        {23, 24, 25, 26, 27, 28, 29, 30, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 60, 61, 62, 63}, Builder));
+    EXPECT_TRUE(sameApartFromTheModel({53, 54, 55, 56, 57, 58, 59}, Builder));
+    EXPECT_TRUE(sameApartFromTheModel({53, 54, 55, 56, 57, 59}, TurnKey));
+    EXPECT_FALSE(sameApartFromTheModel({53, 58}, TurnKey));
+}
+
+TEST_F(DealershipPresets, TheRacersShipWithTheirKnownRows) {
+    const auto racer = [](int body) { return *std::ranges::find(RealRacers, body, &RealRacer::body); };
+    EXPECT_EQ(
+        racer(65).build,
+        std::string(
+            "6517713404194944401000100000075050042911816950100059621115414112810808863880799882603332333428041338"));
+    EXPECT_EQ(racer(65).paint,
+              std::string(
+                  "0620062506227210001000100010000011001000721000100010001000001100100000100010001000100000110010000010"
+                  "001000100010000011001000001000100010001000001100100000100010001000100000110010002"));
+    EXPECT_EQ(
+        racer(96).build,
+        std::string(
+            "9917915604400000001000100000075050230600840230903439617615213312711810056680609896693333333610161627"));
+    EXPECT_EQ(racer(96).paint,
+              std::string(
+                  "0302004705189803530051038805000011001000980020010609100500001122100098035300510388050000110010009800"
+                  "200106091005000011221000980353005103880500001100100098060401960671050000112210000"));
+}
+
+}  // namespace
+}  // namespace kestrune
