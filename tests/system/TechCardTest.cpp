@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "support/Player.h"
+#include "support/Scripts.h"
+
+namespace kestrune {
+
+TEST(TechCard, AClassBoughtInTheGarageOutlastsACarChangeAndARestart) {
+    Player player;
+    player.Play(std::string(Scripts::PlayAsGuest) + R"play(tap "DEALERSHIP"
+        tap "TRUCKS"
+        tap "Buy With Cash"
+        expect "Vehicle (New Car)"
+        tap "SmallRight" 2
+        expect "Vehicle (Starter Car)"
+        tap "SmallLeft"
+        tap "SmallLeft"
+        tap "SmallLeft"
+        tap "SmallLeft"
+        expect "No Time (N/T)"
+        tap "Tech Card - $500"
+        expect "$1500 Cash"
+        expect "Remove Class"
+        expect "Auto Select This"
+        tap "SmallRight"
+        expect "Vehicle (New Car)"
+        tap "SmallLeft" 2
+        expect "Vehicle (Starter Car)"
+        expect "Remove Class"
+        wait 6)play");
+    player.Crash();
+    player.Play(std::string(Scripts::PlayAsGuest) + R"play(tap "GarageIcon"
+        expect "Vehicle (Starter Car)"
+        expect "Remove Class"
+        tap "AllCarsNew"
+        expect " [N/T]")play");
+}
+
+}  // namespace kestrune
