@@ -107,6 +107,19 @@ TEST_F(GaragePages, ASalePaysOnceAndKeepsEachClasssChoiceOnItsCar) {
     Play("tap \"Get In \"\nexpect \"Class: None\"");
 }
 
+TEST_F(GaragePages, TheSignPricesEachCarByItsOwnBody) {
+    // Both builds read "99" and the same parts; only their records tell the bodies apart.
+    for (const int body : {42, 43}) {
+        VData car;
+        car.SetExtendedVehicleID(Build::Body.With(Build::Placeholder, body), {});
+        GoldMenu::AddVehicle(car, false);
+    }
+    Play(R"(tap "SmallRight" 2
+            expect "$7000"
+            tap "SmallRight" 2
+            expect "$7150")");
+}
+
 TEST_F(GaragePages, ANameIsCutToLengthAndAnEmptyOneIsDropped) {
     Play(R"(tap "AllCarsNew"
             tap "Rename"
