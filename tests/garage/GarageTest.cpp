@@ -7,6 +7,7 @@
 #include "platform/scene/World.h"
 #include "store/GoldMenu.h"
 #include "support/GameTest.h"
+#include "vehicle/Previews.h"
 
 namespace kestrune {
 namespace {
@@ -84,6 +85,11 @@ TEST_F(GaragePages, ABrokenRuleLeadsToWhereItIsMended) {
     Play("expect \"Inspection Fail\"\ntap \"Nitrous Plate\"");
     EXPECT_EQ(Memory::GameScreen, "EngineBoost");
     game.Tap("EngineMain");
+    TurnToSheet(3);
+    Play("tap \"x275 Drag Radials\"");
+    EXPECT_EQ(Memory::GameScreen, "ChassisTires");
+    EXPECT_EQ(ChassisPreview::VehicleID, Memory::VehicleID) << "the tyre page shows this car's wheels";
+    game.Tap("ChassisBackIcon");
     TurnToSheet(7);
     Play("tap \"Pro Mods Only\"\nexpect \"Mountain Motor\"");
     EXPECT_EQ(Memory::GetVehicleBodyId(), 31);
