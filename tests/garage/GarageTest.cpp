@@ -1,5 +1,6 @@
 #include "garage/Garage.h"
 
+#include "core/MenuDriver.h"
 #include "garage/TBOrbit.h"
 #include "garage/pages/ClassRules.h"
 #include "mainmenu/MainMenu.h"
@@ -124,6 +125,39 @@ TEST_F(GaragePages, TheSignPricesEachCarByItsOwnBody) {
             expect "$7000"
             tap "SmallRight" 2
             expect "$7150")");
+}
+
+TEST_F(GaragePages, EachIconOpensItsPageOnWhatTheCarHas) {
+    const struct {
+        const char *hub, *icon;
+        std::vector<std::pair<Field, int>> parts;
+        const char* page;
+        int index;
+    } Cases[] = {
+        {"EngineIcon", "BlockIcon", {{Build::EngineBlock, 0}}, "EngineBlock", 1},
+        {"EngineIcon", "HeadsIcon", {{Build::CylinderHeads, 3}}, "EngineHeads", 3},
+        {"ChassisIcon", "TiresIcon", {{Build::RearWheel, 0}}, "ChassisTires", 0},
+        {"ChassisIcon", "TiresIcon", {{Build::RearWheel, 12}}, "ChassisTires", 12},
+        {"PaintIcon", "PaintBodyIcon", {{Build::PaintFinish, 0}}, "PaintPurchasePaint", 1},
+        {"PaintIcon", "GraphicsIcon", {{Build::PaintFinish, 3}}, "PaintGraphics", 1},
+        {"ToolIcon", "ControlIcon", {{Build::PowerAdder, 1}, {Build::NitrousController, 3}}, "TuneControl", 3},
+        {"ToolIcon", "ControlIcon", {{Build::PowerAdder, 1}, {Build::NitrousController, 0}}, "TuneControl", 1},
+        {"ToolIcon", "ControlIcon", {{Build::PowerAdder, 5}, {Build::AdderControl, 27}}, "TuneControl", 27},
+        {"ToolIcon", "ControlIcon", {{Build::PowerAdder, 5}, {Build::AdderControl, 28}}, "TuneControl", 1},
+        {"ToolIcon", "ControlIcon", {{Build::PowerAdder, 3}, {Build::AdderControl, 12}}, "TuneControl", 1},
+    };
+    const std::string starter = Memory::VehicleID;
+    for (const auto& [hub, icon, parts, page, index] : Cases) {
+        std::string build = starter;
+        for (const auto& [part, level] : parts) part.Write(build, level);
+        Memory::SetExtendedVehicleID(build, Memory::VehicleExtendedID);
+        game.Tap(hub);
+        game.Tap(icon);
+        EXPECT_EQ(Memory::GameScreen, page) << icon;
+        EXPECT_EQ(Memory::PartIndex, index) << icon << " on " << build;
+        MenuDriver::ActivateMain("GarageMyCar");
+        game.Wait(0.1);
+    }
 }
 
 TEST_F(GaragePages, ANameIsCutToLengthAndAnEmptyOneIsDropped) {
