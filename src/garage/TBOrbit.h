@@ -40,6 +40,9 @@ public:
     float Yaw() const { return live_.yaw; }
     float Pitch() const { return live_.pitch; }
     Vec3 PanOffset() const { return live_.pan; }
+    float IdealDistance() const { return ideal_.distance; }
+    float IdealYaw() const { return ideal_.yaw; }
+    float IdealPitch() const { return ideal_.pitch; }
     void SetIdealDistance(float distance);
     void SetIdealYaw(float yaw);
     void SetIdealPitch(float pitch);

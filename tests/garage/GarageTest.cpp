@@ -4,6 +4,7 @@
 #include "garage/TBOrbit.h"
 #include "garage/pages/ClassRules.h"
 #include "mainmenu/MainMenu.h"
+#include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "store/GoldMenu.h"
@@ -158,6 +159,40 @@ TEST_F(GaragePages, EachIconOpensItsPageOnWhatTheCarHas) {
         MenuDriver::ActivateMain("GarageMyCar");
         game.Wait(0.1);
     }
+}
+
+TEST_F(GaragePages, ADragTurnsTheCameraOnlyWhereTheScreensFlagsLetIt) {
+    TBOrbit& orbit = *Camera::Main()->Owner().Get<TBOrbit>();
+    const struct {
+        bool fullScreen, graphicsMenu, mainMenu, skip;
+        float x, y;  ///< shares of the screen, from the bottom left
+        bool turns;
+    } Cases[] = {
+        {false, false, true, false, 0.1f, 0.1f, true},   {false, false, false, false, 0.2f, 0.5f, false},
+        {false, false, false, false, 0.5f, 0.2f, false}, {false, false, false, false, 0.75f, 0.5f, true},
+        {false, true, true, false, 0.3f, 0.5f, false},   {false, true, true, false, 0.5f, 0.5f, true},
+        {false, true, false, false, 0.5f, 0.3f, false},  {true, true, false, false, 0.3f, 0.1f, true},
+        {true, false, true, true, 0.5f, 0.5f, false},
+    };
+    for (const auto& [fullScreen, graphicsMenu, mainMenu, skip, x, y, turns] : Cases) {
+        TBOrbit::FullScreen = fullScreen;
+        TBOrbit::GraphicsMenu = graphicsMenu;
+        TBOrbit::MainMenu = mainMenu;
+        TBOrbit::Skip = skip;
+        const float yaw = orbit.IdealYaw();
+        const Vec2 at(x * static_cast<float>(Screen::Width()), y * static_cast<float>(Screen::Height()));
+        orbit.OnDrag({.position = at, .delta = {40, 0}});
+        EXPECT_EQ(orbit.IdealYaw() > yaw, turns) << x << ", " << y;
+    }
+
+    TBOrbit::FullScreen = TBOrbit::GraphicsMenu = TBOrbit::Skip = false;
+    orbit.OnPinch(-1000);
+    EXPECT_EQ(orbit.IdealDistance(), orbit.maxDistance);
+    const float yaw = orbit.IdealYaw();
+    orbit.OnDrag({.position = {10, 10}, .delta = {40, 0}});
+    EXPECT_EQ(orbit.IdealYaw(), yaw) << "lifting a finger of a pinch does not turn the car";
+    orbit.SetIdealPitch(350);
+    EXPECT_EQ(orbit.IdealPitch(), orbit.maxPitch);
 }
 
 TEST_F(GaragePages, ANameIsCutToLengthAndAnEmptyOneIsDropped) {
