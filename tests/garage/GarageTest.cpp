@@ -3,6 +3,7 @@
 #include "core/MenuDriver.h"
 #include "garage/TBOrbit.h"
 #include "garage/pages/ClassRules.h"
+#include "garage/scene/GarageCameraControl.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "store/GoldMenu.h"
 #include "support/GameTest.h"
 #include "vehicle/Previews.h"
+#include "vehicle/Vehicle.h"
 
 namespace kestrune {
 namespace {
@@ -193,6 +195,25 @@ TEST_F(GaragePages, ADragTurnsTheCameraOnlyWhereTheScreensFlagsLetIt) {
     EXPECT_EQ(orbit.IdealYaw(), yaw) << "lifting a finger of a pinch does not turn the car";
     orbit.SetIdealPitch(350);
     EXPECT_EQ(orbit.IdealPitch(), orbit.maxPitch);
+}
+
+TEST_F(GaragePages, TheTyrePageTakesTheCameraToTheWheelsAndLetsItGlideBack) {
+    Play("tap \"ChassisIcon\"\ntap \"TiresIcon\"");
+    Object& camera = Camera::Main()->Owner();
+    const bool left = camera.Position().x > 0;  // the side of the car that the camera is on
+    GarageCameraControl::FocusObject = "RearWheels";
+    game.Wait(3);
+    EXPECT_TRUE(TBOrbit::Skip);
+    const Handle<Object>& wheel = left ? Vehicle::CameraRearLeft : Vehicle::CameraRearRight;
+    ASSERT_TRUE(wheel);
+    EXPECT_LT(glm::length(camera.Position() - (wheel->Position() + Vec3(left ? 2 : -2, 0.75f, 1.2f))), 0.05f);
+
+    GarageCameraControl::FocusObject.clear();
+    game.Wait(0.5);
+    EXPECT_FALSE(TBOrbit::Skip);
+    EXPECT_TRUE(TBOrbit::SmoothTransitionBack);
+    game.Wait(0.6);
+    EXPECT_FALSE(TBOrbit::SmoothTransitionBack);
 }
 
 TEST_F(GaragePages, ANameIsCutToLengthAndAnEmptyOneIsDropped) {
