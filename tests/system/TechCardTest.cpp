@@ -22,6 +22,12 @@ TEST(TechCard, AClassBoughtInTheGarageOutlastsACarChangeAndARestart) {
         expect "$1500 Cash"
         expect "Remove Class"
         expect "Auto Select This"
+        wait 0.5)play");
+    // Paid for and killed at once: the class is kept with the cash that it cost.
+    player.Crash();
+    player.Play(std::string(Scripts::PlayAsGuest) + R"play(tap "GarageIcon"
+        expect "$1500 Cash"
+        expect "Remove Class"
         tap "SmallRight"
         expect "Vehicle (New Car)"
         tap "SmallLeft" 2

@@ -66,6 +66,8 @@ void DrawPurchase(Gui& gui, int number, int price) {
     } else if (BottomButton(gui, fmt::format("Tech Card - ${}", price)) && Memory::SubtractModCash(price)) {
         ChangeClass(number);
         Memory::DestroyTheCar = true;
+        // The cash is already spent, so the class does not wait for the autosave.
+        GoldMenu::DelayAutosave(0);
     }
 }
 
