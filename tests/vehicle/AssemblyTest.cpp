@@ -1,5 +1,7 @@
 #include "driver/TestRuns.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/RaycastWheel.h"
+#include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
 #include "shop/paint/PaintCar.h"
@@ -32,6 +34,7 @@ protected:
 TEST_F(Assembly, InTheGarageTheCarStandsOnItsWheelsAndRocks) {
     Vehicle& car = Show();
     for (const Corner& corner : car.corners) EXPECT_TRUE(corner.wheel->state.grounded);
+    EXPECT_TRUE(car.Idle_Sound->IsPlaying() && car.Idle_Sound->Volume() > 0.9f);
     EXPECT_EQ(BodyColorOf(car), Color::Grey(0.125f));
     float lean = 0;
     for (int frame = 0; frame < 60; ++frame, game.Frame()) lean = std::max(lean, std::abs(car.Owner().Right().y));
@@ -76,6 +79,24 @@ TEST_F(Assembly, APagesChoiceShowsAtOnce) {
         game.Frame();
         EXPECT_EQ(bool(car.Wing), wing != 0);
     }
+}
+
+TEST_F(Assembly, FlamesBurnAtAllTheTipsOfTheirLayoutOrNotAtAll) {
+    std::string build = Build::Exhaust.With(Memory::VehicleID, 3);
+    Build::PowerAdder.Write(build, static_cast<int>(Adder::NitrousPlate));
+    Vehicle& car = Race(build);
+    const auto flames = [&](std::string_view throttle) {
+        Play(fmt::format("key up {}\nwait 0.1", throttle));
+        std::vector<std::string> names;
+        for (const Handle<Object>& flame : car.flames) names.push_back(flame ? flame->name : "");
+        return names;
+    };
+    EXPECT_EQ(flames("down"), (std::vector<std::string>{"FireL1", "FireL2", "FireR1", "FireR2"}));
+    EXPECT_GT(car.flames[0]->Get<Particles>()->style.startColor.b, 0.9f) << "a nitrous car's flames are blue";
+    EXPECT_EQ(flames("up"), (std::vector<std::string>{"FireL1", "FireR1"}));
+
+    car.FireLocations.right[0] = {};
+    EXPECT_EQ(flames("down"), (std::vector<std::string>{"FireL1", "FireR1"})) << "nothing changes without a tip";
 }
 
 TEST_F(Assembly, ARacerKeepsItsLiveryPartsWhenItsTextureIdsAreInTheRecord) {

@@ -35,14 +35,23 @@ void ShowPurge(Vehicle& car, Handle<Object>& vapour, const Handle<Object>& outle
     }
 }
 
+/// A car burns at all its tips or at none, and tries again on the next step.
+bool HasTips(const Vehicle& car, int tips) {
+    return std::ranges::all_of(BothLanes, [&](Lane side) {
+        return std::all_of(car.FireLocations[side].begin(), car.FireLocations[side].begin() + tips,
+                           [](const Handle<Object>& tip) { return bool(tip); });
+    });
+}
+
 }  // namespace
 
 void ExhaustFlames(Vehicle& car) {
     const auto wanted = car.Throttle ? Vehicle::Flames::Throttle : Vehicle::Flames::LiftOff;
-    if (InGarage() || car.FireBall || std::exchange(car.ExhaustFlameState, wanted) == wanted) return;
+    const int tips = BurningTips(car);
+    if (InGarage() || car.FireBall || !HasTips(car, tips)) return;
+    if (std::exchange(car.ExhaustFlameState, wanted) == wanted) return;
     for (Handle<Object>& flame : std::exchange(car.flames, {})) Remove(flame);
 
-    const int tips = BurningTips(car);
     const bool blue = tips == 1 && HasEngineBay(car) && car.PowerAdder() != Adder::MultiStageNitrous;
     const std::string model = fmt::format("ExhaustFlame{}{}", blue ? "Blue" : "", car.Throttle ? "On" : "Off");
     // A side's only tip gets two flames under throttle.
