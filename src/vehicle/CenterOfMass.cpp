@@ -89,6 +89,9 @@ void CenterOfMass::ShowEditor() {
     if (!marker_ && LoadForCar<Model>("CoG")) marker_ = Instantiate("CoG", Owner().WorldPose());
     if (Build::ProTune.Read(Memory::VehicleID) == 0) return;
     if (const Handle<Camera> camera = Camera::Main()) LookFromTheSide(*camera, Owner().PointToWorld(centerOfMass_).z);
+    // The side view pulls the car to the middle of its picture, on top of the garage's own pull.
+    const Vec3 at = Owner().Position();
+    Owner().SetPosition(Lerp(at, {at.x, at.y, 0}, Time::Delta()));
     if (InGarage()) centerOfMassOffset = CenterOfGravityOffset(Memory::VehicleID);
 }
 

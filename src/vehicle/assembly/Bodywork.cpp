@@ -47,8 +47,9 @@ std::vector<Accessory> AccessoriesToShow(const std::vector<Accessory>& possible,
         if (const auto found = std::ranges::find(possible, id, &Accessory::unique_id); found != possible.end())
             shown.push_back(*found);
     }
+    const std::vector<Accessory> fitted = shown;
     for (const Accessory& accessory : possible) {
-        if (accessory.isDefault && !std::ranges::count(shown, accessory.accessory_id, &Accessory::accessory_id))
+        if (accessory.isDefault && !std::ranges::count(fitted, accessory.accessory_id, &Accessory::accessory_id))
             shown.push_back(accessory);
     }
     return shown;
@@ -78,9 +79,8 @@ void Vehicle::InstallPlate() {
 
 void Vehicle::InstallHeadLights() {
     const bool previewed = IsOneOf(Memory::GameScreen, {"PaintSprayBody", "WindowSticker"});
-    if (hLights)
-        hLights->material.SetColor("_Color",
-                                   HeadlightColors[Build::Headlights.Read(previewed ? Memory::VehicleID : VehicleID)]);
+    const std::optional<int> lights = Build::Headlights.TryRead(previewed ? Memory::VehicleID : VehicleID);
+    if (hLights && lights) hLights->material.SetColor("_Color", HeadlightColors[*lights]);
 }
 
 void Vehicle::InstallAccessories() {

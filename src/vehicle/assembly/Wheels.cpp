@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/Memory.h"
 #include "platform/base/Strings.h"
 #include "platform/physics/RaycastWheel.h"
@@ -20,7 +22,7 @@ struct Tire {
 
 struct FrontTire {
     Tire tire;
-    float probeScale;  ///< a smaller tyre leaves the beam sooner
+    std::optional<float> probeScale;  ///< a smaller tyre leaves the beam sooner
 };
 
 constexpr std::array<FrontTire, 7> FrontTires{{
@@ -30,7 +32,7 @@ constexpr std::array<FrontTire, 7> FrontTires{{
     {{1, 0.94f, 0.34f}, 0.6f},
     {{1, 0.92f, 0.33f}, 0.5f},
     {{1, 0.9f, 0.32f}, 0.42f},
-    {{1, 1, 0.32f}, 1},  // any other digit
+    {{1, 1, 0.32f}, std::nullopt},  // any other digit
 }};
 
 constexpr std::array<Tire, 10> RearTires{{
@@ -127,7 +129,8 @@ void Vehicle::InstallWheels() {
     if (IsWithdrawn(front) || IsWithdrawn(rear)) front = rear = 0;
 
     for (Corner& corner : corners) FitCorner(*this, corner, corner.front ? front : rear);
-    if (Stage && VehicleID == Memory::VehicleID) Stage->SetLocalScale(Vec3(FrontTireOf(*this).probeScale));
+    const std::optional<float> probeScale = FrontTireOf(*this).probeScale;
+    if (Stage && probeScale && VehicleID == Memory::VehicleID) Stage->SetLocalScale(Vec3(*probeScale));
     if (const int shocks = Digit(Build::RearShocks); shocks < std::ssize(SpringForces)) {
         for (const Handle<RaycastWheel>& wheel : wcs) wheel->springForce = SpringForces[shocks];
     }

@@ -165,7 +165,7 @@ void PlayOnThrottle(Vehicle& car) {
     if (!HasOwnSounds(car)) {
         straining ? PlayStraining(car) : PlayDriving(car);
     } else if (car.Brake && IsInBeams(car)) {
-        PlayOwnTwoStep(car);
+        return PlayOwnTwoStep(car);
     } else {
         straining ? PlayOwnBurnout(car) : PlayOwnDriving(car);
         if (!IsInBeams(car)) car.TwoStep_Sound->Stop();
