@@ -115,15 +115,19 @@ TEST_F(Driving, EachAdderMakesTheDynosPowerOnlyAtItsBestBoost) {
     }
 }
 
-TEST_F(Driving, TheEngineNoteFollowsTheRpmAndDropsAtAShift) {
+TEST_F(Driving, TheEngineNoteFollowsTheRpmAndDropsAtEachShift) {
     Stage();
     pilot.Launch(0.1);
-    game.WaitFor("no shift light", [] { return Car().ShiftLightOn; });
-    const float pitch = Car().Engine_Sound->pitch;
-    EXPECT_GT(pitch, 1.4f);
-    ShiftUp();
-    EXPECT_LT(Car().Engine_Sound->pitch, pitch - 0.2f);
-    EXPECT_EQ(TimingSystem::money.shifting, 50);
+    ASSERT_GT(Car().GearCount, 2);
+    for (int gear = 1; gear < Car().GearCount; ++gear) {
+        game.WaitFor("no shift light", [] { return Car().ShiftLightOn; });
+        const float pitch = Car().Engine_Sound->pitch;
+        EXPECT_GT(pitch, 1.4f) << gear;
+        ShiftUp();
+        EXPECT_EQ(Car().Gear, gear + 1);
+        EXPECT_LT(Car().Engine_Sound->pitch, pitch - 0.1f) << gear;
+        EXPECT_EQ(TimingSystem::money.shifting, 50 * gear) << "each shift at the light earns";
+    }
 }
 
 TEST_F(Driving, TheKillTuneIsQuickerThanTheSafeOne) {
