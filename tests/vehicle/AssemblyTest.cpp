@@ -49,28 +49,42 @@ TEST_F(Assembly, PartsFollowTheBuildAndARebuildAddsNothing) {
                                        {Build::PowerAdder, 3},
                                        {Build::Exhaust, 2},
                                        {Build::RideHeight, 1},
-                                       {Build::WheelieBars, 4}}) {
+                                       {Build::WheelieBars, 4},
+                                       {Build::Brakes, 4},
+                                       {Build::RearTire, 8}}) {
         field.Write(build, value);
     }
     Vehicle& car = Race(build, 2);
     EXPECT_TRUE(car.Wing && car.Hood && car.Engine && car.Headers && car.FireLocations.left[3]);
+    EXPECT_TRUE(car.Wheelie && car.Chute && car.corners[3].tire);
+    EXPECT_EQ(car.corners[3].anchor->LocalScale(), Vec3(1.28f, 1.03f, 1.03f));
     EXPECT_GT(car.Owner().Forward().y, 0.02f) << "a gasser lifts its nose";
 
     const size_t renderers = car.Owner().GetAllBelow<Renderer>().size();
     const Vec3 bar = car.WheelieBar->LocalPosition(), wheel = car.corners[2].wheel->Owner().LocalPosition();
     car.BuildCar();
+    game.Frame();  // the new parachute folds its flag away when it starts
     EXPECT_EQ(car.Owner().GetAllBelow<Renderer>().size(), renderers);
     EXPECT_EQ(car.WheelieBar->LocalPosition(), bar);
     EXPECT_EQ(car.corners[2].wheel->Owner().LocalPosition(), wheel);
 }
 
 TEST_F(Assembly, APagesChoiceShowsAtOnce) {
-    Vehicle& car = Race(Memory::VehicleID);
+    Vehicle& car = Race(Build::Intake.With(Memory::VehicleID, 4));
     Memory::GameScreen = "ChassisTires";
     ChassisPreview::VehicleID = Build::RearTire.With(Build::RearWheel.With(Memory::VehicleID, 12), 8);
     Memory::InstallNewWheels = true;
     game.Frame();
     EXPECT_EQ(car.corners[2].anchor->LocalScale(), Vec3(1.28f, 1.03f, 1.03f));
+
+    Memory::GameScreen = "PaintHood";
+    for (const int hood : {1, 3}) {
+        HoodPreview::hoodID = hood;
+        Memory::InstallNewHood = true;
+        game.Frame();
+        EXPECT_TRUE(car.Hood);
+        EXPECT_EQ(bool(car.Engine), hood == 1) << "the carburettors stand through hood 1";
+    }
 
     Memory::GameScreen = "PaintWing";
     for (const int wing : {2, 0}) {
