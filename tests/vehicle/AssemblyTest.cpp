@@ -129,6 +129,28 @@ TEST_F(Assembly, TwoCarsKeepTheirOwnPaintThoughARepaintIsPending) {
     EXPECT_TRUE(Memory::RepaintCar);
 }
 
+TEST_F(Assembly, ARepaintRaisedWithARebuildWaitsForTheNewModel) {
+    Show();
+    PaintCar::ColorRed = 0.5f;  // as the car that goes left it
+    Memory::DestroyTheCar = Memory::RepaintCar = true;
+    game.Wait(1);
+    EXPECT_FALSE(Memory::RepaintCar);
+    EXPECT_EQ(Paint::BodyRed.Read(Memory::PaintID), 125);
+    EXPECT_EQ(BodyColorOf(*World::Find("Car")->Get<Vehicle>()), Color::Grey(0.125f));
+}
+
+TEST_F(Assembly, ADamagedSavedPaintIsNotAppliedAndItsRepaintIsDropped) {
+    Memory::PaintID = Paint::Lettering2.Texture().With(Paint::Placeholder, Paint::ExtendedTextureMarker);
+    Memory::VehicleExtendedID.texturesID.reset();
+    const std::string state = PaintCar::State.Compose();
+    Vehicle& car = Show();
+    Memory::RepaintCar = true;
+    game.Frame();
+    EXPECT_FALSE(Memory::RepaintCar);
+    EXPECT_EQ(PaintCar::State.Compose(), state);
+    EXPECT_EQ(car.PaintID, Memory::PaintID);
+}
+
 TEST_F(Assembly, ARepaintShowsAnUnboughtTextureButDoesNotInstallIt) {
     Vehicle& car = Show();
     PaintCar::ColorRed = 0.5f;
