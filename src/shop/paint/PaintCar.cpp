@@ -53,12 +53,15 @@ void PaintCar::Paint() {
     const int finish = car.Digit(Build::PaintFinish);
     if (finish != 0) ClearRust(State);
     LoadLayerPictures(State, car.GetVehicleBodyId(), BlockPictures);
-    ApplyPaint(Owner(),
-               {.livery = State,
-                .pictures = BlockPictures,
-                .body = car.GetVehicleBodyId(),
-                .matte = finish == 0 || finish == 2 || finish == 4,
-                .wheelBuild = Memory::GameScreen == "ChassisTires" ? ChassisPreview::VehicleID : car.VehicleID});
+    ApplyPaint(Owner(), {.livery = State,
+                         .pictures = BlockPictures,
+                         .body = car.GetVehicleBodyId(),
+                         .matte = IsMattePaint(finish),
+                         .wheelBuild = GetLocalVehicleID()});
+}
+
+const std::string& PaintCar::GetLocalVehicleID() const {
+    return Memory::GameScreen == "ChassisTires" ? ChassisPreview::VehicleID : Owner().Get<Vehicle>()->VehicleID;
 }
 
 }  // namespace kestrune

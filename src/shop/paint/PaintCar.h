@@ -45,6 +45,12 @@ public:
 
     /// Decodes the car's own paint into the paint state, and puts it on all of the car's renderers.
     void Paint();
+    /// The build whose wheel finishes the car shows: on the tyre page, the page's choice.
+    const std::string& GetLocalVehicleID() const;
+    /// By the build's paint material digit; any other finish is gloss.
+    static bool IsMattePaint(int paintMaterialID) {
+        return paintMaterialID == 0 || paintMaterialID == 2 || paintMaterialID == 4;
+    }
 
 private:
     void OnFrame() override;
