@@ -72,10 +72,14 @@ TEST_F(Assembly, PartsFollowTheBuildAndARebuildAddsNothing) {
 TEST_F(Assembly, APagesChoiceShowsAtOnce) {
     Vehicle& car = Race(Build::Intake.With(Memory::VehicleID, 4));
     Memory::GameScreen = "ChassisTires";
-    ChassisPreview::VehicleID = Build::RearTire.With(Build::RearWheel.With(Memory::VehicleID, 12), 8);
-    Memory::InstallNewWheels = true;
-    game.Frame();
-    EXPECT_EQ(car.corners[2].anchor->LocalScale(), Vec3(1.28f, 1.03f, 1.03f));
+    // Wheel 41 is sold nowhere, and rides on its tyre like any plain wheel.
+    for (const int wheel : {12, 41}) {
+        ChassisPreview::VehicleID = Build::RearTire.With(Build::RearWheel.With(Memory::VehicleID, wheel), 8);
+        Memory::InstallNewWheels = true;
+        game.Frame();
+        EXPECT_EQ(car.corners[2].anchor->LocalScale(), Vec3(1.28f, 1.03f, 1.03f));
+        EXPECT_EQ(car.corners[2].tire->Parent(), car.corners[2].anchor) << wheel;
+    }
 
     Memory::GameScreen = "PaintHood";
     for (const int hood : {1, 3}) {
