@@ -160,7 +160,7 @@ void ThirdPersonNetwork::ReadStream(NetStream& stream) {
     EndWaitForOpponent();
     UpdateVehicleStatus(packet.status);
 
-    // Nobody else speaks for the player's own lane.
+    // Nobody else speaks for the player's own lane: such a packet is read past, and nothing of it is taken.
     const Lane lane = vehicle_->Lane;
     if (Memory::isSpectating || lane != Memory::Lane) {
         if (packet.status.WillSendName) Memory::CompetitorName = packet.name;
@@ -169,8 +169,8 @@ void ThirdPersonNetwork::ReadStream(NetStream& stream) {
             TimingSystem::Of(lane).heardAt = packetTime_;
             MarkRaceStarted(packet);
         }
+        TakeTiming(packet.timing);
     }
-    TakeTiming(packet.timing);
 
     if (TimingSystem::instance) TimingSystem::instance->UpdateLatency(Rooms().Time() - packetTime_);
     if (packet.status.HasReaction && !std::exchange(hasReaction_, true)) Dashboard::PlayerPaidWager();

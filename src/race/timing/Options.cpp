@@ -28,6 +28,16 @@ kestrune::Distance Distance(RoomType watched) {
 
 kestrune::Distance DistanceOfRun() { return Memory::isSpectating ? Distance(Memory::raceTypeSelection) : Distance(); }
 
+namespace {
+bool Watches() { return Memory::isSpectating && !OnlyOneRacer(); }
+}  // namespace
+
+bool RunCanBreakout() { return CanBreakout() || (Watches() && CanBreakout(Memory::raceTypeSelection)); }
+
+bool RunHidesOpponentsTime() {
+    return HidesOpponentsTime() || (Watches() && HidesOpponentsTime(Memory::raceTypeSelection));
+}
+
 bool CanBreakout(std::string_view mode) { return RulesOf(mode).Has(ModeRules::Breakout); }
 
 bool CanBreakout(RoomType watched) {

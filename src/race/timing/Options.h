@@ -13,6 +13,10 @@ kestrune::Distance Distance(std::string_view mode = Memory::GameSubScreen);
 kestrune::Distance Distance(RoomType watched);
 /// The distance of the run on screen, whether it is driven or watched.
 kestrune::Distance DistanceOfRun();
+/// The same for the breakout rule and for hidden times: a spectator's own mode says nothing of the race that he
+/// watches, so the watched room's type counts too.
+bool RunCanBreakout();
+bool RunHidesOpponentsTime();
 
 /// Running quicker than the dial-in is a foul.
 bool CanBreakout(std::string_view mode = Memory::GameSubScreen);

@@ -125,8 +125,8 @@ void TimingSystem::BuildTimeTicket() {
 
 void TimingSystem::DisplayDialIn() {
     if (IsDialInDisplayInit) return;
-    const bool hidden = Options::HidesOpponentsTime();
-    const bool dialled = !hidden && Options::CanBreakout();
+    const bool hidden = Options::RunHidesOpponentsTime();
+    const bool dialled = !hidden && Options::RunCanBreakout();
     if (dialled && Memory::DialLeft <= 0 && Memory::DialRight <= 0) return;
     for (Lane lane : BothLanes) {
         Write(fixtures->lanes[lane].dialIn, hidden ? "----" : Format(dialled ? FiguresOf(lane).dialIn : 0, "0.00"));

@@ -15,11 +15,9 @@ constexpr std::string_view SpeedFormat = "0.00";
 
 TrackSignDisplayText::TrackSignDisplayText(Lane lane, SignTexts texts)
     : SignTexts(std::move(texts)), lane_(lane), solo_(Options::OnlyOneRacer()) {
-    const bool watching = Memory::isSpectating && !solo_;
-    const bool bracket = Options::CanBreakout() || (watching && Options::CanBreakout(Memory::raceTypeSelection));
-    const bool hidden =
-        Options::HidesOpponentsTime() || (watching && Options::HidesOpponentsTime(Memory::raceTypeSelection));
-    shows_ = bracket ? Shows::TimeAndDialIn : hidden ? Shows::Dashes : Shows::TimeAndSpeed;
+    shows_ = Options::RunCanBreakout()          ? Shows::TimeAndDialIn
+             : Options::RunHidesOpponentsTime() ? Shows::Dashes
+                                                : Shows::TimeAndSpeed;
 }
 
 void TrackSignDisplayText::InitSignDisplay() const {
