@@ -3,38 +3,13 @@
 
 #include "platform/base/Strings.h"
 #include "support/LossyRelay.h"
-#include "support/Player.h"
 #include "support/RealServer.h"
-#include "support/Scripts.h"
+#include "system/OnlineSteps.h"
 
 namespace kestrune {
 namespace {
 
-constexpr char Speed[] = "3";
-constexpr char Strip[] = "_Track_v2";
-
-std::string Await(std::string_view text) { return fmt::format("expect \"{}\" 600\n", text); }
-std::string Tap(std::string_view button) { return fmt::format("tap \"{}\"\n", button); }
-
-/// Presses each of a page's digit buttons so many times.
-std::string StepDigits(std::initializer_list<int> presses) {
-    std::string script;
-    for (int digit = 1; int times : presses) {
-        while (times-- > 0) script += fmt::format("tap \"DelayBoxNumber\" {}\n", digit);
-        ++digit;
-    }
-    return script;
-}
-
-/// Each stroke moves the grudge host's panel by a good quarter of the screen.
-std::string ScrollSettings(int strokes) {
-    return Join(std::vector<std::string>(strokes, "drag 0.1 0.6 0.1 0.3\nwait 3\n"), "");
-}
-
-/// From the home screen. `cell` is the mode's in the bottom bar.
-std::string OpenLobby(std::string_view cell) {
-    return Tap("RaceIconMainNew") + Tap("Multi Player") + Tap(cell) + "tap-at 0.73 0.6\n" + Await("Join A Race");
-}
+using namespace OnlineSteps;
 
 /// The dial-ins and figures on a time slip, a line for each lane.
 std::string FiguresOnSlip(Player& player) {
@@ -47,24 +22,23 @@ std::string FiguresOnSlip(Player& player) {
     return figures;
 }
 
+/// The four digits of the delay box, as the bracket lobby's editor shows them.
+std::string DelayBoxDigits(Player& player) {
+    std::string digits;
+    for (const std::string& line : Split(player.Widgets(), '\n')) {
+        if (line.starts_with("button DelayBoxNumber ")) digits += line.substr(line.find('"') + 1, 1);
+    }
+    return digits;
+}
+
+const std::string ToDelayBox = OpenLobby("Active_Bracket") + Tap("LeftArrow") + Await("... Delay Box ...");
+const std::string BackHome = Tap("RaceUpMenu") + Tap("BlueHome") + Await("WATCH LIVE");
+
 class OnlineRace : public testing::Test {
 protected:
-    static std::unique_ptr<Player> Arrive(const std::string& name, const std::string& url) {
-        auto player = std::make_unique<Player>(std::vector<std::string>{"--server", url, "--speed", Speed});
-        player->Begin(Scripts::CreateAccount(name));
-        return player;
-    }
-
     void BothArrive(const std::string& url) {
         ann = Arrive("Ann", url);
         bob = Arrive("Bob", url);
-    }
-
-    /// A room is listed before it can be entered, so the player taps its row until that works.
-    static void EnterFirstRow(Player& player) {
-        for (int tries = 0; player.Play("tap-at 0.4 0.22\nwait 1")["scene"] != Strip; ++tries) {
-            if (tries == 600) throw std::runtime_error("no way into the room\n" + player.Widgets());
-        }
     }
 
     /// Ann dials 11.50 in the left lane. Bob keeps the car's 10.00.
@@ -136,6 +110,23 @@ TEST_F(OnlineRace, AGrudgeRaceIsLockedByItsPinAndPaysBothStakes) {
     for (Player* racer : {ann.get(), bob.get()}) EXPECT_EQ(racer->Play("")["cash"], cash - 5000);
     EXPECT_TRUE(BothLeave().starts_with("\"8.50"));
     EXPECT_TRUE(Contains(bob->Widgets(), "\\n$10000\""));
+}
+
+TEST_F(OnlineRace, AnIndexRaceDialsBothLanesAndGivesTheDelayBoxesBack) {
+    BothArrive(server.Url());
+    ann->Begin(ToDelayBox + StepDigits({0, 1}) + BackHome);
+    bob->Play(ToDelayBox + StepDigits({0, 0, 2}) + BackHome);
+    ann->Finish();
+    bob->Begin(OpenLobby("IndexRaceLabel") + Await("  Ann"));
+    ann->Play(OpenLobby("IndexRaceLabel") + Tap("LEFT") + Await("Waiting On Competitor..."));
+    EnterFirstRow(*bob);
+    Race("Right");
+
+    const std::string figures = BothLeave();
+    EXPECT_TRUE(figures.starts_with("\"8.50") && Contains(figures, "\n\"8.50")) << figures;
+    for (Player* racer : {ann.get(), bob.get()}) racer->Play(Tap("HomeMainNewBlue") + ToDelayBox);
+    EXPECT_EQ(DelayBoxDigits(*ann), "0100");
+    EXPECT_EQ(DelayBoxDigits(*bob), "0020");
 }
 
 TEST_F(OnlineRace, TheGameOutlivesItsServer) {
