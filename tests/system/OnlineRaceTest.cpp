@@ -99,6 +99,7 @@ TEST_F(OnlineRace, BothSlipsAgreeOverABadLine) {
 
 TEST_F(OnlineRace, AGrudgeRaceIsLockedByItsPinAndPaysBothStakes) {
     BothArrive(server.Url());
+    const auto cyd = Arrive("Cyd", server.Url());
     const std::string setPin = StepDigits({0, 0, 0, 0, 2, 3, 4, 5});
     bob->Begin(OpenLobby("GrudgeRaceIcon") + ScrollSettings(4) + Await("[PIN Needed] Ann") +
                Await(" No Prep 5 Thousand") + setPin + Await("[PIN OK] Ann"));
@@ -106,7 +107,14 @@ TEST_F(OnlineRace, AGrudgeRaceIsLockedByItsPinAndPaysBothStakes) {
                                Tap("No Prep") + ScrollSettings(1) + StepDigits({0, 0, 5, 9}) + setPin + Await("RIGHT") +
                                Tap("RIGHT") + Await("Waiting On Competitor..."))["cash"];
     EnterFirstRow(*bob);
+    ann->Play(Await("Vs Bob"));
+
+    // The PIN stays out of the spectator's row.
+    cyd->Play(Tap("WATCH LIVE") + Tap("Grudge Racing") + Await("Ann") + "expect-not \"1234\"\n");
+    EnterFirstRow(*cyd);
+    cyd->Play(Await("Ann") + Await("Bob"));
     Race("Left");
+    cyd->Play(Tap("Back") + Await("Click Race to Spectate"));
     for (Player* racer : {ann.get(), bob.get()}) EXPECT_EQ(racer->Play("")["cash"], cash - 5000);
     EXPECT_TRUE(BothLeave().starts_with("\"8.50"));
     EXPECT_TRUE(Contains(bob->Widgets(), "\\n$10000\""));
