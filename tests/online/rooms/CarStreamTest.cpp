@@ -1,0 +1,76 @@
+// The other player's car stream, as a racer's race scene takes it in.
+#include <list>
+
+#include "driver/RaceEntry.h"
+#include "online/rooms/ThirdPersonNetwork.h"
+#include "platform/rooms/RoomClient.h"
+#include "platform/scene/Time.h"
+#include "support/GameTest.h"
+#include "support/ScriptedPlayer.h"
+#include "vehicle/CarData.h"
+
+namespace kestrune {
+namespace {
+
+class CarStream : public GameTest {
+protected:
+    CarStream() { UseRoomServer(server); }
+
+    void SetUp() override {
+        PlayAsGuest();
+        game.WaitFor("no lobby", [] { return Rooms().State() == RoomState::InLobby; });
+    }
+
+    /// Another player comes into the bracket race that the player hosts in the left lane, with a car on that side of
+    /// the strip whose packets, sent before staging, give a dial-in of 5 and a ping of 77 ms.
+    void OpponentOn(Lane side) {
+        EnterRace(game, {.mode = "Bracket"});
+        ScriptedPlayer& peer = others.emplace_back(server, Time::Real);
+        peer.loadsTrackWhenCreated = false;
+        peer.client.Connect("310390.00");
+        Wait(0.1);
+        peer.client.JoinRoom(Rooms().CurrentRoom()->name);
+        Wait(0.5);
+
+        peer.serialize = [side](NetStream& stream) {
+            if (!stream.IsWriting()) return;
+            CarPacket packet{.status = {.Lane = side, .DialIn = 5}, .timing = 77};
+            packet.motion.rotation = Quat(1, 0, 0, 0);
+            packet.Write(stream);
+        };
+        CarData car = CurrentCarData();
+        car.UserName = "Bob";
+        const Vec3 place(side == Lane::Left ? -2.f : 2.f, 0, 0);
+        peer.client.CreateObject(BodyModelPath(car), place, Quat(1, 0, 0, 0), PackCarData(car));
+        Wait(1);
+    }
+
+    void Wait(double seconds) {
+        const double until = Time::Real() + seconds;
+        game.WaitFor(
+            "time",
+            [&] {
+                for (ScriptedPlayer& player : others) player.Step();
+                return Time::Real() >= until;
+            },
+            seconds + 1);
+    }
+
+    Dialer server = LocalDialer(Time::Real);
+    std::list<ScriptedPlayer> others;
+};
+
+TEST_F(CarStream, TakesWhatTheOtherLaneSends) {
+    OpponentOn(Lane::Right);
+    EXPECT_EQ(Memory::Dial[Lane::Right], 5);
+    EXPECT_EQ(ThirdPersonNetwork::PingClient, 77);
+}
+
+TEST_F(CarStream, TakesNothingThatACarSendsForThePlayersOwnLane) {
+    OpponentOn(Lane::Left);
+    EXPECT_EQ(Memory::Dial[Lane::Left], Memory::DialIn);
+    EXPECT_EQ(ThirdPersonNetwork::PingClient, 0);
+}
+
+}  // namespace
+}  // namespace kestrune
