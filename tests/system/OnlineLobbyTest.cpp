@@ -86,9 +86,13 @@ protected:
     /// Fits big wheels front and rear to the player's starter car, as the operator would in the saved garage, and
     /// starts the game again on it.
     void FitBigWheels(Player& player, const std::string& name) {
-        // The garage reaches the backend with the next autosave.
-        player.Play("wait 10");
-        const Json keys = server.Admin({"keys", name, "user"});
+        // The garage reaches the backend with an autosave.
+        Json keys;
+        for (int tries = 0; !keys.contains("Garage3"); ++tries) {
+            if (tries == 100) throw std::runtime_error("the garage was never saved");
+            player.Play("wait 2");
+            keys = server.Admin({"keys", name, "user"});
+        }
         Json garage = ParseJson(keys.at("Garage3").get<std::string>()).value();
         std::string& build = garage.at("Vehicles").at(0).at("VehicleID").get_ref<std::string&>();
         for (const size_t wheel : {10, 41}) build.replace(wheel, 2, "30");
