@@ -1,0 +1,33 @@
+// What a spectator sees of the race that he watches, whatever mode he last chose himself.
+#include "driver/RaceEntry.h"
+#include "race/timing/TimingSystem.h"
+#include "race/timing/TrackFixtures.h"
+#include "support/GameTest.h"
+
+namespace kestrune {
+namespace {
+
+class Spectating : public GameTest {
+protected:
+    /// The boards at the start line, once the timing has looked at the dial-ins again.
+    std::string DialBoards(RoomType watched) {
+        Memory::isSpectating = true;
+        Memory::raceTypeSelection = watched;
+        Memory::Dial = {11.5f, 10};
+        TimingSystem::instance->IsDialInDisplayInit = false;
+        game.Wait(0.1);
+        const auto& lanes = TimingSystem::instance->fixtures->lanes;
+        return lanes.left.dialIn->text + " " + lanes.right.dialIn->text;
+    }
+};
+
+TEST_F(Spectating, TheDialBoardsFollowTheWatchedRoom) {
+    PlayAsGuest();
+    EnterRace(game, {.mode = "HeadsUp"});
+    const std::pair<RoomType, std::string> cases[] = {
+        {RoomType::Bracket, "11.50 10.00"}, {RoomType::HeadsUp, "0.00 0.00"}, {RoomType::BigWheel, "---- ----"}};
+    for (const auto& [watched, shown] : cases) EXPECT_EQ(DialBoards(watched), shown) << static_cast<int>(watched);
+}
+
+}  // namespace
+}  // namespace kestrune
