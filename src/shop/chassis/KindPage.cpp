@@ -47,9 +47,9 @@ void KindPage::DrawPage(Gui& gui) {
     Shop::Deal deal{OfferOf(catalogue_, number), kind.price, field.With(Memory::VehicleID, Memory::PartIndex)};
     if (catalogue_.removable) deal.removed = field.With(Memory::VehicleID, 0);
     if (catalogue_.optionsAreParts) deal.installedStatus = "Installed";
-    ChassisMenu::VehicleID = deal.build;
     if (const int turn = Shop::RightFrameArrows(gui, Shop::PartArrowsTop, number > 0, &kind != &kinds.back()))
         Memory::PartIndex = EntryLevel(catalogue_, kind, kinds[number + turn]);
+    ChassisMenu::VehicleID = field.With(Memory::VehicleID, Memory::PartIndex);
     Shop::DrawBuyBlock(gui, deal);
 }
 

@@ -59,7 +59,7 @@ int DisplayFrontTireInfo(Gui& gui, int id) {
     Shop::DrawTitle(gui, "Front Tires");
     const char* effect = id < FirstSmallFrontTire ? "Tall Front Tires Slow Vehicle Reaction Time Reducing Red Lights"
                                                   : "Small Diameter Front Tires Improve Vehicle Reaction Time";
-    gui.Label(At(0.808f, 0.435f, 0.16f, 0.05f), "PartsText",
+    gui.Label(At(0.808f, 0.425f, 0.16f, 0.05f), "PartsText",
               Tr(fmt::format("{}\" Front Tires", TallestFrontTire - id)) + "\n\n" + Tr(effect));
     return FrontTireCash;
 }
