@@ -34,6 +34,27 @@ TEST_F(ChassisShop, SuspensionIsBoughtInOrderAndThenAdjustedForFree) {
     Play(R"(expect "$7500 Cash")");
 }
 
+TEST_F(ChassisShop, OneFinishOfACageOwnsTheWholeTypeAndCashReachesOnlyTheNextType) {
+    const struct {
+        int installed, owned, shown;
+        const char* script;
+    } cases[] = {
+        {0, 0, 2, "expect-not \"Locked\"\nexpect \"$1500 Cash\""},
+        {0, 0, 4, "expect \"Locked\""},
+        {5, 5, 4, "expect \"Inventory\"\nexpect-not \"Purchase\""},
+        {5, 5, 3, "expect \"Inventory\""},
+        {5, 5, 5, "expect \"Installed\"\nexpect \"Remove\""},
+        {5, 5, 9, "expect \"$20000 Cash\"\nexpect-not \"Locked\""},
+        {0, 3, 7, "expect \"Locked\""},
+    };
+    for (const auto& [installed, owned, shown, script] : cases) {
+        SCOPED_TRACE(fmt::format("installed {}, owned {}, shown {}", installed, owned, shown));
+        Give(Build::RollCage, installed, owned);
+        Open("ChassisCage", shown);
+        Play(script);
+    }
+}
+
 TEST_F(ChassisShop, BarsOpenAtTheirInstalledHeightAndStayOwnedWhenRemoved) {
     Give(Build::WheelieBars, 2, 2);
     Open("ChassisBars", 4);
