@@ -49,6 +49,10 @@ ShopLook FrontmostLook() {
 
 }  // namespace
 
+void DisplayColorMenuTitle(Gui& gui, std::string_view title) {
+    gui.Label(At(0.8f, 0.1f, 0.195f, 0.05f), "MainTitle", Tr(title));
+}
+
 ChassisTires::ChassisTires() : ShopPage(FrontmostLook()) {}
 
 void ChassisTires::OnOpen() {
@@ -122,7 +126,7 @@ void ChassisTires::DisplayWheelCustomizationMenu(Gui& gui, const Axle& axle) {
     index = std::min(index, last);
     index += Shop::RightFrameArrows(gui, 0.305f, index > 0, index < last);
     const auto& [title, finish] = pages[index];
-    Shop::DrawTitle(gui, title);
+    DisplayColorMenuTitle(gui, title);
 
     for (int id = 0; id < std::ssize(Finishes); ++id) {
         const float y = 0.16f + Shop::OptionPitch * static_cast<float>(id);

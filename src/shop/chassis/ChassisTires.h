@@ -7,6 +7,9 @@
 
 namespace kestrune {
 
+/// The title of the tyres and of the finishes, which sits a little lower than those of the other chassis pages.
+void DisplayColorMenuTitle(Gui& gui, std::string_view title);
+
 /// Wheels on the left; on the right the tyres or, while the camera is on a wheel, its finishes. Every choice goes into
 /// the preview build `ChassisMenu::VehicleID`, which the car wears here, and is fitted one axle at a time.
 class ChassisTires : public ShopPage {

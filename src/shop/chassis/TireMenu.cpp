@@ -46,7 +46,7 @@ void DrawTire(Gui& gui, std::string_view style, float middleY, float width, floa
 int DisplayRearTireInfo(Gui& gui, int id) {
     const RearTire& tire = RearTires[id];
     DrawTire(gui, tire.style, 0.27f, tire.pictureWidth, tire.pictureHeight);
-    Shop::DrawTitle(gui, "Rear Tires");
+    DisplayColorMenuTitle(gui, "Rear Tires");
     std::string text(tire.name);
     if (tire.height > 0) text += fmt::format("\n\n{}\" Inches Tall\n{}\" Inches Wide", tire.height, tire.width);
     gui.Label(At(0.788f, 0.455f, 0.2f, 0.05f), "PartsText", text);
@@ -56,7 +56,7 @@ int DisplayRearTireInfo(Gui& gui, int id) {
 int DisplayFrontTireInfo(Gui& gui, int id) {
     const float side = 0.2f - 0.005f * static_cast<float>(id);
     DrawTire(gui, "FrontWheel", 0.25f, side, side);
-    Shop::DrawTitle(gui, "Front Tires");
+    DisplayColorMenuTitle(gui, "Front Tires");
     const char* effect = id < FirstSmallFrontTire ? "Tall Front Tires Slow Vehicle Reaction Time Reducing Red Lights"
                                                   : "Small Diameter Front Tires Improve Vehicle Reaction Time";
     gui.Label(At(0.808f, 0.425f, 0.16f, 0.05f), "PartsText",
