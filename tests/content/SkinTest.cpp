@@ -112,6 +112,7 @@ TEST_F(SkinPictures, TheMembersOfAFamilyAllDiffer) {
         {"GUI_Dashboard", "{Throttle,Brake,Chute,Nitrous,PoliceLights}{On,Off}"},
         {"GUI_Dashboard", "Shifter{,Up,Down}"},
         {"GUI_Tune", "Tune{Button,Label}{1-6}"},
+        {"GUI_Chassis", "{Front,Rear}Wheels{0-6,10-22,30-40}"},
     };
     for (const auto& [skin, pattern] : families) {
         std::vector<Image> seen{Draw(skin, "Blank")};
