@@ -1,5 +1,7 @@
 #include "platform/base/Heap.h"
 
+#include <cstdlib>  // first, for it tells which C library this is
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
