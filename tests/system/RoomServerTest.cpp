@@ -51,8 +51,12 @@ TEST_F(RoomServerTest, ALateJoinerGetsBothCarsAndAKilledMasterIsReplaced) {
     c.client.JoinRoom("Race");
     ASSERT_TRUE(RunUntil([&] { return c.packetsRead[carA] > 10 && c.packetsRead[carB] > 10; }));
 
+    // A killed device leaves only silence, so the server gives up on it when the link times out after 5 s. Its last
+    // unanswered packet may have left a little before the cut.
+    const auto cut = std::chrono::steady_clock::now();
     mastersLine.reset();
     ASSERT_TRUE(RunUntil([&] { return b.client.IsMaster() && !c.cars.contains(carA) && a.client.IsOffline(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - cut, 4s);
     EXPECT_THAT(c.TakeHeard(), Contains("track:master B"));
     EXPECT_THAT(a.TakeHeard(), Contains("track:connection failed"));
 }

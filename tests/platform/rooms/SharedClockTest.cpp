@@ -76,19 +76,28 @@ TEST(SharedClockTest, ClientsAgreeAndRunSmoothlyOverABadLine) {
         a.client.Connect("1");
         b.client.Connect("1");
 
+        // A frame's step of either clock may differ from the frame by less than the 1 ms that the race clock would
+        // take for a jump, and so never goes back.
         double worstGap = 0, worstJump = 0;
         while (network.now < 60) {
-            const double before = a.client.Time();
-            const bool wasSettled = a.client.State() == RoomState::InLobby;
+            std::vector<std::optional<double>> before;
+            for (const ScriptedPlayer* player : {&a, &b}) {
+                const bool settled = player->client.State() == RoomState::InLobby;
+                before.push_back(settled ? std::optional(player->client.Time()) : std::nullopt);
+            }
             network.Advance(Frame);
             a.Step();
             b.Step();
-            if (wasSettled) worstJump = std::max(worstJump, std::abs(a.client.Time() - before - Frame));
+            for (int i = 0; const ScriptedPlayer* player : {&a, &b}) {
+                if (const std::optional<double> was = before[i++])
+                    worstJump = std::max(worstJump, std::abs(player->client.Time() - *was - Frame));
+            }
             if (network.now > 2) worstGap = std::max(worstGap, std::abs(a.client.Time() - b.client.Time()));
         }
         EXPECT_LT(worstGap, 0.010);
         EXPECT_LT(worstJump, 0.001);
         EXPECT_NEAR(a.client.RoundTripMs(), 160, 20);
+        EXPECT_NEAR(b.client.RoundTripMs(), 160, 20);
     }
 }
 
