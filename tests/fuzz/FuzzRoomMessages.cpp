@@ -1,5 +1,6 @@
-// The input is a run of packets, each behind one byte of length. Every packet goes to both decoders, and to a room core
-// as a request of one of two clients.
+// The input is a run of packets, each behind two bytes (little end first): its length times two, plus which of two
+// clients sends it. So a packet can be larger than any message may be. Every packet goes to both decoders, and to a
+// room core as a request of that client.
 #include <cstdlib>
 
 #include "platform/rooms/wire/RoomCore.h"
@@ -27,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         core.Receive(peer, EncodeRequest(Enter{WayIn::JoinOrCreate, "Race", {.maxPlayers = 2}}));
     }
 
-    for (PacketView rest(data, size); !rest.empty();) {
-        const std::uint8_t header = rest[0];
-        const PacketView packet = rest.subspan(1, std::min<std::size_t>(header / 2, rest.size() - 1));
-        rest = rest.subspan(1 + packet.size());
+    for (PacketView rest(data, size); rest.size() >= 2;) {
+        const unsigned header = rest[0] | rest[1] << 8;
+        const PacketView packet = rest.subspan(2, std::min<std::size_t>(header / 2, rest.size() - 2));
+        rest = rest.subspan(2 + packet.size());
 
         if (const auto notice = DecodeNotice(packet); notice && !DecodeNotice(EncodeNotice(*notice))) std::abort();
         core.Receive(peers[header % 2], packet);
