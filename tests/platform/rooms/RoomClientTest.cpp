@@ -193,6 +193,35 @@ TEST_F(RoomClientTest, TheListFollowsVisibleRoomsOfTheSameVersion) {
     EXPECT_THAT(watcher.client.RoomList(), IsEmpty());
 }
 
+TEST_F(RoomClientTest, TheListKeepsItsOrderShowsFullRoomsAndStaysWhileInARoom) {
+    ScriptedPlayer &a = Online("A"), &b = Online("B"), &c = Online("C"), &watcher = Online("W");
+    // A licence run's room has one seat, and its name may hold blanks and "-" and run to 100 characters of any script.
+    const std::string licence = "AL00 - " + std::string(93, 'x');
+    std::string longest;
+    for (int i = 0; i < 100; ++i) longest += "\U0001F3C1";  // four bytes each
+    a.client.CreateRoom(licence, {.maxPlayers = 1});
+    b.client.CreateRoom("Race", RaceRoom);
+    c.client.CreateRoom(longest, WaitingRoom);
+    Run();
+    b.client.ChangeRoom({.open = false, .properties = {{"O", 2}}});
+    a.client.SetRoomOpen(false);
+    Run();
+
+    const auto names = [](const ScriptedPlayer& player) {
+        std::vector<std::string> shown;
+        for (const Room& room : player.client.RoomList()) shown.push_back(room.name);
+        return shown;
+    };
+    EXPECT_THAT(names(watcher), ElementsAre(licence, "Race", longest));
+    EXPECT_EQ(watcher.client.RoomList().at(0).playerCount, 1);
+    EXPECT_THAT(names(Online("Late")), names(watcher));
+
+    watcher.client.JoinRoom(longest);
+    Run();
+    EXPECT_TRUE(watcher.client.InRoom());
+    EXPECT_THAT(names(watcher), ElementsAre(licence, "Race", longest));
+}
+
 TEST_F(RoomClientTest, OnlyTheMasterStartsTheTreeAndKicks) {
     ScriptedPlayer &a = InRace("A"), &b = InRace("B");
     b.client.SetProperties({{"st", 1.0}, {"O", 3}});
