@@ -20,6 +20,36 @@ class DeadLink : public Link {
     double Now() const override { return 0; }
 };
 
+/// Hands on each car packet only after the one that followed it, as a line that reorders them would.
+class SwappingLink : public Link {
+public:
+    explicit SwappingLink(std::unique_ptr<Link> line) : line_(std::move(line)) {}
+
+private:
+    void Send(RoomWire::PacketView packet, RoomWire::Delivery delivery) override { line_->Send(packet, delivery); }
+    bool IsDown() const override { return line_->IsDown(); }
+    double Now() const override { return line_->Now(); }
+
+    std::vector<Arrival> Receive() override {
+        std::vector<Arrival> arrivals;
+        for (Arrival& arrival : line_->Receive()) {
+            const auto notice = RoomWire::DecodeNotice(arrival.packet);
+            if (!notice || !std::holds_alternative<RoomWire::Stream>(*notice)) {
+                arrivals.push_back(std::move(arrival));
+            } else if (held_) {
+                arrivals.push_back(std::move(arrival));
+                arrivals.push_back(*std::exchange(held_, std::nullopt));
+            } else {
+                held_ = std::move(arrival);
+            }
+        }
+        return arrivals;
+    }
+
+    std::unique_ptr<Link> line_;
+    std::optional<Arrival> held_;
+};
+
 class RoomClientTest : public testing::Test {
 protected:
     ScriptedPlayer& Online(const std::string& name, const std::string& version = "1") {
@@ -139,6 +169,18 @@ TEST_F(RoomClientTest, AJoinerHearsJoinedInBothScenesAndGetsTheCarsInTheSecond) 
     Run(60);
     EXPECT_NEAR(b.packetsRead[car], 20, 1);
     EXPECT_THAT(a.packetsRead, IsEmpty());
+}
+
+TEST_F(RoomClientTest, APacketOvertakenByANewerOneIsDropped) {
+    ScriptedPlayer& a = InRace("A");
+    const ViewId car = a.CreateCar();
+    ScriptedPlayer& b = players.emplace_back([this] { return std::make_unique<SwappingLink>(server()); }, clock);
+    b.client.Connect("1");
+    b.client.JoinRoom("Race");
+    Run();
+    b.packetsRead.clear();
+    Run(60);
+    EXPECT_NEAR(b.packetsRead[car], 10, 1);
 }
 
 TEST_F(RoomClientTest, TwoJoinOrCreatesAtOnceMeetAndTheSecondFollowsTheLaterScene) {
