@@ -1,7 +1,11 @@
 #include "core/MenuDriver.h"
+#include "garage/Garage.h"
+#include "platform/scene/Object.h"
+#include "shop/tuning/TuneTune.h"
 #include "store/GoldMenu.h"
 #include "store/RealRacerUtil.h"
 #include "support/ShopTest.h"
+#include "vehicle/Vehicle.h"
 
 namespace kestrune {
 namespace {
@@ -109,6 +113,29 @@ TEST_F(TuneShop, TheSavedCentreOfGravityOutlastsAResetAndABrokenOneIsNeutral) {
     EXPECT_EQ(Fitted(Build::CenterOfGravity), 200200);
 }
 
+TEST_F(TuneShop, TheDraggedCentreIsSavedResetOnTheModelTooAndLoadedBack) {
+    Give(Build::ProTune, 1, 1);
+    Open("TuneTune", 1);
+    game.Wait(3);  // the camera turns to the side
+    Play("tap-at 0.34 0.47\nwait 0.5");
+    const int dragged = Fitted(Build::CenterOfGravity);
+    ASSERT_NE(dragged, 200200);
+    CogOption("Save");
+    Play("expect \"  Saved\"\nwait 1.2\nexpect-not \"  Saved\"");
+    EXPECT_EQ(Memory::CurrentRecord()->InstantCenter, std::to_string(dragged));
+
+    const auto model = [] {
+        return Build::CenterOfGravity.Read(World::Find(Garage::CarName)->Get<Vehicle>()->VehicleID);
+    };
+    CogOption("Reset");
+    EXPECT_EQ(Fitted(Build::CenterOfGravity), 200200);
+    EXPECT_EQ(model(), 200200);
+    EXPECT_FALSE(TuneTune::bReset);
+    CogOption("Load");
+    EXPECT_EQ(Fitted(Build::CenterOfGravity), dragged);
+    EXPECT_EQ(model(), dragged);
+}
+
 TEST_F(TuneShop, RacersGetTheirOwnPaintBack) {
     BecomeRacer(23);
     Press("Reset  Paint");
@@ -121,6 +148,64 @@ TEST_F(TuneShop, RacersGetTheirOwnPaintBack) {
     Press("Reset  Paint");
     Press("Primer");
     EXPECT_EQ(Memory::GetVehicleLettering1TextureID(Memory::PaintID, Memory::VehicleExtendedID), 84);
+}
+
+TEST_F(TuneShop, ResetAllPutsBackTheRacersWholeTune) {
+    BecomeRacer(5);
+    Give(Build::RearGear, 1, 1);
+    Press("Reset  All");
+    const VData& tune = RealRacerUtil::Tunes[4];
+    EXPECT_EQ(Memory::VehicleID.substr(2), tune.VehicleID.substr(2));  // the body id moves to the extended record
+    EXPECT_EQ(Memory::VehicleExtendedID.bodyID, std::stoi(tune.VehicleID.substr(0, 2)));
+    EXPECT_EQ(Memory::PaintID, tune.PaintID);
+    EXPECT_FALSE(TuneTune::bReset);
+}
+
+/// The paint as the quick paint installs it: every layer's texture id is "98", but for the one written afterwards.
+std::string QuickPaint(std::string paint, int position, std::string_view texture) {
+    for (const int id : {12, 40, 68, 96, 124, 152}) paint.replace(id, 2, "98");
+    return paint.replace(position, 2, texture);
+}
+
+TEST_F(TuneShop, TheQuickPaintsOfTheRacerWithFourLiveries) {
+    const struct {
+        const char* button;
+        std::string paint;
+    } cases[] = {
+        {"Black",
+         QuickPaint(
+             "0021002400240010001000100010000011001000890878074107251000001100100000100010001000100000110010000008"
+             "780741072510000011001000001000100010001000001100100000087807410725100000110010001",
+             40, "89")},
+        {"White",
+         QuickPaint(
+             "0654065606560010001000100010000011001000860878074107251000001100100000100010001000100000110010000008"
+             "780741072510000011001000001000100010001000001100100000087807410725100000110010001",
+             40, "86")},
+        {"Primer",
+         QuickPaint(
+             "0021002400240010001000100010000011001000000878074107251000001100100000100010001000100000110010000008"
+             "780741072510000011001000001000100010001000001100100000087807410725100000110010001",
+             12, "84")},
+    };
+    for (const auto& [button, paint] : cases) {
+        SCOPED_TRACE(button);
+        BecomeRacer(16);
+        Press("Reset  Paint");
+        Press(button);
+        EXPECT_EQ(Memory::PaintID, paint);
+        EXPECT_FALSE(TuneTune::bReset);
+    }
+
+    // Multi is laid over the paint as it is: the scoops keep their textures.
+    BecomeRacer(16);
+    Press("Reset  Paint");
+    Press("Multi");
+    std::string multi = Paint::Placeholder;
+    for (const auto& [position, digits] :
+         {std::pair{0, "002100240024"}, {12, "83"}, {40, "85"}, {124, "00"}, {152, "00"}})
+        multi.replace(position, std::string_view(digits).size(), digits);
+    EXPECT_EQ(Memory::PaintID, multi);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ constexpr Controller Nitrous{"Nitrous",
                              DrawNitrousFlow};
 constexpr Controller Blower{"",
                             "BlowerController",
-                            {0.833f, 0.095f, 0.11f, 0.338f},
+                            {0.838f, 0.095f, 0.11f, 0.19f * 1.78f},
                             "Blower Over/Under Pulley Kit.",
                             "Limit Engine Power for Limited Traction and No Wheelie Bar Cars By Controlling Blower "
                             "Rotational Drive Ratio Speeds.",

@@ -10,11 +10,20 @@ struct GearSet {
     std::string_view ratio;
     int pinion, ring;  ///< teeth
     int picture;
+    Rect place;  ///< of the picture, in shares of the screen; each drawing has its own proportions
 };
 
-constexpr GearSet GearSets[] = {{"3.08", 13, 40, 2}, {"3.42", 12, 41, 3}, {"3.55", 11, 39, 1},
-                                {"3.73", 11, 41, 4}, {"3.90", 11, 43, 5}, {"4.11", 9, 37, 6},
-                                {"4.33", 9, 39, 7},  {"4.56", 9, 41, 8},  {"4.88", 8, 39, 9}};
+constexpr GearSet GearSets[] = {
+    {"3.08", 13, 40, 2, {0.823f, 0.175f, 0.14f, 0.09f * 1.78f}},
+    {"3.42", 12, 41, 3, {0.823f, 0.165f, 0.13f, 0.1f * 1.78f}},
+    {"3.55", 11, 39, 1, {0.828f, 0.17f, 0.12f, 0.1f * 1.78f}},
+    {"3.73", 11, 41, 4, {0.823f, 0.155f, 0.13f, 0.11f * 1.78f}},
+    {"3.90", 11, 43, 5, {0.823f, 0.155f, 0.13f, 0.11f * 1.78f}},
+    {"4.11", 9, 37, 6, {0.823f, 0.155f, 0.15f, 0.11f * 1.78f}},
+    {"4.33", 9, 39, 7, {0.818f, 0.14f, 0.14f, 0.135f * 1.78f}},
+    {"4.56", 9, 41, 8, {0.818f, 0.15f, 0.14f, 0.12f * 1.78f}},
+    {"4.88", 8, 39, 9, {0.823f, 0.16f, 0.14f, 0.105f * 1.78f}},
+};
 constexpr Shop::Levels Ratios{.last = std::size(GearSets)};
 constexpr int FirstWithCenterSection = 4;
 
@@ -27,7 +36,7 @@ void TuneGearing::DrawPart(Gui& gui) {
     const GearSet& set = GearSets[level - 1];
     const bool whole = level >= FirstWithCenterSection;
 
-    gui.Label(At(0.818f, 0.155f, 0.14f, 0.196f), fmt::format("RearGear{}", set.picture));
+    gui.Label(Shop::OnScreen(set.place), fmt::format("RearGear{}", set.picture));
     Shop::DrawTitle(gui, "Gear Set");
     Shop::DrawPartName(gui, fmt::format("{}:1 Ratio", set.ratio));
     Shop::DrawTextPanel(

@@ -121,9 +121,13 @@ void TuneTune::DrawResetButtons(Gui& gui) {
 
     if (const int racer = Memory::IsRealRacer() - 1; racer >= 0) {
         if (column.Button("Reset  Paint")) {
-            if (RealRacers[racer].body == Patchwork::Body) return Toggle(Panel::Paint);
-            ResetPaint(RealRacers[racer]);
-            FinishReset();
+            if (RealRacers[racer].body == Patchwork::Body) {
+                Toggle(Panel::Paint);
+                GoldMenu::UpdateVehicle(Memory::CarIndex);
+            } else {
+                ResetPaint(RealRacers[racer]);
+                FinishReset();
+            }
         }
         if (column.Button("Reset  All")) {
             ResetAll(RealRacerUtil::Tunes[racer]);
