@@ -1,5 +1,6 @@
 #include "core/MenuDriver.h"
 #include "garage/Garage.h"
+#include "platform/gui/GuiSystem.h"
 #include "platform/scene/Object.h"
 #include "shop/tuning/TuneTune.h"
 #include "store/GoldMenu.h"
@@ -88,6 +89,25 @@ TEST_F(TuneShop, RemovingATurbosProgramLeavesItsController) {
     Press("Remove");
     EXPECT_EQ(Fitted(Build::AdderControl), 0);
     EXPECT_EQ(Fitted(Build::NitrousController), 1);
+}
+
+/// The modes of the plates that are lit, from the top.
+std::vector<int> LitPlates() {
+    std::vector<int> lit;
+    for (const Widget& widget : GuiSystem::Widgets())
+        if (widget.style->name.starts_with("TuneLabel")) lit.push_back(std::stoi(widget.style->name.substr(9)));
+    return lit;
+}
+
+TEST_F(TuneShop, ThePlatesOnOfferLightUpTheColumnAndDownAgain) {
+    Open("TuneTune", 1);
+    std::vector<int> seen;
+    for (int second = 0; second < 11; ++second) {
+        seen.push_back(LitPlates().at(0));
+        ASSERT_EQ(LitPlates().size(), 1);
+        game.Wait(1);
+    }
+    EXPECT_EQ(seen, (std::vector{1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1}));
 }
 
 TEST_F(TuneShop, ProTuningIsSavedAtOnceAndItsModeSoonAfter) {
@@ -206,6 +226,18 @@ TEST_F(TuneShop, TheQuickPaintsOfTheRacerWithFourLiveries) {
          {std::pair{0, "002100240024"}, {12, "83"}, {40, "85"}, {124, "00"}, {152, "00"}})
         multi.replace(position, std::string_view(digits).size(), digits);
     EXPECT_EQ(Memory::PaintID, multi);
+
+    // The quick paints and the centre's buttons take turns beside the options.
+    BecomeRacer(16);
+    Play(R"(tap "Reset  Paint"
+        expect "Primer"
+        expect "Reset  All"
+        tap "Reset  Paint"
+        expect-not "Primer"
+        tap "Reset  Paint"
+        tap "COG"
+        expect "Load"
+        expect-not "Primer")");
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ namespace kestrune {
 namespace {
 
 constexpr Shop::Programs NitrousPrograms{"Nitrous Flow", "Nitrous", Build::NitrousController, {.last = 9}, "Inventory"};
-constexpr Shop::Programs BoostPrograms{"Program", "Turbo", Build::AdderControl, {.last = 27}, "Inventory"};
+// Its arrows sit a little further out, beside the longer program names.
+constexpr Shop::Programs BoostPrograms{"Program", "Turbo", Build::AdderControl, {.last = 27}, "Inventory",
+                                       0.027f,    0.167f};
 
 /// Programs come in nines: three launch shares, each with three lengths, the longest first.
 std::string ProgramName(int program, const std::array<std::string_view, 3>& lengths) {

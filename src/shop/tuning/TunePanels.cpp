@@ -36,11 +36,11 @@ std::optional<int> NineCells(Gui& gui, float top, const std::array<int, 9>& capt
 void DrawProgram(Gui& gui, const Programs& programs, std::string_view name) {
     const int shown = Memory::PartIndex;
     DrawLeftTitle(gui, programs.title);
-    gui.Label(AtLeft(0.027f, 0.145f, 0.17f, 0.17f * 1.78f), fmt::format("{}{}", programs.style, shown));
+    gui.Label(AtLeft(0.025f, 0.145f, 0.17f, 0.17f * 1.78f), fmt::format("{}{}", programs.style, shown));
     gui.Label(AtLeft(0.025f, 0.46f, 0.175f, 0.1f), "MainBodySmall", TranslateLines(name));
-    if (shown > programs.levels.first && gui.Button(AtLeft(0.022f, 0.47f, 0.03f, 0.08f), "SmallLeft"))
+    if (shown > programs.levels.first && gui.Button(AtLeft(programs.backX, 0.47f, 0.03f, 0.08f), "SmallLeft"))
         --Memory::PartIndex;
-    if (shown < programs.levels.last && gui.Button(AtLeft(0.172f, 0.47f, 0.03f, 0.08f), "SmallRight"))
+    if (shown < programs.levels.last && gui.Button(AtLeft(programs.forthX, 0.47f, 0.03f, 0.08f), "SmallRight"))
         ++Memory::PartIndex;
 
     const bool installed = programs.field.Read(Memory::VehicleID) == shown;

@@ -34,7 +34,8 @@ struct Programs {
     std::string_view style;  ///< and the program's number
     Field field;
     Levels levels;
-    std::string_view spareStatus;  ///< of those that are not installed
+    std::string_view spareStatus;           ///< of those that are not installed
+    float backX = 0.032f, forthX = 0.162f;  ///< of the arrows, in shares of the screen's width from the left frame
 };
 
 /// Shows program `Memory::PartIndex`, whose name is given.

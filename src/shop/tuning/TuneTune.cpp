@@ -62,7 +62,8 @@ void TuneTune::DrawOffer(Gui& gui) {
 
 void TuneTune::CycleColorsOnTuneOptionsForNonTunedCar(Gui& gui) {
     constexpr int Period = 2 * (Modes - 1);  // up the column and down again
-    TuneCount += Time::Delta();
+    // A frame has several GUI events, and a pointer adds more: the clock keeps time once a frame.
+    if (gui.Is(GuiEvent::Kind::Repaint)) TuneCount += Time::Delta();
     if (TuneCount > Period) TuneCount = 0;
     const int step = static_cast<int>(TuneCount), lit = 1 + std::min(step, Period - step);
     for (int mode = 1; mode <= Modes; ++mode)
