@@ -47,6 +47,16 @@ TEST_F(TuneShop, TheIgnitionControlIsSavedWithAllItsCurvesAndComesOffAsOne) {
     EXPECT_EQ(Memory::PartIndex, 3);
 }
 
+TEST_F(TuneShop, GoldForTheIgnitionControlAlsoOwnsEveryCurve) {
+    Play("grant GO 3");
+    Open("TuneTiming", 3);
+    Play(R"(tap "Purchase"
+        tap "Yes"
+        expect "Timing Curve")");
+    EXPECT_EQ(Fitted(Build::Electronics), 3);
+    EXPECT_EQ(Build::Electronics.Read(Memory::VehiclePartsInventory), 9);
+}
+
 TEST_F(TuneShop, ADrumServesEveryLowerFuelAndAJugDoesNot) {
     Play("grant GO 3");
     Give(Build::Fuel, 0, 0);
