@@ -46,11 +46,18 @@ std::string BoxStyle(Layer layer, int id) {
     return id <= LastBasic ? fmt::format("Lettering{}", id) : "";
 }
 
+/// What is tried on shows over the box, also over the picture of a racer's livery that the car wears. A livery's own
+/// texture does not: on all panels its style pictures it.
+bool IsPreviewed(int id) {
+    if (id <= LastBasic || id == StripesOrVinyl) return false;
+    return Memory::PartIndex != AllPanels || !IsLivery(id);
+}
+
 void DrawPicture(Gui& gui, Layer layer) {
     const int id = Shown(layer).id;
     const std::string style = BoxStyle(layer, id);
     gui.Label(BoxOf(layer), style.empty() ? "LayerBox" : style);
-    if (!style.empty() || (IsLivery(id) && Memory::PartIndex == AllPanels)) return;
+    if (!IsPreviewed(id)) return;
 
     const auto& [texture, icon] = PaintCar::BlockPictures[SlotOf(layer, Memory::PartIndex)];
     const Rect box = BoxOf(layer);
@@ -67,7 +74,7 @@ Rect BoxOf(Layer layer) { return At(0.8f, layer == Top ? 0.16f : 0.4525f, 0.176f
 void DrawBox(Gui& gui, Layer layer) {
     const bool top = layer == Top;
     DrawPicture(gui, layer);
-    gui.Label(At(0.788f, top ? 0.38f : 0.6725f, 0.2f, 0.05f), "MainTitle", Tr(top ? "Top Layer" : "Bottom Layer"));
+    gui.Label(At(top ? 0.788f : 0.78f, top ? 0.38f : 0.6725f, 0.2f, 0.05f), "MainTitle", Tr(top ? "Top Layer" : "Bottom Layer"));
     if (layer != Selected()) return;
     gui.Label(BoxOf(layer), "Selected");
     DrawTextureOffer(gui, Shown(layer).id, top ? 0.3202f : 0.6127f);

@@ -89,7 +89,7 @@ void DrawTrimChoice(Gui& gui) {
         const float y = 0.255f + 0.055f * static_cast<float>(trim);
         Rect marker = At(0.82f, y, 0.02f, 0);
         marker.height = marker.width;
-        const Rect name = At(0.85f, y - 0.0075f, 0.11f, 0.05f);
+        const Rect name = At(0.85f, y - 0.0075f, 0.15f, 0.05f);
         if (trim == PaintCar::TrimOption) {
             gui.Label(marker, "OptionOn");
             gui.Label(name, "Specifications", Tr(TrimNames[trim]));
@@ -129,7 +129,9 @@ void PaintGraphics::DrawPage(Gui& gui) {
     if (Memory::PartIndex != Options && gui.Button(BoxOf(other), "Blank")) Memory::SelectedLettering = other;
 }
 
-void PaintGraphics::DrawLayers(Gui& gui) const {
+void PaintGraphics::DrawLayers(Gui& gui) {
+    // A plate is typed only among the options; away from them the keyboard holds the plate as it stands.
+    plateEntry_.Retype(Memory::PlateID);
     DropStrayTextures();
     for (const Layer layer : {Top, Bottom}) {
         DrawBox(gui, layer);

@@ -17,7 +17,7 @@ private:
     void OnSwitchOff() override;
     void DrawPage(Gui& gui) override;
 
-    void DrawLayers(Gui& gui) const;
+    void DrawLayers(Gui& gui);
     void DrawExtraOptions(Gui& gui);
 
     int letteringTextureCount = 0;

@@ -16,6 +16,10 @@ public:
 
     /// `take` gets the finished text once: at most `limit` characters, or "BANNED" for one with a bad word.
     void Open(std::string text, KeyboardOptions options, size_t limit, Taker take);
+    /// Puts `text` into the keyboard, if one is open.
+    void Retype(const std::string& text) {
+        if (keyboard_) keyboard_->text = text;
+    }
     /// Closes the keyboard, and nothing is taken.
     void Drop();
 

@@ -87,7 +87,7 @@ void DrawEntryButtons(Gui& gui, const Window& window, TextEntry& entry) {
     }
     if (Shop::Action(gui, MenuRow(0.45f), "Text"))
         edit(window.text, TextKeys, [window](const std::string& typed) { window.text = typed; });
-    if (Shop::Action(gui, MenuRow(0.55f), "Advanced")) {
+    if (Shop::Action(gui, At(0.82f, 0.55f, 0.14f, 0.075f), "Advanced")) {
         edit(window.rich, TextKeys, [window](const std::string& typed) {
             window.rich = typed;
             WindowSticker::ParseWindowStickers();
@@ -99,7 +99,7 @@ void DrawDesignChoice(Gui& gui) {
     constexpr int Count = std::ssize(Designs);
     const Design* design = std::ranges::find(Designs, Build::WindowStickers.Read(Memory::VehicleID), &Design::digit);
     const bool known = design != std::end(Designs);
-    if (known) gui.Label(At(0.807f, 0.637f, 0.16f, 0.075f), "MainTitle", Tr(design->name));
+    if (known) gui.Label(At(0.807f, 0.655f, 0.16f, 0.075f), "MainTitle", Tr(design->name));
 
     const int step = Shop::SmallArrows(gui, 0.63f);
     if (step == 0) return;
