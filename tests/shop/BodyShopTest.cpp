@@ -1,11 +1,16 @@
 #include "core/MenuDriver.h"
+#include "online/rooms/StartRace.h"
+#include "platform/render/Text3D.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "shop/body/ResourceFiles.h"
 #include "shop/paint/PaintCar.h"
+#include "shop/paint/StickerFormat.h"
 #include "store/GoldMenu.h"
 #include "store/RealRacers.h"
 #include "support/GameTest.h"
 #include "vehicle/Previews.h"
+#include "vehicle/Vehicle.h"
 
 namespace kestrune {
 namespace {
@@ -109,17 +114,20 @@ TEST_F(BodyShop, SponsorStickersAreSkippedOverAnOpenHood) {
     }
 }
 
+/// From the body menu to the editor, with "Design 1" chosen.
+constexpr char BuyStickers[] = R"(grant GO 5
+    tap "PaintBodyIcon"
+    tap "RightArrow"
+    expect "All Styles $5 Gold"
+    tap "Purchase"
+    tap "Yes"
+    tap "SmallRight"
+    expect "Design 1"
+)";
+
 TEST_F(BodyShop, StickersAreBoughtWrittenAndSaved) {
     DriveCoupe();
-    Play(R"(grant GO 5
-        tap "PaintBodyIcon"
-        tap "RightArrow"
-        expect "All Styles $5 Gold"
-        tap "Purchase"
-        tap "Yes"
-        tap "SmallRight"
-        expect "Design 1"
-        tap "Text"
+    Play(std::string(BuyStickers) + R"(tap "Text"
         type "Ace"
         tap "Bold"
         tap "Size: ??"
@@ -130,6 +138,32 @@ TEST_F(BodyShop, StickersAreBoughtWrittenAndSaved) {
     EXPECT_EQ(Saved().SideWindowSticker, "<b><size=41><color=#ffffff>Ace</color></size></b>");
     EXPECT_EQ(Saved().RearSticker, LogoSticker);
     EXPECT_EQ(Build::WindowStickers.Read(Saved().VehicleID), 2);
+}
+
+TEST_F(BodyShop, TheSideStickerGoesOnBothSideWindowsInARace) {
+    DriveCoupe();
+    Play(std::string(BuyStickers) + "tap \"Text\"\ntype \"Ace\"\ntap \"Bold\"\ntap-at 0.1 0.3\ntap \"Force Save\"");
+    const std::string sticker = Memory::SideWindowSticker;
+    ASSERT_EQ(StickerFormat::Parse(sticker), (StickerFormat{"Ace", true, false, {}, Memory::SideWindowStickerColorHex}));
+    ASSERT_NE(Memory::SideWindowStickerColorHex, "ffffff");
+
+    MenuDriver::ActivateMain("RaceMenu");
+    MenuDriver::UpdateGameSubScreen("TandT");
+    RaceRoomParameters room;
+    room.lobbyOptions.SetRoomType(RoomType::Practice);
+    room.lobbyOptions.SetTrack(Location::dragstrip);
+    room.lobbyOptions.SetTree(TreeType::Sportsman);
+    room.lobbyOptions.SetLane(Lane::Left);
+    StartRace::NewRace(room);
+    game.WaitFor("no race scene", [] { return Scenes::Current() == "_Track_v2" && Memory::vehicle[0]; });
+    game.Wait(0.1);
+    const Vehicle& car = *Memory::vehicle[0];
+    ASSERT_TRUE(car.WindowStickersPro && car.WindowStickersPro->ActiveSelf());
+    for (const char* window : {"Name Left", "Name Right"}) {
+        const Handle<Object> label = car.WindowStickersPro->FindBelow(window);
+        ASSERT_TRUE(label && label->Get<Text3D>()) << window;
+        EXPECT_EQ(label->Get<Text3D>()->text, sticker) << window;
+    }
 }
 
 TEST_F(BodyShop, APremiumHoodBelongsToOneCar) {
