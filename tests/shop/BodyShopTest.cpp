@@ -1,5 +1,6 @@
 #include "core/MenuDriver.h"
 #include "online/rooms/StartRace.h"
+#include "platform/input/ScreenKeyboard.h"
 #include "platform/render/Text3D.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
@@ -89,6 +90,29 @@ TEST_F(BodyShop, LayersTrimAndPlateAreSaved) {
     }
     EXPECT_EQ(livery.trim, 3);
     EXPECT_EQ(car.Plate, "ABCDEFG");
+}
+
+TEST_F(BodyShop, APlateIsTakenOnlyFromAKeyboardFinishedAmongTheOptions) {
+    DriveCoupe();
+    Tap("GraphicsIcon");
+    Tap("RightArrow", 4);
+    const std::string plate = Memory::PlateID;
+    for (const bool elsewhere : {true, false}) {
+        Tap("LicensePlatesText");
+        const std::shared_ptr<ScreenKeyboard> keyboard = ScreenKeyboard::Current();
+        ASSERT_TRUE(keyboard);
+        keyboard->text = "XYZ";
+        if (elsewhere) {
+            Memory::PartIndex = 1;
+            game.Wait(0.1);
+            Memory::PartIndex = 5;
+            keyboard->Close(ScreenKeyboard::Status::Done);
+        } else {
+            ScreenKeyboard::Open("");
+        }
+        game.Wait(0.1);
+        EXPECT_EQ(Memory::PlateID, plate) << elsewhere;
+    }
 }
 
 TEST_F(BodyShop, ARacerInItsLiveryHasNoLayerEditorButIsStillAskedAboutGold) {
