@@ -1,5 +1,7 @@
 #include "core/MenuDriver.h"
 #include "online/rooms/StartRace.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/Widget.h"
 #include "platform/input/ScreenKeyboard.h"
 #include "platform/render/Text3D.h"
 #include "platform/scene/Scenes.h"
@@ -121,6 +123,27 @@ TEST_F(BodyShop, ARacerInItsLiveryHasNoLayerEditorButIsStillAskedAboutGold) {
     Play("grant GO 5\ntap \"GraphicsIcon\"\nexpect \"White Lightning\"\nexpect-not \"Swap\"");
     PaintCar::Lettering2.id = 122;
     Play("tap \"$5\"\nexpect \"Are you sure\"\ntap \"No\"\ntap \"RightArrow\"\nexpect \"Body Trim\"");
+}
+
+TEST_F(BodyShop, APremiumTextureTriedOnShowsOverThePictureOfTheLiveryTheRacerWears) {
+    GoldMenu::AddVehicle(RealRacers.front().Record());
+    MenuDriver::ActivateMain("BodyMenu");
+    Tap("GraphicsIcon");
+    const Rect box = At(0.8f, 0.16f, 0.176f, 0.2136f);
+    const auto shown = [&](Widget::Kind kind, std::string_view style = "") {
+        return std::ranges::any_of(game.VisibleWidgets(), [&](const Widget* widget) {
+            const bool inBox = widget->rect.x >= box.x && widget->rect.y >= box.y &&
+                               widget->rect.x + widget->rect.width <= box.x + box.width + 1;
+            return widget->kind == kind && inBox && (style.empty() || widget->style->name == style);
+        });
+    };
+    for (const auto& [id, previewed] : {std::pair(72, false), {102, true}}) {
+        PaintCar::Lettering2.id = id;
+        Memory::RepaintCar = true;
+        game.Wait(0.1);
+        EXPECT_TRUE(shown(Widget::Kind::Label, "LiveryIconBody65Top")) << id;
+        EXPECT_EQ(shown(Widget::Kind::Texture), previewed) << id;
+    }
 }
 
 TEST_F(BodyShop, SponsorStickersAreSkippedOverAnOpenHood) {
