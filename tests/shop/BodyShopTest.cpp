@@ -50,6 +50,7 @@ struct BodyShop : GameTest {
         PaintCar::Lettering2.id = 71;
         Tap("SmallRight", 3);
         ASSERT_EQ(PaintCar::Lettering2.id, 102);
+        ASSERT_TRUE(game.FindButton("$5000") && game.FindButton("$5"));
     }
 };
 
