@@ -192,7 +192,8 @@ TEST_F(BodyShop, TheSideStickerGoesOnBothSideWindowsInARace) {
     DriveCoupe();
     Play(std::string(BuyStickers) + "tap \"Text\"\ntype \"Ace\"\ntap \"Bold\"\ntap-at 0.1 0.3\ntap \"Force Save\"");
     const std::string sticker = Memory::SideWindowSticker;
-    ASSERT_EQ(StickerFormat::Parse(sticker), (StickerFormat{"Ace", true, false, {}, Memory::SideWindowStickerColorHex}));
+    ASSERT_EQ(StickerFormat::Parse(sticker),
+              (StickerFormat{"Ace", true, false, {}, Memory::SideWindowStickerColorHex}));
     ASSERT_NE(Memory::SideWindowStickerColorHex, "ffffff");
 
     MenuDriver::ActivateMain("RaceMenu");

@@ -74,7 +74,8 @@ Rect BoxOf(Layer layer) { return At(0.8f, layer == Top ? 0.16f : 0.4525f, 0.176f
 void DrawBox(Gui& gui, Layer layer) {
     const bool top = layer == Top;
     DrawPicture(gui, layer);
-    gui.Label(At(top ? 0.788f : 0.78f, top ? 0.38f : 0.6725f, 0.2f, 0.05f), "MainTitle", Tr(top ? "Top Layer" : "Bottom Layer"));
+    gui.Label(At(top ? 0.788f : 0.78f, top ? 0.38f : 0.6725f, 0.2f, 0.05f), "MainTitle",
+              Tr(top ? "Top Layer" : "Bottom Layer"));
     if (layer != Selected()) return;
     gui.Label(BoxOf(layer), "Selected");
     DrawTextureOffer(gui, Shown(layer).id, top ? 0.3202f : 0.6127f);
