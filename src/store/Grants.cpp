@@ -152,7 +152,7 @@ void Owe(const Backend::Item& item) {
     if (const Backend::Product* product = Backend::FindProduct(item.id))
         grants.push_back({item, *product});
     else if (item.id.starts_with(RacerPrefix))
-        Log::Warning("Something went wrong adding realracer to garage: {} {}", item.id, item.instanceId);
+        Log::Error("Something went wrong adding realracer to garage: {} {}", item.id, item.instanceId);
 }
 
 void Advance() {

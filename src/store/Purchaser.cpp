@@ -17,6 +17,18 @@ std::string IdInThisStore(std::string_view id) {
     return Device::Kind() == DeviceKind::Ios ? std::string(id) : ToLower(id);
 }
 
+/// The order in which the store learns of the packs; the racer cars follow them.
+constexpr std::string_view PackOrder[] = {"150Gold", "75Gold",  "25Gold",   "5Gold",    "500Gold",  "300Gold",
+                                          "10Gold",  "25kCash", "100kCash", "250kCash", "500kCash", "1mCash"};
+
+std::vector<std::string> ProductIds() {
+    std::vector<std::string> ids;
+    for (const std::string_view pack : PackOrder) ids.push_back(IdInThisStore(pack));
+    for (int index = 0; index < Backend::RacerProductCount; ++index)
+        ids.push_back(IdInThisStore(Backend::RacerProductId(index)));
+    return ids;
+}
+
 void ReadInventory() {
     Backend::GetInventory([](const Backend::Inventory& inventory) { GoldMenu::GrantBoughtItems(inventory.items); },
                           [](const Backend::Error& error) { Log::Warning("{}", error.Report()); });
@@ -28,10 +40,8 @@ bool Purchaser::IsInitialized() { return StoreService::IsInitialised(); }
 
 void Purchaser::OnStart() {
     if (IsInitialized()) return;
-    std::vector<std::string> ids;
-    for (const Backend::Product& product : Backend::Catalogue()) ids.push_back(IdInThisStore(product.id));
     StoreService::Initialise(
-        std::move(ids), [] {},
+        ProductIds(), [] {},
         [](StoreService::Failure reason) {
             Log::Warning("OnInitializeFailed InitializationFailureReason:{}", NameOf(reason));
         });

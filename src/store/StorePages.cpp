@@ -66,24 +66,31 @@ void DrawSaleMarker(Gui& gui, const Card::Marker& marker) {
     gui.Label({place.x, place.y, place.height, place.height}, "PartsButtonSale");
 }
 
+/// A square whose side is a tenth of the screen's width, a little above and left of the card.
+void DrawBadge(Gui& gui, const Card& card) {
+    if (!card.badge) return;
+    const Rect place = At(card.frame.x - 0.009f, card.frame.y - 0.016f, 0.1f, 0);
+    gui.Label({place.x, place.y, place.width, place.width}, card.badge);
+}
+
 void DrawCard(Gui& gui, const Card& card) {
     const Backend::Product& product = *Backend::FindProduct(card.product);
-    const char* textStyle = product.cash > 0 ? "TextGreen" : "TextGold";
+    const bool cash = product.cash > 0;
+    const char* textStyle = cash ? "TextGreen" : "TextGold";
     gui.Label(OnScreen(card.frame), "BasicButton");
     gui.Label(OnScreen(card.pictureAt), card.picture);
-    if (card.badge) {
-        const Rect place = At(card.frame.x - 0.009f, card.frame.y - 0.016f, 0.1f, 0);
-        gui.Label({place.x, place.y, place.width, place.width}, card.badge);
-    }
+    // A cash card's bonus badge lies under its title, a gold card's deal badge over its button.
+    if (cash) DrawBadge(gui, card);
     gui.Label(OnScreen(card.titleAt), textStyle, card.bonus ? card.title : Tr(card.title));
     if (card.bonus)
         gui.Label(At(card.titleAt.x, card.titleAt.y + 0.036f, card.titleAt.width, card.titleAt.height), textStyle,
                   Tr(card.bonus));
 
     const RealMoneyPurchasePrice price = GoldMenu::GetCurrentPriceOf(card.priceIndex);
-    const std::string name = product.cash > 0 ? "" : Tr(fmt::format("{} Gold", product.gold)) + " - ";
+    const std::string name = cash ? "" : Tr(fmt::format("{} Gold", product.gold)) + " - ";
     if (gui.Button(OnScreen(card.buttonAt), "PurchaseButton", fmt::format("{}${:.2f}", name, price.CurrentPrice)))
         GoldMenu::PurchaseProcessor->BuyConsumable(product.id);
+    if (!cash) DrawBadge(gui, card);
     if (!price.OnSale()) return;
     DrawSaleMarker(gui, {card.buttonAt.x, card.buttonAt.y, 0.055f});
     DrawSaleMarker(gui, card.saleAt);

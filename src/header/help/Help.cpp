@@ -51,7 +51,6 @@ void DrawContents(Gui& gui, Vec2& scroll) {
         return fmt::format("<color={}>{}</color>", color, Tr(text));
     };
     gui.SetFontSizes({{"HeaderText", 28}, {"TableRow", 18}, {"TableRowOn", 20}});
-    gui.Label(AtLeft(0.012f, 0.075f, 0.2f, 0.66f), "Border");
     gui.Label(AtLeft(0.012f, 0.06f, 0.2f, 0.12f), "HeaderText", coloured("silver", "Help Contents"));
     for (const Topic& topic : Topics) {
         const Rect row = AtLeft(0.012f, 0.165f + 0.065f * static_cast<float>(&topic - Topics), 0.2f, 0.07f);
@@ -68,7 +67,7 @@ void DrawContents(Gui& gui, Vec2& scroll) {
 void DrawElement(Gui& gui, const Help::Element& element) {
     Rect place = Shop::OnScreen(element.place);
     if (element.square) place.width = place.height;
-    gui.Label(place, element.style, Tr(element.text));
+    gui.Label(place, element.style, element.literal ? std::string(element.text) : Tr(element.text));
     if (element.underline > 0)
         gui.Label(At(0.005f, element.place.y + 0.09f, element.underline, 0.04f), "HorizontalLine");
 }
@@ -83,7 +82,7 @@ Gui::Scope OpenPage(Gui& gui, const Help::Page& page, Vec2& scroll, int titleSiz
         gui.ScrollView(AtLeftNarrowed(0.235f, 0.085f, 0.745f, 0.645f), scroll, At(0, 0, 0.6f, page.height));
     // The first page has a title of its own.
     if (&page == &Help::Basics) {
-        gui.Label(At(0.01f, 0.005f, 0.35f, 0.12f), "HowToPlay", Tr(page.title));
+        gui.Label(At(0.02f, 0.005f, 0.09f, 0.12f), "HowToPlay", Tr(page.title));
     } else {
         gui.Label(At(-0.01f, 0.005f, 0.17f, 0.12f), "TitleText", Tr(page.title));
     }
@@ -108,11 +107,14 @@ void StepCycle(float& clock, float length) { clock = clock > length ? 0 : clock 
 }  // namespace
 
 void Header::StepHelpAnimations() {
-    const Topic* topic = ShownTopic();
-    if (!topic || !topic->drawTree) return;
-    const bool headsUp = topic->page == &Help::HeadsUp;
-    StepCycle(TreeTimer, headsUp ? 4 : 8);
-    if (headsUp) StepCycle(TirePressureCounter, 8.5f);
+    const std::string& screen = Memory::GameScreen;
+    if (screen == "Help6") {
+        StepCycle(TreeTimer, 4);
+        StepCycle(TirePressureCounter, 8.5f);
+    } else if (screen == "Help0" || screen == "Help5" || Memory::GameSubScreen == "TandT" ||
+               Memory::GameSubScreen == "Computer") {
+        StepCycle(TreeTimer, 8);
+    }
 }
 
 void Header::DrawHelp(Gui& gui) {

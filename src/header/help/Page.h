@@ -11,8 +11,9 @@ struct Element {
     const char* style;
     Rect place;  ///< in shares of the screen, from the page's top left
     const char* text = "";
-    float underline = 0;  ///< the width of a rule below it
-    bool square = false;  ///< as wide as it is high, on any screen
+    float underline = 0;   ///< the width of a rule below it
+    bool square = false;   ///< as wide as it is high, on any screen
+    bool literal = false;  ///< drawn as it stands, in every language
 };
 
 constexpr Element Line(float y, const char* text, float x = 0.01f) { return {"BodyText", {x, y, 0.69f, 0.12f}, text}; }
@@ -27,7 +28,9 @@ constexpr Element Square(const char* style, float x, float y, float side) {
     return {style, {x, y, 0, side}, "", 0, true};
 }
 /// One of those on the pictured delay box.
-constexpr Element Digit(float x, const char* digit) { return {"DelayBoxNumber", {x, 3.0625f, 0.045f, 0.12f}, digit}; }
+constexpr Element Digit(float x, const char* digit) {
+    return {"DelayBoxNumber", {x, 3.0625f, 0.045f, 0.12f}, digit, 0, false, true};
+}
 
 /// What stands still on a page.
 struct Page {

@@ -46,35 +46,42 @@ struct Legend {
     float y;  ///< below the tree's top
     const char* left;
     const char* right = left;
+    float rightLift = 0;  ///< how much higher the right one stands
 };
 
-constexpr Legend Legends[] = {{0.01f, "Pre-Stage Left", "Pre-Stage Right"},
-                              {0.1047f, "Stage Left", "Stage Right"},
-                              {0.2347f, "3 Yellow Lights"},
-                              {0.3547f, "Green Starts Race"},
-                              {0.4347f, "Red Foul Start"}};
+constexpr Legend SportsmanLegends[] = {{0.01f, "Pre-Stage Left", "Pre-Stage Right"},
+                                       {0.1047f, "Stage Left", "Stage Right", 0.01f},
+                                       {0.2347f, "3 Yellow Lights"},
+                                       {0.3547f, "Green Starts Race"},
+                                       {0.4347f, "Red Foul Start"}};
+constexpr Legend ProLegends[] = {{0.01f, "Pre-Stage Left", "Pre-Stage Right"},
+                                 {0.1047f, "Stage Left", "Stage Right"},
+                                 {0.2347f, "3 Yellow Lights"},
+                                 {0.3547f, "Green Starts Race"}};
 
 /// A tree whose lanes run alike, with the names of its lights to either side.
 void DrawLabelledTree(Gui& gui, float top, std::span<const Legend> legends, float time, const LaneScript& lane) {
     for (const Legend& legend : legends) {
         const float y = top + legend.y;
         gui.Label(At(0.02f, y, 0.69f, 0.12f), "BodyText", Tr(legend.left));
-        gui.Label(At(0.175f, y, 0.29f, 0.12f), "BodyTextRight", Tr(legend.right));
-        for (const float x : {0.015f, 0.295f}) gui.Label(At(x, y + 0.09f, 0.175f, 0.04f), "HorizontalLine");
+        gui.Label(At(0.015f, y + 0.09f, 0.175f, 0.04f), "HorizontalLine");
+        const float rightY = y - legend.rightLift;
+        gui.Label(At(0.175f, rightY, 0.29f, 0.12f), "BodyTextRight", Tr(legend.right));
+        gui.Label(At(0.295f, rightY + 0.09f, 0.175f, 0.04f), "HorizontalLine");
     }
     DrawTree(gui, {0.175f, top}, time, lane, lane);
 }
 
 }  // namespace
 
-void DrawSportsmanTree(Gui& gui, float time) { DrawLabelledTree(gui, 0.945f, Legends, time, {1, 2, CountDown}); }
+void DrawSportsmanTree(Gui& gui, float time) {
+    DrawLabelledTree(gui, 0.945f, SportsmanLegends, time, {1, 2, CountDown});
+}
 
 void DrawBracketTree(Gui& gui, float time) {
     DrawTree(gui, {0.035f, 1.015f}, time, {0.5f, 2, CountDownToGreen}, {1, 1.5f, CountDownToGreen, 1});
 }
 
-void DrawProTree(Gui& gui, float time) {
-    DrawLabelledTree(gui, 0.42f, std::span(Legends).first<4>(), time, {0.5f, 1, Flash});
-}
+void DrawProTree(Gui& gui, float time) { DrawLabelledTree(gui, 0.42f, ProLegends, time, {0.5f, 1, Flash}); }
 
 }  // namespace kestrune::Help
