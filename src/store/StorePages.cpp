@@ -108,7 +108,8 @@ void ShowAdsOption(Gui& gui) {
     if (button(0.3f, "Watch Ad")) MenuDriver::ActivateHelperScript("AdsManagerV2");
     line(0.39f, fmt::format("<color=#00ffffff>{}{}</color>", Tr("Earned Ad Credits: "), Memory::adCredits));
     line(0.465f, Tr("Today's Exchange Rate"));
-    if (Memory::AdCreditExchangeRate >= UnknownExchangeRate) return line(0.495f, Tr("Error Retrieving Exchange Rate"));
+    if (Memory::AdCreditExchangeRate >= UnknownExchangeRate)
+        return gui.Label(At(0.82f, 0.475f, 0.155f, 0.15f), "TextAds", Tr("Error Retrieving Exchange Rate"));
     line(0.495f, fmt::format("{} AC = {}", Memory::AdCreditExchangeRate, Tr("1 Gold")));
     if (button(0.532f, "Convert To Gold"))
         Backend::CallFunction("convertAdCredits", nullptr, [](const Json&) { Header::UpdateUserCurrency(); });

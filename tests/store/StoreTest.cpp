@@ -30,15 +30,31 @@ protected:
         EXPECT_EQ(Memory::ModCash, StoredBalances().cash);
     }
 
+    int SaleMarkers() {
+        return static_cast<int>(std::ranges::count(game.VisibleWidgets(), std::string_view("PartsButtonSale"),
+                                                   [](const Widget* widget) { return widget->style->name; }));
+    }
+
     Backend::Balances before;
 };
 
 TEST_F(Store, APackIsBoughtAtItsSalePriceAndPaidOutOnce) {
     Admin().SetTitleData("CurrencyPurchasePrices", R"([{"ID":2,"DefaultPrice":9.99,"CurrentPrice":7.99}])");
     MenuDriver::ActivateOther("Gold");
-    Play(R"(expect "150 Gold - $7.99" 700
-expect "SALE"
-tap "25 Gold - $4.99"
+    Play(R"(expect "150 Gold - $7.99" 10
+expect "10 Gold - $1.99"
+expect "300 Gold - $14.99"
+expect "500 Gold - $19.99")");
+    EXPECT_EQ(SaleMarkers(), 2);
+    MenuDriver::ActivateOther("Cash");
+    Play(R"(expect "$1.99"
+expect "$4.99"
+expect "$9.99"
+expect "$14.99"
+expect "$19.99")");
+    EXPECT_EQ(SaleMarkers(), 0);
+    MenuDriver::ActivateOther("Gold");
+    Play(R"(tap "25 Gold - $4.99"
 tap "Cancel"
 tap "25 Gold - $4.99"
 tap "Buy"
@@ -46,6 +62,16 @@ wait 1)");
     ReadInventory();
     ExpectGained(25, 0);
     EXPECT_EQ(ItemsOwed(), 0u);
+}
+
+TEST_F(Store, AnItemGivenOnTheServerIsGrantedByTheNextCurrencyRefresh) {
+    Give("10gold");
+    Give("25kcash");
+    Play("wait 31");
+    ExpectGained(10, 25'000);
+    EXPECT_EQ(ItemsOwed(), 0u);
+    Play("wait 31");
+    ExpectGained(10, 25'000);
 }
 
 class InterruptedGrant : public Store, public testing::WithParamInterface<const char*> {};
@@ -92,7 +118,7 @@ TEST_F(Store, AWatchedAdEarnsCreditsThatBecomeGold) {
     MenuDriver::ActivateOther("Gold");
     Play(R"(tap "Watch Ad"
 expect "Ad Break"
-expect "Earned Ad Credits: 100" 2400
+expect "Earned Ad Credits: 100" 30
 tap "Watch Ad"
 expect "Next ad available in")");
     Admin().Grant(Memory::Backend_UID, Backend::AdCredits, 500);

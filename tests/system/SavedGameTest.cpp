@@ -9,6 +9,7 @@
 #include "core/Memory.h"
 #include "driver/Driver.h"
 #include "platform/device/Preferences.h"
+#include "store/Purchaser.h"
 #include "support/RealServer.h"
 
 namespace kestrune {
@@ -123,6 +124,54 @@ TEST_F(SavedGame, TheAccountOutlivesTheDevicesCopyAndTheServersAbsence) {
     });
     Run(Nowhere, [](Driver&) {
         EXPECT_EQ(std::pair(Build::Exhaust.Read(Memory::VehicleID), Memory::ModCash), std::pair(3, 8000));
+    });
+}
+
+int RacersOfBody(int body) {
+    int count = 0;
+    for (int slot = 0; slot < Memory::VehicleCount; ++slot)
+        if (const VData* car = Memory::Garage->At(slot); car && car->GetVehicleBodyID() == body) ++count;
+    return count;
+}
+
+TEST_F(SavedGame, BoughtGoldAndARacerArriveOnceAndStayAfterARestart) {
+    constexpr int Gunmetal = 69;
+    RealServer server({"--sandbox-store"});
+    Run(server.Url(), [&](Driver& game) {
+        game.WaitFor("the store", Purchaser::IsInitialized, 120);
+        const int gold = Memory::GetGold();
+        game.Play(R"(tap-at 0.9 0.03
+tap "25 Gold - $4.99"
+tap "Buy")");
+        game.WaitFor(
+            "the gold", [&] { return Memory::GetGold() == gold + 25; }, 120);
+        game.Wait(60);
+        EXPECT_EQ(Memory::GetGold(), gold + 25);
+
+        game.Play(R"script(tap "HomeMainNew"
+tap "DEALERSHIP"
+tap "REAL RACERS"
+tap "RightArrow"
+tap "RightArrow"
+tap "RightArrow"
+tap "RightArrow"
+tap "$9.99 Purchase"
+tap "Buy"
+expect "Vehicle (Gunmetal)")script");
+        game.Wait(35);
+        game.WaitFor(
+            "the stored garage and the spent item",
+            [&] {
+                return !GarageSaves::HasUnconfirmedChanges() &&
+                       server.Admin({"inventory", Memory::Backend_UID})["items"].empty();
+            },
+            120);
+        EXPECT_EQ(RacersOfBody(Gunmetal), 1);
+    });
+    Run(server.Url(), [&](Driver& game) {
+        game.Wait(35);
+        EXPECT_EQ(Memory::GetGold(), 25);
+        EXPECT_EQ(RacersOfBody(Gunmetal), 1);
     });
 }
 
