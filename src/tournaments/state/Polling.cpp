@@ -12,12 +12,17 @@ using enum TournamentSeries;
 
 constexpr std::array AllSeries{left, right, custom};
 
-/// An official group is named "Official", its class's key, "Race" and anything else.
-TournamentSeries SeriesOfGroup(std::string_view name) {
+/// An official group is named "Official", its class's key, "Race" and anything else; every other group is a custom
+/// tournament. Empty for an official group of no class the game knows, which is not the player's custom tournament.
+std::optional<TournamentSeries> SeriesOfGroup(std::string_view name) {
     constexpr std::string_view Official = "Official";
     if (!name.starts_with(Official)) return custom;
     name.remove_prefix(Official.size());
-    return Memory::TournamentKey2Series(name.substr(0, name.find("Race")));
+    const size_t race = name.find("Race");
+    if (race == std::string_view::npos) return std::nullopt;
+    const TournamentSeries series = Memory::TournamentKey2Series(name.substr(0, race));
+    if (series == custom) return std::nullopt;
+    return series;
 }
 
 void ForgetRound(SeriesState& series) {
@@ -39,7 +44,9 @@ void ResetSeries(TournamentSeries which) {
 
 void TakeMemberships(const std::vector<Backend::Membership>& groups) {
     for (const Backend::Membership& membership : groups) {
-        Memory::ReadRoundStatus(membership.group, SeriesOfGroup(membership.name),
+        const std::optional<TournamentSeries> series = SeriesOfGroup(membership.name);
+        if (!series) continue;
+        Memory::ReadRoundStatus(membership.group, *series,
                                 std::ranges::count(membership.roles, Backend::CompetitorRole) > 0);
     }
     for (const TournamentSeries series : AllSeries) {
