@@ -145,6 +145,33 @@ TEST_F(RoundWrites, WarnOncePerRoundAndSayNothingOfTheFirst) {
     EXPECT_THAT(statuses, IsEmpty());
 }
 
+TEST_F(RoundWrites, ReconcileTheOwnEntryOfACustomTournament) {
+    constexpr int Out = 1 << 31;
+    const struct {
+        int round, local, stored;
+        std::optional<int> written;
+        int after;
+    } cases[] = {
+        {1, 272, 16, 272, 272},           {1, 16, 272, std::nullopt, 272},
+        {0, 272, 16, std::nullopt, 16},   {2, 16 | Out, 272, 16 | Out, 16 | Out},
+        {2, 272, 272, std::nullopt, 272},
+    };
+    for (const auto& [round, local, stored, written, after] : cases) {
+        Memory::customTournamentRoundNumber = round;
+        Memory::customTournamentStatistic = TournamentStatistic{local};
+        const Backend::GroupObjects group{.group = read.group,
+                                          .version = 3,
+                                          .objects = {{"players", {"Host", Memory::UserName}}, {"pos", {15, stored}}}};
+        Send([&] { Memory::ProcessCustomTournamentStatistics(group, "Test", *Memory::customTournamentStatistic); });
+        if (written) {
+            EXPECT_THAT(statuses, ElementsAre(Json{"15", std::to_string(*written)})) << local << " " << stored;
+        } else {
+            EXPECT_THAT(statuses, IsEmpty()) << local << " " << stored;
+        }
+        EXPECT_EQ(Memory::customTournamentStatistic, TournamentStatistic{after}) << local << " " << stored;
+    }
+}
+
 TEST_F(RoundWrites, ReadOnlyTheGroupsOfKnownSeriesAndResetTheOthers) {
     const std::vector<Backend::Membership> groups{{"OfficialNXRace12", {"Left", "group"}, {"admins"}},
                                                   {"OfficialFooRace3", {"Unknown", "group"}, {"admins"}},
