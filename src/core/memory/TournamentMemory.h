@@ -128,8 +128,6 @@ struct TournamentMemory {
     static void AutoLeaveCustomTournament(const Backend::EntityKey& tournamentGroup);
     static void ProcessCustomTournamentStatistics(const Backend::GroupObjects& response, const std::string& reason,
                                                   TournamentStatistic stat);
-    static void UpdateCustomTournamentStatistics(std::int64_t profileVersion, std::vector<int> scores, int index,
-                                                 const std::string& reason, TournamentStatistic stat);
 
     // Each series by name
     static constexpr auto &leftTournamentStatistic = leftSeries.statistic,
