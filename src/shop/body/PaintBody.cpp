@@ -31,7 +31,7 @@ void PaintBody::DrawPage(Gui& gui) {
     Shop::DrawArrows(gui, Heights);
     const int height = Memory::PartIndex;
     const char* name = height == Gasser ? "Gasser" : "Slammed";
-    Shop::DrawLeftTitle(gui, "Details");
+    Shop::DrawLeftTitle(gui, "Details", Shop::BodyTitleX);
     Shop::DrawDescription(gui, DescriptionOf(height));
     Shop::DrawTitle(gui, "Ride Height");
     gui.Label(At(0.803f, 0.17f, 0.17f, 0.16f), name);

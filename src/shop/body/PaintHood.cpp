@@ -1,6 +1,7 @@
 #include "shop/body/PaintHood.h"
 
 #include "core/LangResolver.h"
+#include "platform/base/Log.h"
 #include "shop/Layout.h"
 #include "shop/Trade.h"
 #include "shop/body/PremiumParts.h"
@@ -27,10 +28,12 @@ void DrawStandardHood(Gui& gui, int hood) {
 }  // namespace
 
 void PaintHood::ListHoods() {
+    const int standard = GetStandardHoodCount(), total = ResourceFiles().HoodCount(Memory::GetVehicleBodyId());
+    Log::Info("Hood amount: {}", total);
+    Log::Info("Standard hood amount: {}", standard);
     hoods_.clear();
-    for (int hood = 0; hood <= GetStandardHoodCount(); ++hood) hoods_.push_back(hood);
-    for (int hood = FirstPremiumID::Hood; hood <= ResourceFiles().HoodCount(Memory::GetVehicleBodyId()); ++hood)
-        hoods_.push_back(hood);
+    for (int hood = 0; hood <= standard; ++hood) hoods_.push_back(hood);
+    for (int hood = FirstPremiumID::Hood; hood <= total; ++hood) hoods_.push_back(hood);
     std::ranges::stable_partition(hoods_, Owns);
 }
 
@@ -64,7 +67,7 @@ void PaintHood::DrawPage(Gui& gui) {
             Shop::RightFrameArrows(gui, Shop::PartArrowsTop, hoodID != hoods_.front(), hoodID != hoods_.back()))
         Show(shown[turn]);
 
-    Shop::DrawLeftTitle(gui, "Details");
+    Shop::DrawLeftTitle(gui, "Details", Shop::BodyTitleX);
     gui.Label(Shop::AtLeft(0.015f, 0.18f, 0.195f, 0.25f), "MainTitle",
               Tr("Fiberglass Hoods & Hood Scoops Reduce Weight and Increase Engine Air flow."));
     Shop::DrawTitle(gui, "Hood Scoop");

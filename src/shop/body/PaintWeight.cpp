@@ -19,14 +19,19 @@ struct Reduction {
     Item item;
     int pounds;
     Shop::Price price;
+    Rect picture;  ///< in shares of the screen; the pictures differ in shape
 };
 
 constexpr Reduction Reductions[] = {
-    {"Gut Interior", Interior, 200, {1, 500}},       {"Fiberglass Doors", Fiberglass, 150, {2, 1500}},
-    {"Fiberglass Deck", Fiberglass, 75, {2, 500}},   {"Poly Windows", Windows, 75, {3, 1000}},
-    {"Alum Driveshaft", Driveshaft, 25, {3, 1000}},  {"Carbon Driveshaft", Driveshaft, 25, {3, 1500}},
-    {"Lithium Ion Battery", Battery, 25, {3, 2000}}, {"Titanium Motor Plate", Titanium, 25, {4, 2500}},
-    {"Titanium Rear End", Titanium, 100, {5, 8000}},
+    {"Gut Interior", Interior, 200, {1, 500}, Shop::Square(0.843f, 0.175f, 0.09f)},
+    {"Fiberglass Doors", Fiberglass, 150, {2, 1500}, {0.843f, 0.16f, 0.09f, 0.11f * 1.78f}},
+    {"Fiberglass Deck", Fiberglass, 75, {2, 500}, {0.818f, 0.17f, 0.14f, 0.09f * 1.78f}},
+    {"Poly Windows", Windows, 75, {3, 1000}, {0.803f, 0.17f, 0.17f, 0.09f * 1.78f}},
+    {"Alum Driveshaft", Driveshaft, 25, {3, 1000}, {0.803f, 0.17f, 0.17f, 0.09f * 1.78f}},
+    {"Carbon Driveshaft", Driveshaft, 25, {3, 1500}, {0.803f, 0.2f, 0.17f, 0.06f * 1.78f}},
+    {"Lithium Ion Battery", Battery, 25, {3, 2000}, {0.823f, 0.16f, 0.13f, 0.11f * 1.78f}},
+    {"Titanium Motor Plate", Titanium, 25, {4, 2500}, {0.803f, 0.17f, 0.17f, 0.09f * 1.78f}},
+    {"Titanium Rear End", Titanium, 100, {5, 8000}, {0.803f, 0.17f, 0.17f, 0.09f * 1.78f}},
 };
 constexpr Shop::Levels Steps{1, std::ssize(Reductions)};
 
@@ -46,7 +51,7 @@ void DrawWeightLoss(Gui& gui) {
         gui.Label(Shop::AtLeft(0.0325f, y, 0.1f, height), "PartsTextSmall", name);
         gui.Label(Shop::AtLeft(0.115f, y, 0.1f, height), "PartsTextSmallCenter", figure);
     };
-    Shop::DrawLeftTitle(gui, "Weight Loss");
+    Shop::DrawLeftTitle(gui, "Weight Loss", Shop::BodyTitleX);
     gui.Label(Shop::AtLeft(0.045f, 0.15f, 0.13f, 0.205f), "WeightScale");
     row(0.38f, 0.27f, Join(names, "\n"), Join(figures, "\n"));
     gui.Label(Shop::AtLeft(0.135f, 0.64f, 0.06f, 0.04f), "Underscore");
@@ -72,7 +77,7 @@ void PaintWeight::DrawPage(Gui& gui) {
     const int step = Memory::PartIndex;
     const Reduction& reduction = Reductions[step - 1];
     Shop::DrawTitle(gui, PoundsText(reduction.pounds) + " Reduction");
-    gui.Label(At(0.803f, 0.16f, 0.17f, 0.196f), fmt::format("Weight{}", step));
+    gui.Label(Shop::OnScreen(reduction.picture), fmt::format("Weight{}", step));
     Shop::DrawPartName(gui, reduction.name);
 
     if (step <= std::max(FittedStep(), Build::WeightReduction.Read(Memory::VehiclePartsInventory)))

@@ -78,7 +78,7 @@ void PaintWing::DrawPage(Gui& gui) {
         accessories_.Refresh();
     });
     DrawFrames(gui);
-    Shop::DrawLeftTitle(gui, "Details");
+    Shop::DrawLeftTitle(gui, "Details", Shop::BodyTitleX);
     if (accessories_.DrawMenuArrows(gui)) Show(Memory::GetVehicleWingID());
     accessories_.IsOpen() ? accessories_.Draw(gui, onBought) : DrawWings(gui, onBought);
 }

@@ -17,7 +17,7 @@ constexpr int FirstFinish = 4;  ///< matte, until a swatch is picked
 
 void CustomPaintOffer::DrawPage(Gui& gui) {
     DrawFrames(gui);
-    Shop::DrawLeftTitle(gui, "Options");
+    Shop::DrawLeftTitle(gui, "Options", 0.005f);
     Shop::DrawDescription(gui, "Custom Color, Graphics Location & Scale Control.");
     Shop::DrawTitle(gui, "Add Custom Paint");
     gui.Label(At(0.805f, 0.185f, 0.17f, 0.16f), "GraphicsIcon");

@@ -23,15 +23,15 @@ void DrawLightsButton(Gui& gui) {
 }
 
 void DrawColorTitles(Gui& gui) {
-    Shop::DrawLeftTitle(gui, "Custom Color");
+    Shop::DrawLeftTitle(gui, "Custom Color", 0);
     Shop::DrawTitle(gui, "Standard");
     gui.Label(At(0.788f, Memory::OffsetLeft > 0 ? 0.5725f : 0.54f, 0.2f, 0.05f), "PartsText", Tr("Dazeroed"));
 }
 
 void DrawStickerOffer(Gui& gui) {
-    Shop::DrawLeftTitle(gui, "Customization");
+    Shop::DrawLeftTitle(gui, "Customization", 0);
     Shop::DrawDescription(gui, "Custom Sticker Colors, Fonts, Sizes, & More.");
-    Shop::DrawTitle(gui, "Window Stickers");
+    gui.Label(At(0.8025f, 0.0925f, 0.195f, 0.05f), "MainTitle", Tr("Window Stickers"));
     gui.Label(At(0.803f, 0.16f, 0.17f, 0.385f), "WindowStickers");
 
     const Shop::BuyRows rows;
