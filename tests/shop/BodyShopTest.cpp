@@ -1,5 +1,6 @@
 #include "core/MenuDriver.h"
 #include "online/rooms/StartRace.h"
+#include "platform/device/Screen.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/Widget.h"
 #include "platform/input/ScreenKeyboard.h"
@@ -213,6 +214,31 @@ TEST_F(BodyShop, TheSideStickerGoesOnBothSideWindowsInARace) {
         ASSERT_TRUE(label && label->Get<Text3D>()) << window;
         EXPECT_EQ(label->Get<Text3D>()->text, sticker) << window;
     }
+}
+
+TEST_F(BodyShop, TheLightsGoRoundInTenPresses) {
+    DriveCoupe();
+    Tap("PaintBodyIcon");
+    constexpr std::array Lights{"Off", "Factory", "HID", "Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Magenta"};
+    const int first = Build::Headlights.Read(Memory::VehicleID);
+    for (int press = 0; press < std::ssize(Lights); ++press) {
+        const int lights = (first + press) % std::ssize(Lights);
+        Tap(fmt::format("Lights: {}", Lights[lights]));
+        EXPECT_EQ(Build::Headlights.Read(Memory::VehicleID), (lights + 1) % std::ssize(Lights));
+    }
+    EXPECT_EQ(Build::Headlights.Read(Memory::VehicleID), first);
+}
+
+TEST_F(BodyShop, OnlyABodyWithSideWindowsHasAStickerSide) {
+    Drive([](int body) { return !Memory::IsSteelBody(body) && !Memory::IsProMod(body); });
+    Tap("PaintBodyIcon");
+    Play("expect \"Standard\"");
+    // The colour chart has arrows of its own, on the left.
+    const Widget* arrow = game.FindButton("RightArrow");
+    ASSERT_TRUE(arrow);
+    EXPECT_LT(arrow->rect.x, 0.5f * Screen::Width());
+    EXPECT_FALSE(game.FindButton("RightArrow", 2));
+    EXPECT_FALSE(game.FindButton("LeftArrow", 2));
 }
 
 TEST_F(BodyShop, APremiumHoodBelongsToOneCar) {
