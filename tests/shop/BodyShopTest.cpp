@@ -219,7 +219,8 @@ TEST_F(BodyShop, TheSideStickerGoesOnBothSideWindowsInARace) {
 TEST_F(BodyShop, TheLightsGoRoundInTenPresses) {
     DriveCoupe();
     Tap("PaintBodyIcon");
-    constexpr std::array Lights{"Off", "Factory", "HID", "Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Magenta"};
+    constexpr std::array Lights{"Off",    "Factory", "HID",  "Red",    "Orange",
+                                "Yellow", "Green",   "Blue", "Purple", "Magenta"};
     const int first = Build::Headlights.Read(Memory::VehicleID);
     for (int press = 0; press < std::ssize(Lights); ++press) {
         const int lights = (first + press) % std::ssize(Lights);
