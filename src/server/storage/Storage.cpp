@@ -92,6 +92,7 @@ void Storage::Transact(const std::function<void()>& work) {
         work();
         database_.Run(nested ? Sql("RELEASE inner") : Sql("COMMIT"));
     } catch (...) {
+        title_.reset();
         // After some failures SQLite has rolled back by itself.
         if (database_.InTransaction())
             database_.RunScript(nested ? Sql("ROLLBACK TO inner; RELEASE inner") : Sql("ROLLBACK"));
@@ -99,7 +100,22 @@ void Storage::Transact(const std::function<void()>& work) {
     }
 }
 
+const TextMap& Storage::Title() {
+    const std::int64_t version = database_.Number("PRAGMA data_version").value_or(0);
+    if (!title_ || version != titleVersion_) {
+        title_.reset();
+        title_ = GetAll({Shelf::Title});
+        titleVersion_ = version;
+    }
+    return *title_;
+}
+
 std::optional<std::string> Storage::Get(Shelf shelf, std::string_view key) {
+    if (shelf.kind == Shelf::Title) {
+        const TextMap& title = Title();
+        const auto found = title.find(key);
+        return found == title.end() ? std::nullopt : std::optional(found->second);
+    }
     return database_.Text("SELECT value FROM shelves WHERE owner = ? AND kind = ? AND key = ?", shelf.owner, shelf.kind,
                           key);
 }
@@ -110,12 +126,18 @@ std::int64_t Storage::GetNumber(Shelf shelf, std::string_view key) {
 
 TextMap Storage::GetMany(Shelf shelf, const Keys& keys) {
     TextMap data;
+    if (shelf.kind == Shelf::Title) {
+        for (const TextMap& title = Title(); const std::string& key : keys)
+            if (const auto found = title.find(key); found != title.end()) data.insert(*found);
+        return data;
+    }
     for (const std::string& key : keys)
         if (auto value = data.contains(key) ? std::nullopt : Get(shelf, key)) data[key] = std::move(*value);
     return data;
 }
 
 TextMap Storage::GetAll(Shelf shelf) {
+    if (shelf.kind == Shelf::Title && title_) return Title();
     TextMap data;
     auto rows = database_.Query("SELECT key, value FROM shelves WHERE owner = ? AND kind = ?", shelf.owner, shelf.kind);
     while (rows.Next()) data[rows.Text(0)] = rows.Text(1);
@@ -123,6 +145,7 @@ TextMap Storage::GetAll(Shelf shelf) {
 }
 
 void Storage::Set(Shelf shelf, std::string_view key, std::string_view value) {
+    if (shelf.kind == Shelf::Title) title_.reset();
     database_.Run("INSERT INTO shelves VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
                   shelf.kind, shelf.owner, key, value);
 }
@@ -132,10 +155,14 @@ void Storage::SetNumber(Shelf shelf, std::string_view key, std::int64_t value) {
 }
 
 void Storage::Erase(Shelf shelf, std::string_view key) {
+    if (shelf.kind == Shelf::Title) title_.reset();
     database_.Run("DELETE FROM shelves WHERE owner = ? AND kind = ? AND key = ?", shelf.owner, shelf.kind, key);
 }
 
-void Storage::ClearShelves(Shelf::Kind kind) { database_.Run("DELETE FROM shelves WHERE kind = ?", kind); }
+void Storage::ClearShelves(Shelf::Kind kind) {
+    if (kind == Shelf::Title) title_.reset();
+    database_.Run("DELETE FROM shelves WHERE kind = ?", kind);
+}
 
 std::vector<NewsItem> Storage::News() {
     return Database::Collect(database_.Query("SELECT title, body FROM news ORDER BY id DESC"), [](const auto& row) {

@@ -157,7 +157,13 @@ public:
     void Prune(Seconds now, Seconds oldestEvent);
 
 private:
+    /// The title data, which every login and poll reads. It is read again after a write, an undo, or a commit by
+    /// another process such as the operator's console.
+    const TextMap& Title();
+
     Database database_;
+    std::optional<TextMap> title_;
+    std::int64_t titleVersion_ = 0;  ///< the database's data_version when `title_` was read
 };
 
 }  // namespace kestrune::Server
