@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/BackendPlayer.h"
 
 namespace kestrune::Server {
@@ -129,10 +131,15 @@ TEST_F(Accounts, TicketsAndEventsAge) {
 }
 
 TEST_F(Accounts, OutsideIdentitiesCountOnlyWhenVerified) {
-    server.emplace(
-        Config{.dataFolder = folder.Path(), .throwaway = true, .verifyIdentity = [](auto, const std::string& token) {
-                   return token.starts_with("valid:") ? std::optional(token) : std::nullopt;
-               }});
+    // Like a game-services code, each token is good for one verification.
+    auto used = std::make_shared<std::set<std::string>>();
+    server.emplace(Config{.dataFolder = folder.Path(),
+                          .clock = [this] { return now; },
+                          .throwaway = true,
+                          .verifyIdentity = [used](auto, const std::string& token) {
+                              const bool genuine = token.starts_with("valid:") && used->insert(token).second;
+                              return genuine ? std::optional(token) : std::nullopt;
+                          }});
     BackendPlayer &ann = Guest("ann"), &bob = Guest("bob");
     const auto social = [](const char* token) {
         return Json{{"titleId", Settings::TitleId()}, {"provider", "social"}, {"token", token}};
@@ -144,6 +151,8 @@ TEST_F(Accounts, OutsideIdentitiesCountOnlyWhenVerified) {
     EXPECT_THAT(bob.Ask("LinkProvider", social("valid:ann")), FailsWith(IdentityTaken));
     EXPECT_EQ(bob.Do("LoginWithProvider", social("valid:ann"))["playerId"], ann.id);
     EXPECT_EQ(bob.Do("LoginWithProvider", social("valid:new"))["newlyCreated"], true);
+    now += 11 * Minute;
+    EXPECT_THAT(bob.Ask("LoginWithProvider", social("valid:new")), FailsWith(Forbidden));
 }
 
 TEST_F(Boards, KeepTheBestWithTiesToTheEarlier) {

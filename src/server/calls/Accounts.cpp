@@ -1,9 +1,12 @@
 #include "server/calls/Accounts.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include <re2/re2.h>
 
+#include "platform/base/Encoding.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Strings.h"
 #include "server/calls/Names.h"
@@ -13,6 +16,33 @@ namespace kestrune::Server {
 namespace {
 
 constexpr std::size_t MaxLinkBytes = 254;
+
+/// A game-services code works once with its provider, but the game sends it again to log in after a refused link.
+constexpr Seconds VerifiedLifetime = 10 * Minute;
+
+/// The identities of tokens that were verified lately, by a digest of the provider and the token.
+class VerifiedTokens {
+public:
+    std::optional<std::string> Find(const std::string& digest, Seconds now) {
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(identities_, [now](const auto& entry) { return entry.second.expires <= now; });
+        const auto found = identities_.find(digest);
+        return found == identities_.end() ? std::nullopt : std::optional(found->second.identity);
+    }
+
+    void Add(const std::string& digest, std::string identity, Seconds now) {
+        const std::scoped_lock lock(mutex_);
+        identities_[digest] = {std::move(identity), now + VerifiedLifetime};
+    }
+
+private:
+    struct Verified {
+        std::string identity;
+        Seconds expires;
+    };
+    std::mutex mutex_;
+    std::unordered_map<std::string, Verified> identities_;
+};
 
 bool IsSet(Call& call, Shelf::Kind shelf, std::string_view flag) {
     return IsOneOf(ToLower(call.storage.Get(call.Own(shelf), flag).value_or("")), {"1", "true"});
@@ -86,8 +116,12 @@ Link VerifiedIdentityOf(const Config& config, const Json& arguments) {
     for (const IdentityProvider provider : {IdentityProvider::Social, IdentityProvider::GameServices}) {
         if (kind != WireName(provider)) continue;
         Require(config.verifyIdentity != nullptr, ErrorCode::Refused, "This server does not offer that sign-in.");
+        static VerifiedTokens verified;
+        const std::string digest = ToBase64(Sha256(kind + ":" + token));
+        if (std::optional<std::string> identity = verified.Find(digest, config.clock())) return {kind, *identity};
         const std::optional<std::string> identity = config.verifyIdentity(provider, token);
         Require(identity.has_value(), ErrorCode::Forbidden, "That sign-in could not be verified.");
+        verified.Add(digest, *identity, config.clock());
         return {kind, *identity};
     }
     throw BadField("provider");
