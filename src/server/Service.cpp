@@ -92,24 +92,35 @@ void Service::Transact(const std::function<void(Call&)>& work) {
     }
 }
 
-bool Service::IsSlow(const Request& request) {
-    const Route* route = FindRoute(request.call);
-    return route && route->slowHandler;
+Service::Prepared Service::Prepare(Request request) {
+    Prepared prepared{.request = std::move(request)};
+    prepared.refusal = AnswerOf([&] {
+        prepared.route = FindRoute(prepared.request.call);
+        Require(prepared.route, ErrorCode::UnknownCall, "The server does not know this request.");
+        prepared.arguments = ArgumentsOf(prepared.request);
+        return Answer();
+    });
+    if (!prepared.refusal->error) prepared.refusal.reset();
+    return prepared;
 }
 
-Answer Service::Handle(const Request& request) {
+bool Service::IsSlow(const Prepared& prepared) { return !prepared.refusal && prepared.route->slowHandler; }
+
+Answer Service::Handle(const Request& request) { return Serve(Prepare(request)); }
+
+Answer Service::Serve(const Prepared& prepared) {
     try {
-        return Dispatch(request);
+        return Dispatch(prepared);
     } catch (const std::exception& failure) {
         return Breakdown(failure);
     }
 }
 
-std::vector<Answer> Service::HandleTogether(std::span<const Request> requests) {
+std::vector<Answer> Service::HandleTogether(std::span<const Prepared> requests) {
     std::vector<Answer> answers;
     try {
         Transact([&](Call&) {
-            for (const Request& request : requests) answers.push_back(Dispatch(request));
+            for (const Prepared& prepared : requests) answers.push_back(Dispatch(prepared));
         });
     } catch (const std::exception& failure) {
         answers.assign(requests.size(), Breakdown(failure));
@@ -117,11 +128,12 @@ std::vector<Answer> Service::HandleTogether(std::span<const Request> requests) {
     return answers;
 }
 
-Answer Service::Dispatch(const Request& request) {
+Answer Service::Dispatch(const Prepared& prepared) {
+    if (prepared.refusal) return *prepared.refusal;
+    const Request& request = prepared.request;
+    const Route* route = prepared.route;
+    const Json& arguments = prepared.arguments;
     return AnswerOf([&]() -> Answer {
-        const Route* route = FindRoute(request.call);
-        Require(route, ErrorCode::UnknownCall, "The server does not know this request.");
-        const Json arguments = ArgumentsOf(request);
         if (route->handler)
             return RunStep(request, route->access, [&](Call& call) { return route->handler(call, arguments); });
 

@@ -10,22 +10,35 @@ namespace kestrune::Server {
 /// The backend, whatever carries its requests. Any thread may call it; an answer is on disk before it is given.
 class Service {
 public:
+    /// A request whose call has been looked up and whose arguments have been read.
+    struct Prepared {
+        Request request;
+        const Route* route = nullptr;
+        Json arguments;
+        std::optional<Answer> refusal;  ///< for a request of the wrong form, which is answered without the database
+    };
+
     /// Opens or creates the database and seeds the title data. Throws if that fails.
     explicit Service(Config config);
 
     Answer Handle(const Request& request);
 
-    /// Whether a request has work that takes long, and so should not be handled together with others.
-    static bool IsSlow(const Request& request);
+    /// Checks a request's form and reads it. It touches nothing shared, so that the network's thread can do it while
+    /// the database is busy.
+    static Prepared Prepare(Request request);
 
+    /// Whether a request has work that takes long, and so should not be handled together with others.
+    static bool IsSlow(const Prepared& prepared);
+
+    Answer Serve(const Prepared& prepared);
     /// Answers in order, with one commit for all: the disk is the slowest part of a write.
-    std::vector<Answer> HandleTogether(std::span<const Request> requests);
+    std::vector<Answer> HandleTogether(std::span<const Prepared> requests);
 
     /// Runs `work` in a transaction, after whatever the clock has made due.
     void Transact(const std::function<void(Call&)>& work);
 
 private:
-    Answer Dispatch(const Request& request);
+    Answer Dispatch(const Prepared& prepared);
     /// Checks the ticket and the request id around one step of a request.
     Answer RunStep(const Request& request, Access access, const std::function<Json(Call&)>& step);
 

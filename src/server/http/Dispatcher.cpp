@@ -19,17 +19,18 @@ Dispatcher::Dispatcher(Service& service) {
     for (int i = 0; i < SlowThreads; ++i) {
         threads_.emplace_back([this, &service](std::stop_token stop) {
             for (Batch batch; !(batch = slow_.Take(stop, 1)).requests.empty();)
-                batch.callbacks[0](service.Handle(batch.requests[0]));
+                batch.callbacks[0](service.Serve(batch.requests[0]));
         });
     }
 }
 
 void Dispatcher::Submit(Request request, OnAnswer onAnswer) {
-    Queue& queue = Service::IsSlow(request) ? slow_ : quick_;
-    queue.Push(std::move(request), std::move(onAnswer));
+    Service::Prepared prepared = Service::Prepare(std::move(request));
+    Queue& queue = Service::IsSlow(prepared) ? slow_ : quick_;
+    queue.Push(std::move(prepared), std::move(onAnswer));
 }
 
-void Dispatcher::Queue::Push(Request request, OnAnswer onAnswer) {
+void Dispatcher::Queue::Push(Service::Prepared request, OnAnswer onAnswer) {
     const std::scoped_lock lock(mutex_);
     waiting_.emplace_back(std::move(request), std::move(onAnswer));
     pushed_.notify_one();

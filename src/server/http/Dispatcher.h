@@ -16,25 +16,25 @@ public:
 
     explicit Dispatcher(Service& service);
 
-    /// `onAnswer` is called on one of those threads.
+    /// Reads the request on the calling thread. `onAnswer` is called on one of those threads.
     void Submit(Request request, OnAnswer onAnswer);
 
 private:
     struct Batch {
-        std::vector<Request> requests;
+        std::vector<Service::Prepared> requests;
         std::vector<OnAnswer> callbacks;
     };
 
     class Queue {
     public:
-        void Push(Request request, OnAnswer onAnswer);
+        void Push(Service::Prepared request, OnAnswer onAnswer);
         /// Waits for at least one request. Empty once a stop is asked for.
         Batch Take(std::stop_token stop, std::size_t most);
 
     private:
         std::mutex mutex_;
         std::condition_variable_any pushed_;
-        std::deque<std::pair<Request, OnAnswer>> waiting_;
+        std::deque<std::pair<Service::Prepared, OnAnswer>> waiting_;
     };
 
     Queue quick_, slow_;
