@@ -136,10 +136,11 @@ TEST_F(Accounts, OutsideIdentitiesCountOnlyWhenVerified) {
     server.emplace(Config{.dataFolder = folder.Path(),
                           .clock = [this] { return now; },
                           .throwaway = true,
-                          .verifyIdentity = [used](auto, const std::string& token) {
-                              const bool genuine = token.starts_with("valid:") && used->insert(token).second;
-                              return genuine ? std::optional(token) : std::nullopt;
-                          }});
+                          .verifyIdentity =
+                              [used](auto, const std::string& token) {
+                                  const bool genuine = token.starts_with("valid:") && used->insert(token).second;
+                                  return genuine ? std::optional(token) : std::nullopt;
+                              }});
     BackendPlayer &ann = Guest("ann"), &bob = Guest("bob");
     const auto social = [](const char* token) {
         return Json{{"titleId", Settings::TitleId()}, {"provider", "social"}, {"token", token}};
