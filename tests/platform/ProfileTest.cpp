@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <csignal>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -65,6 +66,9 @@ TEST_F(ProfileFiles, AFullDiskLeavesTheLastGoodFileAndTheNextFlushCatchesUp) {
 }
 
 TEST_F(ProfileFiles, ThePasswordIsSealedWithAPrivateKey) {
+    // A draft that a killed run left behind, readable by all.
+    std::ofstream(folder.Path() / "secret.key.new") << "draft";
+    fs::permissions(folder.Path() / "secret.key.new", fs::perms::owner_all | fs::perms::others_read);
     {
         const ProfileFolder profile(folder.Path());
         Credentials().Set("passwordField", "holeshot");

@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstring>
 #include <fstream>
@@ -24,7 +25,8 @@ bool WriteAll(int file, std::string_view bytes) {
 bool WriteSynced(const fs::path& path, std::string_view bytes) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return false;
-    const bool written = WriteAll(file, bytes) && fsync(file) == 0;
+    // A draft left by a killed run keeps the mode it had; the new one must be private whatever that was.
+    const bool written = fchmod(file, S_IRUSR | S_IWUSR) == 0 && WriteAll(file, bytes) && fsync(file) == 0;
     return close(file) == 0 && written;
 }
 
