@@ -47,11 +47,13 @@ struct RealWindow : testing::Test {
         return false;
     }
 
+    /// The one line that a game which cannot start prints.
     std::string FailureOf(std::vector<std::string> arguments) {
+        std::filesystem::remove(log);
         EXPECT_NE(ChildProcess("vivudevo", std::move(arguments), log).Wait(), 0);
         const std::string said = Trim(ReadFile(log).value());
-        std::filesystem::remove(log);
-        return Split(said, '\n').back();
+        EXPECT_EQ(Split(said, '\n').size(), 1u) << said;
+        return said;
     }
 };
 

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
@@ -59,10 +61,12 @@ void StartVideo(Mode mode) {
     if (mode == Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (mode == Mode::Offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Without a Wayland display its client library would print a complaint of its own before our one line.
+    if (!chosen && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     // Left to itself, the library falls back on a driver that shows nothing.
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
-    if (!started ||
-        (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && IsOneOf(SDL_GetCurrentVideoDriver(), {"offscreen", "dummy"})))
+    if (!started || (!chosen && IsOneOf(SDL_GetCurrentVideoDriver(), {"offscreen", "dummy"})))
         throw std::runtime_error(
             "There is no display; start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY.");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
