@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 #include <fstream>
 
@@ -14,6 +15,12 @@ namespace kestrune {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr uid_t Nobody = 65534;
+
+void ChangeOwner(const fs::path& path) {
+    if (chown(path.c_str(), Nobody, Nobody) != 0) _exit(2);
+}
 
 struct ProfileFiles : testing::Test {
     TemporaryFolder folder;
@@ -37,6 +44,28 @@ TEST_F(ProfileFiles, KeepTypedValuesAndTheDeviceIdAcrossARestart) {
     EXPECT_EQ(Preferences::GetFloat("LowET"), 8);
     EXPECT_EQ(Preferences::GetString("Cash", "none"), "none");
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(ProfileFiles, AFolderThatCannotBeWrittenIsRefusedAtOnce) {
+    { const ProfileFolder earlier(folder.Path()); }
+    EXPECT_EXIT(
+        {
+            // The super-user may write anywhere, so the check runs as nobody, who owns the earlier run's files.
+            if (geteuid() == 0) {
+                for (const auto& file : fs::directory_iterator(folder.Path())) ChangeOwner(file.path());
+                ChangeOwner(folder.Path());
+                if (setuid(Nobody) != 0) _exit(2);
+            }
+            fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+            try {
+                const ProfileFolder profile(folder.Path());
+            } catch (const std::runtime_error& error) {
+                std::fputs(error.what(), stderr);
+                _exit(1);
+            }
+            _exit(0);
+        },
+        testing::ExitedWithCode(1), "cannot be written");
 }
 
 TEST_F(ProfileFiles, DamagedPreferencesAreKeptAside) {

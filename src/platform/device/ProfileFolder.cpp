@@ -35,6 +35,9 @@ std::string ReadOrCreateDeviceId(const fs::path& folder) {
 int Lock(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
+    // A lock file left from an earlier run can be opened in a folder that no longer lets us save anything else.
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        Refuse(folder, fmt::format("cannot be written ({})", std::strerror(errno)));
     const int lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lock < 0) Refuse(folder, fmt::format("cannot be written ({})", std::strerror(errno)));
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
