@@ -14,7 +14,9 @@
 namespace kestrune {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string Xdotool(std::vector<std::string> arguments) {
     return Trim(ChildProcess("xdotool", std::move(arguments)).ReadToEnd());
@@ -82,6 +84,9 @@ TEST_F(RealWindow, TakesClicksAndKeysAndQuitsWhenClosed) {
 
     AskToClose(std::stoul(window));
     EXPECT_EQ(game.Wait(), 0);
+    // Without a sound card the game says so once, and the sound libraries say nothing.
+    const std::string said = ReadFile(log).value();
+    EXPECT_THAT(said, AllOf(Not(HasSubstr("ALSA lib")), Not(HasSubstr("AL lib"))));
     EXPECT_THAT(FailureOf({"--profile", "/dev/null/profile"}), HasSubstr("--profile"));
     screen.Signal(SIGTERM);
     screen.Wait();

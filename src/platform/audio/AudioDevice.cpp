@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+#include <cstdlib>
 #include <future>
 #include <map>
 
@@ -60,6 +62,32 @@ void Place(Voice& voice, const AudioSource& source, const Motion& listener) {
     alSourcef(voice.name, AL_PITCH, source.pitch > 0.05f ? source.pitch : 0.05f);
     alSourcei(voice.name, AL_LOOPING, source.loop);
 }
+
+/// Without a sound card the sound library's ALSA back end lets ALSA print a page of complaints, before our one line
+/// says the same. While it lives they are dropped.
+class QuietAlsa {
+public:
+    QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_LAZY)) { SetHandler(&Ignore); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+    ~QuietAlsa() {
+        SetHandler(nullptr);  // ALSA's own again
+        if (library_) dlclose(library_);
+    }
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void SetHandler(Handler handler) {
+        using Setter = int (*)(Handler);
+        const auto set = library_ ? reinterpret_cast<Setter>(dlsym(library_, "snd_lib_error_set_handler")) : nullptr;
+        if (set) set(handler);
+    }
+
+    void* library_;
+};
 
 void Restart(Voice& voice, const AudioSource& source, ALuint buffer) {
     voice.buffer = buffer;
@@ -124,7 +152,10 @@ struct AudioDevice::State {
 AudioDevice::AudioDevice() : state_(std::make_unique<State>()) {}
 
 std::unique_ptr<AudioDevice> AudioDevice::Speakers() {
+    // The sound library would also log its failure to open a device. It reads this once; the player's own value wins.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     auto speakers = std::make_unique<AudioDevice>();
+    const QuietAlsa quiet;
     speakers->state_->Open(alcOpenDevice(nullptr), nullptr);
     return speakers;
 }
