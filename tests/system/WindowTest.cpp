@@ -115,5 +115,20 @@ TEST(Driver, TheSameSeedAndScriptGiveTheSameOutputAndPicture) {
     EXPECT_TRUE(first == run());
 }
 
+TEST(Driver, ARunWithoutAShotNeedsNoGraphics) {
+    // With nowhere to find a GL driver, only a shot can fail.
+    setenv("LIBGL_DRIVERS_PATH", "/nonexistent", 1);
+    const TemporaryFolder folder;
+    const auto run = [&](const std::string& script) {
+        ChildProcess driver("vivudevo-drive", {"--size", "320x180", "-"}, folder.Path() / "log");
+        driver.WriteLine(script);
+        driver.CloseInput();
+        return driver.Wait();
+    };
+    EXPECT_EQ(run("tap \"Play As Guest\"\nstate"), 0) << ReadFile(folder.Path() / "log").value_or("");
+    EXPECT_NE(run("shot " + (folder.Path() / "shot.png").string()), 0);
+    EXPECT_THAT(ReadFile(folder.Path() / "log").value_or(""), HasSubstr("OpenGL ES 3 is not available"));
+}
+
 }  // namespace
 }  // namespace kestrune
