@@ -1,3 +1,4 @@
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "header/Header.h"
 #include "mainmenu/MainMenu.h"
@@ -88,6 +89,49 @@ TEST_F(WarZonePages, ListThePointsUnderCleanedNames) {
     EXPECT_EQ(Texts("Top10"), Lines{"Bo"});
     game.Tap("RightArrow");
     EXPECT_EQ(Memory::GameSubScreen, "Points1");
+}
+
+TEST_F(WarZonePages, ShowTheLiveQualifyingListThatTheClassRanksBy) {
+    const auto show = [&](const std::string& page, MainMenu::Standings list) {
+        MenuDriver::ActivateRacing(page);
+        game.Wait(1);  // the page's first read of the leaderboard has been answered
+        (page.starts_with("Index") || page.starts_with("Bracket") ? MainMenu::QualifyLeftPlacement
+                                                                  : MainMenu::QualifyRightPlacement) = list;
+        game.Frame();
+    };
+    show("Index Qualifying", {{"Six", 1'935'000}, {"Quick", 1'941'000}, {"Seven", 1'930'000}});
+    EXPECT_EQ(Texts("Top10"), (Lines{"Six", "Seven"}));
+    EXPECT_TRUE(game.Shows("7.0000"));
+    EXPECT_FALSE(game.Shows("5.9000"));
+
+    show("Bracket Qualifying", {{"Foul", 2'000'500}, {"Ren\u00e9e", 1'998'765}});
+    EXPECT_EQ(Texts("Top10"), (Lines{"Foul", "Rene"}));
+    EXPECT_TRUE(game.Shows("FOUL"));
+    EXPECT_TRUE(game.Shows("0.1235"));
+
+    const std::string mine = Memory::UserName;
+    show("No Time Qualifying",
+         {{"ABCDEFGHIJKLMNOPQRSTUV", 1'900'000}, {mine, 1'950'000}, {mine + "\u00e9", 1'960'000}});
+    EXPECT_EQ(Texts("Top10"), (Lines{"ABCDEFGHIJKLMNOPQR", mine, mine}));
+    EXPECT_EQ(std::ranges::count(game.VisibleWidgets(), "<Hidden>", &Widget::text), 2);
+    EXPECT_TRUE(game.Shows("5.0000"));
+
+    Memory::GameScreen = "TimeTicket";
+    game.Frame();
+    EXPECT_FALSE(game.Shows("Live Qualifying!"));
+}
+
+TEST_F(WarZonePages, TranslateTheLeftPointsColumnOnlyForTheOldestClasses) {
+    const auto saved = LangResolver::lang;
+    LangResolver::lang[" Points"] = " Punkte";
+    LangResolver::lang[" Point"] = " Punkt";
+    MenuDriver::ActivateRacing("ODR Qualifying");
+    game.Frame();
+    EXPECT_TRUE(game.Shows("16 Points") && game.Shows("8 Punkte") && game.Shows("1 Punkt"));
+    MenuDriver::ActivateRacing("Bracket Qualifying");
+    game.Frame();
+    EXPECT_TRUE(game.Shows("16 Punkte") && !game.Shows("16 Points"));
+    LangResolver::lang = saved;
 }
 
 TEST_F(WarZonePages, PutEachWinnerLevelWithHisPair) {

@@ -1,6 +1,7 @@
 // Beside a class's qualifying page: the live list, and what the class's tournament is run for.
 #include "core/LangResolver.h"
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/text/RichText.h"
 #include "race/modes/RaceMenu.h"
 #include "race/modes/RacePanel.h"
@@ -73,8 +74,10 @@ void DrawLines(Gui& gui, float x, float y, float width, std::initializer_list<st
         gui.Label(At(x, std::exchange(y, y + RowPitch), width, LineHeight), "News", Tr(line));
 }
 
-void DrawQualifyingPoints(Gui& gui) {
+void DrawQualifyingPoints(Gui& gui, const TournamentClass& entry) {
     constexpr int Rows = LadderSeats / 2;
+    // The left column's suffix is in the player's language on the bracket and index pages alone.
+    const std::string leftSuffix = IsOneOf(entry.key, {"Bracket", "Index"}) ? Tr(" Points") : " Points";
     DrawHeading(gui, 0.6f, 0.09f, 0.22f, "Qualifying Points");
     for (int position = 1; position <= LadderSeats; ++position) {
         const int points = LadderSeats + 1 - position;
@@ -87,7 +90,7 @@ void DrawQualifyingPoints(Gui& gui) {
         if (points == 1) {
             cell(0.731f, "1" + Tr(" Point"));
         } else {
-            cell(first ? 0.62f : 0.735f, std::to_string(points) + Tr(" Points"));
+            cell(first ? 0.62f : 0.735f, std::to_string(points) + (first ? leftSuffix : Tr(" Points")));
         }
     }
 }
@@ -123,7 +126,7 @@ void RaceMenu::DrawQualifyingPanel(Gui& gui) {
     gui.Label(ToRightMargin(0.224f, 0.075f, 0.764f, 0.66f), "BasicButton");
     gui.Label(ToRightMargin(0.234f, 0.185f, 0.744f, 0.54f), "Checkered");
     DrawList(gui, *entry);
-    DrawQualifyingPoints(gui);
+    DrawQualifyingPoints(gui, *entry);
     DrawRewards(gui, *entry);
     DrawRules(gui, *entry);
 }
