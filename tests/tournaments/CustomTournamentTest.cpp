@@ -244,6 +244,18 @@ TEST_F(CustomTournament, KeepsAnUnwrittenResultWhileGrantingByes) {
     game.Expect("eliminated!");
 }
 
+TEST(TournamentName, IsFoundOnlyAfterAFourDigitCodeAndC) {
+    const struct {
+        const char* full;
+        std::optional<std::string> name;
+    } cases[] = {{"4120CFriday", "Friday"},      {"0001C", ""},
+                 {"Team Red", std::nullopt},     {"412CFriday", std::nullopt},
+                 {"12345CFriday", std::nullopt}, {"12xyCForged", std::nullopt},
+                 {"123", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(TournamentNameIn(c.full), c.name) << c.full;
+    EXPECT_EQ(FullTournamentName(1234, "Friday"), "1234CFriday");
+}
+
 TEST(TournamentField, CountsAListThatDoesNotParseAsMissing) {
     const auto entrants = [](const Json& positions) {
         return TournamentField({.objects = {{"players", {"Ann", "Bob"}}, {"pos", positions}}}).Entrants("Ann").size();
