@@ -20,6 +20,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these falsely inside the standard library when optimising.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overread
                         -Wno-stringop-overflow -Wno-nonnull -fpch-preprocess)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # A warning that libstdc++ raises against itself; the header tells which and why.
+    add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/StandardLibraryWarnings.h")
 endif()
 
 if(VIVUDEVO_SANITIZERS)

@@ -152,7 +152,7 @@ void MainMenu::DrawHome(Gui& gui) {
         gui.Label(At(0.74f, 0.145f, 0.19f, 0.27f), "Heading", Tr("Top 10 List"));
         gui.Label(At(0.74f, 0.428f, 0.19f, 0.05f), "News", Tr("Not Logged In"));
     }
-    DrawWideBar(gui, "DealerMainNew", [this] { EnterDealership(DealershipEntry::Bar); });
+    DrawWideBar(gui, "DealerMainNew", [] { EnterDealership(DealershipEntry::Bar); });
 }
 
 }  // namespace kestrune

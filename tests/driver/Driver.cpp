@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include <thread>
+#include <utility>
 
 #include "driver/Commands.h"
 #include "platform/base/Log.h"

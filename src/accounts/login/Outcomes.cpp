@@ -2,6 +2,8 @@
 
 #include <execinfo.h>
 
+#include <fmt/format.h>
+
 #include "accounts/login/DeviceLinking.h"
 #include "accounts/login/DisplayNames.h"
 #include "accounts/login/PlayerData.h"

@@ -1,5 +1,9 @@
 #include "content/mesh/Occlusion.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace kestrune {
 namespace {
 

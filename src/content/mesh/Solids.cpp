@@ -1,7 +1,11 @@
 #include "content/mesh/Solids.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <numbers>
 #include <numeric>
+#include <span>
 
 #include "content/mesh/Detail.h"
 

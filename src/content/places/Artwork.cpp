@@ -1,5 +1,10 @@
 #include "content/places/Artwork.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "content/places/Scenery.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"

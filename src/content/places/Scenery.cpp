@@ -1,5 +1,9 @@
 #include "content/places/Scenery.h"
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "content/mesh/Detail.h"
 #include "platform/physics/Collider.h"
 

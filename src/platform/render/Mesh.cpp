@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <optional>
+
 #include "platform/render/GpuMesh.h"
 
 namespace kestrune {

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/render/Framebuffer.h"

@@ -1,6 +1,9 @@
 // The scrolling form in which a host sets a tournament up.
+#include <array>
 #include <cmath>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/LangResolver.h"
 #include "core/Memory.h"

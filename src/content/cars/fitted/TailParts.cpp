@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/cars/body/Measures.h"
 #include "content/cars/fitted/Fitted.h"
 #include "content/mesh/Solids.h"
