@@ -5,7 +5,7 @@
 #include "online/rooms/RoomList.h"
 #include "platform/scene/Time.h"
 #include "race/modes/RaceMenu.h"
-#include "support/GameTest.h"
+#include "support/LobbyTest.h"
 #include "support/ScriptedPlayer.h"
 
 namespace kestrune {
@@ -19,15 +19,8 @@ RaceRoomParameters RaceOf(RoomType type, std::string name, bool full = false) {
     return race;
 }
 
-class Lobbies : public GameTest {
+class Lobbies : public LobbyTest {
 protected:
-    Lobbies() { UseRoomServer(server); }
-
-    void SetUp() override {
-        PlayAsGuest();
-        game.WaitFor("no lobby", [] { return Rooms().State() == RoomState::InLobby; });
-    }
-
     void Open(const char* mode) {
         MenuDriver::ActivateRacing(mode);
         game.Expect("Join A Race");
@@ -53,9 +46,6 @@ protected:
         RaceMenu::scrollPositionHost.y = screens * ScreenSize().y;
         game.Frame();
     }
-
-    Dialer server = LocalDialer(Time::Real);
-    std::list<ScriptedPlayer> others;
 };
 
 TEST_F(Lobbies, ListOpenRoomsAndFullOnesUntilAskedForOpenOnly) {

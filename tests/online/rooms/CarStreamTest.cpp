@@ -5,22 +5,15 @@
 #include "online/rooms/ThirdPersonNetwork.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/scene/Time.h"
-#include "support/GameTest.h"
+#include "support/LobbyTest.h"
 #include "support/ScriptedPlayer.h"
 #include "vehicle/CarData.h"
 
 namespace kestrune {
 namespace {
 
-class CarStream : public GameTest {
+class CarStream : public LobbyTest {
 protected:
-    CarStream() { UseRoomServer(server); }
-
-    void SetUp() override {
-        PlayAsGuest();
-        game.WaitFor("no lobby", [] { return Rooms().State() == RoomState::InLobby; });
-    }
-
     /// Another player comes into the bracket race that the player hosts in the left lane, with a car on that side of
     /// the strip whose packets, sent before staging, give a dial-in of 5 and a ping of 77 ms.
     void OpponentOn(Lane side) {
@@ -55,9 +48,6 @@ protected:
             },
             seconds + 1);
     }
-
-    Dialer server = LocalDialer(Time::Real);
-    std::list<ScriptedPlayer> others;
 };
 
 TEST_F(CarStream, TakesWhatTheOtherLaneSends) {

@@ -11,22 +11,15 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "race/scene/RacingInGame.h"
-#include "support/GameTest.h"
+#include "support/LobbyTest.h"
 #include "support/ScriptedPlayer.h"
 #include "vehicle/CarData.h"
 
 namespace kestrune {
 namespace {
 
-class RaceRoom : public GameTest {
+class RaceRoom : public LobbyTest {
 protected:
-    RaceRoom() { UseRoomServer(server); }
-
-    void SetUp() override {
-        PlayAsGuest();
-        game.WaitFor("no lobby", [] { return Rooms().State() == RoomState::InLobby; });
-    }
-
     ScriptedPlayer& Connect() {
         ScriptedPlayer& player = others.emplace_back(server, Time::Real);
         player.loadsTrackWhenCreated = false;
@@ -79,9 +72,6 @@ protected:
     static bool WasKicked(ScriptedPlayer& player) { return Contains(Join(player.TakeHeard(), ","), "KickPlayer"); }
 
     static const Room& CurrentRoom() { return *Rooms().CurrentRoom(); }
-
-    Dialer server = LocalDialer(Time::Real);
-    std::list<ScriptedPlayer> others;
 };
 
 TEST_F(RaceRoom, OpensToSpectatorsOnceTheOpponentsCarHasCome) {
