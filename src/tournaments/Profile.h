@@ -5,6 +5,7 @@
 
 namespace kestrune {
 
+struct SeriesState;
 struct TournamentClass;
 
 /// The tournament pages: the left column of a class's qualifying, of its ladder rounds, and of a custom tournament.
@@ -19,6 +20,8 @@ public:
 private:
     void OnFrame() override;
     void OnGui(Gui& gui) override;
+    /// Follows the clock of the series whose round the page shows.
+    void StepRoundChangeTime(const SeriesState& series);
 
     void DrawQualifyingPage(Gui& gui, const TournamentClass& entry);
     /// The run begins if the backend admits the player.
@@ -26,7 +29,8 @@ private:
     void DrawRoundPage(Gui& gui, const TournamentClass& entry) const;
 
     // These are in custom/.
-    /// Keeps `isTournamentHost` current, and animates the waiting dots.
+    /// Keeps `isTournamentHost` and the round's countdown current while the tournament's entrants are known, and
+    /// animates the waiting dots.
     void StepCustomLobby();
     void DrawCustomLobby(Gui& gui);
 

@@ -98,7 +98,10 @@ void DrawRoundPanel(Gui& gui, const SeriesState& series, const RoundRoom& room, 
 void Profile::StepCustomLobby() {
     if (Memory::customTournamentData) {
         const TournamentField field(*Memory::customTournamentData);
-        if (!field.players.empty()) isTournamentHost = field.players.front() == Memory::UserName;
+        if (!field.players.empty()) {
+            isTournamentHost = field.players.front() == Memory::UserName;
+            StepRoundChangeTime(Memory::customSeries);
+        }
     }
     float& timer = Header::instance->loadingTimer;
     timer += Time::Delta();

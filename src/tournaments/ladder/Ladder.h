@@ -13,6 +13,7 @@
 namespace kestrune {
 
 inline constexpr int LadderSeats = 16;
+inline constexpr int SemiFinalRound = 3;
 inline constexpr int FinalRound = 4;
 inline constexpr int ChampionRound = 5;  ///< holds the winner alone, and is not raced
 

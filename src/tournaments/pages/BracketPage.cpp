@@ -66,29 +66,38 @@ void DrawFirstRound(Gui& gui, const Half& half, const RoundPlacements& placement
     }
 }
 
-void DrawLaterLines(Gui& gui, const Half& half) {
-    for (const float y : {0.175f, 0.435f}) {
-        gui.Label(half.columns[1].Cell(y, 0.08f), half.upperLine);
-        gui.Label(half.columns[1].Cell(y + 0.08f, 0.05f), half.lowerLine);
+/// The lines that lead from round `round` - 1 to round `round`.
+void DrawLines(Gui& gui, const Half& half, int round) {
+    const LadderColumn& column = half.columns[round - 1];
+    if (round == FinalRound) return gui.Label(column.Cell(half.finalLineY, 0.14f), "HorizontalLine");
+    if (round == SemiFinalRound) {
+        gui.Label(column.Cell(0.24f, 0.14f), half.upperLine);
+        return gui.Label(column.Cell(0.36f, 0.14f), half.lowerLine);
     }
-    gui.Label(half.columns[2].Cell(0.24f, 0.14f), half.upperLine);
-    gui.Label(half.columns[2].Cell(0.36f, 0.14f), half.lowerLine);
-    gui.Label(half.columns[3].Cell(half.finalLineY, 0.14f), "HorizontalLine");
+    for (const float y : {0.175f, 0.435f}) {
+        gui.Label(column.Cell(y, 0.08f), half.upperLine);
+        gui.Label(column.Cell(y + 0.08f, 0.05f), half.lowerLine);
+    }
+}
+
+/// The half's slots of `round` from the top: those of the winners of the pairs of the round before.
+std::vector<int> SlotsOf(const Half& half, int round) {
+    std::vector<int> slots(half.firstRound.begin(), half.firstRound.end());
+    for (int before = 1; before < round; ++before) {
+        for (size_t row = 0; row < slots.size() / 2; ++row) slots[row] = WinnersSlot(before, slots[2 * row]);
+        slots.resize(slots.size() / 2);
+    }
+    return slots;
 }
 
 /// Each name stands level with the pair that it has won.
-void DrawLaterNames(Gui& gui, const Half& half, const RoundPlacements& placements) {
+void DrawNames(Gui& gui, const Half& half, int round, const RoundPlacements& placements) {
     const float topY[] = {0.095f, 0.16f, half.finalistY};
-    std::vector<int> slots(half.firstRound.begin(), half.firstRound.end());
-    for (int round = 2; round <= FinalRound; ++round) {
-        const size_t count = slots.size() / 2;
-        for (size_t row = 0; row < count; ++row) {
-            slots[row] = WinnersSlot(round - 1, slots[2 * row]);
-            Rect cell = half.columns[round - 1].Cell(topY[round - 2] + 0.52f * row / count, 0.12f);
-            cell.width = 0.1f * ScreenSize().x;
-            gui.Label(cell, "TournamentText", ShownName(placements, round, slots[row]));
-        }
-        slots.resize(count);
+    const std::vector<int> slots = SlotsOf(half, round);
+    for (size_t row = 0; row < slots.size(); ++row) {
+        Rect cell = half.columns[round - 1].Cell(topY[round - 2] + 0.52f * row / slots.size(), 0.12f);
+        cell.width = 0.1f * ScreenSize().x;
+        gui.Label(cell, "TournamentText", ShownName(placements, round, slots[row]));
     }
 }
 
@@ -104,12 +113,13 @@ void DrawWinnerArea(Gui& gui, const std::string& champion) {
     gui.StyleOf("BodyText").alignment = Anchor::MiddleLeft;
 }
 
+/// The lines come before the names of the later rounds, which lie on top of them.
 void DrawTournamentBracket(Gui& gui, const RoundPlacements& placements) {
-    for (const Half& half : Halves) {
-        DrawFirstRound(gui, half, placements);
-        DrawLaterLines(gui, half);
-        DrawLaterNames(gui, half, placements);
-    }
+    for (const Half& half : Halves) DrawFirstRound(gui, half, placements);
+    for (int round = 2; round <= FinalRound; ++round)
+        for (const Half& half : Halves) DrawLines(gui, half, round);
+    for (int round = 2; round <= FinalRound; ++round)
+        for (const Half& half : Halves) DrawNames(gui, half, round, placements);
     DrawWinnerArea(gui, ShownName(placements, ChampionRound, 1));
 }
 

@@ -4,12 +4,14 @@
 
 #include "carbuild/TechCard.h"
 #include "race/modes/RacePanel.h"
+#include "race/timing/Options.h"
 #include "tournaments/pages/Editors.h"
 
 namespace kestrune {
 
 void DrawClassEditors(Gui& gui, const TournamentClass& entry) {
-    entry.TakesAnyCar() ? DrawDelayAndDialInBoxes(gui) : DrawDelayBox(gui);
+    if (!entry.TakesAnyCar()) return DrawDelayBox(gui);
+    DrawDelayAndDialInBoxes(gui, Options::IsQualifying() ? PagedPlateY : LonePlateY);
 }
 
 bool HasCarFor(const TournamentClass& entry) {

@@ -24,11 +24,12 @@ void DrawDelayBox(Gui& gui) {
     DrawPanelNote(gui, 0.47f, "... No Delay Box ...");
 }
 
-void DrawDelayAndDialInBoxes(Gui& gui) {
-    if (Memory::GetTournamentKey(Memory::GameSubScreen) != "Index") return DrawDialEditors(gui, RaceMenu::PartIndex);
-    if (!CurrentCarHasDelayBox()) return DrawDialInIndex(gui);
+void DrawDelayAndDialInBoxes(Gui& gui, float dialInPlateY) {
+    const bool isIndex = Memory::GetTournamentKey(Memory::GameSubScreen) == "Index";
+    const auto drawDialIn = [&](float plateY) { isIndex ? DrawDialInIndex(gui) : DrawDialInEditor(gui, plateY); };
+    if (!CurrentCarHasDelayBox()) return drawDialIn(LonePlateY);
     DrawPageArrows(gui, RaceMenu::PartIndex);
-    RaceMenu::PartIndex == 1 ? DrawDialInIndex(gui) : DrawDelayBoxEditor(gui, PagedPlateY);
+    RaceMenu::PartIndex == 1 ? drawDialIn(dialInPlateY) : DrawDelayBoxEditor(gui, PagedPlateY);
 }
 
 void Profile::SetDialIn(float& dialIn) {

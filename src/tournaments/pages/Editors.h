@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/Gui.h"
+#include "race/modes/DigitEditors.h"
 
 // The dial-in and delay-box editors as the tournament pages arrange them. The single ones are in DigitEditors.h.
 namespace kestrune {
@@ -12,7 +13,8 @@ void DrawDialInIndex(Gui& gui);
 void DrawDelayBox(Gui& gui);
 
 /// The dial-in, and on a car with a delay box two arrows that lead to its editor. The index class's pages show their
-/// fixed dial.
-void DrawDelayAndDialInBoxes(Gui& gui);
+/// fixed dial. `dialInPlateY` places the editable dial-in's plate under the arrows: the round pages and the custom
+/// tournament's lobby leave it where it stands alone, the qualifying pages lower it to the delay box's.
+void DrawDelayAndDialInBoxes(Gui& gui, float dialInPlateY = LonePlateY);
 
 }  // namespace kestrune

@@ -5,6 +5,7 @@
 #include "header/Header.h"
 #include "online/rooms/StartRace.h"
 #include "race/modes/RacePanel.h"
+#include "race/timing/Options.h"
 #include "race/timing/TimingSystem.h"
 #include "tournaments/Profile.h"
 #include "tournaments/ladder/Ladder.h"
@@ -18,13 +19,15 @@ namespace {
 
 constexpr const char* PairingTitles[] = {"... First Round ...", "... Second Round ...", "... Semi Finals ...",
                                          "!!! Final Round !!!"};
-constexpr int SemiFinals = 3;
 
 /// The seconds left in the round from which the lower slot may enter.
 float LowerSlotThreshold(int round) {
     constexpr double HeadStart = 15;
     return static_cast<float>(Memory::GetRoundCooldownTime(round) - HeadStart);
 }
+
+/// The seconds left in the round, as the page and the room's start take them.
+float RoundTimer(const SeriesState& series) { return static_cast<float>(SecondsLeftInRound(series)); }
 
 bool IsEliminated(const SeriesState& series) { return series.statistic && series.statistic->Eliminated(); }
 
@@ -118,7 +121,7 @@ void PrepareRoundRace(int trackIndex) {
 }
 
 bool MayEnterRound(const SeriesState& series, const RoundRoom& room) {
-    return room.isHigherPosition || SecondsLeftInRound(series) <= LowerSlotThreshold(series.roundNumber);
+    return room.isHigherPosition || RoundTimer(series) <= LowerSlotThreshold(series.roundNumber);
 }
 
 bool DrawEnterButton(Gui& gui, const SeriesState& series, const RoundRoom& room, std::string_view style,
@@ -126,19 +129,19 @@ bool DrawEnterButton(Gui& gui, const SeriesState& series, const RoundRoom& room,
     if (!MayEnterRound(series, room) || !gui.Button(AtPanel(0.042f, 0.645f, 0.14f, 0.075f), style, Tr(text)))
         return false;
     Memory::RoundEntered = series.roundNumber;
-    TimingSystem::JoinRaceStartTimerNew =
-        static_cast<float>(SecondsLeftInRound(series)) - Memory::tournamentJoinRaceTimerGap;
+    TimingSystem::JoinRaceStartTimerNew = RoundTimer(series) - Memory::tournamentJoinRaceTimerGap;
     return true;
 }
 
 std::string SetLoadingText(int round) {
     const TournamentClass* entry = TournamentClassOf(Memory::GameSubScreen);
-    if (!IsRacedRound(round) || (!entry && Memory::GameSubScreen != "Custom Race")) return {};
+    if (!IsRacedRound(round) || !Options::IsTournamentRound() || (!entry && Memory::GameSubScreen != "Custom Race"))
+        return {};
     const std::string_view name = entry ? entry->shown.fullName : "Custom Tournament";
-    if (round < SemiFinals) return fmt::format("{} Round {}", name, round);
+    if (round < SemiFinalRound) return fmt::format("{} Round {}", name, round);
     if (entry && entry->shown.spellsRoundsOut)
-        return fmt::format("{} {}", name, round == SemiFinals ? "Semi Finals!" : "Final Round!");
-    return fmt::format("{} {}", name, round == SemiFinals ? "Semis!" : "Finals!");
+        return fmt::format("{} {}", name, round == SemiFinalRound ? "Semi Finals!" : "Final Round!");
+    return fmt::format("{} {}", name, round == SemiFinalRound ? "Semis!" : "Finals!");
 }
 
 void DrawRoundNumber(Gui& gui, int round, float y) {
