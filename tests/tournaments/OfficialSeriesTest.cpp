@@ -154,6 +154,25 @@ TEST_F(OfficialSeries, AFinalistWhoNeverEntersLosesOnTheClockAndIsPaidOnce) {
     const int cash = StoredBalances().cash;
     StartLadder(2, 2);
     ReachTheFinal();
+    // Slot 2 waits out the first 15 s of the 180 s final, so that slot 1 makes the room.
+    game.Expect("Preparing Round...");
+    EXPECT_FALSE(game.FindButton("ENTER"));
+    game.WaitFor(
+        "no ENTER", [&] { return game.FindButton("ENTER") != nullptr; }, Minutes);
+    EXPECT_NEAR(SecondsLeftInRound(Memory::leftSeries), 165, 0.5);
+    game.WaitFor(
+        "still preparing", [&] { return !game.Shows("Preparing Round..."); }, 1);
+
+    // From the garage, the flashing badge leads back to the round.
+    Play("tap \"Home\"\ntap \"Garage\"");
+    EXPECT_EQ(Memory::GameScreen, "GarageMyCar");
+    for (const std::string badge : {"BracketTournamentRound4-G", "BracketTournamentRound4-Y"})
+        game.WaitFor(
+            badge, [&] { return game.FindButton(badge) != nullptr; }, Poll);
+    game.Tap("BracketTournamentRound4-Y");
+    EXPECT_EQ(Memory::GameScreen, "Profile");
+    EXPECT_EQ(Memory::GameSubScreen, "Bracket Race");
+    game.Expect("ENTER");
     game.Expect("eliminated!", 4 * Minutes);
     WaitForRound(5);
     EXPECT_EQ(Reasons("tournament_stat_update", "Reason").back(), "Eliminated: Did Not Start");

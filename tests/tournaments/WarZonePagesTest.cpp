@@ -85,6 +85,9 @@ TEST_F(WarZonePages, ListThePointsUnderCleanedNames) {
     EXPECT_EQ(Texts("Top10"), Lines{"Rene ABCDEFGH"});
     EXPECT_TRUE(game.Shows("1234567"));
     game.Tap("RightArrow");
+    EXPECT_EQ(Texts("Heading"), (Lines{"World Championship Points", "Series Ends Every Sunday 7pm EST", "N/T", "ODR",
+                                       "OPM", "IPM", "RvW"}));
+    EXPECT_EQ(Texts("BasicButton").size(), 5u);
     EXPECT_TRUE(game.Shows("1/8 Mile Radial vs World"));
     EXPECT_EQ(Texts("Top10"), Lines{"Bo"});
     game.Tap("RightArrow");
