@@ -137,6 +137,27 @@ TEST_F(WarZonePages, TranslateTheLeftPointsColumnOnlyForTheOldestClasses) {
     LangResolver::lang = saved;
 }
 
+TEST_F(WarZonePages, StepBackUnderTheTimeSlipsSaveTheBracketAndIndexRoundsUnderTheSecond) {
+    const struct {
+        const char* page;
+        const char* screen;
+        Lines titles;
+    } cases[] = {
+        {"Bracket Race", "TimeTicketBasicGameScreen", {"Tournament"}},
+        {"Index Race", "TimeTicketBasicGameScreen", {"Tournament"}},
+        {"Index Race", "TimeTicket", {}},
+        {"ODR Race", "TimeTicketBasicGameScreen", {}},
+        {"Bracket Qualifying", "TimeTicketBasicGameScreen", {}},
+        {"Bracket Qualifying", "Profile", {"Bracket Qualifying"}},
+    };
+    for (const auto& [page, screen, titles] : cases) {
+        MenuDriver::ActivateRacing(page);
+        Memory::GameScreen = screen;
+        game.Frame();
+        EXPECT_EQ(Texts("TitleText"), titles) << page << " under " << screen;
+    }
+}
+
 TEST_F(WarZonePages, PutEachWinnerLevelWithHisPair) {
     MenuDriver::ActivateRacing("ODR Race");
     Memory::rightRoundPlacements = {{{1, "Ace"}, {16, "ABCDEFGHIJKLMNOP"}, {9, "Nine"}, {14, "Fourteen"}},
