@@ -2,6 +2,7 @@
 #include "core/MenuDriver.h"
 #include "header/Header.h"
 #include "platform/backend/Backend.h"
+#include "platform/rooms/RoomClient.h"
 #include "support/BackendPlayer.h"
 #include "support/GameTest.h"
 #include "tournaments/state/Series.h"
@@ -185,7 +186,12 @@ TEST_F(OfficialSeries, AFinalistWhoseRivalStaysAwayRunsAloneAndWins) {
     const int gold = StoredBalances().gold;
     StartLadder(2, 1);
     ReachTheFinal();
+    EXPECT_FALSE(game.Shows("Preparing Round..."));
     game.Tap("ENTER");
+    EXPECT_EQ(Memory::RoundEntered, 4);
+    game.WaitFor(
+        "no room", [] { return Rooms().CurrentRoom() != nullptr; }, Minutes);
+    EXPECT_EQ(Rooms().CurrentRoom()->name, "Round4P1Bracket Race");
     game.WaitFor(
         "no release", [] { return !Memory::LockedCar; }, 3 * Minutes);
     game.SetFps(60);
