@@ -66,6 +66,28 @@ TEST_F(WarZonePages, OfferWhatIsRunningToTheCarsThatMayEnter) {
     }
 }
 
+TEST_F(WarZonePages, SayOnlyWhyThereIsNoScheduleYet) {
+    const struct {
+        const char* status;
+        int loggedIn;
+        const char* line;
+    } cases[] = {
+        {"Off", 1, "Currently No Tournaments Scheduled... Stay Tuned For Updates!"},
+        {"Loading", 1, "Tournament Schedule Loading..."},
+        {"Loading", 0, "Not Logged In"},
+    };
+    for (const auto& [status, loggedIn, line] : cases) {
+        Memory::LoggedIn = loggedIn;
+        ShowStatus(status);
+        EXPECT_EQ(Texts("News"), Lines{line}) << status;
+        EXPECT_EQ(Texts("PartsButton"), Lines{}) << status;
+    }
+    Memory::LoggedIn = 1;
+    ShowStatus("QualifyingFinished");
+    EXPECT_TRUE(game.Shows("*** Qualifying Finished... Calculating Ladder. First Round on Stand By!!! ***"));
+    EXPECT_EQ(Texts("Top10-Green"), Lines{});
+}
+
 TEST_F(WarZonePages, LeaveAnOutdatedGameOnlyTheHourlyBracket) {
     Memory::IsTournamentAuthorized = false;
     ShowStatus("BracketNTQualifying");
