@@ -3,6 +3,7 @@
 #include "header/Header.h"
 #include "mainmenu/MainMenu.h"
 #include "support/GameTest.h"
+#include "tournaments/custom/Membership.h"
 #include "tournaments/ladder/Ladder.h"
 
 namespace kestrune {
@@ -96,6 +97,19 @@ TEST_F(WarZonePages, LeaveAnOutdatedGameOnlyTheHourlyBracket) {
     EXPECT_EQ(Texts("Top10-Green"), Lines{"Hourly - Bracket Eliminations"});
     game.Tap("Race - Bracket");
     EXPECT_EQ(Memory::GameSubScreen, "Bracket Race");
+}
+
+TEST_F(WarZonePages, LookUpTheTournamentsOnceWhileTheAnswerIsAwaited) {
+    int lookups = 0;
+    OwnServer().intercept = [&](const Backend::Request& request) -> std::optional<Backend::Answer> {
+        lookups += request.call == "ListMemberships";
+        return {};
+    };
+    OpenCustomTournaments();
+    OpenCustomTournaments();
+    game.Expect("Host A Tournament");
+    EXPECT_EQ(lookups, 1);
+    EXPECT_FALSE(MainMenu::isLoadingCustomWarzone);
 }
 
 TEST_F(WarZonePages, ListThePointsUnderCleanedNames) {
