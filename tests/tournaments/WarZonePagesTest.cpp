@@ -112,6 +112,28 @@ TEST_F(WarZonePages, LookUpTheTournamentsOnceWhileTheAnswerIsAwaited) {
     EXPECT_FALSE(MainMenu::isLoadingCustomWarzone);
 }
 
+TEST_F(WarZonePages, OpenTheFirstCustomTournamentThatThePlayerBelongsTo) {
+    const auto answer = [&](std::vector<Backend::Membership> groups) {
+        OwnServer().intercept = [groups](const Backend::Request& request) -> std::optional<Backend::Answer> {
+            if (request.call != "ListMemberships") return {};
+            return Backend::Answer{.result = groups};
+        };
+        OpenCustomTournaments();
+        game.WaitFor("no answer", [] { return !MainMenu::isLoadingCustomWarzone; });
+        game.Frame();
+    };
+    answer({{"OfficialBracketRace", {"o1", "group"}}, {"Cup1C", {"x1", "group"}}, {"12C", {"x2", "group"}}});
+    EXPECT_EQ(Memory::GameScreen, "RaceCustomWarzone");
+
+    Play("tap \"Tournaments\"\nexpect \"Series 1 - Run Order\"");
+    answer({{"OfficialBracketRace", {"o1", "group"}},
+            {"0042CFriday Cup", {"c1", "group"}},
+            {"0043CLater", {"c2", "group"}}});
+    EXPECT_EQ(Memory::GameSubScreen, "Custom Race");
+    ASSERT_TRUE(Memory::customTournament);
+    EXPECT_EQ(Memory::customTournament->id, "c1");
+}
+
 TEST_F(WarZonePages, ListThePointsUnderCleanedNames) {
     MainMenu::NXPoints = {{"Ren\u00e9e ABCDEFGHIJKL", 1234567}};
     MainMenu::RvWPoints = {{"Bo", 400}};
