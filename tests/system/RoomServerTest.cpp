@@ -116,6 +116,7 @@ TEST_F(RoomServerTest, ALateJoinerGetsBothCarsAndAKilledMasterIsReplaced) {
     ASSERT_TRUE(RunUntil([&] { return b.client.IsMaster() && !c.cars.contains(carA) && !b.cars.contains(carA); }));
     EXPECT_GE(std::chrono::steady_clock::now() - killed, 4s);
     EXPECT_THAT(c.TakeHeard(), Contains("track:master B"));
+    ASSERT_TRUE(c.client.InRoom());
     EXPECT_EQ(c.client.CurrentRoom()->playerCount, 2);
 }
 

@@ -61,6 +61,7 @@ private:
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
                 server_ = event.peer;
                 Enet::Configure(*server_);
+                keepAlive_ = {};
                 for (const Packet& packet : std::exchange(unsent_, {}))
                     Enet::Send(*server_, packet, Delivery::Reliable);
             } else {
@@ -68,12 +69,13 @@ private:
                 arrivals_.push_back({{packet->data, packet->data + packet->dataLength}, Now()});
             }
         }
-        return true;
+        return !server_ || keepAlive_.Serve(*server_);
     }
 
     const Enet::WallClock clock_;
     std::mutex mutex_;
     ENetPeer* server_ = nullptr;  ///< while connected
+    Enet::KeepAlive keepAlive_;
     std::vector<Packet> unsent_;
     std::vector<Arrival> arrivals_;
     std::atomic<bool> down_ = false;

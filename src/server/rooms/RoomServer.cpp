@@ -16,11 +16,24 @@ using namespace std::chrono_literals;
 constexpr auto ShortestTurn = 1ms;
 constexpr auto LongestWait = 20ms;
 constexpr auto LobbyInterval = 100ms;
+constexpr auto KeepAliveInterval = 50ms;
 constexpr int SocketBufferBytes = 8 * 1024 * 1024;
 
 class RemotePeer : public RoomCore::Peer {
 public:
     explicit RemotePeer(ENetPeer& peer) : peer_(peer) {}
+
+    void Connected() {
+        Enet::Configure(peer_);
+        keepAlive_ = {};
+    }
+
+    /// Hangs up on a connected peer that has fallen silent, and answers whether it did.
+    bool HungUpIfSilent() {
+        if (peer_.state != ENET_PEER_STATE_CONNECTED || keepAlive_.Serve(peer_)) return false;
+        enet_peer_disconnect_now(&peer_, 0);
+        return true;
+    }
 
 private:
     void Deliver(RoomWire::PacketView packet, RoomWire::Delivery delivery) override {
@@ -33,6 +46,7 @@ private:
     }
 
     ENetPeer& peer_;
+    Enet::KeepAlive keepAlive_;
 };
 
 Enet::Host Listen(const std::string& name, int port) {
@@ -79,6 +93,7 @@ private:
         ENetEvent event;
         enet_host_service(host_.get(), nullptr, 0);
         while (enet_host_check_events(host_.get(), &event) > 0) Handle(event);
+        HangUpOnSilentPeers();
         enet_host_flush(host_.get());
         return host_->totalReceivedPackets - receivedBefore < BusyTurnPackets;
     }
@@ -91,13 +106,24 @@ private:
         }
         core_.Disconnect(peer);
         if (event.type != ENET_EVENT_TYPE_CONNECT) return;
-        Enet::Configure(*event.peer);
+        peer.Connected();
         core_.Connect(peer);
+    }
+
+    /// Walks every slot, so only now and then.
+    void HangUpOnSilentPeers() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < keepAliveAt_) return;
+        keepAliveAt_ = now + KeepAliveInterval;
+        for (RemotePeer& peer : peers_) {
+            if (peer.HungUpIfSilent()) core_.Disconnect(peer);
+        }
     }
 
     Enet::Host host_;
     std::vector<RemotePeer> peers_;  ///< one for each of the host's slots
     RoomCore core_;
+    std::chrono::steady_clock::time_point keepAliveAt_;
     std::jthread thread_;  ///< last, so that it stops before the rest goes
 };
 

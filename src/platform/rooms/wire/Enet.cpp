@@ -20,9 +20,26 @@ Host OpenHost(const ENetAddress* address, std::size_t maxPeers) {
 }
 
 void Configure(ENetPeer& peer) {
-    constexpr enet_uint32 TimeoutMs = 5000;
-    enet_peer_timeout(&peer, 0, TimeoutMs, TimeoutMs);
+    constexpr enet_uint32 BackstopMs = 60000;
+    enet_peer_timeout(&peer, 0, BackstopMs, BackstopMs);
     enet_peer_throttle_configure(&peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
+bool KeepAlive::Serve(ENetPeer& peer) {
+    using namespace std::chrono_literals;
+    constexpr auto Quiet = 250ms;  // a little more than the round trip of a slow line
+    constexpr auto Silence = 5s;
+    const auto now = Clock::now();
+    if (peer.lastReceiveTime != acknowledgedAt_) {
+        acknowledgedAt_ = peer.lastReceiveTime;
+        heardAt_ = now;
+    }
+    if (now - heardAt_ >= Silence) return false;
+    if (now - heardAt_ >= Quiet && now - pingedAt_ >= Quiet) {
+        enet_peer_ping(&peer);
+        pingedAt_ = now;
+    }
+    return true;
 }
 
 void Send(ENetPeer& peer, RoomWire::PacketView packet, RoomWire::Delivery delivery) {
