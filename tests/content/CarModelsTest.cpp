@@ -148,9 +148,9 @@ TEST_F(CarModels, EveryModelThatTheGameAsksForExists) {
                           "Dashboard",
                           "Driver",
                           "Cage"};
-    const Names open = {"Engine01",   "Engine02",      "Engine03",      "Engine04",     "Engine05",
-                        "Engine06",   "Engine07Roots", "Engine07Screw", "EngineSingle", "EngineTwins",
-                        "EngineCent", "Dashboard",     "Driver",        "Cage"};
+    const Names open = {"Engine01",      "Engine02",      "Engine03",     "Engine04",    "Engine05",   "Engine06",
+                        "Engine07Roots", "Engine07Screw", "EngineSingle", "EngineTwins", "EngineCent", "Wing1",
+                        "Wing2",         "Wing3",         "Dashboard",    "Driver",      "Cage"};
     const Names wholeBay = {"HeadersFull2",    "HeadersFull4", "Engine01GarageFull", "Engine07ScrewGarageFull",
                             "EngineFullTwins", "LexanFlatFull"};
     std::map<int, Names> own = {{65, {"BaseLowReal", "PlateRacer", "WingReal", "Hood2OpenReal", "Hood10OpenFlatReal"}},

@@ -89,7 +89,7 @@ struct Axle {
 /// What an open car has in place of a hood and a tail.
 struct OpenChassis {
     Vec2 engine;       ///< z and y of the top of its block
-    float wingHeight;  ///< 0 for none
+    float wingHeight;  ///< m; of the tallest wing that it is sold with, 0 for the usual
     float frontWingSpan;
     bool tank;  ///< a fuel tank ahead of the engine
 };

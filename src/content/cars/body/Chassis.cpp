@@ -49,16 +49,6 @@ void AddPlatedWing(Vec3 edge, float chord, float span, float plateHeight, Assemb
              Finish::Paint);
 }
 
-void AddRearWing(const BodySpec& body, Assembly& half) {
-    const float height = body.open->wingHeight, z = body.rear.z, back = z + height * 0.22f;
-    const Vec3 foot(0.2f, 0.46f, z - 0.05f), heel(0.2f, 0.42f, z + 0.25f);
-    const Vec3 front(0.3f, height + 0.02f, back + 0.12f), rear(0.3f, height + 0.07f, back + 0.38f);
-    half.Add(Tube({foot, front}, 0.016f) + Tube({heel, rear}, 0.016f) + Tube({heel, front}, 0.01f) +
-                 Tube({heel, rear * Vec3(-1, 1, 1)}, 0.007f),
-             Surfaces::Chrome);
-    AddPlatedWing({0, height, back}, 0.52f, 0.5f + height * 0.13f, height * 0.17f, half);
-}
-
 }  // namespace
 
 Shape Airfoil(float chord, float span) {
@@ -78,7 +68,6 @@ void AddChassis(const BodySpec& body, Assembly& half) {
     if (body.rear.exposed) AddRearAxle(body, half);
     if (!body.open) return;
     AddRails(body, half);
-    if (body.open->wingHeight > 0) AddRearWing(body, half);
     if (const float span = body.open->frontWingSpan; span > 0) {
         AddPlatedWing({0, 0.18f, body.front.z - FrontTyre - 0.4f}, 0.3f, span, 0.11f, half);
         half.Add(Tube({{0.08f, 0.2f, body.front.z - 0.55f}, {0.1f, 0.22f, body.front.z}}, 0.015f), Surfaces::Satin);

@@ -94,6 +94,26 @@ Assembly Splitter(const Coachwork& car) {
     return half;
 }
 
+/// An open car's wing stands on struts from the rear axle, over and behind the driver's cage. `rise` runs from 0
+/// for the lowest of its wings to 1 for the tallest.
+Assembly StrutWing(const BodySpec& body, float rise) {
+    constexpr float StrutX = 0.36f;  // m; clear of the cage and of the widest rear tyre
+    const float lowest = body.cabin.height + 0.3f, tallest = std::max(body.open->wingHeight, lowest + 0.35f);
+    const float height = std::lerp(lowest, tallest, rise), chord = 0.42f + 0.12f * rise;
+    const float z = body.rear.z, back = std::max(z + height * 0.22f, body.cabin.end);
+    const Vec3 foot(StrutX, 0.46f, z - 0.05f), heel(StrutX, 0.42f, z + 0.25f);
+    const Vec3 front(StrutX, height + 0.02f, back + chord * 0.23f), rear(StrutX, height + 0.07f, back + chord * 0.73f);
+    Assembly half;
+    half.Add(Tube({foot, front}, 0.016f) + Tube({heel, rear}, 0.016f) + Tube({heel, front}, 0.01f) +
+                 Tube({heel, rear * Vec3(-1, 1, 1)}, 0.007f),
+             Surfaces::Chrome);
+    const float span = 0.5f + height * 0.13f;
+    half.Add(Airfoil(chord, span).TurnedX(-9).Moved({0, height, back}), Finish::Wing);
+    half.Add(Box({span, height + chord * 0.12f, back + chord * 0.55f}, {0.012f, height * 0.17f, chord * 1.25f}, 0.005f),
+             Finish::Wing);
+    return half;
+}
+
 Recipe WingRecipe(Fitter::Facing facing, std::function<Assembly(const Coachwork&)> half) {
     return MeshRecipe(facing, {Finish::Wing, Finish::Solid},
                       [half](const Coachwork& car) { return half(car).Mirror(); });
@@ -139,7 +159,13 @@ void BuildPoliceKit(Fitter& fitter) {
 }  // namespace
 
 void ListWings(const BodySpec& body, Recipes& recipes) {
-    if (body.open) return;
+    if (body.open) {
+        for (const int level : {0, 1, 2}) {
+            recipes[fmt::format("Wing{}", level + 1)] =
+                WingRecipe(Turned, [level](const Coachwork& car) { return StrutWing(car.body, level / 2.0f); });
+        }
+        return;
+    }
     const auto pedestal = [](const Perch& perch) { return PedestalWing(perch, 0.13f, 0.27f, 0.1f); };
     recipes["Wing1"] = Perched(Turned, Ducktail);
     recipes["Wing2"] = Perched(Turned, pedestal);
