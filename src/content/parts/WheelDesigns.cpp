@@ -12,7 +12,7 @@ const WheelDesign& WheelDesignOf(int id) {
         {0, Street, Aluminum, 5, 0.076f, 0.042f},
         {1, Street, Satin, 8, 0.09f, 0.1f, 0, false, 0.72f},    // pressed steel
         {2, Street, Chrome, 5, 0.11f, 0.16f, 0, false, 0.55f},  // slotted
-        {3, Street, Chrome, 5, 0.05f, 0.06f},
+        {3, Street, Chrome, 7, 0.04f, 0.05f, 0.1f},
         {4, Street, Aluminum, 3, 0.1f, 0.1f, 0, false, 0.97f},    // a spun disc
         {5, Street, Gold, 10, 0.014f, 0.012f, 0.5f, true, 0.3f},  // mesh
         {6, Street, Gunmetal, 6, 0.045f, 0.04f},
@@ -24,7 +24,7 @@ const WheelDesign& WheelDesignOf(int id) {
         {15, Beadlock, Satin, 5, 0.09f, 0.03f},
         {16, Beadlock, Aluminum, 5, 0.024f, 0.02f, 0.3f, true},
         {17, Street, Aluminum, 15, 0.016f, 0.03f, 0.25f, false, 0.42f},  // turbine
-        {18, Street, Gold, 5, 0.055f, 0.035f},
+        {18, Street, Gold, 5, 0.026f, 0.018f, 0.07f, true},              // split spokes
         {19, Beadlock, Chrome, 6, 0.02f, 0.016f, 0.52f, true},
         {20, Beadlock, Gunmetal, 12, 0.018f, 0.016f},
         {21, Beadlock, RedAnodized, 3, 0.035f, 0.03f, 0.28f, true},

@@ -134,6 +134,23 @@ struct Layer {
     std::function<Sculpture()> sculpt;
 };
 
+enum class Part { Main, FrontHoop, RearHoop, RearBeadlock };
+
+/// Whether the chassis page sells a finish for this part of the wheel. A part that it does not keeps the look that it
+/// is made with, whatever a finish digit that an earlier wheel left says.
+bool TakesFinish(Part part, int id) {
+    const auto among = [id](std::initializer_list<std::pair<int, int>> ranges) {
+        return std::ranges::any_of(ranges, [id](auto range) { return id >= range.first && id <= range.second; });
+    };
+    switch (part) {
+        case Part::Main: return among({{0, 0}, {10, 22}, {30, 40}});
+        case Part::FrontHoop: return among({{10, 10}, {16, 16}, {18, 22}, {30, 40}});
+        case Part::RearHoop: return among({{10, 10}, {16, 16}, {19, 22}, {30, 40}});
+        case Part::RearBeadlock: return among({{15, 16}, {19, 21}, {30, 40}});
+    }
+    return false;
+}
+
 /// The path is "Wheels/Tires" and a kind, or "Wheels/Wheels", "Front" or "Rear", two digits and perhaps a variant.
 std::vector<Layer> LayersOf(std::string_view path, WheelSize& size) {
     const std::size_t digits = path.find_first_of("0123456789");
@@ -147,12 +164,15 @@ std::vector<Layer> LayersOf(std::string_view path, WheelSize& size) {
     size = SizeOf(design, isFront);
     if (path.ends_with("Dragster")) size.rim = size.radius - 0.07f, size.width = 0.13f;
 
-    const std::string tag = isFront ? "WheelFront" : "WheelRear";
-    std::vector<Layer> layers{{tag + "Main", std::bind_front(Centre, size, design)},
-                              {tag + "Hoop", std::bind_front(Hoop, size)},
+    const std::string axle = isFront ? "WheelFront" : "WheelRear";
+    const auto tag = [&](Part part, std::string_view name) {
+        return TakesFinish(part, design.id) ? axle + std::string(name) : "";
+    };
+    std::vector<Layer> layers{{tag(Part::Main, "Main"), std::bind_front(Centre, size, design)},
+                              {tag(isFront ? Part::FrontHoop : Part::RearHoop, "Hoop"), std::bind_front(Hoop, size)},
                               {"", std::bind_front(Brake, size)}};
     if (!isFront && design.kind != WheelDesign::Kind::Plain)
-        layers.push_back({"WheelRearBeadlock", std::bind_front(Beadlock, size, design)});
+        layers.push_back({tag(Part::RearBeadlock, "Beadlock"), std::bind_front(Beadlock, size, design)});
     if (isFront || design.HasOwnTyre()) layers.push_back({"", std::bind_front(Tyre, size)});
     return layers;
 }
