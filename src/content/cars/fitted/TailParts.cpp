@@ -11,6 +11,8 @@ namespace {
 
 constexpr int Roadster = 52;
 const std::set OwnPlates = {65, 66, 68};
+/// From the first racer on, bodies keep wheelie bars of their own, but for these, which take the shared ones.
+const std::set SharedBars = {78, 83, 85, 86, 87};
 
 Vec3 PlateCentre(const BodySpec& body) { return TailPoint(body, 0.36f) + Vec3(0, 0, 0.092f); }
 
@@ -63,7 +65,7 @@ void ListTailParts(const BodySpec& body, Recipes& recipes) {
     if (body.open) return;
     if (body.id != Roadster) recipes["Plate"] = Plate(0xf0f0ea, 0x14204a);
     if (OwnPlates.contains(body.id)) recipes["PlateRacer"] = Plate(0x141414, 0xffc400);
-    if (body.id >= Special::TwoEngines) {
+    if (body.id >= Special::TwoEngines && !SharedBars.contains(body.id)) {
         recipes["Wheelie1"] = Shared("Vehicles/Wheelie1");
         recipes["Wheelie2"] = Shared("Vehicles/Wheelie2");
     }
