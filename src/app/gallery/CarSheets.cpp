@@ -17,7 +17,8 @@ auto ForEveryBody(std::function<std::map<std::string, ShowCar>(ShowCar)> carsOf)
     return [carsOf] {
         std::vector<Tile> tiles;
         for (int id = 1; id <= Cars::BodyCount; ++id) {
-            for (const auto& [caption, car] : carsOf({.bodyId = id, .paint = Color::Hex(Paints[id % Paints.size()])})) {
+            for (const auto& [caption, car] :
+                 carsOf({.bodyId = id, .paint = SamePaint.value_or(Color::Hex(Paints[id % Paints.size()]))})) {
                 tiles.push_back({fmt::format("{:02} {}", id, caption), [shown = car](const PictureSetup& setup) {
                                      return RenderPicture([&](Object& root) { shown.Build(root); }, setup);
                                  }});

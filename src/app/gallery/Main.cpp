@@ -58,7 +58,12 @@ int main(int argc, char** argv) {
     app.add_option("--yaw", options.setup.yaw, "Degrees: 0 looks at the front, 180 at the back");
     app.add_option("--pitch", options.setup.pitch, "Degrees above the horizon");
     app.add_option("--quality", options.setup.quality)->check(CLI::Range(0, 2));
+    std::string paint;
+    app.add_option("--paint", paint, "One body colour for all cars, as RRGGBB")->check([](const std::string& text) {
+        return text.size() == 6 && text.find_first_not_of("0123456789abcdefABCDEF") == text.npos ? "" : "not RRGGBB";
+    });
     CLI11_PARSE(app, argc, argv);
+    if (!paint.empty()) kestrune::SamePaint = kestrune::Color::Hex(std::stoul(paint, nullptr, 16));
     try {
         return kestrune::DrawGallery(options);
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Sheet {
     std::string name;
     std::function<std::vector<Tile>()> tiles;
 };
+
+/// The one body colour of every car when set, so that bodies are told apart by their shapes alone.
+inline std::optional<Color> SamePaint;
 
 /// A tile that photographs the model at a resource path.
 Tile ModelTile(const std::string& path);
