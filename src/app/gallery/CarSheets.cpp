@@ -49,7 +49,9 @@ const Sheet Stances("stances", ForEveryBody([](ShowCar car) {
                         Choices choices{{"gasser", car}, {"slammed", car}, {"slammed on big wheels", car}};
                         choices["gasser"].wheelLift = {-0.2f, -0.1f};
                         choices["slammed"].wheelLift = choices["slammed on big wheels"].wheelLift = {0.1f, 0.1f};
-                        choices["slammed on big wheels"].wheelScale = {0.48f / 0.37f, 0.48f / 0.44f};
+                        // A big wheel brings its own tyre, and the game shrinks its anchors a little.
+                        choices["slammed on big wheels"].wheelId = 30;
+                        choices["slammed on big wheels"].wheelScale = {0.96f, 0.95f};
                         return choices;
                     }));
 
