@@ -8,6 +8,7 @@
 #include "platform/base/Json.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RaycastWheel.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
@@ -168,6 +169,9 @@ TEST_F(CarModels, EveryModelThatTheGameAsksForExists) {
         for (const Names& names : {IsOpen(id) ? open : closed, own[id]}) {
             for (const std::string& name : names) EXPECT_TRUE(HasModel(CarFolder(id) + name)) << name;
         }
+        if (!IsOpen(id) && id != 52) {
+            EXPECT_TRUE(Make(id, "Plate", true).GetBelow<Text3D>()) << "the plate's number";
+        }
     });
     for (const char* path :
          {"Vehicles/5/BaseLow", "Vehicles/101/BaseLow", "Vehicles/05/Hood99", "Vehicles/53/Hood0", "Vehicles/"}) {
@@ -183,6 +187,31 @@ TEST_F(CarModels, EveryPathInFileNamesLoads) {
     for (const std::string path : names) {
         EXPECT_TRUE(path.starts_with("Vehicles/") ? HasModel(path) : bool(Resources::TryLoad<Texture>(path))) << path;
     }
+}
+
+TEST_F(CarModels, TheSharedModelsCarryWhatTheGameLooksFor) {
+    for (const char* form : {"", "FED"}) {
+        for (const char* chute : {"Vehicles/ChuteSingle", "Vehicles/ChuteDual"}) {
+            SCOPED_TRACE(std::string(chute) + form);
+            Object& model = *Instantiate(std::string(chute) + form);
+            for (const char* point : {"CordAnchor", "Cord0", "Cord1", "Cord2", "Cord3"})
+                EXPECT_TRUE(model.FindBelow(point)) << point;
+            EXPECT_TRUE(model.FindBelow("HideFlag")->Get<Renderer>());
+            Animator& animator = *model.Get<Animator>();
+            for (const char* clip : {"Garage", "Track", "Deploy", "Out", "Drop"}) {
+                animator.Play(clip);
+                EXPECT_TRUE(animator.IsPlaying(clip)) << clip;
+            }
+        }
+        for (const char* bars : {"Vehicles/Wheelie1", "Vehicles/Wheelie2"})
+            EXPECT_TRUE(HasModel(std::string(bars) + form)) << bars << form;
+    }
+    for (const char* effect : {"Spark", "FireBall", "NitrousPurge", "ExhaustFlameOn", "ExhaustFlameOff",
+                               "ExhaustFlameBlueOn", "ExhaustFlameBlueOff"}) {
+        EXPECT_TRUE(Instantiate(effect)->Get<Particles>()) << effect;
+    }
+    EXPECT_TRUE(Instantiate("Spark")->Get<Particles>()->style.destroyWhenDone);
+    EXPECT_EQ(Instantiate("CoG")->Get<Renderer>()->material.shading, Shading::Overlay) << "seen through the body";
 }
 
 /// One body of each build: fendered, bus, roadster, dragster and pickup.
