@@ -46,12 +46,19 @@ const Sheet Racers("racers", ForEveryBody([](ShowCar car) {
                    }));
 
 const Sheet Stances("stances", ForEveryBody([](ShowCar car) {
-                        Choices choices{{"gasser", car}, {"slammed", car}, {"slammed on big wheels", car}};
-                        choices["gasser"].wheelLift = {-0.2f, -0.1f};
-                        choices["slammed"].wheelLift = choices["slammed on big wheels"].wheelLift = {0.1f, 0.1f};
                         // A big wheel brings its own tyre, and the game shrinks its anchors a little.
-                        choices["slammed on big wheels"].wheelId = 30;
-                        choices["slammed on big wheels"].wheelScale = {0.96f, 0.95f};
+                        ShowCar big = car;
+                        big.wheelId = 30;
+                        big.wheelScale = {0.96f, 0.95f};
+                        Choices choices{{"gasser", car}, {"slammed", car}, {"on big wheels", big}};
+                        choices["gasser"].wheelLift = {-0.2f, -0.1f};
+                        choices["slammed"].wheelLift = {0.1f, 0.1f};
+                        // Only these bodies may be slammed on big wheels.
+                        if (std::set{6, 11, 42, 51, 61, 63, 66, 67, 71, 75, 83, 84, 86, 88, 91, 92, 93, 94, 97, 98}
+                                .contains(car.bodyId)) {
+                            choices["slammed on big wheels"] = big;
+                            choices["slammed on big wheels"].wheelLift = {0.1f, 0.1f};
+                        }
                         return choices;
                     }));
 
