@@ -4,6 +4,7 @@
 #include "online/rooms/RoomList.h"
 #include "platform/base/Strings.h"
 #include "platform/rooms/RoomClient.h"
+#include "race/scene/Dashboard.h"
 #include "support/BackendPlayer.h"
 #include "support/GameTest.h"
 #include "tournaments/RaceCustomWarzone.h"
@@ -242,6 +243,28 @@ TEST_F(CustomTournament, KeepsAnUnwrittenResultWhileGrantingByes) {
     EXPECT_TRUE(field.stats[0].Eliminated());
     for (int entrant = 1; entrant < 9; ++entrant) EXPECT_EQ(field.stats[entrant].HasWon(1), entrant < 7) << entrant;
     game.Expect("eliminated!");
+}
+
+using CustomPrize = GameTest;
+
+TEST_F(CustomPrize, IsOwedOnlyForAPlaceOnTheLadderOfAKnownGroup) {
+    CreateAccount();
+    const int cash = StoredBalances().cash;
+    Memory::customTournamentData.emplace().objects = {{"status", {{"fee", 1000}}}, {"players", {"Ace", "Bob"}}};
+    Dashboard::CustomRacePayout(0);
+    EXPECT_FALSE(Memory::customTournamentPaid) << "a player whom the ladder does not hold";
+
+    const Backend::GroupObjects group = *std::exchange(Memory::customTournamentData, std::nullopt);
+    Dashboard::CustomRacePayout(4);
+    EXPECT_FALSE(Memory::customTournamentPaid) << "without the group's objects";
+
+    Memory::customTournamentData = group;
+    Dashboard::CustomRacePayout(4);
+    Dashboard::CustomRacePayout(4);
+    EXPECT_TRUE(Memory::customTournamentPaid);
+    game.WaitFor("no prize", [&] { return StoredBalances().cash == cash + 400; });
+    game.Wait(1);
+    EXPECT_EQ(StoredBalances().cash, cash + 400);
 }
 
 TEST(TournamentName, IsFoundOnlyAfterAFourDigitCodeAndC) {

@@ -1,5 +1,6 @@
 // The prizes of the official and the custom tournaments.
 #include <cmath>
+#include <optional>
 
 #include "core/Memory.h"
 #include "platform/base/Format.h"
@@ -39,8 +40,9 @@ bool PayPlace(std::string_view roundKey, Prize prize) {
     return true;
 }
 
-Prize CustomPrize(int place) {
-    if (!Memory::customTournamentData || place < 0 || place > Champion) return {};
+/// None without the group's objects, or for a player whom the ladder does not hold: that is no place.
+std::optional<Prize> CustomPrize(int place) {
+    if (!Memory::customTournamentData || place < 1 || place > Champion) return std::nullopt;
     const Json& status = Member(Memory::customTournamentData->objects, "status");
     const Json& players = Member(Memory::customTournamentData->objects, "players");
     const int fee =
@@ -63,8 +65,9 @@ void SettleOfficialPlace(const TournamentClass& entry, int place, bool inTime) {
 }
 
 void SettleCustomPlace(int place, bool inTime) {
-    const Prize prize = CustomPrize(place);
-    PayPlace(Memory::GameSubScreen, prize);
+    const std::optional<Prize> owed = CustomPrize(place);
+    if (owed) PayPlace(Memory::GameSubScreen, *owed);
+    const Prize prize = owed.value_or(Prize{});
     Dashboard::customTournamentPrize = prize.gold > 0 ? prize.gold : prize.cash;
     TimeLogging::WriteCustomRoundEvent(place == Champion ? "CustomWon" : "Custom", Memory::RoundEntered, prize.cash,
                                        prize.gold, inTime);
@@ -98,9 +101,11 @@ void Dashboard::RacePayout(std::string_view roundKey, int place) {
     if (PayPlace(roundKey, entry->prizes[place - 1])) *entry->points = PointsPerPlace * place;
 }
 
-void Dashboard::CustomRacePayout(int place) { PayPlace("Custom Race", CustomPrize(place)); }
+void Dashboard::CustomRacePayout(int place) {
+    if (const std::optional<Prize> prize = CustomPrize(place)) PayPlace("Custom Race", *prize);
+}
 
-int Dashboard::CalculateCustomGoldWinnings(int roundFinish) { return CustomPrize(roundFinish).gold; }
-int Dashboard::CalculateCustomCashWinnings(int roundFinish) { return CustomPrize(roundFinish).cash; }
+int Dashboard::CalculateCustomGoldWinnings(int roundFinish) { return CustomPrize(roundFinish).value_or(Prize{}).gold; }
+int Dashboard::CalculateCustomCashWinnings(int roundFinish) { return CustomPrize(roundFinish).value_or(Prize{}).cash; }
 
 }  // namespace kestrune
