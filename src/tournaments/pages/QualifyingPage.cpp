@@ -3,6 +3,7 @@
 #include "online/rooms/StartRace.h"
 #include "platform/backend/Backend.h"
 #include "platform/rooms/RoomClient.h"
+#include "race/modes/DigitEditors.h"
 #include "race/modes/RacePanel.h"
 #include "tournaments/Profile.h"
 #include "tournaments/pages/ClassPages.h"
@@ -12,6 +13,8 @@ namespace kestrune {
 namespace {
 
 constexpr float NoticeY = 0.55f;
+/// The top of a car class's delay box, which has the column to itself here.
+constexpr float LoneDelayBoxY = 0.49f;
 
 void DrawConditions(Gui& gui, const TournamentClass& entry) {
     gui.Label(PanelArea(), "Border");
@@ -22,6 +25,14 @@ void DrawConditions(Gui& gui, const TournamentClass& entry) {
     DrawPanelValue(gui, 0.275f, "Entry Fee", fmt::format("${} Cash", entry.shown.entryFee), 0.108f);
     DrawPanelValue(gui, 0.325f, "Payout", "See Table", 0.095f);
 }
+
+void DrawEditors(Gui& gui, const TournamentClass& entry) {
+    if (entry.TakesAnyCar() || !CurrentCarHasDelayBox()) return DrawClassEditors(gui, entry);
+    DrawDelayBoxEditor(gui, LoneDelayBoxY);
+}
+
+/// Only the index page's answers leave `Memory::FullScreen` as it is.
+bool ClosesFullScreen(const TournamentClass& entry) { return entry.key != "Index"; }
 
 bool HasEnteredOtherSeries(const TournamentClass& entry) {
     return Memory::WhichRace == (entry.series == TournamentSeries::left ? 2 : 1);
@@ -42,10 +53,13 @@ bool DrawClosedNotice(Gui& gui, const TournamentClass& entry) {
     } else if (!HasCarFor(entry)) {
         const auto [first, second] = BuildACarLines(entry, "Qualifying");
         DrawNotice(gui, NoticeY, {"Please Select or", first, second});
-    } else if (HasQualifyingEnded(entry)) {
-        DrawPanelNote(gui, entry.TakesAnyCar() ? 0.6f : 0.625f, "Qualifying Has Ended");
-    } else {
+    } else if (!HasQualifyingEnded(entry)) {
         return false;
+    } else if (entry.TakesAnyCar()) {
+        DrawPanelNote(gui, 0.6f, "Qualifying Has Ended");
+    } else {
+        // The car classes' pages have always shown it in English.
+        gui.Label(AtPanel(0.012f, 0.625f, 0.2f, 0.12f), "BodyTextCenter", "Qualifying Has Ended");
     }
     return true;
 }
@@ -70,7 +84,7 @@ bool DrawRefusal(Gui& gui, const TournamentClass& entry) {
 void BeginQualifyingRun(const TournamentClass& entry, Lane lane) {
     StartRace::PrepareSoloRun(Location::dragstrip, lane, "Qualifying Pass");
     Memory::Dial[lane] = entry.key == "Index" ? StartRace::TournamentIndexDialIn : 0;
-    Memory::FullScreen = false;
+    if (ClosesFullScreen(entry)) Memory::FullScreen = false;
     StartRace::CreateSoloRoom('A', Memory::UserName, GetStandardRoomOptions(1, 0, "----", false));
 }
 
@@ -78,7 +92,7 @@ void BeginQualifyingRun(const TournamentClass& entry, Lane lane) {
 
 void Profile::DrawQualifyingPage(Gui& gui, const TournamentClass& entry) {
     DrawConditions(gui, entry);
-    DrawClassEditors(gui, entry);
+    DrawEditors(gui, entry);
     if (DrawClosedNotice(gui, entry) || !QualifyingEnabled || DrawRefusal(gui, entry)) return;
     const Lane lane = DrawLaneButtons(gui);
     if (lane != Lane::None && Rooms().State() == RoomState::InLobby) AskToQualify(entry, lane);
@@ -89,14 +103,15 @@ void Profile::AskToQualify(const TournamentClass& entry, Lane lane) {
                            mode = Memory::GameSubScreen](const Json& result) {
         if (!page) return;
         page->QualifyingEnabled = true;
-        // A run begun from another page would be judged by that page's rules.
-        if (!page->Enabled() || Memory::GameSubScreen != mode) return;
         const std::string answer = Backend::TextOf(result);
-        if (answer.starts_with("true")) BeginQualifyingRun(entry, lane);
         if (answer.starts_with("wrong")) Memory::TournamentMessage = "No Double Entries";
         if (answer.starts_with("max")) Memory::TournamentMessage = "Max 3 Qualifiers";
+        // A run begun from another page would be judged by that page's rules.
+        if (answer.starts_with("true") && page->Enabled() && Memory::GameSubScreen == mode)
+            BeginQualifyingRun(entry, lane);
     };
-    const auto onError = [page = Handle<Profile>(this)](const Backend::Error&) {
+    const auto onError = [&entry, page = Handle<Profile>(this)](const Backend::Error&) {
+        if (ClosesFullScreen(entry)) Memory::FullScreen = false;
         if (page) page->QualifyingEnabled = true;
     };
     QualifyingEnabled = !Backend::CallFunction("CheckCanQualify", Memory::GetRaceTournamentID(Memory::GameSubScreen),
