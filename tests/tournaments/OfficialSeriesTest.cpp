@@ -133,6 +133,15 @@ TEST_F(OfficialSeries, NineQualifiersAdvanceOnceWhenEightHasRacedNine) {
                 ElementsAre("Starting Left Tournament", "Completed max races"));
     EXPECT_THAT(Memory::leftRoundPosition, ElementsAre(9, 8));
     game.Expect("... Second Round ...");
+    game.Wait(3 * Poll);
+    EXPECT_EQ(rivals[0].ReadGroup(read.group).objects["status"]["rd"], 2);
+
+    Play("tap \"BlueHome\"\ntap \"GarageIcon\"");
+    EXPECT_EQ(Memory::GameSubScreen, "");
+    game.Tap("BracketTournamentRound2" + std::string(Header::buttonToUse == "-G" ? "-Y" : "-G"));
+    EXPECT_EQ(Memory::GameScreen, "Profile");
+    EXPECT_EQ(Memory::GameSubScreen, "Bracket Race");
+    game.Expect("... Second Round ...");
 }
 
 TEST_F(OfficialSeries, AChampionByByeIsPaidOnceEvenIfTheFirstClaimFails) {
