@@ -144,6 +144,30 @@ TEST_F(OfficialSeries, NineQualifiersAdvanceOnceWhenEightHasRacedNine) {
     game.Expect("... Second Round ...");
 }
 
+TEST_F(OfficialSeries, AThirdQualifierTakesTwoByesWinsHisSemiFinalAndIsPaidForTheFinalThatHeLost) {
+    const int cash = StoredBalances().cash;
+    StartLadder(4, 3);
+    for (int round = 1; round <= 2; ++round) {
+        for (BackendPlayer& rival : rivals) Win(rival, round);
+        WaitForRound(round + 1);
+    }
+    game.Expect("Semi");
+    Win(rivals[0], 3);
+    Header::WonTournamentRound("Bracket Race", 3, "Advanced: Won Round");
+    WaitForRound(4);
+    EXPECT_THAT(Memory::leftRoundPosition, ElementsAre(3, 3, 3, 2));
+    EXPECT_EQ(Memory::leftRoundPlacements.at(3).at(1), "Rival1");
+
+    Win(rivals[0], 4);
+    WaitForRound(5);
+    game.Wait(4 * Poll);
+    EXPECT_EQ(StoredBalances().cash, cash + 500);
+    EXPECT_THAT(Reasons("tournament_stat_update", "Reason"),
+                ElementsAre("Advanced: Bye round", "Advanced: Won Round", "Eliminated: Opponent already won"));
+    EXPECT_THAT(Reasons("incrementing_round", "reason"),
+                ElementsAre("Starting Left Tournament", "Completed players races", "Completed max races"));
+}
+
 TEST_F(OfficialSeries, AChampionByByeIsPaidOnceEvenIfTheFirstClaimFails) {
     const int gold = StoredBalances().gold;
     StartLadder(1, 1);
