@@ -97,6 +97,31 @@ TEST_F(OfficialSeries, AQualifyingRunIsListedAndCountsAgainstThree) {
     Play("expect \"No Double Entries.\"\nexpect \"Bracket Tournament\"\nexpect \"Win - 50 Gold!\"");
 }
 
+TEST_F(OfficialSeries, ACarOfAClassQualifiesInTheRightSeriesAndClosesThePairedBracket) {
+    Open("No Time Qualifying");
+    game.Expect("Build a No Time");
+    Play(R"play(tap "BlueHome"
+            tap "GarageIcon"
+            tap "SmallLeft"
+            tap "SmallLeft"
+            tap "SmallLeft"
+            tap "SmallLeft"
+            expect "No Time (N/T)"
+            tap "Tech Card - $500"
+            expect "Remove Class")play");
+    Open("No Time Qualifying");
+    game.SetFps(60);
+    Play("tap \"LEFT\"\npass\nleave\ntap \"NextChangeIcon\"\nexpect \"Live Qualifying!\"");
+    game.SetFps(10);
+    game.WaitFor(
+        "no place on the board", [] { return Memory::Round1RightPosition == 1; }, Poll + 1);
+    EXPECT_EQ(Memory::WhichRace, 2);
+    EXPECT_EQ(Memory::Round1LeftPosition, SeriesState::NoPosition);
+
+    Open("Bracket Qualifying");
+    Play("expect \"No Double Entries.\"\nexpect \"No Time Tournament\"\nexpect-not \"LEFT\"");
+}
+
 TEST_F(OfficialSeries, QualifyingPagesSayWhyTheyAreClosed) {
     Open("Index Qualifying");
     game.Expect("Qualifying Has Ended");
