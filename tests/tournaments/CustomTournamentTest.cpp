@@ -289,6 +289,20 @@ TEST(TournamentField, CountsAListThatDoesNotParseAsMissing) {
         EXPECT_EQ(entrants(damaged), 0u);
 }
 
+TEST(TournamentField, GrantsARoundsByesOnceToEveryEntrantWithoutAnOpponent) {
+    TournamentField field({.objects = {{"players", {"A", "B", "C", "D", "E"}}, {"pos", {1, "2", 3, 4, 5}}}});
+    const auto grant = [&](int round) {
+        return field.GrantByes(DetermineRoundPlacements(field.Entrants("A")).placements, round);
+    };
+    EXPECT_FALSE(grant(0));
+    EXPECT_TRUE(grant(1));
+    EXPECT_FALSE(grant(1));
+    EXPECT_EQ(field.Positions(), Json({"257", "258", "259", "260", "261"}));
+    EXPECT_TRUE(grant(2));  // slots 4 and 5 race each other
+    EXPECT_EQ(field.Positions(), Json({"769", "770", "771", "260", "261"}));
+    EXPECT_FALSE(grant(5));
+}
+
 TEST(CustomTournamentsEnd, ComesADayAfterItsCreationOr24MinutesAfterItsStart) {
     EXPECT_FALSE(Host::IsCustomTournamentOver(0, 1)) << "while the time is unknown";
     Memory::ServerTime = 100'000;
