@@ -139,6 +139,26 @@ TEST_F(OfficialSeries, QualifyingPagesSayWhyTheyAreClosed) {
     game.Expect("Restricted: Contact Support");
 }
 
+TEST_F(OfficialSeries, AnAdmissionThatArrivesAfterThePageChangedBeginsNoRunButARefusalStays) {
+    for (const char* answer : {"true", "max"}) {
+        Open("Bracket Qualifying");
+        game.Expect("to begin: Select lane");
+        OwnServer().intercept = [answer](const Backend::Request& request) -> std::optional<Backend::Answer> {
+            if ((request.call + request.body).find("CheckCanQualify") == std::string::npos) return {};
+            MenuDriver::UpdateGameSubScreen("Bracket Race");  // the player has moved on meanwhile
+            return Backend::Answer{.result = answer};
+        };
+        game.Tap("LEFT");
+        game.Wait(1);
+        OwnServer().intercept = nullptr;
+        EXPECT_EQ(Memory::GameSubScreen, "Bracket Race");
+        EXPECT_FALSE(Rooms().InRoom()) << answer;
+        EXPECT_EQ(Memory::LoadingText, "") << answer;
+    }
+    MenuDriver::ActivateRacing("Bracket Qualifying");
+    Play("expect \"... Next Qualifier ...\"\nexpect \"Max 3 Qualifiers\"");
+}
+
 TEST_F(OfficialSeries, NineQualifiersAdvanceOnceWhenEightHasRacedNine) {
     StartLadder(9, 9);
     Play("expect \"... First Round ...\"\nexpect-not \"ENTER\"");
