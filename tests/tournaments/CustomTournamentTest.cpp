@@ -117,8 +117,24 @@ TEST_F(CustomTournament, AsksBeforeEveryGoldFeeAndNeedsEightEntrants) {
     EXPECT_EQ(Memory::GetGold(), gold - 10);
     AddEntrants(6);
     game.Expect("player to join", Poll);
-    AddEntrants(9);
+    AddEntrants(1);
+    game.Expect("be started", Poll);
+    AddEntrants(8);
     WaitForRound(1);  // a full ladder starts by itself
+}
+
+TEST_F(CustomTournament, RacesItsRoundsOnTheTrackThatTheHostChose) {
+    Play(R"(tap "Location   Dragstrip"
+            expect "Location   The Rock")");
+    HostFor(0);
+    game.Expect("Tournament Info");
+    AddEntrants(15);
+    WaitForRound(1);
+    Memory::TrackIndex = static_cast<int>(Location::dragstrip);  // as after a race of another kind
+    game.Tap("StartButton");
+    game.Wait(1);
+    EXPECT_EQ(Memory::TrackIndex, static_cast<int>(Location::theRock));
+    EXPECT_EQ(Rooms().CurrentRoom()->name, "Round1P1Custom Race" + Memory::customTournament->id);
 }
 
 TEST_F(CustomTournament, IsNotMadeByABadAnswerNorTwiceByADoubleTap) {
@@ -301,6 +317,29 @@ TEST(TournamentField, GrantsARoundsByesOnceToEveryEntrantWithoutAnOpponent) {
     EXPECT_TRUE(grant(2));  // slots 4 and 5 race each other
     EXPECT_EQ(field.Positions(), Json({"769", "770", "771", "260", "261"}));
     EXPECT_FALSE(grant(5));
+}
+
+TEST(PrizePool, PaysHalfAFifthAndTwentiethsOfTheFeesRoundedDown) {
+    const struct {
+        Json players;
+        Json fee;
+        bool gold;
+        std::array<int, 6> prizes;  ///< by the round in which the tournament ends for the player
+    } cases[] = {
+        {std::vector<std::string>(4), 1000, false, {0, 0, 0, 200, 800, 2000}},
+        {std::vector<std::string>(10), "7", false, {0, 0, 0, 3, 14, 35}},
+        {std::vector<std::string>(4), 1000, true, {0, 0, 0, 200, 800, 2000}},
+        {Json{"Ann", 7}, 1000, false, {}},  // another client's write that does not parse
+        {Json("Ann"), 1000, false, {}},
+    };
+    for (const auto& c : cases) {
+        Memory::customTournamentData.emplace().objects = {{"status", {{"gold", c.gold}, {"fee", c.fee}}},
+                                                          {"players", c.players}};
+        for (int round = 0; round < 6; ++round) {
+            EXPECT_EQ(Dashboard::CalculateCustomGoldWinnings(round), c.gold ? c.prizes[round] : 0) << c.players;
+            EXPECT_EQ(Dashboard::CalculateCustomCashWinnings(round), c.gold ? 0 : c.prizes[round]) << c.players;
+        }
+    }
 }
 
 TEST(CustomTournamentsEnd, ComesADayAfterItsCreationOr24MinutesAfterItsStart) {

@@ -1,4 +1,5 @@
 // The prizes of the official and the custom tournaments.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -47,7 +48,9 @@ std::optional<Prize> CustomPrize(int place) {
     const Json& players = Member(Memory::customTournamentData->objects, "players");
     const int fee =
         Read<int>(status, "fee").value_or(ParseInt(Read<std::string>(status, "fee").value_or("")).value_or(0));
-    const auto pool = static_cast<float>(players.is_array() ? std::ssize(players) * fee : 0);
+    // Entrants write the group too: a list with anything but names in it counts as missing.
+    const bool listed = players.is_array() && std::ranges::all_of(players, &Json::is_string);
+    const auto pool = static_cast<float>(listed ? std::ssize(players) * fee : 0);
     const int share = TruncateToInt(std::floor(pool * CustomShares[place]));
     return Read<bool>(status, "gold").value_or(false) ? Prize{.gold = share} : Prize{.cash = share};
 }
