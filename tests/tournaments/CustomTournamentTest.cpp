@@ -100,6 +100,22 @@ TEST_F(CustomTournament, TakesTheFormsSettingsAndFeeAndShowsThePrizes) {
             expect-not "Runner Up")");
 }
 
+TEST_F(CustomTournament, OffersNoRowForASettingThatItHasNoWordFor) {
+    const auto swaps = [&] {
+        int count = 0;
+        while (game.FindButton("Swap", count + 1)) ++count;
+        return count;
+    };
+    const int all = swaps();
+    // As a tournament's settings come from the room list
+    Host::hostRaceParameters.restrictions.SetTypeOfRace(static_cast<RaceType>(3));
+    Host::hostRaceParameters.restrictions.SetVehicleRestriction(RaceVehicleTypeRestriction::ImportOnly);
+    game.Frame();
+    EXPECT_FALSE(game.FindButton("Race Type   Index"));
+    EXPECT_TRUE(game.FindButton("Location   Dragstrip"));
+    EXPECT_EQ(swaps(), all - 2);
+}
+
 TEST_F(CustomTournament, AsksBeforeEveryGoldFeeAndNeedsEightEntrants) {
     HostFor(10, true);
     Play(R"(expect "Are you sure you want to purchase with gold?"

@@ -25,17 +25,26 @@ constexpr int FewestForCash = 2, FewestForGold = 8;
 constexpr float NoticeY = 0.46f, LowButtonY = 0.645f, HighButtonY = 0.415f;
 constexpr float DotsPeriod = 3;  ///< seconds
 
-void DrawLeaveButton(Gui& gui, float y = LowButtonY) {
+/// Every tap sends a request. The badge goes at once, before the backend answers.
+void LeaveTournament(Gui& gui, bool placeHigh = false) {
+    const float y = placeHigh ? HighButtonY : LowButtonY;
     if (!gui.Button(AtPanel(0.042f, y, 0.14f, 0.065f), "LeaveButton") || !Memory::customTournament) return;
     LeaveCustomTournament(*Memory::customTournament);
     Memory::ActivateCustomTournamentStatusHeader = false;
 }
 
-void RequestStart() {
+/// At most one request is in flight. After a refusal the next GUI event may ask again.
+void ForceStartTournament() {
     if (Profile::isTournamentStarting || !Memory::customTournament) return;
     Profile::isTournamentStarting = Backend::CallFunction(
         "startCustomTournament", *Memory::customTournament, [](const Json&) { LeaveWaitingRoom(); },
         [](const Backend::Error&) { Profile::isTournamentStarting = false; }, Backend::RecordCall::AsEvent);
+}
+
+/// The host's start button.
+void BeginTournament(Gui& gui) {
+    if (Profile::isTournamentStarting) return;
+    if (gui.Button(AtPanel(0.042f, LowButtonY, 0.14f, 0.065f), "StartButton1")) ForceStartTournament();
 }
 
 void DrawWaitingField(Gui& gui, bool isHost) {
@@ -43,29 +52,34 @@ void DrawWaitingField(Gui& gui, bool isHost) {
     DrawRoundNumber(gui, 0);
     const RoundPlacements& ladder = Memory::customRoundPlacements;
     const int seated = ladder.empty() ? 0 : static_cast<int>(ladder[0].size());
-    if (ladder.size() == 1 && seated == LadderSeats) return RequestStart();
+    if (ladder.size() == 1 && seated == LadderSeats) return ForceStartTournament();
 
     const bool gold = RaceCustomWarzone::hostRaceParameters.restrictions.IsGoldWager();
     if (const int missing = (gold ? FewestForGold : FewestForCash) - seated; missing > 0) {
         DrawNotice(
             gui, NoticeY,
             {fmt::format("{} {}", Tr("Waiting for"), missing), missing == 1 ? "player to join" : "players to join"});
-        DrawLeaveButton(gui);
+        LeaveTournament(gui);
     } else if (!isHost) {
         DrawNotice(gui, NoticeY, {"Waiting for", "host to start"});
-        DrawLeaveButton(gui);
+        LeaveTournament(gui);
     } else if (Profile::isTournamentStarting) {
         DrawNotice(gui, NoticeY, {"Tournament", "is starting"});
     } else {
-        DrawLeaveButton(gui, HighButtonY);
+        LeaveTournament(gui, true);
         DrawNotice(gui, 0.48f, {"Tournament can", "be started"});
-        if (gui.Button(AtPanel(0.042f, LowButtonY, 0.14f, 0.065f), "StartButton1")) RequestStart();
+        BeginTournament(gui);
     }
 }
 
 void DrawEditors(Gui& gui) {
     if (!Options::IsInstantGreenTree()) return Options::HasDialin() ? DrawDelayAndDialInBoxes(gui) : DrawDelayBox(gui);
     if (Options::HasDialin()) DrawDialInEditor(gui, LonePlateY);
+}
+
+/// The player still has to race the round, against an opponent who holds his slot.
+bool CanStartNextCustomRace(const SeriesState& series) {
+    return series.statistic && !series.statistic->Eliminated() && CanStartNextRaceHelper(series);
 }
 
 /// The round is raced on the track that the host chose, which the settings already hold.
@@ -87,7 +101,7 @@ void DrawRoundPanel(Gui& gui, const SeriesState& series, const RoundRoom& room, 
     LeaveWaitingRoom();
     DrawRoundNumber(gui, series.roundNumber);
     DrawEditors(gui);
-    if (!CanStartNextRaceHelper(series)) return DrawRoundChangeLine(gui, roundChangeTime);
+    if (!CanStartNextCustomRace(series)) return DrawRoundChangeLine(gui, roundChangeTime);
     if (!RoomList::CustomWarzoneRoomRequirements(RaceCustomWarzone::hostRaceParameters))
         return WarnWrongVehicleType(gui);
     if (DrawEnterButton(gui, series, room, "StartButton", "")) BeginCustomRace(room.name, series.roundNumber);
@@ -126,7 +140,7 @@ void Profile::DrawCustomLobby(Gui& gui) {
     } else {
         DisplayLadderLoadingMessage(gui, round);
     }
-    DrawLeaveButton(gui);
+    LeaveTournament(gui);
 }
 
 }  // namespace kestrune

@@ -27,10 +27,21 @@ constexpr size_t LongestName = 25;
 constexpr float RowPitch = 0.058f;
 constexpr float RestingGlide = 0.15f;  ///< a slower panel stands still
 
-template <class Value>
-Value After(Value current, std::initializer_list<Value> cycle) {
+// The values that a setting steps through, in order
+constexpr std::array RaceTypes{RaceType::HeadsUp, RaceType::Bracket, RaceType::Index};
+constexpr std::array Tracks{Location::dragstrip, Location::theRock, Location::street};
+constexpr std::array Trees{TreeType::Sportsman, TreeType::Pro, TreeType::InstantGreen};
+constexpr std::array Distances{Distance::EighthMile, Distance::QuarterMile};
+constexpr std::array Vehicles{RaceVehicleTypeRestriction::none, RaceVehicleTypeRestriction::SteelBodyOnly,
+                              RaceVehicleTypeRestriction::BigWheelOnly, RaceVehicleTypeRestriction::PromodOnly,
+                              RaceVehicleTypeRestriction::DragsterOnly};
+constexpr std::array Multipliers{1, 100, 10'000};
+
+/// The value after `current`, or the first if it is none of them.
+template <class Value, size_t Count>
+Value After(Value current, const std::array<Value, Count>& cycle) {
     const auto found = std::ranges::find(cycle, current);
-    return cycle.end() - found > 1 ? found[1] : *cycle.begin();
+    return found == cycle.end() || found + 1 == cycle.end() ? cycle.front() : found[1];
 }
 
 bool MayAskForGold() { return Host::CanRunGoldTournaments() || Host::HasAdminPrivilegeForCustomTournaments(); }
@@ -54,6 +65,14 @@ struct Form {
         return Button(icon, "Swap") || rowPressed;
     }
 
+    /// The next value when the row is pressed. A value outside the cycle has no row, since the form has no word for it.
+    template <class Value, size_t Count>
+    std::optional<Value> Step(float y, const std::string& text, Value current,
+                              const std::array<Value, Count>& cycle) const {
+        if (std::ranges::find(cycle, current) == cycle.end() || !Row(y, text)) return std::nullopt;
+        return After(current, cycle);
+    }
+
     std::optional<int> Digits(float y, std::string_view style, const std::string& digits) const {
         const auto pressed = DrawDigits(gui, At(0.01f, y, 0.18f, 0.09f), style, digits);
         return atRest ? pressed : std::nullopt;
@@ -74,9 +93,8 @@ void DrawName(const Form& form) {
 }
 
 void DrawRaceType(const Form& form, const std::string& text, LobbyViewableRestrictions& rules) {
-    using enum RaceType;
-    if (form.Row(0.116f, text)) rules.SetTypeOfRace(After(rules.TypeOfRace(), {HeadsUp, Bracket, Index}));
-    if (rules.TypeOfRace() != Index) return;
+    if (const auto next = form.Step(0.116f, text, rules.TypeOfRace(), RaceTypes)) rules.SetTypeOfRace(*next);
+    if (rules.TypeOfRace() != RaceType::Index) return;
     DialDigits& dial = Host::indexDial;
     if (const auto digit = form.Digits(0.1665f, "DialIn", TextOf(dial))) {
         if (*digit == 0) {
@@ -92,23 +110,19 @@ void DrawRaceType(const Form& form, const std::string& text, LobbyViewableRestri
 void DrawSettings(const Form& form, const SettingTexts& texts, float top, RaceRoomParameters& settings) {
     LobbyViewableParameters& options = settings.lobbyOptions;
     LobbyViewableRestrictions& rules = settings.restrictions;
-    const auto row = [&](float index, const std::string& text) { return form.Row(top + index * RowPitch, text); };
-    if (row(0, texts.location))
-        options.SetTrack(After(options.Track(), {Location::dragstrip, Location::theRock, Location::street}));
-    if (row(1, texts.tree))
-        options.SetTree(After(options.Tree(), {TreeType::Sportsman, TreeType::Pro, TreeType::InstantGreen}));
-    if (row(2, texts.distance))
-        options.SetRaceDistance(After(options.RaceDistance(), {Distance::EighthMile, Distance::QuarterMile}));
-    if (row(3, texts.condition)) rules.SetPrepped(!rules.IsPrepped());
-    if (row(4, texts.vehicle)) {
-        using enum RaceVehicleTypeRestriction;
-        rules.SetVehicleRestriction(
-            After(rules.VehicleRestriction(), {none, SteelBodyOnly, BigWheelOnly, PromodOnly, DragsterOnly}));
-    }
+    const auto rowY = [top](int index) { return top + static_cast<float>(index) * RowPitch; };
+    if (const auto next = form.Step(rowY(0), texts.location, options.Track(), Tracks)) options.SetTrack(*next);
+    // Any tree that is not one of the first two is shown as the instant green.
+    if (form.Row(rowY(1), texts.tree)) options.SetTree(After(options.Tree(), Trees));
+    if (const auto next = form.Step(rowY(2), texts.distance, options.RaceDistance(), Distances))
+        options.SetRaceDistance(*next);
+    if (form.Row(rowY(3), texts.condition)) rules.SetPrepped(!rules.IsPrepped());
+    if (const auto next = form.Step(rowY(4), texts.vehicle, rules.VehicleRestriction(), Vehicles))
+        rules.SetVehicleRestriction(*next);
     const std::string currency = SettingRow("Entry Fee Type", CurrencyName(settings));
     if (!rules.IsGoldWager() && !MayAskForGold()) {
-        form.gui.Label(Form::RowAt(top + 5 * RowPitch), "BodyText", currency);
-    } else if (row(5, currency)) {
+        form.gui.Label(Form::RowAt(rowY(5)), "BodyText", currency);
+    } else if (form.Row(rowY(5), currency)) {
         rules.SetGoldWager(!rules.IsGoldWager());
     }
 }
@@ -116,11 +130,12 @@ void DrawSettings(const Form& form, const SettingTexts& texts, float top, RaceRo
 void DrawFee(const Form& form, float top, int& multiplier, RaceRoomParameters& settings) {
     const auto digit = form.Digits(top, "PinMoneyBox", TextOf(Host::entryFee));
     form.gui.Label(At(0, top + RowPitch, 0.2f, 0.12f), "BodyTextCenter", EntryFeeLine(settings));
-    const bool multiplied =
-        form.Row(top + 0.035f + 2 * RowPitch, fmt::format("{}   x{}", Tr("Fee Multiplier"), multiplier));
+    const auto multiplied =
+        form.Step(top + 0.035f + 2 * RowPitch, fmt::format("{}   x{}", Tr("Fee Multiplier"), multiplier), multiplier,
+                  Multipliers);
     if (digit && !MayAskForGold()) settings.restrictions.SetGoldWager(false);
     if (digit) RaceMenu::IncrementDigit(Host::entryFee[*digit]);
-    if (multiplied) multiplier = After(multiplier, {1, 100, 10'000});
+    if (multiplied) multiplier = *multiplied;
     if (digit || multiplied) settings.Wager = RaceMenu::CalculateWager(Host::entryFee, multiplier);
 }
 

@@ -27,11 +27,23 @@ bool IsRacing(const SeriesState& series, bool isCompetitor) {
     return isCompetitor && !(series.statistic && series.statistic->Eliminated()) && IsRacedRound(series.roundNumber);
 }
 
-void DrawHeaderWarzoneStatus(Gui& gui, const std::string& tournamentName, int round) {
-    if (!DrawBadgeButton(gui, fmt::format("{}TournamentRound{}{}", tournamentName, round, Header::buttonToUse))) return;
+/// `type` is the sub-screen of a class's round page.
+void ActivateWarzoneRaceMenu(const std::string& type) {
     MenuDriver::ActivateMain("RaceMenu");
     MenuDriver::ActivateSub("Profile");
-    MenuDriver::ActivateRacing(GetWarzoneTypeFrom(Memory::RaceStatus));
+    MenuDriver::ActivateRacing(type);
+}
+
+void DrawHeaderWarzoneStatus(Gui& gui, const std::string& tournamentName, bool isInLeftWarzoneTournament) {
+    const int round = (isInLeftWarzoneTournament ? Memory::leftSeries : Memory::rightSeries).roundNumber;
+    if (DrawBadgeButton(gui, fmt::format("{}TournamentRound{}{}", tournamentName, round, Header::buttonToUse)))
+        ActivateWarzoneRaceMenu(GetWarzoneTypeFrom(Memory::RaceStatus));
+}
+
+/// The tournament's page, or the screen on which tournaments are hosted and joined if the player is in none.
+void ActivateCustomRaceSubMenu() {
+    MenuDriver::ActivateMain("RaceMenu");
+    RaceMenu::LoadCustomWarzone();
 }
 
 std::string CustomBadgeStyle(int round) {
@@ -42,9 +54,14 @@ std::string CustomBadgeStyle(int round) {
 
 void DrawHeaderCustomTournamentStatus(Gui& gui) {
     const int round = Memory::customTournamentRoundNumber;
-    if (round < 0 || round > ChampionRound || !DrawBadgeButton(gui, CustomBadgeStyle(round))) return;
-    MenuDriver::ActivateMain("RaceMenu");
-    RaceMenu::LoadCustomWarzone();
+    if (round >= 0 && round <= ChampionRound && DrawBadgeButton(gui, CustomBadgeStyle(round)))
+        ActivateCustomRaceSubMenu();
+}
+
+/// A plate without an action.
+void DrawHeaderLicenseClass(Gui& gui) {
+    if (Memory::LicenseClass >= 0 && Memory::LicenseClass < std::ssize(LicencePlates))
+        gui.Label(BadgeArea(), LicencePlates[Memory::LicenseClass]);
 }
 
 }  // namespace
@@ -53,11 +70,11 @@ void Header::DrawHeaderStatus(Gui& gui) {
     const bool left = IsRacing(Memory::leftSeries, MainMenu::isLeftTournamentCompetitor);
     const bool right = IsRacing(Memory::rightSeries, MainMenu::isRightTournamentCompetitor);
     if (const std::string name = GetTournamentName(Memory::RaceStatus); (left || right) && !name.empty()) {
-        DrawHeaderWarzoneStatus(gui, name, (left ? Memory::leftSeries : Memory::rightSeries).roundNumber);
+        DrawHeaderWarzoneStatus(gui, name, left);
     } else if (Memory::ActivateCustomTournamentStatusHeader) {
         DrawHeaderCustomTournamentStatus(gui);
-    } else if (Memory::LicenseClass >= 0 && Memory::LicenseClass < std::ssize(LicencePlates)) {
-        gui.Label(BadgeArea(), LicencePlates[Memory::LicenseClass]);
+    } else {
+        DrawHeaderLicenseClass(gui);
     }
 }
 
