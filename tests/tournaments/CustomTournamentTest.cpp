@@ -139,6 +139,19 @@ TEST_F(CustomTournament, AsksBeforeEveryGoldFeeAndNeedsEightEntrants) {
     WaitForRound(1);  // a full ladder starts by itself
 }
 
+TEST_F(CustomTournament, GivesTheHostTheStartBackAfterARefusal) {
+    HostFor(0);
+    game.Expect("Tournament Info");
+    AddEntrants(1);
+    game.Expect("be started", Poll);
+    Refuse("startCustomTournament");
+    game.Tap("StartButton1");
+    game.Expect("be started");
+    EXPECT_TRUE(game.FindButton("LeaveButton"));
+    Start();
+    WaitForRound(1);
+}
+
 TEST_F(CustomTournament, RacesItsRoundsOnTheTrackThatTheHostChose) {
     Play(R"(tap "Location   Dragstrip"
             expect "Location   The Rock")");
@@ -150,6 +163,7 @@ TEST_F(CustomTournament, RacesItsRoundsOnTheTrackThatTheHostChose) {
     game.Tap("StartButton");
     game.Wait(1);
     EXPECT_EQ(Memory::TrackIndex, static_cast<int>(Location::theRock));
+    ASSERT_TRUE(Rooms().InRoom());
     EXPECT_EQ(Rooms().CurrentRoom()->name, "Round1P1Custom Race" + Memory::customTournament->id);
 }
 
