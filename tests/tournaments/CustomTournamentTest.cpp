@@ -209,6 +209,9 @@ TEST_F(CustomTournament, OffersTheStoreForATooDearFeeAndNothingForAForgedRoom) {
 TEST_F(CustomTournament, IsFoundAgainUnlessThePlayerHasMovedOn) {
     HostFor(1000);
     game.Expect("Waiting for 1", Poll);
+    const int code = Host::currentCustomTournamentID;
+    Host::currentCustomTournamentName.clear();  // as after a restart
+    Host::currentCustomTournamentID = 0;
     OpenCustomTournaments();
     MenuDriver::ActivateOther("Main");
     MenuDriver::UpdateGameSubScreen("");
@@ -217,6 +220,13 @@ TEST_F(CustomTournament, IsFoundAgainUnlessThePlayerHasMovedOn) {
 
     Play(R"(tap "CustomTournamentFilling"
             expect "player to join" 11
+            tap "Tournament Info"
+            expect "Winner : $"
+            expect-not "Payouts")");
+    EXPECT_EQ(Host::currentCustomTournamentID, code);
+    EXPECT_EQ(Host::currentCustomTournamentName, "Ace");
+
+    Play(R"(tap-at 0.5 0.4
             tap "LeaveButton"
             expect "Host A Tournament")");
     EXPECT_FALSE(Rooms().InRoom());

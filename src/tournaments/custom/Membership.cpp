@@ -2,6 +2,7 @@
 
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/input/SwipePager.h"
 #include "platform/rooms/RoomClient.h"
@@ -24,6 +25,13 @@ struct ShownScreen {
 
     bool IsStillShown() const { return menus && screen == Memory::GameScreen && subScreen == Memory::GameSubScreen; }
 };
+
+/// After a restart only the group's name tells which tournament the player is in.
+void RememberTournament(const Backend::Membership& group) {
+    Memory::customTournament = group.group;
+    RaceCustomWarzone::currentCustomTournamentName = TournamentNameIn(group.name).value_or("");
+    RaceCustomWarzone::currentCustomTournamentID = ParseInt(group.name.substr(0, CodeLength)).value_or(0);
+}
 
 }  // namespace
 
@@ -49,7 +57,7 @@ void OpenCustomTournaments(std::function<void()> beforeOpening) {
         MainMenu::isLoadingCustomWarzone = false;
         const auto own =
             std::ranges::find_if(groups, [](const auto& group) { return TournamentNameIn(group.name).has_value(); });
-        if (own != groups.end()) Memory::customTournament = own->group;
+        if (own != groups.end()) RememberTournament(*own);
         if (!asker.IsStillShown()) return;
         if (beforeOpening) beforeOpening();
         MenuDriver::ActivateRacing(own != groups.end() ? "Custom Race" : "CustomWarzone");
