@@ -214,9 +214,14 @@ TEST_F(CustomTournament, IsFoundAgainUnlessThePlayerHasMovedOn) {
     Host::currentCustomTournamentID = 0;
     OpenCustomTournaments();
     MenuDriver::ActivateOther("Main");
-    MenuDriver::UpdateGameSubScreen("");
     game.Wait(1);
     EXPECT_EQ(Memory::GameScreen, "Main");
+    // The badge leads nowhere while the sub-screen is a race's.
+    MenuDriver::UpdateGameSubScreen("Custom Race");
+    game.Tap("CustomTournamentFilling");
+    game.Wait(1);
+    EXPECT_EQ(Memory::GameScreen, "Main");
+    MenuDriver::UpdateGameSubScreen("");
 
     Play(R"(tap "CustomTournamentFilling"
             expect "player to join" 11
