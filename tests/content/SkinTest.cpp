@@ -106,23 +106,81 @@ TEST_F(SkinPictures, ANegativeWidthMirrorsAndAClipCuts) {
 }
 
 TEST_F(SkinPictures, TheMembersOfAFamilyAllDiffer) {
-    const std::pair<const char*, const char*> families[] = {
-        {"GUI_Timing", "TreeL{0-3,P,G,R}"},
-        {"GUI_Header", "{Bracket,6.0,x275,NX,US,NT,ODR,OPM,IPM,RvW}TournamentRound{1,4}-{G,Y}"},
-        {"GUI_Dashboard", "{Throttle,Brake,Chute,Nitrous,PoliceLights}{On,Off}"},
-        {"GUI_Dashboard", "Shifter{,Up,Down}"},
-        {"GUI_Tune", "Tune{Button,Label}{1-6}"},
-        {"GUI_Chassis", "{Front,Rear}Wheels{0-6,10-22,30-40}"},
+    struct Family {
+        const char* skin;
+        std::vector<const char*> patterns;
     };
-    for (const auto& [skin, pattern] : families) {
-        std::vector<Image> seen{Draw(skin, "Blank")};
-        for (const PatternName& member : ExpandPattern(pattern)) {
-            const Image image = Draw(skin, member.name);
-            for (const Image& other : seen)
-                ASSERT_FALSE(std::ranges::equal(image.Pixels(), other.Pixels())) << member.name;
-            seen.push_back(image);
+    const Family families[] = {
+        {"GUI_Timing", {"TreeL{0-3,P,G,R}"}},
+        {"GUI_Header", {"{Bracket,6.0,x275,NX,US,NT,ODR,OPM,IPM,RvW}TournamentRound{1,4}-{G,Y}"}},
+        {"GUI_Dashboard", {"{Throttle,Brake,Chute,Nitrous,PoliceLights}{On,Off}"}},
+        {"GUI_Dashboard", {"Shifter{,Up,Down}"}},
+        {"GUI_Tune", {"Tune{Button,Label}{1-6}"}},
+        {"GUI_Chassis", {"{Front,Rear}Wheels{0-6,10-22,30-40}"}},
+        {"GUI_Chassis", {"Brakes{1-4}"}},
+        {"GUI_Chassis", {"Chassis{1-3}"}},
+        {"GUI_Chassis", {"Wheelie{1,2}"}},
+        {"GUI_Chassis", {"Suspension{1-3}"}},
+        {"GUI_Chassis", {"Trans{1-6}"}},
+        {"GUI_Chassis", {"Tires{Street,Radial,Slicks}"}},
+        {"GUI_Engine", {"Block{1-3}"}},
+        {"GUI_Engine", {"Heads{1-3}"}},
+        {"GUI_Engine", {"Ignition{1-3}"}},
+        {"GUI_Engine", {"Intake{1-6}"}},
+        {"GUI_Engine", {"Internal{1-12}"}},
+        {"GUI_Engine", {"Exhaust{1-4}"}},
+        {"GUI_Engine", {"Boost{1-4}"}},
+        {"GUI_Engine", {"Crate{1-8}"}},
+        {"GUI_Tune", {"Shock{1-6}"}},
+        {"GUI_Tune", {"Timing{1,3}"}},
+        {"GUI_Tune", {"Ignition{3-9}"}},
+        {"GUI_Tune", {"Nitrous{1-9}"}},
+        {"GUI_Tune", {"Turbo{1-27}"}},
+        {"GUI_Tune", {"Boost{1-3}"}},
+        {"GUI_Tune", {"Fuel{1-4}"}},
+        {"GUI_Tune", {"RearGear{1-9}"}},
+        {"GUI_Body", {"Hood{0-5}"}},
+        {"GUI_Body", {"Weight{1-9}"}},
+        {"GUI_Body", {"Lettering{0-51}"}},
+        {"GUI_Body",
+         {"LiveryIcon{81,83,84,85,85Mixed,86,87,88,89,90}", "LiveryIconBody{65,66,68,74,85}{Top,Bottom}",
+          "LiveryIconBody{88,90Top,94Top}"}},
+        {"GUI_Header", {"Tune{0-12}"}},
+        {"GUI_Header", {"Bracket{0-3}"}},
+        {"GUI_Header", {"Crate{0-3}"}},
+        {"GUI_Header", {"Part{0-3}"}},
+        {"GUI_Header", {"Suspension{0-2}"}},
+        {"GUI_Header", {"Gearing{0-3}"}},
+        {"GUI_Header", {"Pressure{0-2}"}},
+        {"GUI_Header", {"Title{Red,Yellow,Orange,Green,Blue,Silver}"}},
+        {"GUI_Gold", {"Cash{25000,100000,250000,500000,1000000}"}},
+        {"GUI_Gold", {"Gold{10,25,150,300,500}"}},
+        {"GUI_ColorPicker", {"Color{1-8,10-13,11M,12M,13M}"}},
+        {"GUI_Replay", {"Camera{1-5}"}},
+        {"GUI_Main", {"RacerLogo{65,66,68-77,79-82,84,85,88,90,93,94,96}"}},
+        {"GUI_Main", {"RacerPicture{65,66,72,74-77,79-82,84,85,88,90,93,94,96}"}},
+    };
+    for (const auto& [skin, patterns] : families) {
+        std::vector<std::pair<std::string, Image>> seen{{"Blank", Draw(skin, "Blank")}};
+        for (const char* pattern : patterns) {
+            for (const PatternName& member : ExpandPattern(pattern)) {
+                Image image = Draw(skin, member.name);
+                for (const auto& [name, other] : seen)
+                    EXPECT_FALSE(std::ranges::equal(image.Pixels(), other.Pixels())) << member.name << " is " << name;
+                seen.emplace_back(member.name, std::move(image));
+            }
         }
     }
+    // The career cards are what the bio skin adds to the theme.
+    std::vector<Image> cards;
+    for (const Style* style : Skin::Named("GUI_Bio").Styles()) {
+        if (Skin::Named("GUI_Garage").Find(style->name)) continue;
+        Image image = Draw("GUI_Bio", style->name);
+        for (const Image& other : cards)
+            EXPECT_FALSE(std::ranges::equal(image.Pixels(), other.Pixels())) << style->name;
+        cards.push_back(std::move(image));
+    }
+    EXPECT_EQ(cards.size(), 25);
     EXPECT_EQ(Log::DefectCount(), 0);
 }
 
