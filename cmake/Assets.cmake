@@ -18,5 +18,9 @@ gather_fonts(fonts-roboto-unhinted Roboto-BlackItalic.ttf RobotoCondensed-Regula
 gather_fonts(fonts-dseg DSEG7Classic-BoldItalic.ttf)
 gather_fonts(fonts-material-design-icons-iconfont MaterialIcons-Regular.ttf)
 # The icon font has no names for its glyphs; its style sheet has.
-file(COPY /usr/share/fonts-material-design-icons-iconfont/css/material-design-icons.css
-     DESTINATION ${PROJECT_BINARY_DIR}/fonts)
+set(icon_names /usr/share/fonts-material-design-icons-iconfont/css/material-design-icons.css)
+if(NOT EXISTS ${icon_names})
+    message(FATAL_ERROR "The icon names ${icon_names} are missing: install the package "
+                        "fonts-material-design-icons-iconfont.")
+endif()
+file(COPY ${icon_names} DESTINATION ${PROJECT_BINARY_DIR}/fonts)

@@ -1,6 +1,10 @@
 #include "content/places/Places.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "content/places/Artwork.h"
+#include "platform/base/Files.h"
+#include "platform/base/Json.h"
 
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
@@ -74,6 +78,37 @@ TEST_P(RacePlace, KeepsSceneryAwayFromTheFixedCameras) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, RacePlace, testing::Values("_Track_v2", "_Track_2", "_City"));
+
+TEST(SignSheet, ReadsEveryEntryAndStartsAShortListOver) {
+    const std::string sheet = ReadAsset(Artwork::SignSheet);
+    const Json lists = Json::parse(sheet);
+    for (const auto& [list, entries] : lists.items())
+        for (int i = 0; i < static_cast<int>(entries.size()); ++i) EXPECT_NO_THROW(Artwork::SignIn(sheet, list, i));
+
+    const char* two = R"({"shops": [{"text": "A", "ground": "#102030", "ink": "#FFFFFF"},
+                                    {"text": "B", "ground": "#405060", "ink": "#000000"}]})";
+    const Artwork::Sign sign = Artwork::SignIn(two, "shops", 3);
+    EXPECT_EQ(sign.text, "B");
+    EXPECT_EQ(sign.ground, Color::Hex(0x405060));
+}
+
+TEST(SignSheet, AFaultNamesTheFileAndTheKey) {
+    const std::pair<const char*, const char*> broken[] = {
+        {R"({"shops": [{"text": "A", "ground": "#102030", "ink": "neon"}]})", "\"neon\""},
+        {R"({"shops": [{"text": "A", "ground": "#102030"}]})", "ink"},
+        {R"({"banners": []})", "shops"},
+        {R"({"shops": [)", "parse"},
+    };
+    for (const auto& [sheet, key] : broken) {
+        try {
+            Artwork::SignIn(sheet, "shops", 0);
+            ADD_FAILURE() << sheet;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(),
+                        testing::AllOf(testing::HasSubstr("places/signs.json, shops[0]"), testing::HasSubstr(key)));
+        }
+    }
+}
 
 }  // namespace
 }  // namespace kestrune

@@ -66,19 +66,9 @@ Material Tiled(Texture::Maker paint, Sampling sampling = {.repeatU = true, .repe
     return {.shading = Shading::Sign, .texture = std::make_shared<Texture>(std::move(paint), sampling)};
 }
 
-struct Sign {
-    std::string text;
-    Color ground, ink;
-};
-
-/// An entry of a list in signs.json; the list starts over if it is short.
-Sign ReadSign(const char* list, int index) try {
-    static const Json signs = Json::parse(ReadAsset("places/signs.json"));
-    const Json& entry = signs.at(list).at(index % std::max<size_t>(signs.at(list).size(), 1));
-    const auto color = [&](const char* key) { return ParseColor(entry.at(key).get<std::string>()); };
-    return {entry.at("text").get<std::string>(), color("ground"), color("ink")};
-} catch (const Json::exception& error) {
-    throw std::runtime_error(fmt::format("places/signs.json, {}[{}]: {}", list, index, error.what()));
+Sign ReadSign(const char* list, int index) {
+    static const std::string sheet = ReadAsset(SignSheet);
+    return SignIn(sheet, list, index);
 }
 
 void PaintBanner(const Brush& brush, int index) {
@@ -253,6 +243,20 @@ Image PaintBlueprint() {
 }
 
 }  // namespace
+
+Sign SignIn(std::string_view sheet, std::string_view list, int index) try {
+    const Json signs = Json::parse(sheet);
+    const Json& entries = signs.at(list);
+    const Json& entry = entries.at(index % std::max<size_t>(entries.size(), 1));
+    const auto color = [&](const char* key) {
+        const std::string text = entry.at(key).get<std::string>();
+        if (const std::optional<Color> color = TryParseColor(text)) return *color;
+        throw std::runtime_error(fmt::format("\"{}\" is no colour", text));
+    };
+    return {entry.at("text").get<std::string>(), color("ground"), color("ink")};
+} catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{}, {}[{}]: {}", SignSheet, list, index, error.what()));
+}
 
 Rect Sheet::Cell(int index) const {
     constexpr float Inset = 0.02f;  // of a cell's height, against bleeding from its neighbours

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/render/Material.h"
 
 // The pictures that places are dressed with. Each is painted when first drawn.
@@ -40,5 +43,17 @@ inline constexpr float WorkshopLampHeight = 2.3f;
 
 /// One square metre of drawing paper, repeating.
 const Material& Blueprint();
+
+/// The texts and colours of the banners and shop signs, below assets/.
+inline constexpr const char* SignSheet = "places/signs.json";
+
+struct Sign {
+    std::string text;
+    Color ground, ink;
+};
+
+/// Entry `index` of the list `list` in `sheet`, the text of a sign sheet; the list starts over if it is short. A fault
+/// throws, naming the file and the key.
+Sign SignIn(std::string_view sheet, std::string_view list, int index);
 
 }  // namespace kestrune::Artwork
