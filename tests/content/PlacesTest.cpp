@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Text3D.h"
@@ -48,6 +49,58 @@ TEST_P(RacePlace, HasEveryLampAndBoardOfBothLanes) {
         for (const std::string beam : {"PreStage", "Stage"})
             for (const char* twin : {"", "Off"}) ExpectHas<Renderer>(beam + initial + twin);
     }
+    EXPECT_TRUE(place_->FindBelow("Flashlight"));
+    EXPECT_EQ(place_->FindBelow("Marquee")->GetAllBelow<Flare>().size(), 9);
+    const bool city = GetParam() == "_City";
+    const Handle<Object> lights = place_->FindBelow(city ? "RedLight1" : "TimingSystemLights");
+    ASSERT_TRUE(lights);
+    EXPECT_EQ(lights->GetAllBelow<Flare>().size(), city ? 3 : 8);
+    EXPECT_EQ(lights->GetAllBelow<Light>().size(), city ? 3 : 8);
+    for (const char* bulb : {"AutoStartBulbOn", "AutoStartBulbOff"})
+        EXPECT_EQ(place_->FindBelow(bulb) != nullptr, GetParam() == "_Track_v2") << bulb;
+}
+
+// The lane's triggers, in world z, and where the lane's things must lie.
+TEST_P(RacePlace, LaysEachLanesTriggersWhereTheRaceLooksForThem) {
+    struct Span {
+        float low, high;
+    };
+    const auto spanOf = [&](const std::string& name, int axis) {
+        const Handle<Object> object = place_->FindBelow(name);
+        const Handle<Trigger> trigger = object ? object->Get<Trigger>() : nullptr;
+        if (!trigger) {
+            ADD_FAILURE() << name;
+            return Span{};
+        }
+        const float middle = object->PointToWorld(trigger->center)[axis];
+        const float half = trigger->size[axis] * object->Scale()[axis] / 2;
+        return Span{middle - half, middle + half};
+    };
+    for (const auto& [side, sign] : {std::pair{"Left", -1.f}, std::pair{"Right", 1.f}}) {
+        SCOPED_TRACE(side);
+        const Vec3 spawn = place_->FindBelow(std::string("Spawn") + side)->Position();
+        EXPECT_LT(spawn.z, -25);
+        EXPECT_GT(spawn.x * sign, 2);
+
+        const Span entry = spanOf(std::string("TreeOn") + side, 2);
+        const Span preStage = spanOf(std::string("PreStage") + side, 2);
+        const Span stage = spanOf(std::string("Stage") + side, 2);
+        EXPECT_GT(entry.low, spawn.z);
+        EXPECT_LT(entry.low, preStage.low);
+        EXPECT_GT(entry.high, stage.high);
+        EXPECT_LT(preStage.high, stage.low) << "a car can stop in the pre-stage beam alone";
+        EXPECT_LT(stage.low, 0);
+        EXPECT_GT(spanOf(std::string("BackUp") + side, 2).low, stage.high);
+        EXPECT_LT(spanOf(std::string("LockTrack") + side, 2).high, -5);
+        const Handle<Object> water = place_->FindBelow(std::string("LockTrack") + side)->Find("WaterBoxCollider");
+        EXPECT_TRUE(water && water->Get<Trigger>() && !water->ActiveSelf());
+
+        // Each lane's entry zone covers that lane alone.
+        const Span across = spanOf(std::string("TreeOn") + side, 0);
+        EXPECT_GT(std::min(across.low * sign, across.high * sign), 0);
+        EXPECT_GT(std::max(across.low * sign, across.high * sign), std::abs(spawn.x) + 1);
+    }
+    EXPECT_GT(spanOf("ResetTiming", 2).low, 850);
 }
 
 TEST_P(RacePlace, KeepsSceneryAwayFromTheFixedCameras) {
