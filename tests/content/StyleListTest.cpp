@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "content/Content.h"
 #include "content/skins/NamePattern.h"
 #include "platform/base/Log.h"
@@ -309,6 +311,79 @@ TEST(SkinStyleList, EveryStyleThatTheScreensNameExists) {
                 EXPECT_NE(skin.Find(member.name), nullptr) << skinName << ": " << member.name;
     }
     EXPECT_EQ(Log::DefectCount(), 0);
+}
+
+/// Where a text style sets its words, and whether it breaks lines. The rectangles that the screens give these styles
+/// leave room only on that side, so a wrong anchor makes rows overlap.
+struct Placing {
+    const char* skin;
+    const char* pattern;
+    Anchor anchor;
+    std::optional<bool> wrap;
+};
+
+constexpr Anchor UpperLeft = Anchor::UpperLeft, UpperCenter = Anchor::UpperCenter, UpperRight = Anchor::UpperRight;
+constexpr Anchor Left = Anchor::MiddleLeft, Center = Anchor::MiddleCenter;
+constexpr std::nullopt_t Either = std::nullopt;
+
+const Placing Placings[] = {
+    {"GUI_Main", "{MainTitle,MainTitleSmall,Heading,HomeHeading,TimeslipTextCenter}", UpperCenter, Either},
+    {"GUI_Main", "{AnalysisBodyLeft,AnalysisBodyLeftRed,HeadingPopup}", UpperLeft, false},
+    {"GUI_Main", "{Top10,Top10-Green,MainTitleLeft}", Left, Either},
+    {"GUI_Main", "AnalysisBody", Center, true},
+    {"GUI_Main", "{News,ForSaleText,TimeTicketAnalysisCenter,Top10Centered}", Center, Either},
+    // Their rectangles call for the top. The slip's values pair line by line with the names beside them, which hang
+    // from the same top; the race hub's count would sit on the bottom bar; the dealership's notice is centred in its
+    // frame; and a help page's title in its narrow box would run off the left of the screen.
+    {"GUI_Main", "{AnalysisBodyCenter,PlayerCount}", UpperCenter, Either},
+    {"GUI_Main", "HeadingLeft", UpperLeft, Either},
+    {"GUI_Header", "HowToPlay", UpperLeft, Either},
+    {"GUI_Header", "TitleText", UpperCenter, Either},
+    {"GUI_Header", "BodyText", Left, false},
+    {"GUI_Header", "{TournamentText,BodyTextCenter,BodyTextCenterRed}", Center, Either},
+    {"GUI_RoomService", "TitleText", UpperCenter, Either},
+    {"GUI_RoomService", "TitleTextLeft", UpperLeft, Either},
+    {"GUI_RoomService", "{BodyText,BodyTextGreen,TagRow,GrudgeEmpty}", Left, false},
+    {"GUI_RoomService", "{BodyTextCenter,BodyTextCenterRed,BodyTextRed}", Center, true},
+    {"GUI_RoomService", "{DelayBoxNumber,RoundNumberBig}", Center, Either},
+    {"GUI_RoomService", "TableRow{,Blue,Gold,Red,WZ,BlueWZ,GoldWZ,Full,FullBlue,FullGold}", Left, Either},
+    {"GUI_RaceBasic", "TitleText", UpperCenter, Either},
+    {"GUI_{Engine,Chassis,Tune,Body}", "{PopUp,PopUpText}", UpperCenter, true},
+    {"GUI_{Main,Engine,Chassis,Tune,Body,RoomService,Gold,ColorPicker}", "{GoldLabel,CashLabel}", Center, true},
+    {"GUI_{Main,Dashboard,Loading}", "{VsText,VsTextShadow}", Center, Either},
+    {"GUI_{Engine,Chassis,Tune}", "{Title,TitleShadow}", Left, Either},
+    {"GUI_{Engine,Chassis,Tune,Body}", "{TextBody,TextBodyShadow}", UpperLeft, true},
+    {"GUI_{Engine,Chassis,Tune,Body}", "PartsText", Center, true},
+    {"GUI_{Chassis,Tune,Body}", "{MainTitle,MainBody}", Center, true},
+    {"GUI_{Chassis,Tune,Body}", "Specifications", Left, Either},
+    {"GUI_Tune", "MainBodySmall", Center, Either},
+    {"GUI_Tune", "HeadingPopup", UpperLeft, false},
+    {"GUI_Chips", "{Chip,Text,TextShadow,TextSmall,TextShadowSmall}", Center, Either},
+    {"GUI_Gold", "{TextGreen,TextGold,TextAds}", UpperCenter, true},
+    {"GUI_Gold", "BigText", Center, Either},
+    {"GUI_Accounts", "SubTextLeftAlign", UpperLeft, true},
+    {"GUI_Accounts", "SubTextCenterAlign", UpperCenter, true},
+    {"GUI_Accounts", "SubTextRightAlign", UpperRight, true},
+    {"GUI_Timing", "TimeSlipTextCent", Center, Either},
+    {"GUI_Timing", "TimeSlipTextCentWrapped", Center, true},
+    {"GUI_Replay", "ResultsDisplayCentered", Center, Either},
+};
+
+TEST(SkinStyleList, TextsSitWhereTheirRectanglesLeaveRoom) {
+    RegisterContent();
+    for (const auto& [skins, pattern, anchor, wrap] : Placings) {
+        for (const PatternName& skinName : ExpandPattern(skins)) {
+            Skin& skin = Skin::Named(skinName.name);
+            for (const PatternName& member : ExpandPattern(pattern)) {
+                const Style* style = skin.Find(member.name);
+                ASSERT_NE(style, nullptr) << skinName.name << ": " << member.name;
+                EXPECT_EQ(style->alignment, anchor) << skinName.name << ": " << member.name;
+                if (wrap) {
+                    EXPECT_EQ(style->wrap, *wrap) << skinName.name << ": " << member.name;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
