@@ -5,7 +5,9 @@
 #include "content/Content.h"
 #include "content/skins/NamePattern.h"
 #include "platform/base/Log.h"
+#include "platform/device/Screen.h"
 #include "platform/gui/Skin.h"
+#include "platform/text/TextLayout.h"
 
 namespace kestrune {
 namespace {
@@ -383,6 +385,21 @@ TEST(SkinStyleList, TextsSitWhereTheirRectanglesLeaveRoom) {
                 }
             }
         }
+    }
+}
+
+// The screens were laid out for a condensed face: 90 characters of plain text at size 20 take 0.72 of a 16:9 screen.
+TEST(SkinStyleList, PlainTextIsAsNarrowAsTheLayoutsNeed) {
+    RegisterContent();
+    Screen::SetSize(1280, 720);
+    const std::string line = "Hold Down the Throttle And Brakes Until Tire Temperature Is In The Green Zone, then stages";
+    ASSERT_EQ(line.size(), 90);
+    for (const char* skin : {"GUI_Main", "GUI_Header", "GUI_RoomService"}) {
+        Style style = Skin::Named(skin)["Label"];
+        style.fontSize = ScaledFontSize(20);
+        const TextLayout layout = LayOutText(line, style.Format());
+        EXPECT_LE(layout.size.x, 0.72f * 1280) << skin;
+        EXPECT_GT(layout.size.x, 0.6f * 1280) << skin << ": the text need not be squeezed further";
     }
 }
 
