@@ -105,6 +105,20 @@ TEST_F(SkinPictures, ANegativeWidthMirrorsAndAClipCuts) {
     EXPECT_FALSE(isOrange(mirrored, 150));
 }
 
+// Pages lay these over the screen or over other controls as places to press, so any picture would hide what is below.
+TEST_F(SkinPictures, ThePressableCoversAreInvisible) {
+    const Image black = Draw("GUI_Main", "Black");
+    std::vector<std::pair<std::string, std::string>> covers = {
+        {"GUI_Header", "Button"}, {"GUI_RoomService", "blank"}, {"GUI_RoomService", "Textfield"}};
+    for (const std::string& skin : SkinNames()) {
+        covers.emplace_back(skin, "Blank");
+        if (skin != "GUI_Accounts") covers.emplace_back(skin, "TextField");
+    }
+    for (const auto& [skin, style] : covers)
+        EXPECT_TRUE(std::ranges::equal(Draw(skin, style).Pixels(), black.Pixels())) << skin << ": " << style;
+    EXPECT_FALSE(std::ranges::equal(Draw("GUI_Accounts", "TextField").Pixels(), black.Pixels()));
+}
+
 TEST_F(SkinPictures, TheMembersOfAFamilyAllDiffer) {
     struct Family {
         const char* skin;

@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "content/skins/NamePattern.h"
+#include "content/skins/Skins.h"
 #include "platform/base/Log.h"
 #include "platform/device/Screen.h"
 #include "platform/gui/Skin.h"
@@ -386,6 +387,27 @@ TEST(SkinStyleList, TextsSitWhereTheirRectanglesLeaveRoom) {
             }
         }
     }
+}
+
+// A shadow is drawn just behind its twin, so it must set its text the same way, only in dark.
+TEST(SkinStyleList, EachShadowIsADarkTwin) {
+    RegisterContent();
+    int shadows = 0;
+    for (const std::string& skinName : SkinNames()) {
+        Skin& skin = Skin::Named(skinName);
+        for (const Style* shadow : skin.Styles()) {
+            const std::size_t at = shadow->name.find("Shadow");
+            if (at == std::string::npos) continue;
+            const Style* twin = skin.Find(std::string(shadow->name).erase(at, 6));
+            ASSERT_NE(twin, nullptr) << skinName << ": " << shadow->name;
+            ++shadows;
+            EXPECT_EQ(shadow->alignment, twin->alignment) << skinName << ": " << shadow->name;
+            EXPECT_EQ(shadow->wrap, twin->wrap) << skinName << ": " << shadow->name;
+            EXPECT_LT(shadow->textColor.r + shadow->textColor.g + shadow->textColor.b, 0.6f) << shadow->name;
+            EXPECT_GT(twin->textColor.r + twin->textColor.g + twin->textColor.b, 1.5f) << twin->name;
+        }
+    }
+    EXPECT_GT(shadows, 10);
 }
 
 // The screens were laid out for a condensed face: 90 characters of plain text at size 20 take 0.72 of a 16:9 screen.
