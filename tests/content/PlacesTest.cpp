@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/places/Artwork.h"
+#include "content/places/Course.h"
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 
@@ -125,6 +126,53 @@ TEST_P(RacePlace, KeepsSceneryAwayFromTheFixedCameras) {
                 for (size_t corner = i; corner < i + 3; ++corner)
                     triangle.Include(mesh.vertices[mesh.indices[corner]].position);
                 ASSERT_FALSE(isNear(triangle, local)) << renderer->Owner().name << " at z = " << spot.z;
+            }
+        }
+    }
+}
+
+/// Whether the segment from `from` to `to` passes through the triangle.
+bool Crosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& corner) {
+    const Vec3 along = to - from, side1 = corner[1] - corner[0], side2 = corner[2] - corner[0];
+    const Vec3 across = glm::cross(along, side2);
+    const float determinant = glm::dot(side1, across);
+    if (std::abs(determinant) < 1e-9f) return false;
+    const Vec3 offset = from - corner[0];
+    const float u = glm::dot(offset, across) / determinant;
+    const Vec3 turned = glm::cross(offset, side1);
+    const float v = glm::dot(along, turned) / determinant;
+    const float t = glm::dot(side2, turned) / determinant;
+    return u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1;
+}
+
+// The timing moves the finish arch to the quarter mile. The cameras there must still read both ends of each figure.
+TEST_P(RacePlace, ShowsTheResultsToTheFinishCameras) {
+    const Handle<Object> arch = place_->FindBelow("Flashlight");
+    arch->SetPosition(arch->Position() + Vec3(0, 0, Course::QuarterMile - Course::EighthMile));
+    std::vector<std::pair<std::string, Vec3>> figures;
+    for (const std::string side : {"Left", "Right"}) {
+        for (const char* figure : {"ET", "MPH"}) {
+            const Handle<Object> text = place_->FindBelow("Score" + side + figure);
+            for (const float end : {-3.5f, 0.f, 3.5f})
+                figures.emplace_back(text->name, text->PointToWorld({end, 0, 0}));
+        }
+    }
+    for (const Handle<Renderer>& renderer : place_->GetAllBelow<Renderer>()) {
+        const Object& owner = renderer->Owner();
+        for (const Vec3& camera : {Vec3(0, 4.35f, 400), Vec3(0.12f, 7.68f, 386.45f)}) {
+            for (const auto& [name, spot] : figures) {
+                const Vec3 from = owner.PointToLocal(camera), to = owner.PointToLocal(spot);
+                const Bounds& extent = renderer->mesh->Extent(0);
+                if (glm::any(glm::lessThan(glm::max(from, to), extent.low)) ||
+                    glm::any(glm::greaterThan(glm::min(from, to), extent.high)))
+                    continue;
+                const MeshData& mesh = renderer->mesh->Data(0);
+                for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+                    std::array<Vec3, 3> corners;
+                    for (int k = 0; k < 3; ++k) corners[k] = mesh.vertices[mesh.indices[i + k]].position;
+                    ASSERT_FALSE(Crosses(from, to, corners))
+                        << name << " behind " << owner.name << " from z = " << camera.z;
+                }
             }
         }
     }

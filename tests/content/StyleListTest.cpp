@@ -414,7 +414,8 @@ TEST(SkinStyleList, EachShadowIsADarkTwin) {
 TEST(SkinStyleList, PlainTextIsAsNarrowAsTheLayoutsNeed) {
     RegisterContent();
     Screen::SetSize(1280, 720);
-    const std::string line = "Hold Down the Throttle And Brakes Until Tire Temperature Is In The Green Zone, then stages";
+    const std::string line =
+        "Hold Down the Throttle And Brakes Until Tire Temperature Is In The Green Zone, then stages";
     ASSERT_EQ(line.size(), 90);
     for (const char* skin : {"GUI_Main", "GUI_Header", "GUI_RoomService"}) {
         Style style = Skin::Named(skin)["Label"];

@@ -9,7 +9,9 @@ namespace {
 
 constexpr Color DigitColor = Color::Hex(0xFFA014);
 constexpr float Face = -0.36f;  // z of a board's texts
-constexpr float ScoreboardZ = 452, SlipBoardZ = 720, DialInZ = 18;
+// The scoreboards stand far enough past the quarter-mile arch that the cameras at the finish see their figures through
+// it, over the posts and under the banner.
+constexpr float ScoreboardZ = 500, SlipBoardZ = 720, DialInZ = 18;
 
 /// A dark board on two legs, whose lower edge is at the origin, with a red band of height `band` along its top.
 Prop Board(const std::string& name, Vec2 size, float legs, float band) {
@@ -25,8 +27,12 @@ Prop Board(const std::string& name, Vec2 size, float legs, float band) {
     });
 }
 
-Object& AddBoard(Object& root, const std::string& name, Vec3 at, Vec2 size, float band, std::string title) {
-    Object& board = Board(name, size, at.y, band).Place(root, at);
+/// A board whose lower edge is `at.y` above the ground, drawn `scale` times its size.
+Object& AddBoard(Object& root, const std::string& name, Vec3 at, Vec2 size, float band, std::string title,
+                 float scale = 1) {
+    const float legs = at.y / scale;
+    Object& board = Board(fmt::format("{} {}", name, legs), size, legs, band).Place(root, at);
+    board.SetLocalScale(Vec3(scale));
     const Lettering heading{
         .height = band * 0.85f, .face = Typeface::Display, .emission = 1.5f, .room = {size.x * 0.92f, 0}};
     AddText(board, "Title", {0, size.y - band / 2, Face}, heading, std::move(title));
@@ -37,10 +43,10 @@ Lettering Digits(float height, float width) {
     return {.height = height, .color = DigitColor, .face = Typeface::Digits, .emission = 1.6f, .room = {width, 0}};
 }
 
-void AddScoreboard(Object& root, const Side& side, float x) {
+void AddScoreboard(Object& root, const Side& side, float x, float scale) {
     const Vec2 size(9, 7.4f);
     const char* title = side.sign < 0 ? "LEFT LANE" : "RIGHT LANE";
-    Object& board = AddBoard(root, "Scoreboard", {side.sign * x, 7, ScoreboardZ}, size, 1.3f, title);
+    Object& board = AddBoard(root, "Scoreboard", {side.sign * x, 7, ScoreboardZ}, size, 1.3f, title, scale);
     AddText(board, fmt::format("Score{}ET", side.name), {0, 4.55f, Face}, Digits(2.1f, 8.4f));
     AddText(board, fmt::format("Score{}MPH", side.name), {0, 1.6f, Face}, Digits(2.1f, 8.4f));
 
@@ -57,17 +63,18 @@ void AddScoreboard(Object& root, const Side& side, float x) {
     AddText(board, fmt::format("Score{}Win", side.name), middle, win);
     for (int i = 0; i < 12; ++i) {
         const Vec3 at = middle + AroundAxis(Axis::Forward, -30.f * i) * Axis::Up * 1.55f;
-        AddFlare(board, fmt::format("{}Flare{}", side.name, i + 1), at, Color::Hex(0xFFD060), 2, 0).core = 0.16f;
+        AddFlare(board, fmt::format("{}Flare{}", side.name, i + 1), at, Color::Hex(0xFFD060), 2 * scale, 0).core =
+            0.16f;
     }
 }
 
-void AddSlipBoard(Object& root, const Side& side, float x) {
+void AddSlipBoard(Object& root, const Side& side, float x, float scale) {
     struct Column {
         const char* name;
         float x, width;
     };
     constexpr Column Columns[] = {{"Left", -3.1f, 2.2f}, {"Center", 0, 4}, {"Right", 3.1f, 2.2f}};
-    Object& board = AddBoard(root, "Slip Board", {side.sign * x, 6, SlipBoardZ}, {8.8f, 8}, 1, "TIME SLIP");
+    Object& board = AddBoard(root, "Slip Board", {side.sign * x, 6, SlipBoardZ}, {8.8f, 8}, 1, "TIME SLIP", scale);
     for (const Column& column : Columns) {
         const Lettering lines{
             .height = 0.42f, .anchor = Anchor::UpperCenter, .emission = 1.5f, .room = {column.width * 2, 6.8f}};
@@ -77,10 +84,10 @@ void AddSlipBoard(Object& root, const Side& side, float x) {
 
 }  // namespace
 
-void AddResultBoards(Object& root, float x) {
+void AddResultBoards(Object& root, float x, float scale) {
     for (const Side& side : Sides) {
-        AddScoreboard(root, side, x);
-        AddSlipBoard(root, side, x);
+        AddScoreboard(root, side, x, scale);
+        AddSlipBoard(root, side, x, scale);
     }
 }
 

@@ -6,8 +6,8 @@
 namespace kestrune {
 
 /// For each lane, the scoreboard past the finish with its win lamps, and the slip board in the shutdown area.
-/// `x` is how far from the centre line they stand.
-void AddResultBoards(Object& root, float x);
+/// `x` is how far from the centre line they stand, and `scale` their size.
+void AddResultBoards(Object& root, float x, float scale = 1);
 
 void AddDialInBoards(Object& root, float x);
 

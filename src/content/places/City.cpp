@@ -70,7 +70,8 @@ void BuildStreetRace(Object& root) {
     AddBarriers(root, Street, RoadBlock());
     AddTrafficLights(root, Street);
     AddFinishLine(root, Street);
-    AddResultBoards(root, 9);
+    // Smaller than at the strips, so that they stand clear of the shop fronts.
+    AddResultBoards(root, 8, 0.72f);
     AddMarquee(root, {-13, 5, 30}, "MIDNIGHT RUN");
     for (const Side& side : Sides)
         for (const float z : {-26.f, 16.f, Course::QuarterMile + 10})

@@ -243,7 +243,8 @@ void BuildStadiumStrip(Object& root) {
     };
     addStands(-14, 170, 12);
     addStands(376, 430, 7);
-    Along(22, 900, 52, [&](const Side& side, float z) { AddFloodlight(root, {side.sign * 13.6f, 0, z}); });
+    // None stands just before a scoreboard, where its pole would cross the figures.
+    Along(48, 900, 52, [&](const Side& side, float z) { AddFloodlight(root, {side.sign * 13.6f, 0, z}); });
     int banner = 0;
     Along(240, 340, 48, [&](const Side& side, float z) { AddHoarding(root, {side.sign * 21, 0, z}, banner += 3); });
     Along(490, 590, 24, [&](const Side& side, float z) {
