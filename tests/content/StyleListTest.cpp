@@ -6,6 +6,7 @@
 #include "content/skins/NamePattern.h"
 #include "content/skins/Skins.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/device/Screen.h"
 #include "platform/gui/Skin.h"
 #include "platform/text/TextLayout.h"
@@ -386,6 +387,84 @@ TEST(SkinStyleList, TextsSitWhereTheirRectanglesLeaveRoom) {
                 }
             }
         }
+    }
+}
+
+/// Pictures that the code draws without a text, so they carry their own words. An empty word only asks for some.
+struct Labelled {
+    const char* skin;
+    const char* style;
+    const char* words;
+};
+
+const Labelled LabelledPictures[] = {
+    {"GUI_Main", "ForSaleSign", "FOR SALE"},
+    {"GUI_Main", "PartsButtonSale", "SALE"},
+    {"GUI_Main", "HomeMainNew", "Home"},
+    {"GUI_Main", "DealerMainNew", "Dealer"},
+    {"GUI_Main", "RaceIconMainNew", "Race"},
+    {"GUI_Main", "ReplayChangeIcon", "Replay"},
+    {"GUI_Main", "NextChangeIcon", "Next"},
+    {"GUI_Main", "PracticeIcon", "Test & Tune"},
+    {"GUI_Main", "ProBracket", "Big Wheel"},
+    {"GUI_Main", "ProLabel", "Heads Up"},
+    {"GUI_Main", "IndexRaceLabel", "8.50 Index"},
+    {"GUI_Main", "AllCarsNew", "My Cars"},
+    {"GUI_Main", "PaintIcon", "Body & Paint"},
+    {"GUI_Main", "ToolIcon", "Tune"},
+    {"GUI_Main", "BarsIcon", "Wheelie Bars"},
+    {"GUI_Main", "BodyIcon", "Ride Height"},
+    {"GUI_Main", "TuneIcon", "Pro Tune"},
+    {"GUI_Main", "WarZoneSmall", "Tournaments"},
+    {"GUI_Main", "BlueHome", "Home"},
+    {"GUI_Main", "RaceUpMenu", "Back"},
+    {"GUI_Header", "StartButton", "START"},
+    {"GUI_Header", "TitleRed", "No Licen"},
+    {"GUI_Header", "TitleYellow", "Street"},
+    {"GUI_Header", "TitleOrange", "Pro"},
+    {"GUI_Header", "TitleGreen", "Super Pro"},
+    {"GUI_Header", "TitleBlue", "Advanced ET"},
+    {"GUI_Header", "TitleSilver", "Top ET"},
+    {"GUI_Header", "Winner", ""},
+    {"GUI_RoomService", "Round", "ROUND"},
+    {"GUI_RoomService", "StartButton", "START"},
+    {"GUI_RoomService", "HostRaceButton", "HOST RACE"},
+    {"GUI_RoomService", "LeaveButton", ""},
+    {"GUI_RaceBasic", "StartButton", "START"},
+    {"GUI_Engine", "Boost1NOLogo", "Nitrous"},
+    {"GUI_Tune", "TuneButton1", "Safe"},
+    {"GUI_Tune", "TuneButton2", "Medium"},
+    {"GUI_Tune", "TuneButton3", "High"},
+    {"GUI_Tune", "TuneButton4", "Kill"},
+    {"GUI_Tune", "TuneButton5", "Evil"},
+    {"GUI_Tune", "TuneButton6", "Meet God"},
+    {"GUI_Tune", "TuneLabel6", "Meet God"},
+    {"GUI_Timing", "Go", "GO"},
+    {"GUI_Timing", "Reverse", "REVERSE"},
+    {"GUI_Timing", "PreStage", "PRE"},
+    {"GUI_Timing", "Stage", "STAGE"},
+    {"GUI_Timing", "Stop", "STOP"},
+    {"GUI_Dashboard", "LineLockButton", "LINE LOCK"},
+    {"GUI_Dashboard", "TransBrakeButton", ""},
+    {"GUI_Dashboard", "BackUp", "BACK UP"},
+    {"GUI_Replay", "InstantReplay", ""},
+    {"GUI_Replay", "Camera1", "1"},
+    {"GUI_Gold", "50FreeGold", "50"},
+    {"GUI_Gold", "BestDeal", ""},
+    {"GUI_ColorPicker", "XButton", ""},
+    {"GUI_ColorPicker", "YLabel", ""},
+    {"GUI_Accounts", "MusicButton", ""},
+    {"GUI_Body", "SmallPlus", ""},
+};
+
+TEST(SkinStyleList, PicturesWithoutATextCarryTheirWords) {
+    RegisterContent();
+    for (const auto& [skin, name, words] : LabelledPictures) {
+        const Style* style = Skin::Named(skin).Find(name);
+        ASSERT_NE(style, nullptr) << skin << ": " << name;
+        EXPECT_FALSE(style->caption.empty()) << skin << ": " << name;
+        EXPECT_NE(ToLower(style->caption).find(ToLower(words)), std::string::npos)
+            << skin << ": " << name << " says \"" << style->caption << '"';
     }
 }
 
