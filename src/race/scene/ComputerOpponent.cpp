@@ -33,7 +33,7 @@ struct Entrant {
     OpponentRecords records;
     int index = 0;
     size_t condition = 0;
-    float lightRange = 0;  ///< the part of his reaction that was drawn, which his record leaves out
+    float LightRange = 0;  ///< the part of his reaction that was drawn, which his record leaves out
 
     RunHistory& History() { return records.Of(index, condition); }
 };
@@ -56,33 +56,43 @@ RecordFamily CareerFamily(bool bracket) {
 }
 
 void AdjustAILight(RunHistory& history) {
-    Memory::ComputerLightAdjust = history.lightAdjust = TargetReaction - RoundedAverageOf(history.reaction);
+    Memory::ComputerLightAdjust = history.lightAdjust =
+        TargetReaction - RoundToTwoDecimalPlaces(GetAverageOf(history.reaction));
+}
+
+void AdjustAIDial(const RecentTimes& elapsed) {
+    Memory::CompetitorDial = RoundToTwoDecimalPlaces(GetAverageOf(elapsed));
 }
 
 void EnterBracketCar(const BracketCar& car, std::string_view paint) {
     Memory::CompetitorVehicleID = car.build;
     Memory::CompetitorPaintID = paint;
     RacingInGame::ShiftRPM.fill(DefaultShiftRpm);
-    Memory::CompetitorDial = RoundedAverageOf(entrant->History().elapsed);
+    AdjustAIDial(entrant->History().elapsed);
     AdjustAILight(entrant->History());
 }
 
-void EnterHeadsUpCar(const CareerCars& cars) {
+/// Up to 1000 rpm either way in each gear.
+void AddRandomToShiftPoints() {
+    for (int& rpm : RacingInGame::ShiftRPM) rpm += Random::Int(-1000, 1000);
+}
+
+void SetHeadsUpCareerOpponentInformation(const CareerCars& cars) {
     Memory::CompetitorVehicleID = cars.headsUpBuild;
     Memory::CompetitorPaintID = cars.headsUpPaint;
     RacingInGame::ShiftRPM = cars.headsUpShiftRpm;
-    for (int& rpm : RacingInGame::ShiftRPM) rpm += Random::Int(-1000, 1000);
+    AddRandomToShiftPoints();
     AdjustAILight(entrant->History());
     Memory::Dial = {};
 }
 
 /// Beyond the end of the table a driver makes no mistakes.
-void AddSpread(std::span<const Spread> spreads, int level) {
+void SetComputerVarianceForDialAndLight(std::span<const Spread> spreads, int level) {
     if (level < 0 || level >= std::ssize(spreads)) return;
     const Spread& spread = spreads[level];
     Memory::CompetitorDial += Random::Float(-spread.dial, spread.dial);
-    entrant->lightRange = Random::Float(spread.earliest, spread.latest);
-    Memory::ComputerLightAdjust += entrant->lightRange;
+    entrant->LightRange = Random::Float(spread.earliest, spread.latest);
+    Memory::ComputerLightAdjust += entrant->LightRange;
 }
 
 /// The computer counts from its top amber, which cross-talk lights early when it is the quicker car.
@@ -120,7 +130,7 @@ void SetUpForComputerRace() {
     const BracketCar& car = ComputerCars[std::min<size_t>(entrant->index, ComputerCars.size() - 1)];
     EnterBracketCar(car, CareerOpponentCars[Random::Int(0, CareerOpponentCars.size())].paint);
     Memory::CompetitorName = "Computer";
-    AddSpread(ByDifficulty, Memory::Difficulty);
+    SetComputerVarianceForDialAndLight(ByDifficulty, Memory::Difficulty);
     AdjustLightAdjustForCrossTalk();
 }
 
@@ -132,13 +142,13 @@ void SetUpForCareerRound() {
     entrant = Entrant{OpponentRecords(CareerFamily(bracket)), Memory::CareerOpponentID, onStreet ? 0u : 1u};
 
     const CareerCars& cars = CareerOpponentCars[entrant->index];
-    if (!bracket) return EnterHeadsUpCar(cars);
+    if (!bracket) return SetHeadsUpCareerOpponentInformation(cars);
     EnterBracketCar(cars.bracket, cars.paint);
     if (mode == "SuperProTournament") {
         Memory::Dial[Opposite(Memory::Lane)] = Memory::CompetitorDial;
         AdjustLightAdjustForCrossTalk();
     } else {
-        AddSpread(ByProRound, onStreet ? 0 : Memory::RoundNumber - 1);
+        SetComputerVarianceForDialAndLight(ByProRound, onStreet ? 0 : Memory::RoundNumber - 1);
     }
 }
 
@@ -146,9 +156,9 @@ void SaveAIInformation() {
     if (!entrant || !Options::HasComputerOpponent()) return;
     const Lane lane = Opposite(Memory::Lane);
     if (lane != Lane::None && Statistics::HasFinishedRace(lane)) {
-        entrant->History().Append(Memory::ET[lane], Memory::Reaction[lane] - entrant->lightRange);
+        entrant->History().Append(Memory::ET[lane], Memory::Reaction[lane] - entrant->LightRange);
     }
-    entrant->records.Save();
+    entrant->records.SaveAIDataToDisk();
     entrant.reset();
 }
 

@@ -20,7 +20,7 @@ struct MemberNames {
     std::string elapsed, reaction, lightAdjust;
 };
 
-Json StoredList(std::string_view key) {
+Json GetInformationForAI(std::string_view key) {
     const std::string text = Preferences::GetString(key);
     if (text.empty()) {
         Log::Warning("Empty JSON passed in for AI");
@@ -55,15 +55,17 @@ Json ToJson(const RecentTimes& times) {
 
 }  // namespace
 
-float RoundedAverageOf(const RecentTimes& times) {
+float GetAverageOf(const RecentTimes& times) {
     float sum = 0;
     int count = 0;
     for (const std::optional<float>& time : times) {
         sum += time.value_or(0);
         count += time.has_value();
     }
-    return static_cast<float>(RoundToInt(sum / count * 100.f)) / 100.f;
+    return sum / count;
 }
+
+float RoundToTwoDecimalPlaces(float seconds) { return static_cast<float>(RoundToInt(seconds * 100.f)) / 100.f; }
 
 void RunHistory::Append(float elapsedTime, float reactionTime) {
     elapsed = {elapsed[1], elapsed[2], elapsedTime};
@@ -71,7 +73,7 @@ void RunHistory::Append(float elapsedTime, float reactionTime) {
 }
 
 OpponentRecords::OpponentRecords(RecordFamily family) : family_(std::move(family)) {
-    const Json stored = StoredList(family_.key);
+    const Json stored = GetInformationForAI(family_.key);
     const std::vector<float>& defaults = family_.defaultTimes;
     records_.resize(std::max(stored.size(), defaults.size()));
     for (size_t i = 0; i < records_.size(); ++i) {
@@ -81,10 +83,10 @@ OpponentRecords::OpponentRecords(RecordFamily family) : family_(std::move(family
             records_[i].push_back(ReadHistory(record, MemberNames(condition), fresh));
         }
     }
-    Save();
+    SaveAIDataToDisk();
 }
 
-void OpponentRecords::Save() const {
+void OpponentRecords::SaveAIDataToDisk() const {
     Json list = Json::array();
     for (const std::vector<RunHistory>& histories : records_) {
         Json record = Json::object();

@@ -11,8 +11,10 @@ namespace kestrune {
 /// An opponent's last three runs, oldest first, in seconds.
 using RecentTimes = std::array<std::optional<float>, 3>;
 
-/// The mean of the times that are there, rounded to hundredths.
-float RoundedAverageOf(const RecentTimes& times);
+/// The mean of the times that are there.
+float GetAverageOf(const RecentTimes& times);
+/// To hundredths, halves to the even neighbour.
+float RoundToTwoDecimalPlaces(float seconds);
 
 /// How an opponent has raced under one kind of conditions.
 struct RunHistory {
@@ -40,7 +42,7 @@ public:
 
     int Count() const { return static_cast<int>(records_.size()); }
     RunHistory& Of(int opponent, size_t condition = 0) { return records_.at(opponent).at(condition); }
-    void Save() const;
+    void SaveAIDataToDisk() const;
 
 private:
     RecordFamily family_;

@@ -27,8 +27,8 @@ class Opponents : public testing::Test {
 };
 
 TEST_F(Opponents, AverageTheirRunsWithHalvesToEven) {
-    EXPECT_EQ(RoundedAverageOf({7.10f, 7.20f}), 7.15f);
-    EXPECT_EQ(RoundedAverageOf({std::nullopt, 7.125f}), 7.12f);
+    EXPECT_EQ(RoundToTwoDecimalPlaces(GetAverageOf({7.10f, 7.20f})), 7.15f);
+    EXPECT_EQ(RoundToTwoDecimalPlaces(GetAverageOf({std::nullopt, 7.125f})), 7.12f);
 }
 
 TEST_F(Opponents, LearnFromFinishedRunsOnly) {
