@@ -29,7 +29,16 @@ std::vector<int> ReadShorts(std::span<const std::uint8_t> bytes) {
 
 bool IsInSet(const PremiumBits& bits, int index) { return index >= 0 && index < BitsPerWord * std::ssize(bits); }
 
-std::int32_t MaskOf(int index) { return static_cast<std::int32_t>(1u << index % BitsPerWord); }
+/// The word of the set that holds a premium id, and its bit there.
+struct PremiumPartBit {
+    int blockIndex;
+    std::int32_t mask;
+};
+
+PremiumPartBit EncodePremiumPartID(int id, int idStart) {
+    const int index = id - idStart;
+    return {index / BitsPerWord, static_cast<std::int32_t>(1u << index % BitsPerWord)};
+}
 
 }  // namespace
 
@@ -68,15 +77,16 @@ std::vector<int> ExtendedVehicleID::DeserializeAccessories(std::span<const std::
 }
 
 bool OwnsPremiumPart(const PremiumBits& bits, int firstID, int id) {
-    const int index = id - firstID;
-    return IsInSet(bits, index) && (bits[index / BitsPerWord] & MaskOf(index)) != 0;
+    if (!IsInSet(bits, id - firstID)) return false;
+    const PremiumPartBit part = EncodePremiumPartID(id, firstID);
+    return (bits[part.blockIndex] & part.mask) != 0;
 }
 
 void SetPremiumPart(PremiumBits& bits, int firstID, int id, bool owned) {
-    const int index = id - firstID;
-    if (!IsInSet(bits, index)) return;
-    std::int32_t& word = bits[index / BitsPerWord];
-    word = owned ? word | MaskOf(index) : word & ~MaskOf(index);
+    if (!IsInSet(bits, id - firstID)) return;
+    const PremiumPartBit part = EncodePremiumPartID(id, firstID);
+    std::int32_t& word = bits[part.blockIndex];
+    word = owned ? word | part.mask : word & ~part.mask;
 }
 
 void InstallBuild(std::string& build, ExtendedVehicleID& extended) {

@@ -24,32 +24,45 @@ constexpr std::array<int, 9> AnyLevel(int value) {
     return {value, value, value, value, value, value, value, value, value};
 }
 
+// One row a part, in the order in which they are added up.
+constexpr PartValue AddPaintPrice{Build::PaintFinish, AnyLevel(1000)};
+constexpr PartValue AddBodyModPrice{Build::RideHeight, AnyLevel(500)};
+constexpr PartValue AddWeightReductionPrice{Build::WeightReduction, AnyLevel(500)};
+constexpr PartValue AddWingPrice{Build::Wing, AnyLevel(150)};
+constexpr PartValue AddWheelieBarPrice{Build::WheelieBars, AnyLevel(250)};
+constexpr PartValue AddChassisPrice{Build::RollCage, {500, 750, 750}};
+constexpr PartValue AddWheelPrice{{Build::RearWheel.End() - 1}, AnyLevel(250)};
+constexpr PartValue AddBrakePrice{Build::Brakes, {200, 400, 800, 1050, 1300}};
+constexpr PartValue AddHoodPrice{Build::Hood, {0, 75, 150, 250, 350}};
+constexpr PartValue AddRearEndPrice{Build::RearSuspension, {200, 750, 1500}};
+constexpr PartValue AddTransmissionPrice{Build::Transmission, {150, 200, 350, 450, 500, 600, 700, 800, 1000}};
+constexpr PartValue AddShocksPrice{Build::RearShocks, {100, 200, 300, 400, 500, 600}};
+constexpr PartValue AddRearGearPrice{Build::RearGear, {100, 200, 300, 1000, 1100, 1200, 1300, 1400, 1500}};
+constexpr PartValue AddBlockPrice{Build::EngineBlock, {750, 1500, 2250}};
+constexpr PartValue AddCrankPrice{Build::Crankshaft, {100, 400, 800}};
+constexpr PartValue AddRodsPrice{Build::ConnectingRods, {100, 200, 300}};
+constexpr PartValue AddPistonsPrice{Build::Pistons, {100, 200, 500}};
+constexpr PartValue AddValvetrainPrice{Build::Valvetrain, {200, 400, 800}};
+constexpr PartValue AddHeadsPrice{Build::CylinderHeads, {150, 800, 1500}};
+constexpr PartValue AddDistPrice{Build::Ignition, {50, 150, 300}};
+constexpr PartValue AddInductionPrice{Build::Intake, {150, 250, 500, 750, 1500}};
+constexpr PartValue AddExhaustPrice{Build::Exhaust, {100, 150, 350, 350}};
+constexpr PartValue AddBoostPrice{Build::PowerAdder, {500, 1000, 2000, 3000, 2000, 3000}};
+constexpr PartValue AddTimingSystemPrice{Build::Electronics, {100, 200, 300}};
+
 constexpr PartValue PartValues[] = {
-    {Build::PaintFinish, AnyLevel(1000)},
-    {Build::RideHeight, AnyLevel(500)},
-    {Build::WeightReduction, AnyLevel(500)},
-    {Build::Wing, AnyLevel(150)},
-    {Build::WheelieBars, AnyLevel(250)},
-    {Build::RollCage, {500, 750, 750}},
-    {{Build::RearWheel.End() - 1}, AnyLevel(250)},
-    {Build::Brakes, {200, 400, 800, 1050, 1300}},
-    {Build::Hood, {0, 75, 150, 250, 350}},
-    {Build::RearSuspension, {200, 750, 1500}},
-    {Build::Transmission, {150, 200, 350, 450, 500, 600, 700, 800, 1000}},
-    {Build::RearShocks, {100, 200, 300, 400, 500, 600}},
-    {Build::RearGear, {100, 200, 300, 1000, 1100, 1200, 1300, 1400, 1500}},
-    {Build::EngineBlock, {750, 1500, 2250}},
-    {Build::Crankshaft, {100, 400, 800}},
-    {Build::ConnectingRods, {100, 200, 300}},
-    {Build::Pistons, {100, 200, 500}},
-    {Build::Valvetrain, {200, 400, 800}},
-    {Build::CylinderHeads, {150, 800, 1500}},
-    {Build::Ignition, {50, 150, 300}},
-    {Build::Intake, {150, 250, 500, 750, 1500}},
-    {Build::Exhaust, {100, 150, 350, 350}},
-    {Build::PowerAdder, {500, 1000, 2000, 3000, 2000, 3000}},
-    {Build::Electronics, {100, 200, 300}},
+    AddPaintPrice,        AddBodyModPrice, AddWeightReductionPrice, AddWingPrice,         AddWheelieBarPrice,
+    AddChassisPrice,      AddWheelPrice,   AddBrakePrice,           AddHoodPrice,         AddRearEndPrice,
+    AddTransmissionPrice, AddShocksPrice,  AddRearGearPrice,        AddBlockPrice,        AddCrankPrice,
+    AddRodsPrice,         AddPistonsPrice, AddValvetrainPrice,      AddHeadsPrice,        AddDistPrice,
+    AddInductionPrice,    AddExhaustPrice, AddBoostPrice,           AddTimingSystemPrice,
 };
+
+/// A few bodies are worth less as they stand.
+int AddBaseVehiclePrice(int body) {
+    const bool cheapBody = body == 16 || body == 42 || (body >= 52 && body <= 59);
+    return cheapBody ? -CheapBodyDeduction : 0;
+}
 
 std::vector<VehicleGoldPrice> DefaultPrices() {
     std::vector<VehicleGoldPrice> prices;
@@ -82,9 +95,7 @@ void AddSales(const std::vector<Price>& prices) {
 std::vector<VehicleGoldPrice> VehiclePrice::VehicleGoldPrices = DefaultPrices();
 
 int VehiclePrice::DetermineVehiclePrice(std::string_view vehicleID) {
-    const int body = Memory::GetVehicleBodyId(vehicleID, Memory::VehicleExtendedID);
-    const bool cheapBody = body == 16 || body == 42 || (body >= 52 && body <= 59);
-    int value = StockCarValue - (cheapBody ? CheapBodyDeduction : 0);
+    int value = StockCarValue + AddBaseVehiclePrice(Memory::GetVehicleBodyId(vehicleID, Memory::VehicleExtendedID));
     for (const PartValue& part : PartValues)
         if (const int level = part.digit.Read(vehicleID)) value += part.byLevel[level - 1];
     return value;
