@@ -86,7 +86,7 @@ TEST_F(BodyShop, LayersTrimAndPlateAreSaved) {
     Play("tap \"Dazero Black\"\ntap \"LicensePlatesText\"\ntype \"ABCDEFGHIJ\"\nwait 5.5");
 
     const VData car = Saved();
-    const Livery livery = Livery::Parse(car.PaintID, car.VehicleExtendedID);
+    const Livery livery = Livery::ParsePaintID(car.PaintID, car.VehicleExtendedID);
     for (const int slot : {Livery::Lettering1, Livery::Scoop1, Livery::Wing1}) {
         EXPECT_EQ(livery.blocks[slot].id, 2);
         EXPECT_NEAR(livery.blocks[slot].position.y, 751, 3);

@@ -14,17 +14,17 @@ TEST(Livery, ComposesWhatItParsed) {
     for (int value = 0; value <= 1000; ++value) {
         Paint::Wing2.Green().Write(paint, value);
         Paint::Scoop1.ScaleY().Write(paint, value);
-        ASSERT_EQ(Livery::Parse(paint, {}).Compose(), paint);
+        ASSERT_EQ(Livery::ParsePaintID(paint, {}).Compose(), paint);
     }
-    Livery livery = Livery::Parse(paint, {});
+    Livery livery = Livery::ParsePaintID(paint, {});
     livery.blocks[Livery::Scoop2].id = 130;
     EXPECT_FALSE(IsSoundPaint(livery.Compose(), {}));
-    EXPECT_EQ(Livery::Parse(livery.Compose(), {.texturesID = livery.TextureIDs()}).blocks[Livery::Scoop2].id, 130);
+    EXPECT_EQ(Livery::ParsePaintID(livery.Compose(), {.texturesID = livery.TextureIDs()}).blocks[Livery::Scoop2].id, 130);
     EXPECT_FALSE(IsSoundPaint(paint.replace(7, 1, "x"), {}));
 }
 
 TEST(PaintState, SavesOnlyOwnedTextures) {
-    PaintCar::State = Livery::Parse(Memory::PaintID, {});
+    PaintCar::State = Livery::ParsePaintID(Memory::PaintID, {});
     PaintCar::SavePaint();
     PaintCar::Lettering1.id = 134;
     PaintCar::ResetLettering(1);

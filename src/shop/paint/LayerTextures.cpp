@@ -62,7 +62,7 @@ TextureRef LoadLetteringTextureIcon(int textureID) {
     return Resources::TryLoad<Texture>(fmt::format("Lettering/Lettering{}Icon", textureID));
 }
 
-void ClearRust(Livery& livery) {
+void LoadZeroedTextures(Livery& livery) {
     if (livery.blocks[Livery::Lettering1].id != Rust) return;
     for (const int slot : {Livery::Lettering1, Livery::Scoop1, Livery::Wing1}) livery.blocks[slot].id = 0;
 }

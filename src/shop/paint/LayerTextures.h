@@ -12,7 +12,7 @@ TextureRef LoadLetteringTexture(int textureID);
 TextureRef LoadLetteringTextureIcon(int textureID);
 
 /// Takes the rust off the bottom layer, for a car whose paint has been bought.
-void ClearRust(Livery& livery);
+void LoadZeroedTextures(Livery& livery);
 
 /// Chooses each block's texture and icon by its id.
 void LoadLayerPictures(const Livery& livery, int bodyID, std::span<PaintCar::Pictures, Livery::SlotCount> pictures);

@@ -38,7 +38,7 @@ std::string PaintBlock::Compose() const {
     return digits;
 }
 
-Livery Livery::Parse(std::string_view paint, const ExtendedVehicleID& extended) {
+Livery Livery::ParsePaintID(std::string_view paint, const ExtendedVehicleID& extended) {
     Livery livery{.bodyColor = ReadColor(paint, Paint::BodyRed), .trim = Paint::Trim.Read(paint)};
     std::ranges::transform(Paint::Layers, livery.blocks.begin(), [&](const Paint::Layer& layer) {
         return PaintBlock{.id = TextureOf(layer, paint, extended),

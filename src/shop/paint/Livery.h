@@ -32,7 +32,7 @@ struct Livery {
         {{}, {}, {.color = Colors::Grey}, {.color = Colors::Grey}, {.color = Colors::Grey}, {.color = Colors::Grey}}};
     int trim = 0;  ///< 0 chrome, 1 aluminium, 2 aluminium in the body's colour, 3 dark chrome
 
-    static Livery Parse(std::string_view paint, const ExtendedVehicleID& extended);
+    static Livery ParsePaintID(std::string_view paint, const ExtendedVehicleID& extended);
     std::string Compose() const;
     /// The list that goes with the composed string.
     ExtendedVehicleID::Textures TextureIDs() const;

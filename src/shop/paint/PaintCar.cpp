@@ -48,10 +48,10 @@ void PaintCar::Paint() {
     if (!CheckPaint(car)) return;
     PaintID = car.PaintID;
     VehicleExtendedID = car.VehicleExtendedID;
-    State = Livery::Parse(PaintID, VehicleExtendedID);
+    State = Livery::ParsePaintID(PaintID, VehicleExtendedID);
 
     const int finish = car.Digit(Build::PaintFinish);
-    if (finish != 0) ClearRust(State);
+    if (finish != 0) LoadZeroedTextures(State);
     LoadLayerPictures(State, car.GetVehicleBodyId(), BlockPictures);
     ApplyPaint(Owner(), {.livery = State,
                          .pictures = BlockPictures,
