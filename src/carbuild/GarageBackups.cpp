@@ -25,14 +25,19 @@ Times RotatedTimes() {
     return times;
 }
 
-void SaveBackupData(const std::string& currentGarage, const Backend::TextMap& stored) {
-    if (Memory::UserBanned) return;
-    const Times times = RotatedTimes();
-    Backend::TextMap update{{"BackupTimes", ToText(times)}, {KeyOfSlot(1), currentGarage}};
+/// Each stored backup moves one slot on.
+void SaveBackupGarage(Backend::TextMap& update, const Backend::TextMap& stored) {
     for (int slot = 1; slot < Memory::maxBackups; ++slot) {
         const auto backup = stored.find(KeyOfSlot(slot));
         if (backup != stored.end() && NextSlot(slot)) update[KeyOfSlot(NextSlot(slot))] = backup->second;
     }
+}
+
+void SaveBackupData(const std::string& currentGarage, const Backend::TextMap& stored) {
+    if (Memory::UserBanned) return;
+    const Times times = RotatedTimes();
+    Backend::TextMap update{{"BackupTimes", ToText(times)}, {KeyOfSlot(1), currentGarage}};
+    SaveBackupGarage(update, stored);
     const auto onSaved = [times] {
         Log::Info("[SAVE] Successful backup of garage");
         Memory::BackupTimes = times;

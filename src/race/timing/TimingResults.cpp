@@ -70,20 +70,27 @@ void TimingSystem::CheckForRedLightForOpponent(Lane lane, float reaction) {
 
 void TimingSystem::FollowRace() {
     if (!Memory::Replay) CheckForOpposingPlayerToFinishRace();
-    if (Statistics::AtLeastOnePlayerFinishedTheRace(raceDistance_)) {
-        for (Lane lane : BothLanes) {
-            if (Statistics::HasFinishedRace(lane)) TotalPackage::CalculateFor(lane);
-        }
-        canReStage = race->CanReStage();
-    }
+    CalculateTotalPackages();
     race->DetermineWinner();
+    UpdateOpponentsSignDisplay();
+    UpdateSignDisplaysOnWinnerChanged();
+}
 
+void TimingSystem::CalculateTotalPackages() {
+    if (!Statistics::AtLeastOnePlayerFinishedTheRace(raceDistance_)) return;
+    for (Lane lane : BothLanes) {
+        if (Statistics::HasFinishedRace(lane)) TotalPackage::CalculateFor(lane);
+    }
+    canReStage = race->CanReStage();
+}
+
+/// A spectator sees both lanes' figures as they come; a racer his opponent's.
+void TimingSystem::UpdateOpponentsSignDisplay() {
     const Lane opponent = Opposite(Memory::Lane);
     const bool opponentMoved = DidLaneStatisticsChange(opponent);
     for (Lane lane : BothLanes) {
         if (Memory::isSpectating || (opponentMoved && lane == opponent)) ShowFigures(lane);
     }
-    UpdateSignDisplaysOnWinnerChanged();
 }
 
 /// Reports one new figure a call.

@@ -140,6 +140,8 @@ private:
 
     // TimingResults.cpp
     void FollowRace();
+    void CalculateTotalPackages();
+    void UpdateOpponentsSignDisplay();
     bool DidLaneStatisticsChange(Lane lane);
     void UpdateSignDisplaysOnWinnerChanged();
     void DisplayDialIn();
