@@ -12,6 +12,9 @@ namespace {
 
 using namespace TicketCategory;
 
+constexpr const char* BlankedData = "---";  ///< a row that the slip lists but does not show
+constexpr const char* HiddenData = "****";  ///< an opponent's figure in a race that hides it
+
 struct Row {
     unsigned category;
     const char* caption;
@@ -33,7 +36,7 @@ constexpr Row FigureRows[] = {
 };
 
 std::string Cell(const Row& row, Lane lane) {
-    if (!(row.category & Dials) && lane != Memory::Lane && Options::HidesOpponentsTime()) return "****";
+    if (!(row.category & Dials) && lane != Memory::Lane && Options::HidesOpponentsTime()) return HiddenData;
     if (row.afterEarlyStart && Statistics::LeftBefore3rdAmberBulb(lane)) return row.afterEarlyStart;
     return Format(row.figure(lane), row.format);
 }
@@ -50,7 +53,7 @@ TimeTicketData Print(unsigned categoriesToList, unsigned dataToShow) {
     for (const Row& row : FigureRows) {
         if (!(row.category & (categoriesToList | dials))) continue;
         const bool shown = row.category & (dataToShow | dials);
-        addLine(row.caption, [&](Lane lane) { return shown ? Cell(row, lane) : "---"; });
+        addLine(row.caption, [&](Lane lane) { return shown ? Cell(row, lane) : BlankedData; });
     }
     if ((categoriesToList & FinishMargin) && Statistics::BothHaveFinishedRace() && !Options::HidesOpponentsTime()) {
         addLine("Finish Margin", Statistics::GetFinishMarginOf);
