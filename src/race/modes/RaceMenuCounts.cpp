@@ -25,6 +25,11 @@ std::optional<RoomType> TypeByLetter(char letter) {
     }
 }
 
+void ResetNumberOfPlayersInRaces() {
+    Memory::RaceCount = Memory::CustomTournamentCount = 0;
+    for (int* counter : RoomCounters) *counter = 0;
+}
+
 void Count(const Room& room) {
     const auto options = LobbyOptionsOf(room.properties);
     if (room.name.empty() || (!options && room.properties.contains(RoomKeys::RoomOptions))) return;
@@ -41,8 +46,7 @@ void Count(const Room& room) {
 }  // namespace
 
 void RaceMenu::UpdateNumberOfPlayersInRaces() {
-    Memory::RaceCount = Memory::CustomTournamentCount = 0;
-    for (int* counter : RoomCounters) *counter = 0;
+    ResetNumberOfPlayersInRaces();
     for (const Room& room : Rooms().RoomList()) Count(room);
 }
 
