@@ -30,6 +30,14 @@ const std::string& ChooseWord(const std::vector<std::string>& words) {
     return words[Random::Int(0, static_cast<int>(words.size()))];
 }
 
+/// Two different ones, one after the other.
+std::string ChooseAdjective(const std::vector<std::string>& adjectives) {
+    const std::string& first = ChooseWord(adjectives);
+    const std::string* second = &ChooseWord(adjectives);
+    while (*second == first) second = &ChooseWord(adjectives);
+    return first + *second;
+}
+
 void StoreName(std::string name) {
     std::erase_if(name, [](char c) { return c < ' ' || c > '~'; });
     Memory::UserName = Memory::sDisplayName = name;
@@ -70,10 +78,8 @@ std::string RandomNameGenerator::GenerateName() {
     const auto adjectives = WordList("adjectives"), nouns = WordList("nouns");
     std::string name;
     while (true) {
-        const std::string& first = ChooseWord(adjectives);
-        const std::string* second = &ChooseWord(adjectives);
-        while (*second == first) second = &ChooseWord(adjectives);
-        name = first + *second + ChooseWord(nouns);
+        name = ChooseAdjective(adjectives);
+        name += ChooseWord(nouns);
         if (name.size() <= LongestRandomName) break;
         Log::Info("Longer than 25");
     }
