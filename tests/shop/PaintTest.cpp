@@ -19,7 +19,8 @@ TEST(Livery, ComposesWhatItParsed) {
     Livery livery = Livery::ParsePaintID(paint, {});
     livery.blocks[Livery::Scoop2].id = 130;
     EXPECT_FALSE(IsSoundPaint(livery.Compose(), {}));
-    EXPECT_EQ(Livery::ParsePaintID(livery.Compose(), {.texturesID = livery.TextureIDs()}).blocks[Livery::Scoop2].id, 130);
+    EXPECT_EQ(Livery::ParsePaintID(livery.Compose(), {.texturesID = livery.TextureIDs()}).blocks[Livery::Scoop2].id,
+              130);
     EXPECT_FALSE(IsSoundPaint(paint.replace(7, 1, "x"), {}));
 }
 
@@ -74,7 +75,8 @@ TEST(ResourceFiles, AreReadByBodyAndName) {
         "Lettering/Lettering130", "Lettering/Lettering3Icon"]})");
     EXPECT_EQ(files.HoodCount(5), 12);
     EXPECT_EQ(files.WingCount(5), 0);
-    EXPECT_TRUE(files.OpenHoodsOf(5, 12).openFlat && !files.OpenHoodsOf(5, 12).open);
+    EXPECT_TRUE(files.DetermineOpenHoodAvailability(5, 12).hasOpenFlatHood &&
+                !files.DetermineOpenHoodAvailability(5, 12).hasOpenHood);
     EXPECT_EQ(files.Accessories(5), (std::vector<Accessory>{{1, 3, true}, {1, 4, false}}));
     EXPECT_EQ(files.LetteringCount(), 130);
     EXPECT_EQ(files.LetteringIcons(), std::vector{3});

@@ -79,10 +79,10 @@ std::vector<Accessory> FileNameInfo::Accessories(int bodyID) const {
     return accessories;
 }
 
-OpenHoods FileNameInfo::OpenHoodsOf(int bodyID, int hoodID) const {
+OpenHoods FileNameInfo::DetermineOpenHoodAvailability(int bodyID, int hoodID) const {
     OpenHoods hoods;
     for (const std::string& name : NamesUnder(*this, fmt::format("{}Hood{}Open", BodyFolder(bodyID), hoodID))) {
-        (Contains(name, "Flat") ? hoods.openFlat : hoods.open) = true;
+        (Contains(name, "Flat") ? hoods.hasOpenFlatHood : hoods.hasOpenHood) = true;
     }
     return hoods;
 }

@@ -19,8 +19,8 @@ struct Accessory {
 
 /// Which of a hood's cut-away forms exist.
 struct OpenHoods {
-    bool open = false;
-    bool openFlat = false;
+    bool hasOpenHood = false;
+    bool hasOpenFlatHood = false;
 };
 
 /// "Vehicles/07/"
@@ -43,7 +43,7 @@ struct FileNameInfo {
     std::vector<int> LetteringIcons() const;
     std::vector<int> BuilderTextures() const;
 
-    OpenHoods OpenHoodsOf(int bodyID, int hoodID) const;
+    OpenHoods DetermineOpenHoodAvailability(int bodyID, int hoodID) const;
 };
 
 /// The game's own list, read on first use.

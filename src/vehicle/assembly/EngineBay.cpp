@@ -78,7 +78,9 @@ BayModels OpenOver(PartModel engine) {
 Opening OpeningOf(const BayBuild& build) {
     if (build.hood < FirstPremiumID::Hood)
         return build.hood < 2 ? Opening::Flat : build.hood == 2 ? Opening::Cowl : Opening::None;
-    return build.premiumForms.openFlat ? Opening::Flat : build.premiumForms.open ? Opening::Cowl : Opening::None;
+    return build.premiumForms.hasOpenFlatHood ? Opening::Flat
+           : build.premiumForms.hasOpenHood   ? Opening::Cowl
+                                              : Opening::None;
 }
 
 BayModels ClosedBay(const BayBuild& build) {
@@ -109,7 +111,7 @@ PartModel BoostScoop(const BayBuild& build) {
 std::string_view HoodForm(const BayBuild& build, bool open) {
     const bool premium = build.hood >= FirstPremiumID::Hood;
     if (!open || (build.hood > 2 && !premium)) return "";
-    return premium && build.premiumForms.openFlat ? "OpenFlat" : "Open";
+    return premium && build.premiumForms.hasOpenFlatHood ? "OpenFlat" : "Open";
 }
 
 }  // namespace

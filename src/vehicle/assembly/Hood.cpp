@@ -67,7 +67,7 @@ void Vehicle::InstallHood() {
                        .hood = hood,
                        .adder = PowerAdder(),
                        .intake = Digit(Build::Intake),
-                       .premiumForms = ResourceFiles().OpenHoodsOf(body, hood),
+                       .premiumForms = ResourceFiles().DetermineOpenHoodAvailability(body, hood),
                        .livery = HasLiveryHood(*this)};
     const BayModels models = ChooseBayModels(bay);
     Engine = Fit(*this, models.engine, "Engine");
