@@ -19,7 +19,7 @@
 namespace kestrune {
 namespace {
 
-bool HasOnlyStandardWings(int body) { return ResourceFiles().WingCount(body) < 10; }
+bool HasOnlyStandardWings(int body) { return ResourceFiles().GetWingAmount(body) < 10; }
 
 struct BodyShop : GameTest {
     BodyShop() { PlayAsGuest(); }
@@ -243,7 +243,7 @@ TEST_F(BodyShop, OnlyABodyWithSideWindowsHasAStickerSide) {
 }
 
 TEST_F(BodyShop, APremiumHoodBelongsToOneCar) {
-    Drive([](int body) { return ResourceFiles().HoodCount(body) >= 10; });
+    Drive([](int body) { return ResourceFiles().GetHoodAmount(body) >= 10; });
     Play("grant GO 15");
     Tap("HoodIcon");
     const int hood = HoodPreview::hoodID;

@@ -73,11 +73,11 @@ TEST(ResourceFiles, AreReadByBodyAndName) {
         "Vehicles/05/Hood3", "Vehicles/05/Hood12OpenFlat", "Vehicles/5/Hood40", "Vehicles/06/Wing3", 7,
         "Vehicles/05/Accessory_3_1_Default", "Vehicles/05/AccessoryRack", "Vehicles/05/Accessory_4_1",
         "Lettering/Lettering130", "Lettering/Lettering3Icon"]})");
-    EXPECT_EQ(files.HoodCount(5), 12);
-    EXPECT_EQ(files.WingCount(5), 0);
+    EXPECT_EQ(files.GetHoodAmount(5), 12);
+    EXPECT_EQ(files.GetWingAmount(5), 0);
     EXPECT_TRUE(files.DetermineOpenHoodAvailability(5, 12).hasOpenFlatHood &&
                 !files.DetermineOpenHoodAvailability(5, 12).hasOpenHood);
-    EXPECT_EQ(files.Accessories(5), (std::vector<Accessory>{{1, 3, true}, {1, 4, false}}));
+    EXPECT_EQ(files.ReadAvailableAccessories(5), (std::vector<Accessory>{{1, 3, true}, {1, 4, false}}));
     EXPECT_EQ(files.LetteringCount(), 130);
     EXPECT_EQ(files.LetteringIcons(), std::vector{3});
 }

@@ -33,7 +33,7 @@ void Preview(std::vector<int> accessories) {
 }  // namespace
 
 void AccessoryMenus::Reset() {
-    accessories_ = ResourceFiles().Accessories(Memory::GetVehicleBodyId());
+    accessories_ = ResourceFiles().ReadAvailableAccessories(Memory::GetVehicleBodyId());
     std::ranges::sort(accessories_, {}, [](const Accessory& one) {
         return std::tuple(one.accessory_id, !one.isDefault, !Premium::Accessories.Owns(one.unique_id), one.unique_id);
     });

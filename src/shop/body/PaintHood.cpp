@@ -28,7 +28,7 @@ void DrawStandardHood(Gui& gui, int hood) {
 }  // namespace
 
 void PaintHood::ListHoods() {
-    const int standard = GetStandardHoodCount(), total = ResourceFiles().HoodCount(Memory::GetVehicleBodyId());
+    const int standard = GetStandardHoodCount(), total = ResourceFiles().GetHoodAmount(Memory::GetVehicleBodyId());
     Log::Info("Hood amount: {}", total);
     Log::Info("Standard hood amount: {}", standard);
     hoods_.clear();

@@ -63,7 +63,7 @@ void DrawPremiumWing(Gui& gui, int wing, const std::function<void()>& onBought) 
 }  // namespace
 
 void PaintWing::ChooseFirstPart() {
-    totalWingAmount = ResourceFiles().WingCount(Memory::GetVehicleBodyId());
+    totalWingAmount = ResourceFiles().GetWingAmount(Memory::GetVehicleBodyId());
     if (!IsPremium(wingID)) standardWingIDOffset = wingID % Variants;
     Show(FirstOffer(totalWingAmount));
     accessories_.Reset();

@@ -51,10 +51,10 @@ FileNameInfo FileNameInfo::Parse(std::string_view json) {
     return files;
 }
 
-int FileNameInfo::HoodCount(int bodyID) const {
+int FileNameInfo::GetHoodAmount(int bodyID) const {
     return Highest(Numbers(*this, BodyFolder(bodyID) + "Hood", R"(Hood(\d+))"));
 }
-int FileNameInfo::WingCount(int bodyID) const {
+int FileNameInfo::GetWingAmount(int bodyID) const {
     return Highest(Numbers(*this, BodyFolder(bodyID) + "Wing", R"(Wing(\d+))"));
 }
 int FileNameInfo::LetteringCount() const { return Highest(Numbers(*this, "Lettering/Lettering", R"(Lettering(\d+))")); }
@@ -66,7 +66,7 @@ std::vector<int> FileNameInfo::BuilderTextures() const {
     return Numbers(*this, "BuilderTextures/Builder", R"(Builder(\d+))");
 }
 
-std::vector<Accessory> FileNameInfo::Accessories(int bodyID) const {
+std::vector<Accessory> FileNameInfo::ReadAvailableAccessories(int bodyID) const {
     static const RE2 Pattern(R"(Accessory_(\d+)_(\d+)(_Default)?)");
     std::vector<Accessory> accessories;
     for (const std::string& name : NamesUnder(*this, BodyFolder(bodyID) + "Accessory")) {
@@ -93,7 +93,7 @@ const FileNameInfo& ResourceFiles() {
 }
 
 std::vector<Accessory> BuildQueries::GetPossibleVehicleAccessories(int bodyID) {
-    return ResourceFiles().Accessories(bodyID);
+    return ResourceFiles().ReadAvailableAccessories(bodyID);
 }
 
 }  // namespace kestrune

@@ -34,12 +34,12 @@ struct FileNameInfo {
     static FileNameInfo Parse(std::string_view json);
 
     // A count is the highest id, not the number of files.
-    int HoodCount(int bodyID) const;
-    int WingCount(int bodyID) const;
+    int GetHoodAmount(int bodyID) const;
+    int GetWingAmount(int bodyID) const;
     int LetteringCount() const;
 
     // In the order of the list.
-    std::vector<Accessory> Accessories(int bodyID) const;
+    std::vector<Accessory> ReadAvailableAccessories(int bodyID) const;
     std::vector<int> LetteringIcons() const;
     std::vector<int> BuilderTextures() const;
 
