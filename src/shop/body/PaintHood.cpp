@@ -27,7 +27,7 @@ void DrawStandardHood(Gui& gui, int hood) {
 
 }  // namespace
 
-void PaintHood::ListHoods() {
+void PaintHood::PopulateHoodsLists() {
     const int standard = GetStandardHoodCount(), total = ResourceFiles().GetHoodAmount(Memory::GetVehicleBodyId());
     Log::Info("Hood amount: {}", total);
     Log::Info("Standard hood amount: {}", standard);
@@ -39,7 +39,7 @@ void PaintHood::ListHoods() {
 
 /// The page opens on something to buy: the second premium hood or a later one, the first, or the next standard one.
 void PaintHood::ChooseFirstPart() {
-    ListHoods();
+    PopulateHoodsLists();
     for (const int lowest : {FirstPremiumID::Hood + 1, FirstPremiumID::Hood, 0}) {
         const auto offered = std::ranges::find_if(hoods_, [lowest](int hood) { return hood >= lowest && !Owns(hood); });
         if (offered != hoods_.end()) return Show(*offered);
@@ -56,7 +56,7 @@ void PaintHood::Show(int hood) {
 }
 
 void PaintHood::ShowFittedHood() {
-    ListHoods();
+    PopulateHoodsLists();
     Show(Memory::GetVehicleHoodID());
 }
 

@@ -13,7 +13,7 @@ class PaintHood : public BodyPage, public HoodPreview {
     void OnSwitchOff() override;
     void DrawPage(Gui& gui) override;
 
-    void ListHoods();
+    void PopulateHoodsLists();
     void Show(int hood);
     void ShowFittedHood();
     void DrawPremiumHood(Gui& gui);
