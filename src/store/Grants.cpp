@@ -169,11 +169,19 @@ void Advance() {
     }
 }
 
+namespace {
+
+void GiveSpecialtyWheel(int wheelId, VData& vehicle) {
+    SetPremiumPart(vehicle.SpecialtyWheels, FirstPremiumID::SpecialtyWheel, wheelId);
+}
+
+}  // namespace
+
 VData DeliveredRacer(int index, int option) {
     VData car = RealRacerUtil::Tunes[index];
     const RealRacer& racer = RealRacers[index];
     if (index == TwoEngineRacer && option == 0) car.VehicleID[PowerAdderDigit] = '9';
-    if (index == BigWheelRacer) SetPremiumPart(car.SpecialtyWheels, FirstPremiumID::SpecialtyWheel, ItsBigWheel);
+    if (index == BigWheelRacer) GiveSpecialtyWheel(ItsBigWheel, car);
     if (racer.body == Patchwork::Body && option >= 0 && option <= 3) car.PaintID = Patchwork::Paint(option);
     if (racer.plate) car.Plate = racer.plate;
     car.Crate = "1111111111";
