@@ -48,7 +48,7 @@ protected:
 private:
     bool Counts(FoulType foul) const override { return std::ranges::count(rules_.fouls, foul) > 0; }
 
-    std::optional<Verdict> Judge() final {
+    std::optional<Verdict> UpdateWinner() final {
         const FoulType foul = GetFoul(Memory::Lane);
         const LaneFigures run = FiguresOf(Memory::Lane);
         if (foul == FoulType::None && run.TimeAt(rules_.distance) <= rules_.leastTime) return std::nullopt;

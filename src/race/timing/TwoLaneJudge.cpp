@@ -23,15 +23,23 @@ Lane GetRandomLane() {
     return left ? Lane::Left : Lane::Right;
 }
 
+/// A coin gives one lane a quicker time by the smallest step, which costs it the tie. Returns that lane.
+Lane RandomlyAdjustElapsedTime() {
+    const Lane loser = GetRandomLane();
+    FiguresOf(loser).TimeAt(Options::Distance()) -= SmallestStep;
+    for (Lane lane : BothLanes) TotalPackage::CalculateFor(lane);
+    return loser;
+}
+
 Lane BreakoutTiebreak() {
     if (Memory::LeftLaneOverUnder != Memory::RightLaneOverUnder) {
         return Memory::LeftLaneOverUnder > Memory::RightLaneOverUnder ? Lane::Left : Lane::Right;
     }
-    const Lane loser = GetRandomLane();
-    FiguresOf(loser).TimeAt(Options::Distance()) -= SmallestStep;
-    for (Lane lane : BothLanes) TotalPackage::CalculateFor(lane);
-    return Opposite(loser);
+    return Opposite(RandomlyAdjustElapsedTime());
 }
+
+/// Whoever crossed first has lost already.
+Lane CenterLineTiebreak(Lane currentWinner) { return currentWinner == Lane::None ? GetRandomLane() : currentWinner; }
 
 Lane RedLightTiebreak() {
     if (Memory::ReactionLeft == Memory::ReactionRight) FiguresOf(GetRandomLane()).reaction -= SmallestStep;
@@ -42,8 +50,7 @@ Lane BreakTiedFouls(FoulType foul, Lane currentWinner) {
     switch (foul) {
         case FoulType::DidNotFinishRace: return currentWinner;
         case FoulType::Breakout: return BreakoutTiebreak();
-        // Whoever crossed first has lost already.
-        case FoulType::CrossedCenterLine: return currentWinner == Lane::None ? GetRandomLane() : currentWinner;
+        case FoulType::CrossedCenterLine: return CenterLineTiebreak(currentWinner);
         case FoulType::RedLight: return RedLightTiebreak();
         case FoulType::DidNotStage: return GetRandomLane();
         default: throw std::invalid_argument("Invalid foul type in BreakFoulTie");
@@ -52,8 +59,8 @@ Lane BreakTiedFouls(FoulType foul, Lane currentWinner) {
 
 }  // namespace
 
-std::optional<IWinCondition::Verdict> TwoLaneJudge::Judge() {
-    if (GetFoul(Lane::Left) != FoulType::None || GetFoul(Lane::Right) != FoulType::None) return JudgeFouls();
+std::optional<IWinCondition::Verdict> TwoLaneJudge::UpdateWinner() {
+    if (HasFouled()) return JudgeFouls();
 
     const bool leftIn = FiguresOf(Lane::Left).TimeAt(distance_) > 0;
     const bool rightIn = FiguresOf(Lane::Right).TimeAt(distance_) > 0;

@@ -10,7 +10,7 @@ public:
     TwoLaneJudge(RaceKind kind, Distance distance) : kind_(kind), distance_(distance) {}
 
 private:
-    std::optional<Verdict> Judge() override;
+    std::optional<Verdict> UpdateWinner() override;
     Verdict JudgeFouls() const;
     void LightEarlyWinner(Lane finished);
 

@@ -12,12 +12,14 @@ namespace kestrune {
 
 void IWinCondition::DetermineWinner() {
     if (winnerDetermined_) return;
-    std::optional<Verdict> verdict = Judge();
-    if (!verdict) return;
+    if (std::optional<Verdict> verdict = UpdateWinner()) SetWinner(std::move(*verdict));
+}
+
+void IWinCondition::SetWinner(Verdict verdict) {
     winnerDetermined_ = true;
-    Memory::Winner = verdict->winner;
-    Memory::AnalysisText = std::move(verdict->text.analysis);
-    Memory::WinnerText = std::move(verdict->text.winner);
+    Memory::Winner = verdict.winner;
+    Memory::AnalysisText = std::move(verdict.text.analysis);
+    Memory::WinnerText = std::move(verdict.text.winner);
 }
 
 void IWinCondition::Fouled(Lane lane, FoulType foul) {

@@ -19,6 +19,7 @@ public:
     /// Begins a new run.
     void ResetFouls();
     FoulType GetFoul(Lane lane) const { return fouls_[lane]; }
+    bool HasFouled() const { return fouls_[Lane::Left] != FoulType::None || fouls_[Lane::Right] != FoulType::None; }
     /// Whether a car that has finished may come round and stage again.
     virtual bool CanReStage() const { return false; }
 
@@ -28,12 +29,14 @@ protected:
         ResultText text;
     };
 
-    /// Nothing while the run is still open.
-    virtual std::optional<Verdict> Judge() = 0;
+    /// Asked each frame until it decides. Nothing while the run is still open.
+    virtual std::optional<Verdict> UpdateWinner() = 0;
     virtual bool Counts(FoulType) const { return true; }
     virtual void OnNewRun() {}
 
 private:
+    void SetWinner(Verdict verdict);
+
     PerLane<FoulType> fouls_{};
     bool winnerDetermined_ = false;
 };
