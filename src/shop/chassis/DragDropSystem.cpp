@@ -14,9 +14,9 @@ constexpr int Depth = 1;
 
 // The layout is in pixels of a screen of 1920 by 1080. Chips and slots are squares that scale with its width.
 constexpr int ChipColumns = 2;
-constexpr float ChipsLeft = 73, ChipsTop = 300, ColumnPitch = 155, RowPitch = 85, ChipSide = 125;
-constexpr float SlotsTop = 645, GearPitch = 180, RpmPitch = 250, SlotSide = 150, CaptionRise = 70;
-constexpr float DraggedSide = 200;
+constexpr float DragX = 73, DragY = 300, DragPaddingX = 155, DragPaddingY = 85, DragSize = 125;
+constexpr float DropY = 645, DropPaddingX = 180, RpmPitch = 250, DropSize = 150, CaptionRise = 70;
+constexpr float DraggingSize = 200;
 
 float Across(float pixels) { return pixels * ScreenSize().x / 1920; }
 float Down(float pixels) { return pixels * ScreenSize().y / 1080; }
@@ -25,20 +25,20 @@ bool IsOnPage() { return Memory::GameScreen == "ChassisTrans"; }
 
 Rect ChipRect(int index) {
     const auto column = static_cast<float>(index % ChipColumns), row = static_cast<float>(index / ChipColumns);
-    return {Across(ChipsLeft + column * ColumnPitch) + static_cast<float>(Memory::OffsetLeft),
-            Down(ChipsTop + row * RowPitch), Across(ChipSide), Across(ChipSide)};
+    return {Across(DragX + column * DragPaddingX) + static_cast<float>(Memory::OffsetLeft),
+            Down(DragY + row * DragPaddingY), Across(DragSize), Across(DragSize)};
 }
 
 /// The squares overlap, so a chip is taken by the band that its picture fills.
 Rect Grip(const Rect& chip) {
-    return {chip.x, chip.y + (chip.height - Down(RowPitch)) / 2, chip.width, Down(RowPitch)};
+    return {chip.x, chip.y + (chip.height - Down(DragPaddingY)) / 2, chip.width, Down(DragPaddingY)};
 }
 
 Rect SlotRect(ChipKind kind, size_t index, size_t count) {
-    const float pitch = Across(kind == ChipKind::Rpm ? RpmPitch : GearPitch), side = Across(SlotSide);
+    const float pitch = Across(kind == ChipKind::Rpm ? RpmPitch : DropPaddingX), side = Across(DropSize);
     const auto place = static_cast<float>(index), inset = static_cast<float>(Memory::OffsetLeft);
     const float first = (ScreenSize().x - pitch * static_cast<float>(count - 1) - side) / 2 + inset;
-    return {first + place * (pitch - inset / 5), Down(SlotsTop), side, side};
+    return {first + place * (pitch - inset / 5), Down(DropY), side, side};
 }
 
 void DrawCaption(Gui& gui, const ChipSlot& slot, const Rect& rect) {
@@ -77,7 +77,7 @@ void DragDropSystem::OnGui(Gui& gui) {
 
     if (gui.Is(GuiEvent::Kind::Release)) pressed_ = dragged_ = std::nullopt;
     if (!dragged_) return;
-    const float side = Across(DraggedSide);
+    const float side = Across(DraggingSize);
     const Vec2 corner = gui.Pointer() - side / 2;
     gui.Label({corner.x, corner.y, side, side}, "ChipDrag", ChipText(kind, *dragged_));
 }
