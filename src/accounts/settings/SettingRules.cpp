@@ -2,6 +2,7 @@
 
 #include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "platform/base/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Quality.h"
 
@@ -30,6 +31,7 @@ void OnToggleSound(bool on) { Memory::MusicChoice = on ? NoMusic : Silence; }
 void OnMusicToggle(bool on) { Memory::MusicChoice = on ? FirstPiece : NoMusic; }
 
 void OnToggleQuality(bool) {
+    Log::Info("Graphics Quality toggle");
     const bool lowest = Graphics::QualityLevel() == Graphics::LowestQuality;
     Graphics::SetQualityLevel(lowest ? Graphics::BestQuality : Graphics::LowestQuality);
 }
