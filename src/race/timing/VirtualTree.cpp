@@ -6,6 +6,7 @@
 #include "platform/base/Format.h"
 #include "platform/device/Screen.h"
 #include "platform/gui/Gui.h"
+#include "platform/rooms/RoomClient.h"
 #include "platform/scene/Scenes.h"
 #include "race/scene/CameraView.h"
 #include "race/timing/ModeRules.h"
@@ -113,7 +114,10 @@ void DrawHelmetFrame(Gui& gui) {
 }
 
 void VirtualTree::OnGui(Gui& gui) {
-    if (!InTimedRoom() || Memory::Replay) return;
+    if (!Rooms().InRoom()) return;
+    // Nothing is timed in a room that gathers a field, so no lamp may stay lit from a car that races through it.
+    if (!InTimedRoom()) return TreeLamps::DarkenAll();
+    if (Memory::Replay) return;
     gui.Use("GUI_Timing", 2);
     gui.SetFontSize({TextStyle, "TimeSlipTextCentWrapped"}, 18);
     if (Memory::CameraView == CameraView::InsideHelmet && !Memory::isSpectating) DrawHelmetFrame(gui);

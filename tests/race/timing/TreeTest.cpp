@@ -204,6 +204,18 @@ TEST_F(Tree, StartsANewRunOnlyWhenThePlayersOwnCarRollsOut) {
     EXPECT_EQ(Memory::ETLeft, 0);
 }
 
+TEST_F(Tree, KeepsEveryLampDarkInARoomThatGathersAField) {
+    Enter({}, {});
+    Rooms().SetMaxPlayers(16);
+    game.WaitFor("no larger room", [] { return !InTimedRoom(); });
+    // The car stream still reports a jump start, and a win lamp may have been lit before.
+    TimingSystem::CheckForRedLightForOpponent(Right, -0.5f);
+    SetLit(Lamps(Left).winFlares[3], true);
+    game.Wait(0.05);
+    EXPECT_EQ(Lit(Right), "");
+    EXPECT_EQ(Lamps(Left).winFlares[3]->brightness, 0);
+}
+
 TEST(Latency, IsZeroWithoutSamplesAndTakesAZeroMinimumAsUnset) {
     TimingSystem timing(nullptr);
     EXPECT_EQ(timing.GetMeanLatency(), 0) << "it goes into the race's events";
