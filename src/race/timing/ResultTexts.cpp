@@ -62,6 +62,9 @@ constexpr FoulWording FoulWordings[] = {
 
 constexpr float SlowReaction = 0.1f;
 
+/// The only fouls that end a licence test or a list run.
+bool IsSoloFoul(FoulType foul) { return foul == FoulType::CrossedCenterLine || foul == FoulType::RedLight; }
+
 ResultText Word(const Wording& wording, Lane winner) {
     const auto driver = [](Lane lane) {
         return EscapeTags(lane == Memory::Lane ? Memory::UserName : Memory::CompetitorName);
@@ -91,7 +94,9 @@ ResultText CleanRace(RaceKind kind, Lane winner) {
 
 ResultText FouledRace(FoulType foul, bool tied, Lane winner) {
     const auto wording = std::ranges::find(FoulWordings, foul, &FoulWording::foul);
-    if (wording == std::end(FoulWordings)) throw std::invalid_argument("No wording for this foul");
+    if (wording == std::end(FoulWordings)) {
+        throw std::invalid_argument("Did not implement this foul in MultiplayerFoulTextBuilderFactory");
+    }
     if (tied) return Word(wording->both, winner);
     const bool leftEarly = foul == FoulType::RedLight && Statistics::LeftBefore3rdAmberBulb(Opposite(winner));
     return Word(leftEarly ? BeforeThirdAmber : wording->one, winner);
@@ -107,6 +112,9 @@ ResultText Qualifying(FoulType foul) {
 
 ResultText ListRace(FoulType foul, Lane lane) {
     if (foul == FoulType::None) return {"", "List Racing"};
+    if (!IsSoloFoul(foul)) {
+        throw std::invalid_argument("Did not implement this foul in SingleplayerFoulTextBuilderFactoryListRacing");
+    }
     std::string reason = "Red Light Foul\n\n";
     if (foul == FoulType::CrossedCenterLine) {
         reason = fmt::format("{} Lane Crossed Center Line\n\n", NameOf(lane));
@@ -131,6 +139,9 @@ ResultText TestAndTune(FoulType foul, Lane lane) {
 }
 
 ResultText LicenseTest(FoulType foul, License earned) {
+    if (foul != FoulType::None && !IsSoloFoul(foul)) {
+        throw std::invalid_argument("Did not implement this foul in SingleplayerFoulTextBuilderFactoryLicenseTesting");
+    }
     const std::string line = "License Testing";
     if (foul == FoulType::RedLight) return {line, "License Test Failed. Red Light."};
     if (foul == FoulType::CrossedCenterLine) return {line, "License Test Failed.\nCrossed Center Line."};

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/Memory.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
+#include "race/timing/ResultTexts.h"
 #include "race/timing/SoloJudge.h"
 #include "race/timing/Statistics.h"
 #include "race/timing/SyncTree.h"
@@ -92,6 +95,23 @@ TEST(TwoLaneJudge, LightsAClearHeadsUpLeaderBeforeTheOtherCarIsHome) {
     for (int frame = 0; frame < 7; ++frame) judge.DetermineWinner();
     EXPECT_EQ(Memory::Winner, Left);
     EXPECT_EQ(Memory::WinnerText, "");
+}
+
+TEST(ResultTexts, RefuseAFoulThatNoJudgeHandsThem) {
+    const auto message = [](auto word) {
+        try {
+            word();
+        } catch (const std::invalid_argument& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([] { ResultTexts::FouledRace(DidNotTakeTree, false, Left); }),
+              "Did not implement this foul in MultiplayerFoulTextBuilderFactory");
+    EXPECT_EQ(message([] { ResultTexts::ListRace(Breakout, Left); }),
+              "Did not implement this foul in SingleplayerFoulTextBuilderFactoryListRacing");
+    EXPECT_EQ(message([] { ResultTexts::LicenseTest(DidNotFinishRace, License::Failed); }),
+              "Did not implement this foul in SingleplayerFoulTextBuilderFactoryLicenseTesting");
 }
 
 TEST(SoloJudge, ScoresQualifyingRuns) {
