@@ -1,5 +1,7 @@
 #include "shop/chassis/DragDropSystem.h"
 
+#include <algorithm>
+
 #include "core/GoldPurchaseDialog.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
@@ -43,7 +45,10 @@ Rect SlotRect(ChipKind kind, size_t index, size_t count) {
 
 void DrawCaption(Gui& gui, const ChipSlot& slot, const Rect& rect) {
     const bool small = slot.kind == ChipKind::Rpm;
-    const Rect above = rect.Moved(0, -Down(CaptionRise)), shadow = At(0.003f, 0.006f, 0, 0);
+    // The slot grows with the width and the caption's text with the height: on a wide screen the caption rises with
+    // the slot, so that it stays clear of the chip's pins.
+    const float rise = std::max(Across(CaptionRise), Down(CaptionRise));
+    const Rect above = rect.Moved(0, -rise), shadow = At(0.003f, 0.006f, 0, 0);
     gui.Label(above.Moved(shadow.x, shadow.y), small ? "TextShadowSmall" : "TextShadow", slot.caption);
     gui.Label(above, small ? "TextSmall" : "Text", slot.caption);
 }
