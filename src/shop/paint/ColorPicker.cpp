@@ -1,5 +1,7 @@
 #include "shop/paint/ColorPicker.h"
 
+#include <algorithm>
+
 #include "core/GoldPurchaseDialog.h"
 #include "core/Memory.h"
 #include "core/Overlays.h"
@@ -51,7 +53,9 @@ void SetFinish(bool matte) {
 }
 
 void DrawSwatches(Gui& gui) {
-    const float side = 0.045f * ScreenSize().x;
+    // Squares of 4.5 % of the width; on a screen wider than 16:9 they would grow past the rows' pitch, so they stop at
+    // the height that they have at 16:9.
+    const float side = std::min(0.045f * ScreenSize().x, 0.08f * ScreenSize().y);
     for (const auto& [y, matte, swatches] : SwatchRows) {
         for (size_t column = 0; column < swatches.size(); ++column) {
             const Rect corner = At(0.808f + 0.056f * static_cast<float>(column), y, 0, 0);
