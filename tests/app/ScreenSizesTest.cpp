@@ -1,0 +1,71 @@
+// Pages whose squares follow one side of the screen and their texts the other, on a laptop's, a tablet's and a wide
+// phone's screen.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "driver/Driver.h"
+#include "support/Scripts.h"
+
+namespace kestrune {
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+class ScreenSizes : public testing::TestWithParam<Size> {
+protected:
+    Driver game{{.game = {.width = GetParam().width, .height = GetParam().height, .seed = 1}}};
+
+    Rect Find(const std::function<bool(const Widget&)>& match) const {
+        for (const Widget* widget : game.VisibleWidgets())
+            if (match(*widget)) return widget->ScreenRect();
+        ADD_FAILURE() << "no such widget on\n" << game.DescribeWidgets();
+        return {};
+    }
+    Rect Styled(std::string_view style) const {
+        return Find([&](const Widget& widget) { return widget.style->name == style; });
+    }
+    Rect Showing(std::string_view style, std::string_view text) const {
+        return Find([&](const Widget& widget) { return widget.style->name == style && widget.VisibleText() == text; });
+    }
+};
+
+bool Apart(const Rect& a, const Rect& b) {
+    const Rect both = Overlap(a, b);
+    return both.width <= 0 || both.height <= 0;
+}
+
+TEST_P(ScreenSizes, TheSettingsCaptionsStayBesideTheirSquareButtons) {
+    game.Play(std::string(Scripts::PlayAsGuest) + "tap \"GAME SETTINGS\"\nexpect \"Holeshot\"\n");
+    const auto caption = [&](std::string_view start) {
+        return Find([&](const Widget& widget) { return widget.VisibleText().starts_with(start); });
+    };
+    EXPECT_TRUE(Apart(Styled("MusicButton"), caption("Holeshot")));
+    EXPECT_TRUE(Apart(Styled("CameraButton"), caption("Close Follow")));
+}
+
+TEST_P(ScreenSizes, TheSwatchesKeepToTheirRows) {
+    game.Play(std::string(Scripts::PlayAsGuest) + "tap \"GarageIcon\"\ntap \"PaintIcon\"\ntap \"PaintBodyIcon\"\n" +
+              "wait 1\n");
+    const std::vector<Rect> column{Styled("Color1"), Styled("Color3"), Styled("Color5"), Styled("Color11")};
+    for (size_t row = 1; row < column.size(); ++row) EXPECT_TRUE(Apart(column[row - 1], column[row])) << row;
+    EXPECT_TRUE(Apart(Styled("Color1"), Styled("Color2")));
+}
+
+TEST_P(ScreenSizes, TheTransmissionCaptionsRiseWithTheirSlots) {
+    game.Play(std::string(Scripts::PlayAsGuest) + "tap \"GarageIcon\"\ntap \"ChassisIcon\"\ntap \"TransIcon\"\n" +
+              "expect \"Stall\"\n");
+    const Rect slot = Showing("Chip", "4000"), caption = Showing("TextSmall", "Stall");
+    // As high over the slot, in its own sides, as on a 16:9 screen, where the caption clears the chip's pins.
+    EXPECT_GE((slot.Center().y - caption.Center().y) / slot.width, 70.f / 150 - 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizes, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2400, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace kestrune
