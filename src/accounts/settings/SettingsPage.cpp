@@ -34,9 +34,11 @@ void SettingsPage::BuildPage() {
         left += ToggleWidth;
     }
     OnGUIDriver::CreateButton({1.3f, 6.4f, 2, 2}, "", SaveAndRefresh(SettingRules::OnMusicButton), "MusicButton");
-    OnGUIDriver::AddCustomText({CaptionLeft(1.3f, 2, 2.7f), 6.6f, 2, 2}, SettingRules::musicString(), Styles::subTextLeft, 18);
+    OnGUIDriver::AddCustomText({CaptionLeft(1.3f, 2, 2.7f), 6.6f, 2, 2}, SettingRules::musicString(),
+                               Styles::subTextLeft, 18);
     OnGUIDriver::CreateButton({5, 6.4f, 2.3f, 2.3f}, "", SaveAndRefresh(SettingRules::OnCameraButton), "CameraButton");
-    OnGUIDriver::AddCustomText({CaptionLeft(5, 2.3f, 6.5f), 6.6f, 2, 2}, SettingRules::cameraString(), Styles::subTextLeft, 18);
+    OnGUIDriver::AddCustomText({CaptionLeft(5, 2.3f, 6.5f), 6.6f, 2, 2}, SettingRules::cameraString(),
+                               Styles::subTextLeft, 18);
     ClosePair({8.25f, 1.35f}, 1, GoHome);
 }
 
