@@ -5,7 +5,8 @@
 namespace kestrune::Heap {
 
 /// Gives each large block pages of its own, which go back as soon as it is freed, and keeps the threads to a couple of
-/// heaps, since the renderer's many threads would otherwise each keep a heap of their own. Call it once, at start.
+/// heaps, since the renderer's many threads would otherwise each keep a heap of their own. A frame's worth of free
+/// space stays at the top of each heap. Call it once, at start.
 void Configure();
 
 /// Gives back the free pages between the blocks still in use, as after a scene has gone.
