@@ -1,5 +1,6 @@
 #include "online/lobbies/LobbyWidgets.h"
 
+#include <algorithm>
 #include <span>
 
 #include "core/LangResolver.h"
@@ -76,13 +77,21 @@ void DrawListFilters(Gui& gui) {
 }
 
 void DrawListFiltersWithPin(Gui& gui) {
+    // The circles grow with the screen's height and the gaps beside them with its width, so on a squarer screen a
+    // caption keeps a fifth of a circle away from its own and from the next, and is set smaller where it must.
+    constexpr float Pitch = 0.12f;
     const auto filter = [](bool& chosen, std::string_view caption, float x) {
-        return Filter{chosen, caption, {x, 0.12f}, At(x + 0.02f, 0.12f, 0.1f, 0.04f)};
+        Rect area = At(x + 0.02f, 0.12f, 0, 0.04f);
+        const Rect circle = OptionAt(x, 0.12f);
+        const float gap = circle.width / 5;
+        area.x = std::max(area.x, circle.x + circle.width + gap);
+        area.width = At(x + Pitch, 0, 0, 0).x - gap - area.x;
+        return Filter{chosen, caption, {x, 0.12f}, area};
     };
     const Filter filters[] = {filter(Memory::ShowAllRaces, "Show All", 0.58f),
-                              filter(Memory::ShowOpenOnly, "Open Only", 0.7f),
-                              filter(Memory::ShowPinFilterList, "Pin Filter", 0.82f)};
-    DrawFilterRow(gui, filters, "TitleText");
+                              filter(Memory::ShowOpenOnly, "Open Only", 0.58f + Pitch),
+                              filter(Memory::ShowPinFilterList, "Pin Filter", 0.58f + 2 * Pitch)};
+    DrawFilterRow(gui, filters, "FilterCaption");
 }
 
 void DrawTournamentBanner(Gui& gui) {

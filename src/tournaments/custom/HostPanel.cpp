@@ -1,4 +1,5 @@
 // The scrolling form in which a host sets a tournament up.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -57,11 +58,24 @@ struct Form {
         return gui.Button(rect, style, text) && atRest;
     }
 
-    /// A setting that steps through its values.
+    /// The swap icon at a row's end. It is sized by the width of a 16:9 screen, so that on a wider one it stays
+    /// within its row, clear of the host button below the panel.
+    static Rect SwapAt(float y) {
+        const Vec2 screen = ScreenSize();
+        const float side = std::min(screen.x, screen.y * 16 / 9);
+        Rect icon = At(0.163f, y, 0, 0);
+        icon.width = 0.03f * side;
+        icon.height = 0.02f * side;
+        return icon;
+    }
+
+    /// A setting that steps through its values. Its text ends at the swap icon, and is set smaller where it would
+    /// run under it, as on a squarer screen.
     bool Row(float y, const std::string& text) const {
-        Rect icon = At(0.163f, y, 0.03f, 0);
-        icon.height = icon.width * 2 / 3;
-        const bool rowPressed = Button(RowAt(y), "BodyText", text);
+        const Rect icon = SwapAt(y);
+        Rect row = RowAt(y);
+        row.width = icon.x - icon.height / 4 - row.x;
+        const bool rowPressed = Button(row, "SettingRow", text);
         return Button(icon, "Swap") || rowPressed;
     }
 
