@@ -62,6 +62,36 @@ TEST_P(ScreenSizes, TheTransmissionCaptionsRiseWithTheirSlots) {
     EXPECT_GE((slot.Center().y - caption.Center().y) / slot.width, 70.f / 150 - 1e-3f);
 }
 
+TEST_P(ScreenSizes, TheHostPanelsSettingsAndFiltersKeepClearOfTheirIcons) {
+    game.Play(std::string(Scripts::PlayAsGuest) + "tap \"ACCOUNT\"\ntap \"New Account\"\n" +
+              Scripts::SubmitRegistration("hoster") + "expect \"Current Name :\" 600\ntap \"Done\"\n" +
+              "tap \"WAR ZONE\"\ntap \"Enter\"\nexpect \"Host A Tournament\"\nwait 1\n");
+    std::vector<Rect> swaps, circles;
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (widget->style->name == "Swap") swaps.push_back(widget->ScreenRect());
+        if (widget->style->name == "OptionButton") circles.push_back(widget->ScreenRect());
+    }
+    ASSERT_GE(swaps.size(), 6u);
+    const auto text = [&](std::string_view shown) {
+        return Find([&](const Widget& widget) { return widget.VisibleText() == shown; });
+    };
+    const Rect raceType = text("Race Type   Heads Up");
+    EXPECT_TRUE(Apart(raceType, swaps.front()));
+    // The last row at the panel's foot: its icon is not cut off by the panel's edge.
+    const Rect lastIcon = swaps[5];
+    EXPECT_GE(lastIcon.height, lastIcon.width * 2 / 3 * 0.9f);
+
+    ASSERT_EQ(circles.size(), 3u);
+    const char* captions[] = {"Show All", "Open Only", "Pin Filter"};
+    for (size_t index = 0; index < circles.size(); ++index) {
+        const Rect caption = text(captions[index]);
+        EXPECT_TRUE(Apart(circles[index], caption)) << captions[index];
+        if (index + 1 < circles.size()) {
+            EXPECT_TRUE(Apart(caption, circles[index + 1])) << captions[index];
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizes, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2400, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
