@@ -353,7 +353,7 @@ TEST(TournamentField, CountsAListThatDoesNotParseAsMissing) {
 TEST(TournamentField, GrantsARoundsByesOnceToEveryEntrantWithoutAnOpponent) {
     TournamentField field({.objects = {{"players", {"A", "B", "C", "D", "E"}}, {"pos", {1, "2", 3, 4, 5}}}});
     const auto grant = [&](int round) {
-        return field.GrantByes(DetermineRoundPlacements(field.Entrants("A")).placements, round);
+        return field.ProcessCustomByes(DetermineRoundPlacements(field.Entrants("A")).placements, round);
     };
     EXPECT_FALSE(grant(0));
     EXPECT_TRUE(grant(1));

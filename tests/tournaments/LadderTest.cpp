@@ -72,7 +72,9 @@ TEST(Ladder, TellsASpectatorTheRound) {
         RoundPlacements placements(sizes.size());
         for (size_t round = 0; round < sizes.size(); ++round)
             for (int slot = 1; slot <= sizes[round]; ++slot) placements[round][slot] = "Someone";
-        return RoundShownToSpectators(placements);
+        int shown = 0;
+        UpdateRoundDisplayForSpectators(placements, shown);
+        return shown;
     };
     EXPECT_EQ(roundOf({}), 1);
     EXPECT_EQ(roundOf({16, 8, 3}), 2);

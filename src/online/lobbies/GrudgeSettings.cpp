@@ -99,7 +99,7 @@ void DrawCharacters(Gui& gui, const Rect& plate, Field field, char afterNine) {
 }
 
 void DrawCarSettings(Gui& gui) {
-    if (CurrentCarHasDelayBox()) {
+    if (HasDelayBox()) {
         const float delay = DrawDelayBoxDigits(gui, DrawPlateHeading(gui, 1.53f, "Delay Box"));
         if (AtRest()) Memory::DelayBox = delay;
     }

@@ -78,8 +78,8 @@ void LobbyScreen::DrawNoEditors(Gui& gui) {
 }
 
 void LobbyScreen::DrawHeadsUpEditor(Gui& gui) {
-    if (!CurrentCarHasDelayBox()) return DrawNoEditors(gui);
-    DrawDelayBoxEditor(gui, 0.49f);
+    if (!HasDelayBox()) return DrawNoEditors(gui);
+    DrawDelayBoxCustom(gui, 0.49f);
 }
 
 bool LobbyScreen::MayHost(Gui& gui) { return !DrawGuardLine(gui) && !RaceCustomWarzone::IsWaitingForTournamentStart(); }

@@ -52,12 +52,12 @@ float DrawDelayBoxDigits(Gui& gui, const Rect& plate) {
     return DrawValue(gui, plate, "DelayBox", Memory::DelayBox, DelayBoxDecimals);
 }
 
-void DrawDialInEditor(Gui& gui, float plateY, float captionY) {
+void DrawDialInCustom(Gui& gui, float plateY, float captionY) {
     DrawPanelNote(gui, captionY, "Dial In (predicted race time)", "EditorCaption");
     Memory::DialIn = DrawDialInDigits(gui, DigitPlate(plateY));
 }
 
-void DrawDelayBoxEditor(Gui& gui, float plateY, float captionY) {
+void DrawDelayBoxCustom(Gui& gui, float plateY, float captionY) {
     DrawPanelNote(gui, captionY, "... Delay Box ...", "EditorCaption");
     Memory::DelayBox = DrawDelayBoxDigits(gui, DigitPlate(plateY));
 }
@@ -68,13 +68,13 @@ void DrawPageArrows(Gui& gui, int& page, float y) {
 }
 
 void DrawDialEditors(Gui& gui, int& page, int dialInPage, float lonePlateY) {
-    if (!CurrentCarHasDelayBox()) return DrawDialInEditor(gui, lonePlateY);
+    if (!HasDelayBox()) return DrawDialInCustom(gui, lonePlateY);
     DrawPageArrows(gui, page);
-    if (page == dialInPage) return DrawDialInEditor(gui, PagedPlateY);
-    DrawDelayBoxEditor(gui, PagedPlateY);
+    if (page == dialInPage) return DrawDialInCustom(gui, PagedPlateY);
+    DrawDelayBoxCustom(gui, PagedPlateY);
 }
 
-bool CurrentCarHasDelayBox() { return Build::Electronics.Read(Memory::VehicleID) >= 2; }
+bool HasDelayBox() { return Build::Electronics.Read(Memory::VehicleID) >= 2; }
 
 float StepDigit(float value, int decimals, int digit) {
     const int units = UnitsOf(value, decimals);

@@ -25,8 +25,8 @@ float DrawDialInDigits(Gui& gui, const Rect& plate);
 float DrawDelayBoxDigits(Gui& gui, const Rect& plate);
 
 /// They edit `Memory::DialIn` and `Memory::DelayBox`, under a caption whose box begins at `captionY`.
-void DrawDialInEditor(Gui& gui, float plateY, float captionY = 0.39f);
-void DrawDelayBoxEditor(Gui& gui, float plateY, float captionY = 0.39f);
+void DrawDialInCustom(Gui& gui, float plateY, float captionY = 0.39f);
+void DrawDelayBoxCustom(Gui& gui, float plateY, float captionY = 0.39f);
 
 /// The two arrows that flip `page` between 1 and 2.
 void DrawPageArrows(Gui& gui, int& page, float y = 0.405f);
@@ -35,7 +35,7 @@ void DrawPageArrows(Gui& gui, int& page, float y = 0.405f);
 /// On any other car: the dial-in editor alone.
 void DrawDialEditors(Gui& gui, int& page, int dialInPage = 1, float lonePlateY = LonePlateY);
 
-bool CurrentCarHasDelayBox();
+bool HasDelayBox();
 
 /// A value shown as four digits of which `decimals` follow the point, after a press on digit 0 to 3. The first digit
 /// toggles between 0 and 1; the others wrap without a carry.

@@ -51,7 +51,7 @@ void RaceCareer::OnGui(Gui& gui) {
 }
 
 void RaceCareer::DrawLeftPanelLicenseOptions(Gui& gui) {
-    const float top = CurrentCarHasDelayBox() ? 0.125f : 0.225f;
+    const float top = HasDelayBox() ? 0.125f : 0.225f;
     const LicenseTest* test = NextTest();
     DrawPanelLine(gui, top, LocationRow(Location::dragstrip));
     if (test) {
@@ -60,7 +60,7 @@ void RaceCareer::DrawLeftPanelLicenseOptions(Gui& gui) {
         DrawPanelValue(gui, top + 0.15f, "Testing Fee", fmt::format("${} Cash", test->fee), test->feeX);
         DrawPanelValue(gui, top + 0.2f, "Next Class", test->nextClass);
     }
-    if (CurrentCarHasDelayBox()) DrawDelayBoxEditor(gui, LonePlateY);
+    if (HasDelayBox()) DrawDelayBoxCustom(gui, LonePlateY);
 
     const int fee = test ? test->fee : 0;
     if (Memory::ModCash < fee) {

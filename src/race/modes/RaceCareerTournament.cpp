@@ -29,11 +29,11 @@ const CareerClass* CurrentTournament() {
 void DrawEditors(Gui& gui, const CareerClass& tournament) {
     constexpr float DialInOnlyPlateY = 0.485f;
     if (!tournament.offersDelayBox) {
-        DrawDialInEditor(gui, DialInOnlyPlateY);
+        DrawDialInCustom(gui, DialInOnlyPlateY);
     } else if (Options::HasDialin(tournament.key)) {
         DrawDialEditors(gui, RaceMenu::PartIndex, 1, DialInOnlyPlateY);
-    } else if (CurrentCarHasDelayBox()) {
-        DrawDelayBoxEditor(gui, PagedPlateY);
+    } else if (HasDelayBox()) {
+        DrawDelayBoxCustom(gui, PagedPlateY);
     }
 }
 

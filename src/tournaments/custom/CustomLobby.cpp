@@ -74,7 +74,7 @@ void DrawWaitingField(Gui& gui, bool isHost) {
 
 void DrawEditors(Gui& gui) {
     if (!Options::IsInstantGreenTree()) return Options::HasDialin() ? DrawDelayAndDialInBoxes(gui) : DrawDelayBox(gui);
-    if (Options::HasDialin()) DrawDialInEditor(gui, LonePlateY);
+    if (Options::HasDialin()) DrawDialInCustom(gui, LonePlateY);
 }
 
 /// The player still has to race the round, against an opponent who holds his slot.

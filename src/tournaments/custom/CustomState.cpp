@@ -56,12 +56,12 @@ void ConstructCustomTournamentBracketList(const Backend::GroupObjects& read) {
     SeriesState& series = Memory::customSeries;
     Memory::customTournamentData = read;
     TournamentField field(read);
-    Ladder ladder = DetermineRoundPlacements(field.Entrants(Memory::UserName), "Custom opponent");
+    Ladder ladder = DetermineCustomRoundPlacements(field.Entrants(Memory::UserName));
     series.roundPlacements = std::move(ladder.placements);
     series.roundPosition = std::move(ladder.positions);
 
     const TournamentStatistic* own = field.StatOf(Memory::UserName);
-    if (!own || !field.GrantByes(series.roundPlacements, series.roundNumber)) return;
+    if (!own || !field.ProcessCustomByes(series.roundPlacements, series.roundNumber)) return;
     Memory::UpdateTournamentStatistic(series.statistic, *own);
     Backend::SetGroupObject(read.group, read.version, "pos", field.Positions());
 }

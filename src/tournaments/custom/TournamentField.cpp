@@ -43,7 +43,7 @@ std::vector<Entrant> TournamentField::Entrants(const std::string& ownName) const
     return entrants;
 }
 
-bool TournamentField::GrantByes(const RoundPlacements& placements, int round) {
+bool TournamentField::ProcessCustomByes(const RoundPlacements& placements, int round) {
     if (!IsRacedRound(round) || std::ssize(placements) < round) return false;
     bool granted = false;
     for (const auto& [slot, name] : placements[round - 1]) {

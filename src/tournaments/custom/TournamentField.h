@@ -21,7 +21,7 @@ struct TournamentField {
     std::vector<Entrant> Entrants(const std::string& ownName) const;
 
     /// Gives `round` to everyone who has no opponent in it. False if they all had it already.
-    bool GrantByes(const RoundPlacements& placements, int round);
+    bool ProcessCustomByes(const RoundPlacements& placements, int round);
 
     /// The statistics as the object "pos" is written.
     Json Positions() const;

@@ -40,6 +40,10 @@ Ladder DetermineRoundPlacements(std::span<const Entrant> entrants, std::string_v
     return ladder;
 }
 
+Ladder DetermineCustomRoundPlacements(std::span<const Entrant> entrants) {
+    return DetermineRoundPlacements(entrants, "Custom opponent");
+}
+
 TournamentStatistic FindOpponentsStat(std::span<const Entrant> entrants, std::string_view name) {
     const auto found = std::ranges::find(entrants, name, &Entrant::name);
     return found == entrants.end() ? TournamentStatistic{} : found->stat;

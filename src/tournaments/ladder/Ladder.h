@@ -45,6 +45,9 @@ struct Ladder {
 /// and a warning that begins with `opponent` is logged. A seed that is out of range or already taken is not placed.
 Ladder DetermineRoundPlacements(std::span<const Entrant> entrants, std::string_view opponent = "Opponent");
 
+/// The same for a custom tournament's field, whose warnings name the custom opponent.
+Ladder DetermineCustomRoundPlacements(std::span<const Entrant> entrants);
+
 /// The statistic of the first entrant of that name.
 TournamentStatistic FindOpponentsStat(std::span<const Entrant> entrants, std::string_view name);
 

@@ -36,7 +36,7 @@ void DetermineRoundAdvancement(const TournamentClass& entry) {
     SeriesState& series = Memory::Series(entry.series);
     const std::optional<Backend::GroupObjects>& group = TournamentGroup(entry.series);
     if (!IsCompetitor(entry.series) || !group) {
-        series.roundNumber = RoundShownToSpectators(series.roundPlacements);
+        UpdateRoundDisplayForSpectators(series.roundPlacements, series.roundNumber);
     } else if (series.roundNumber != 0) {
         AdvanceRoundIfDue(series, *group, std::string(entry.key));
     } else if (series.roundChangeDelay == 0) {
@@ -63,12 +63,15 @@ OfficialLadder ConstructOfficialTournamentBracketList(const Backend::Leaderboard
     return result;
 }
 
-int RoundShownToSpectators(const RoundPlacements& placements) {
+void UpdateRoundDisplayForSpectators(const RoundPlacements& placements, int& roundNumber) {
     const auto furthest = static_cast<int>(placements.size());
-    if (furthest <= 1) return 1;
+    if (furthest <= 1) {
+        roundNumber = 1;
+        return;
+    }
     const auto arrived = std::ssize(placements.back());
     const bool complete = arrived == SlotsInRound(furthest) || arrived == std::ssize(placements[furthest - 2]);
-    return complete ? furthest : furthest - 1;
+    roundNumber = complete ? furthest : furthest - 1;
 }
 
 void TakeRaceBoard(const TournamentClass& entry, const Backend::Leaderboard& rows) {

@@ -19,8 +19,8 @@ struct OfficialLadder {
 OfficialLadder ConstructOfficialTournamentBracketList(const Backend::Leaderboard& rows, const std::string& playerId,
                                                       int currentRound);
 
-/// A spectator reads no status, and tells the round from the shape of the ladder.
-int RoundShownToSpectators(const RoundPlacements& placements);
+/// A spectator reads no status, and tells the round it shows from the shape of the ladder.
+void UpdateRoundDisplayForSpectators(const RoundPlacements& placements, int& roundNumber);
 
 /// Rebuilds the ladder of the class's series, saves the player's verdict, and moves the round on if that is due.
 void TakeRaceBoard(const TournamentClass& entry, const Backend::Leaderboard& rows);

@@ -19,17 +19,20 @@ void DrawDialInIndex(Gui& gui) {
 }
 
 void DrawDelayBox(Gui& gui) {
-    if (CurrentCarHasDelayBox()) return DrawDelayBoxEditor(gui, PagedPlateY);
+    if (HasDelayBox()) return DrawDelayBoxCustom(gui, PagedPlateY);
     DrawPanelNote(gui, 0.4f, "... No Dial In ...");
     DrawPanelNote(gui, 0.47f, "... No Delay Box ...");
 }
 
+void DrawDialInBox(Gui& gui, float plateY) {
+    if (Memory::GetTournamentKey(Memory::GameSubScreen) == "Index") return DrawDialInIndex(gui);
+    DrawDialInCustom(gui, plateY);
+}
+
 void DrawDelayAndDialInBoxes(Gui& gui, float dialInPlateY) {
-    const bool isIndex = Memory::GetTournamentKey(Memory::GameSubScreen) == "Index";
-    const auto drawDialIn = [&](float plateY) { isIndex ? DrawDialInIndex(gui) : DrawDialInEditor(gui, plateY); };
-    if (!CurrentCarHasDelayBox()) return drawDialIn(LonePlateY);
+    if (!HasDelayBox()) return DrawDialInBox(gui, LonePlateY);
     DrawPageArrows(gui, RaceMenu::PartIndex);
-    RaceMenu::PartIndex == 1 ? drawDialIn(dialInPlateY) : DrawDelayBoxEditor(gui, PagedPlateY);
+    RaceMenu::PartIndex == 1 ? DrawDialInBox(gui, dialInPlateY) : DrawDelayBoxCustom(gui, PagedPlateY);
 }
 
 void Profile::SetDialIn(float& dialIn) {

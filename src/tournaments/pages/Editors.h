@@ -9,6 +9,9 @@ namespace kestrune {
 /// The index class's dial, which cannot be edited. It sets `Memory::DialIn`.
 void DrawDialInIndex(Gui& gui);
 
+/// The dial-in's editor, or on the index class's pages its fixed dial.
+void DrawDialInBox(Gui& gui, float plateY);
+
 /// The delay box's editor, or the note that the car has none.
 void DrawDelayBox(Gui& gui);
 

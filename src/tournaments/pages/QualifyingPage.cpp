@@ -27,8 +27,8 @@ void DrawConditions(Gui& gui, const TournamentClass& entry) {
 }
 
 void DrawEditors(Gui& gui, const TournamentClass& entry) {
-    if (entry.TakesAnyCar() || !CurrentCarHasDelayBox()) return DrawClassEditors(gui, entry);
-    DrawDelayBoxEditor(gui, LoneDelayBoxY);
+    if (entry.TakesAnyCar() || !HasDelayBox()) return DrawClassEditors(gui, entry);
+    DrawDelayBoxCustom(gui, LoneDelayBoxY);
 }
 
 /// Only the index page's answers leave `Memory::FullScreen` as it is.
