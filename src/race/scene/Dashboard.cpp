@@ -111,7 +111,7 @@ void Dashboard::OnGui(Gui& gui) {
                       {"CustomLightsText", 9}});
     if (testDrive) DisplayBackButtonInAR(gui);
     if (!SceneName::IsRace(Scenes::Current()) && !Memory::ARSetup) return;
-    if (IsJoining()) return DisplayJoiningScreen(gui);
+    if (IsJoining()) return DisplayBackButtonOnLoadingScreenForJoiningRace(gui);
 
     const Vehicle& car = *vehicle_;
     DisplayRaceStartBanner(gui);

@@ -105,7 +105,7 @@ void DisplayFlipCarButton(Gui& gui, const Vehicle& car) {
     if (gui.Button(button, "ResetVehicle")) car.Owner().Get<CarSelfRighting>()->RightCar(true);
 }
 
-void DisplayJoiningScreen(Gui& gui) {
+void DisplayBackButtonOnLoadingScreenForJoiningRace(Gui& gui) {
     MenuDriver::DisableCurrentMenus();
     gui.Label(At(0, 0, 1, 1), "Checkered");
     gui.Label(OnDash(0.2f, 0.36f, 0.5f, 0.05f), "TimeTicketAnalysis", Tr("Loading..."));

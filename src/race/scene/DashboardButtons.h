@@ -12,6 +12,6 @@ void DisplayBackButtonInAR(Gui& gui);
 void DisplayCameraChangeButton(Gui& gui, const Vehicle& car);
 void DisplayFlipCarButton(Gui& gui, const Vehicle& car);
 /// Covers the scene while a joiner waits for the host's car, and offers a way out when that takes long.
-void DisplayJoiningScreen(Gui& gui);
+void DisplayBackButtonOnLoadingScreenForJoiningRace(Gui& gui);
 
 }  // namespace kestrune
