@@ -59,7 +59,7 @@ std::string Axle::WithWheel(std::string_view installed, std::string preview, int
     return wheel.With(preview, newWheel);
 }
 
-std::vector<WheelCustomizationPage> Axle::CustomizationsOf(int id) const {
+std::vector<WheelCustomizationPage> Axle::DetermineWhichWheelCustomizationsAreAllowed(int id) const {
     const bool specialty = Memory::IsSpecialtyWheel(id);
     std::vector<WheelCustomizationPage> pages;
     if (id == 0 || id >= 10) pages.push_back({"Primary Color", primary});

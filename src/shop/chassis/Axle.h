@@ -39,7 +39,7 @@ struct Axle {
     /// The preview with another wheel, and with the tyre and ride height that its size calls for.
     std::string WithWheel(std::string_view installed, std::string preview, int newWheel) const;
 
-    std::vector<WheelCustomizationPage> CustomizationsOf(int wheelID) const;
+    std::vector<WheelCustomizationPage> DetermineWhichWheelCustomizationsAreAllowed(int wheelID) const;
 };
 
 extern const Axle FrontAxle, RearAxle;

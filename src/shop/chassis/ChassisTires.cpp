@@ -57,12 +57,17 @@ ChassisTires::ChassisTires() : ShopPage(FrontmostLook()) {}
 
 void ChassisTires::OnOpen() {
     PopulateWheelsLists();
+    SetDefaultIndices();
+    RebuildIfPreviewDiffers();
+}
+
+/// A wheel that this car cannot have gives way to the first one bought.
+void ChassisTires::SetDefaultIndices() {
     for (const Axle* axle : {&FrontAxle, &RearAxle}) {
         const int shown = axle->wheel.Read(ChassisMenu::VehicleID);
         if (std::ranges::count(wheelsPurchased, shown) + std::ranges::count(wheelsNotPurchased, shown) == 0)
             ChangePartID(axle->wheel, wheelsPurchased[wheelsPurchased.size() > 1 ? 1 : 0]);
     }
-    RebuildIfPreviewDiffers();
 }
 
 void ChassisTires::OnSwitchOff() { RebuildIfPreviewDiffers(); }
@@ -98,15 +103,18 @@ void ChassisTires::DisplayWheelWidgets(Gui& gui, const Axle& axle, float top) {
 void ChassisTires::StepWheel(const Axle& axle, int turn) {
     std::vector<int> ring = wheelsPurchased;
     ring.insert(ring.end(), wheelsNotPurchased.begin(), wheelsNotPurchased.end());
+    const int shown = axle.wheel.Read(ChassisMenu::VehicleID);
+    const auto place = std::ranges::find(ring, shown) - ring.begin();
+    ChangeWheel(axle, ring[(place + turn + std::ssize(ring)) % std::ssize(ring)]);
+}
+
+void ChassisTires::ChangeWheel(const Axle& axle, int wheelID) {
     std::string& preview = ChassisMenu::VehicleID;
     const int shown = axle.wheel.Read(preview);
-    const auto place = std::ranges::find(ring, shown) - ring.begin();
-    const int next = ring[(place + turn + std::ssize(ring)) % std::ssize(ring)];
-
     ChangeFocus(&axle);
-    preview = axle.WithWheel(Memory::VehicleID, preview, next);
+    preview = axle.WithWheel(Memory::VehicleID, preview, wheelID);
     Memory::InstallNewWheels = true;
-    if (GetWheelSize(next) != GetWheelSize(shown)) Memory::DestroyTheCar = true;
+    if (GetWheelSize(wheelID) != GetWheelSize(shown)) Memory::DestroyTheCar = true;
 }
 
 void ChassisTires::ChangeFocus(const Axle* axle) {
@@ -115,7 +123,7 @@ void ChassisTires::ChangeFocus(const Axle* axle) {
 }
 
 void ChassisTires::DisplayWheelCustomizationMenu(Gui& gui, const Axle& axle) {
-    const auto pages = axle.CustomizationsOf(axle.wheel.Read(ChassisMenu::VehicleID));
+    const auto pages = axle.DetermineWhichWheelCustomizationsAreAllowed(axle.wheel.Read(ChassisMenu::VehicleID));
     if (pages.empty() ? CameraResetButton(gui, 0.85f, 0.14f) : CameraResetButton(gui, 0.665f, 0.54f))
         ChangeFocus(nullptr);
     if (pages.empty()) return;
@@ -127,7 +135,10 @@ void ChassisTires::DisplayWheelCustomizationMenu(Gui& gui, const Axle& axle) {
     index += Shop::RightFrameArrows(gui, 0.305f, index > 0, index < last);
     const auto& [title, finish] = pages[index];
     DisplayColorMenuTitle(gui, title);
+    DisplayWheelColorOptions(gui, finish);
+}
 
+void ChassisTires::DisplayWheelColorOptions(Gui& gui, Field finish) {
     for (int id = 0; id < std::ssize(Finishes); ++id) {
         const float y = 0.16f + Shop::OptionPitch * static_cast<float>(id);
         const bool chosen = id == finish.Read(ChassisMenu::VehicleID);

@@ -26,13 +26,19 @@ private:
     void DrawPage(Gui& gui) override;
 
     void DisplayWheelWidgets(Gui& gui, const Axle& axle, float top);
+    void SetDefaultIndices();
     void StepWheel(const Axle& axle, int turn);
+    /// Turns the camera to the axle and previews the wheel on it, with the tyre and ride height that it calls for.
+    void ChangeWheel(const Axle& axle, int wheelID);
     void ChangeFocus(const Axle* axle);
     void DisplayWheelCustomizationMenu(Gui& gui, const Axle& axle);
+    /// The ten finishes of one piece of the wheel.
+    void DisplayWheelColorOptions(Gui& gui, Field finish);
 
     // WheelTrade.cpp
     void PopulateWheelsLists();
     void DisplayWheelActionButton(Gui& gui, const Axle& axle, float offset) const;
+    void DisplayWheelInstallButton(Gui& gui, const Axle& axle, float offset, const std::string& build) const;
 
     // TireMenu.cpp
     void DisplayTireMenu(Gui& gui);

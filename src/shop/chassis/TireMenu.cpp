@@ -81,6 +81,15 @@ bool DisplayTirePurchaseButton(Gui& gui, const Axle& axle, int tire, int cash) {
     return false;
 }
 
+/// The tyre that an arrow steps to, if one was pressed.
+std::optional<int> DisplayTireArrows(Gui& gui, int displayedTireID, int maxTireID) {
+    if (displayedTireID > 0 && gui.Button(At(0.78f, 0.225f, 0.03f, 0.08f), "SmallLeftArrow"))
+        return displayedTireID - 1;
+    if (displayedTireID < maxTireID && gui.Button(At(0.966f, 0.225f, 0.03f, 0.08f), "SmallRightArrow"))
+        return displayedTireID + 1;
+    return std::nullopt;
+}
+
 bool OffersTires(const Axle& axle) { return !IsFixedSizeWheel(axle.wheel.Read(ChassisMenu::VehicleID)); }
 
 }  // namespace
@@ -97,10 +106,8 @@ void ChassisTires::DisplayTireMenu(Gui& gui) {
     const int cash = front ? DisplayFrontTireInfo(gui, tire) : DisplayRearTireInfo(gui, tire);
     if (DisplayTirePurchaseButton(gui, axle, tire, cash)) SaveInstallation(axle.tire.With(Memory::VehicleID, tire));
 
-    if (tire > 0 && gui.Button(At(0.78f, 0.225f, 0.03f, 0.08f), "SmallLeftArrow")) ChangePartID(axle.tire, tire - 1);
-    if (tire < (front ? LastFrontTire : LastRearTire) &&
-        gui.Button(At(0.966f, 0.225f, 0.03f, 0.08f), "SmallRightArrow"))
-        ChangePartID(axle.tire, tire + 1);
+    if (const auto next = DisplayTireArrows(gui, tire, front ? LastFrontTire : LastRearTire))
+        ChangePartID(axle.tire, *next);
     if (Shop::RightFrameArrows(gui, Shop::PartArrowsTop, front && rearOffered, !front && frontOffered) != 0)
         activeTirePage_ = front ? &RearAxle : &FrontAxle;
 }

@@ -14,7 +14,7 @@ namespace kestrune {
 namespace {
 
 constexpr int StockWheel = 0, LastWheel = 40;
-constexpr int FirstStandardWheel = 1, FirstPremiumWheel = 10;
+constexpr int StandardWheelsIDStart = 1, PremiumWheelsIDStart = 10;
 constexpr int StandardCash = 500, PremiumGold = 15, UnlistedSpecialtyGold = 50;
 
 /// The real racer whose car alone has that wheel; 0 for a wheel that is sold.
@@ -28,15 +28,22 @@ bool HasPurchasedWheelsFrom(int first) {
     });
 }
 
+bool HasPurchasedStandardWheels() { return HasPurchasedWheelsFrom(StandardWheelsIDStart); }
+bool HasPurchasedPremiumWheels() { return HasPurchasedWheelsFrom(PremiumWheelsIDStart); }
+
+bool HasPurchasedSpecialtyWheelID(int wheel) {
+    return OwnsPremiumPart(Memory::SpecialtyWheels, FirstPremiumID::SpecialtyWheel, wheel);
+}
+
 /// Nothing if this car cannot have it, or if there is no such wheel.
 std::optional<bool> Owns(int wheel) {
     if (wheel == StockWheel) return true;
-    if (Memory::IsStandardWheel(wheel)) return HasPurchasedWheelsFrom(FirstStandardWheel);
-    if (Memory::IsPremiumWheel(wheel)) return HasPurchasedWheelsFrom(FirstPremiumWheel);
+    if (Memory::IsStandardWheel(wheel)) return HasPurchasedStandardWheels();
+    if (Memory::IsPremiumWheel(wheel)) return HasPurchasedPremiumWheels();
     if (!Memory::IsSpecialtyWheel(wheel)) return {};
     if (const int racer = ExclusiveRacerOf(wheel))
         return Memory::IsRealRacer() == racer ? std::optional(true) : std::nullopt;
-    return OwnsPremiumPart(Memory::SpecialtyWheels, FirstPremiumID::SpecialtyWheel, wheel);
+    return HasPurchasedSpecialtyWheelID(wheel);
 }
 
 Rect PriceRect(float offset) { return Shop::AtLeft(0.033f, offset + 0.585f, 0.16f, 0.075f); }
@@ -96,11 +103,7 @@ void ChassisTires::DisplayWheelActionButton(Gui& gui, const Axle& axle, float of
     const int wheel = axle.wheel.Read(ChassisMenu::VehicleID);
     const std::string build = axle.Fitted(Memory::VehicleID, ChassisMenu::VehicleID);
     if (std::ranges::count(wheelsPurchased, wheel) > 0) {
-        const Rect button = ButtonRect(offset + 0.625f);
-        if (axle.IsFitted(Memory::VehicleID, ChassisMenu::VehicleID))
-            Shop::Status(gui, button, "Installed");
-        else if (Shop::Action(gui, button, InstallCaption(flashTimer_)))
-            SaveInstallation(build);
+        DisplayWheelInstallButton(gui, axle, offset, build);
     } else if (Memory::IsPremiumWheel(wheel)) {
         DisplayPremiumWheelPurchaseButton(gui, offset, build);
     } else if (Memory::IsSpecialtyWheel(wheel)) {
@@ -109,6 +112,14 @@ void ChassisTires::DisplayWheelActionButton(Gui& gui, const Axle& axle, float of
         SaveInstallation(build);
         MenuDriver::RefreshPage();
     }
+}
+
+void ChassisTires::DisplayWheelInstallButton(Gui& gui, const Axle& axle, float offset, const std::string& build) const {
+    const Rect button = ButtonRect(offset + 0.625f);
+    if (axle.IsFitted(Memory::VehicleID, ChassisMenu::VehicleID))
+        Shop::Status(gui, button, "Installed");
+    else if (Shop::Action(gui, button, InstallCaption(flashTimer_)))
+        SaveInstallation(build);
 }
 
 }  // namespace kestrune
