@@ -61,10 +61,13 @@ bool StepSize(std::optional<int>& size, int step) {
     return true;
 }
 
+bool DecreaseStickerSize(std::optional<int>& size) { return StepSize(size, -1); }
+bool IncreaseStickerSize(std::optional<int>& size) { return StepSize(size, 1); }
+
 /// True when the format was changed.
 bool DrawFormatButtons(Gui& gui, const Window& window) {
-    const bool smaller = gui.Button(At(0.78f, 0.15f, 0.038f, 0.075f), "SmallMinus") && StepSize(window.size, -1);
-    const bool larger = gui.Button(At(0.958f, 0.15f, 0.038f, 0.075f), "SmallPlus") && StepSize(window.size, 1);
+    const bool smaller = gui.Button(At(0.78f, 0.15f, 0.038f, 0.075f), "SmallMinus") && DecreaseStickerSize(window.size);
+    const bool larger = gui.Button(At(0.958f, 0.15f, 0.038f, 0.075f), "SmallPlus") && IncreaseStickerSize(window.size);
     const bool bold = Switch(gui, MenuRow(0.25f), "Bold", window.bold);
     const bool italic = Switch(gui, MenuRow(0.35f), "Italics", window.italic);
     window.bold ^= bold;
@@ -93,6 +96,11 @@ void DrawEntryButtons(Gui& gui, const Window& window, TextEntry& entry) {
             WindowSticker::ParseWindowStickers();
         });
     }
+}
+
+void HandleStickerFormattingMenu(Gui& gui, const Window& window, TextEntry& entry) {
+    if (DrawFormatButtons(gui, window)) WindowSticker::UpdateStickers();
+    DrawEntryButtons(gui, window, entry);
 }
 
 void DrawDesignChoice(Gui& gui) {
@@ -140,8 +148,7 @@ void WindowSticker::DrawPage(Gui& gui) {
     Shop::DrawLeftTitle(gui, "Sticker Color");
     Shop::DrawTitle(gui, "Font Options");
     DrawTopButtons(gui);
-    if (DrawFormatButtons(gui, SelectedWindow())) UpdateStickers();
-    DrawEntryButtons(gui, SelectedWindow(), entry_);
+    HandleStickerFormattingMenu(gui, SelectedWindow(), entry_);
     DrawDesignChoice(gui);
     if (!Shop::RightFrameArrows(gui, Shop::PaintArrowsTop)) return;
     Memory::PartIndex = PaintSprayBody::ColorSide;
