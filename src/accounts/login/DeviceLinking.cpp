@@ -14,7 +14,7 @@ using enum Backend::ErrorCode;
 
 void Bind(bool forceLink, Backend::OnDone onBound, Backend::OnError onError) {
     Backend::LinkDevice(ThisDevice().kind, Memory::DeviceID(), forceLink, std::move(onBound), std::move(onError));
-    Log::Info("Binding {} Device ID", ThisDevice().name);
+    Log::Info("Binding {} Device ID", ThisDevice().bindingName);
 }
 
 void OnBound() {
@@ -31,7 +31,7 @@ void ConfirmDeviceLinking(const Error& error) {
 
 Backend::OnError LogAndFallBack(const char* failure) {
     return [failure](const Error& error) {
-        Log::Error("Link Device ID: {}", failure);
+        Log::Error("{}", failure);
         FallBackIfUnavailable(error);
     };
 }
@@ -70,13 +70,13 @@ void LinkDeviceIdToAccount(bool forceLink) {
         [forceLink](const Backend::AccountInfo& account) {
             if (account.*ThisDevice().boundId != Memory::DeviceID()) Bind(forceLink, OnBound, ConfirmDeviceLinking);
         },
-        LogAndFallBack("Unable to retrieve player info"));
+        LogAndFallBack("Link Device ID: Unable to retrieve player info"));
 }
 
 void ForceLinkDeviceIdToAccount() {
     Bind(
         true, [] { Log::Info("Link Device ID: Successfully force bound {} device ID", ThisDevice().name); },
-        LogAndFallBack("Unable to force bind device ID"));
+        LogAndFallBack(ThisDevice().forceBindFailure));
 }
 
 }  // namespace kestrune::Authenticator

@@ -16,9 +16,11 @@ constexpr char KeychainEntry[] = "DeviceID";
 
 /// In the order of `DeviceKind`.
 constexpr DeviceIdentity Identities[] = {
-    {DeviceIdKind::Custom, "custom", &AccountInfo::customId},
-    {DeviceIdKind::Android, "Android", &AccountInfo::androidId},
-    {DeviceIdKind::Ios, "iOS", &AccountInfo::iosId},
+    {DeviceIdKind::Custom, "custom", "Custom", "Link device ID: Unable to force bind custom device ID",
+     &AccountInfo::customId},
+    {DeviceIdKind::Android, "Android", "Android", "Link Device ID: Unable to force bind device ID",
+     &AccountInfo::androidId},
+    {DeviceIdKind::Ios, "iOS", "iOS", "Link Device ID: Unable to force bind device ID", &AccountInfo::iosId},
 };
 
 }  // namespace

@@ -13,7 +13,9 @@ extern const Backend::InfoRequest playerInfoParameters;
 /// How a kind of device is known to the backend.
 struct DeviceIdentity {
     Backend::DeviceIdKind kind;
-    const char* name;
+    const char* name;         ///< as the success lines write it
+    const char* bindingName;  ///< as the line of a bind request writes it
+    const char* forceBindFailure;
     std::optional<std::string> Backend::AccountInfo::*boundId;
 };
 
