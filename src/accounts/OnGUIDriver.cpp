@@ -38,6 +38,10 @@ void DrawText(Gui& gui, const GUIText& text) {
     gui.Label(text.position, text.style, Tr(text.content));
 }
 
+void DrawTextLabels(Gui& gui) {
+    for (const GUIText& text : OnGUIDriver::textList) DrawText(gui, text);
+}
+
 // An action may replace the whole page, so it runs from a copy, after the walk.
 
 void DrawButtons(Gui& gui) {
@@ -84,6 +88,11 @@ void DrawField(Gui& gui, GUITextField& field) {
     ProcessKeyboardWorkaroundForAndroid(gui, field);
 }
 
+/// Password fields are text fields that show stars.
+void DrawTextFields(Gui& gui) {
+    for (GUITextField& field : OnGUIDriver::textFieldList) DrawField(gui, field);
+}
+
 float Scroller() {
     if (scrollTimer <= SlideLength) scrollTimer += SlideStep;
     return scrollTimer;
@@ -115,10 +124,10 @@ void OnGUIDriver::OnGui(Gui& gui) {
     if (!imageList.empty()) Memory::FullScreen = true;
 
     DrawImages(gui);
-    for (const GUIText& text : textList) DrawText(gui, text);
+    DrawTextLabels(gui);
     DrawButtons(gui);
     DrawToggles(gui);
-    for (GUITextField& field : textFieldList) DrawField(gui, field);
+    DrawTextFields(gui);
     DrawErrorMessage(gui);
     if (const Action dialog = ConfirmationDialog) dialog();
 }

@@ -77,6 +77,12 @@ void InitialDefaultLogin(const std::string& loginId, const std::string& password
         [=](const Error&) { logIn(); }, false);
 }
 
+/// A device without an account may still have a saved login.
+void OnInitialDeviceIDLoginError(const Error& error, const std::string& loginId, const std::string& password) {
+    const bool hasSavedLogin = !loginId.empty() && loginId != "Guest" && !password.empty();
+    HasNoAccount(error) && hasSavedLogin ? InitialDefaultLogin(loginId, password) : OnInitialLoginError(error);
+}
+
 /// Old installs kept it in the preferences.
 std::string SavedPassword() {
     if (const std::string legacy = Preferences::GetString(SavedPasswordKey); !legacy.empty()) {
@@ -113,10 +119,7 @@ void Init() {
 
 void InitialLogin(const std::string& loginId, const std::string& password) {
     Backend::SetTitleId(Settings::TitleId());
-    const auto onError = [=](const Error& error) {
-        const bool hasSavedLogin = !loginId.empty() && loginId != "Guest" && !password.empty();
-        HasNoAccount(error) && hasSavedLogin ? InitialDefaultLogin(loginId, password) : OnInitialLoginError(error);
-    };
+    const auto onError = [=](const Error& error) { OnInitialDeviceIDLoginError(error, loginId, password); };
     LoginWithDeviceId(OnInitialLoginSuccess, onError, false);
 }
 

@@ -32,8 +32,8 @@ const Backend::InfoRequest playerInfoParameters{
                       "TournamentVersion", "HiddenPurchases", "EasterEggs"},
     .userDataKeys = {"Garage3", "hadNullError", "saveVersion", "verifiedPlayer", "isBanned", "AutomaticShifting",
                      "BackupTimes", "TeamColor"},
-    .readOnlyDataKeys = {"isRestricted", "isBanned", "isDeviceIDBanned", "logDetailedException", "GodTier", "TeamTag",
-                         "AdminTournamentID"},
+    .userReadOnlyDataKeys = {"isRestricted", "isBanned", "isDeviceIDBanned", "logDetailedException", "GodTier",
+                             "TeamTag", "AdminTournamentID"},
 };
 
 const DeviceIdentity& ThisDevice() { return Identities[static_cast<int>(Memory::Platform())]; }

@@ -79,15 +79,23 @@ void PurchaseTeamTagWithCash(const std::string& tag) {
         });
 }
 
-void UpdateTeamTag() {
-    const std::string tag = FirstCharacters(OnGUIDriver::ValueOf(TextFieldNames::teamTag), TagLength);
-    if (tag == Memory::TeamTag) return;
+void PurchaseTeamTagWithGold(const std::string& tag) {
+    BuyWithGold(GoldItemPurchase::TagName, std::make_shared<GoldItemTeamTag>(tag), TagGoldPrice());
+}
+
+/// Removing the tag is free; a change costs cash once the cool-down is over, and gold before.
+void PurchaseTeamTag(const std::string& tag) {
     if (tag.empty())
         ProcessTeamTagCashPurchase(tag, 0);
     else if (CoolDownIsOver())
         PurchaseTeamTagWithCash(tag);
     else
-        BuyWithGold(GoldItemPurchase::TagName, std::make_shared<GoldItemTeamTag>(tag), TagGoldPrice());
+        PurchaseTeamTagWithGold(tag);
+}
+
+void UpdateTeamTag() {
+    const std::string tag = FirstCharacters(OnGUIDriver::ValueOf(TextFieldNames::teamTag), TagLength);
+    if (tag != Memory::TeamTag) PurchaseTeamTag(tag);
 }
 
 void AddColorRows() {

@@ -4,6 +4,7 @@
 
 #include "accounts/settings/SettingRules.h"
 #include "core/Memory.h"
+#include "platform/base/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Screen.h"
 
@@ -46,6 +47,8 @@ OnGUIDriver::Action SettingsPage::SaveAndRefresh(OnGUIDriver::Action change) {
     return [this, change = std::move(change)] {
         change();
         Preferences::Flush();
+        Log::Info("ClearGUI");
+        Log::Info("BuildPage");
         Rebuild();
     };
 }

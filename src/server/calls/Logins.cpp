@@ -20,7 +20,7 @@ Json Admit(Call& call, const Json& arguments, bool newlyCreated) {
         .entity = PlayerKey(call.player),
         .info = {AccountInfoOf(call), storage.GetMany({Shelf::Title}, wanted.titleDataKeys),
                  storage.GetMany(call.Own(Shelf::User), wanted.userDataKeys),
-                 storage.GetMany(call.Own(Shelf::ReadOnly), wanted.readOnlyDataKeys), InventoryOf(call)},
+                 storage.GetMany(call.Own(Shelf::ReadOnly), wanted.userReadOnlyDataKeys), InventoryOf(call)},
     };
     result["ticket"] = storage.IssueToken(TokenPurpose::Login, call.player, call.now + TicketLifetime);
     result["sandboxStore"] = call.config.sandboxStore;

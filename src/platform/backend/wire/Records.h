@@ -60,7 +60,7 @@ struct Inventory {
 struct InfoRequest {
     Keys titleDataKeys;
     Keys userDataKeys;
-    Keys readOnlyDataKeys;
+    Keys userReadOnlyDataKeys;
 };
 
 /// The maps hold those of the requested keys that are set.

@@ -39,7 +39,7 @@ FIELDS(AccountInfo, displayName, androidId, iosId, customId);
 FIELDS(Balances, gold, cash, adCredits);
 FIELDS(Error, code, message, details);
 FIELDS(GroupObjects, group, version, objects);
-FIELDS(InfoRequest, titleDataKeys, userDataKeys, readOnlyDataKeys);
+FIELDS(InfoRequest, titleDataKeys, userDataKeys, userReadOnlyDataKeys);
 FIELDS(Inventory, balances, items);
 FIELDS(Item, id, instanceId);
 FIELDS(LeaderboardRow, displayName, playerId, position, value);
