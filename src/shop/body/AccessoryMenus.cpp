@@ -30,13 +30,18 @@ void Preview(std::vector<int> accessories) {
     Memory::InstallNewAccessory = true;
 }
 
+/// By menu; in each the default, then the bought, then the others.
+void SortAccessories(std::vector<Accessory>& accessories) {
+    std::ranges::sort(accessories, {}, [](const Accessory& one) {
+        return std::tuple(one.accessory_id, !one.isDefault, !Premium::Accessories.Owns(one.unique_id), one.unique_id);
+    });
+}
+
 }  // namespace
 
 void AccessoryMenus::Reset() {
     accessories_ = ResourceFiles().ReadAvailableAccessories(Memory::GetVehicleBodyId());
-    std::ranges::sort(accessories_, {}, [](const Accessory& one) {
-        return std::tuple(one.accessory_id, !one.isDefault, !Premium::Accessories.Owns(one.unique_id), one.unique_id);
-    });
+    SortAccessories(accessories_);
     Show(-1);
 }
 
@@ -56,10 +61,10 @@ int AccessoryMenus::FirstOfMenuAt(int place) const {
 
 void AccessoryMenus::Show(int place) {
     shown_ = place;
-    Preview(IsOpen() ? FittedWith(accessories_[place]) : Memory::VehicleExtendedID.accessoriesID);
+    Preview(IsOpen() ? InstallAccessory(accessories_[place]) : Memory::VehicleExtendedID.accessoriesID);
 }
 
-std::vector<int> AccessoryMenus::FittedWith(const Accessory& accessory) const {
+std::vector<int> AccessoryMenus::InstallAccessory(const Accessory& accessory) const {
     std::vector<int> fitted = Memory::VehicleExtendedID.accessoriesID;
     for (const Accessory& other : accessories_) {
         if (other.accessory_id == accessory.accessory_id) std::erase(fitted, other.unique_id);
@@ -80,7 +85,7 @@ bool AccessoryMenus::DrawMenuArrows(Gui& gui) {
     return turn != 0;
 }
 
-void AccessoryMenus::Draw(Gui& gui, const std::function<void()>& onBought) {
+void AccessoryMenus::HandleAccessoriesGUI(Gui& gui, const std::function<void()>& onBought) {
     const int first = FirstOfMenuAt(shown_);
     const bool more = shown_ + 1 < std::ssize(accessories_) && FirstOfMenuAt(shown_ + 1) == first;
     // Back leads to the start of the menu.
@@ -93,12 +98,12 @@ void AccessoryMenus::Draw(Gui& gui, const std::function<void()>& onBought) {
     Shop::DrawTitle(gui, "Accessories");
     gui.Label(At(0.803f, 0.17f, 0.17f, 0.16f), "Accessory");
     Shop::DrawPartName(gui, fmt::format("{} {}", Tr(NamesOf(accessory.accessory_id).part), shown_ - first + 1));
-    DrawStatus(gui, accessory, onBought);
+    HandleAccessories(gui, accessory, onBought);
 }
 
-void AccessoryMenus::DrawStatus(Gui& gui, const Accessory& accessory, const std::function<void()>& onBought) {
+void AccessoryMenus::HandleAccessories(Gui& gui, const Accessory& accessory, const std::function<void()>& onBought) {
     Premium::Part part{Premium::Accessories, accessory.unique_id};
-    part.extended.accessoriesID = FittedWith(accessory);
+    part.extended.accessoriesID = InstallAccessory(accessory);
     if (accessory.isDefault) {
         const bool replaced = std::ranges::any_of(accessories_, [&accessory](const Accessory& other) {
             return other.accessory_id == accessory.accessory_id && other != accessory && IsFitted(other);

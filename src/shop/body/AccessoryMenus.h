@@ -21,15 +21,15 @@ public:
     /// The left frame's arrows, which lead from the wings through the menus. True when one was pressed.
     bool DrawMenuArrows(Gui& gui);
     /// The rest of the page, while a menu is open.
-    void Draw(Gui& gui, const std::function<void()>& onBought);
+    void HandleAccessoriesGUI(Gui& gui, const std::function<void()>& onBought);
 
 private:
     /// Places in `accessories_` are -1 for none.
     int FirstOfMenuAt(int place) const;
     void Show(int place);
     /// The car's accessories with this one in place of its menu's.
-    std::vector<int> FittedWith(const Accessory& accessory) const;
-    void DrawStatus(Gui& gui, const Accessory& accessory, const std::function<void()>& onBought);
+    std::vector<int> InstallAccessory(const Accessory& accessory) const;
+    void HandleAccessories(Gui& gui, const Accessory& accessory, const std::function<void()>& onBought);
 
     std::vector<Accessory> accessories_;  ///< by menu; in each the default, then the bought, then the others
     int shown_ = -1;

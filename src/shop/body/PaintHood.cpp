@@ -10,19 +10,29 @@
 namespace kestrune {
 namespace {
 
-constexpr int LastStandardHood = 5, CashPerLevel = 200;
+constexpr int StandardMaxHoodID = 5, CashPerLevel = 200;
 
-int GetStandardHoodCount() { return Memory::GetVehicleBodyId() == 69 ? 7 : LastStandardHood; }
+int GetStandardHoodCount() { return Memory::GetVehicleBodyId() == 69 ? 7 : StandardMaxHoodID; }
 int OwnedLevel() { return Build::Hood.Read(Memory::VehiclePartsInventory); }
 bool IsPremium(int hood) { return hood >= FirstPremiumID::Hood; }
 bool Owns(int hood) { return IsPremium(hood) ? Premium::Hoods.Owns(hood) : hood <= OwnedLevel(); }
 
-void DrawStandardHood(Gui& gui, int hood) {
+void HandleStandardHoods(Gui& gui, int hood) {
     Shop::DrawPartName(gui, fmt::format("{}{}", Tr("Hood Style "), hood));
     const Shop::Deal deal{Shop::OfferFor(hood, OwnedLevel(), Memory::GetVehicleHoodID()),
                           {.gold = hood, .cash = CashPerLevel * hood},
                           Build::Hood.With(Memory::VehicleID, hood)};
     if (Shop::DrawBuyBlock(gui, deal)) Memory::VehicleExtendedID.hoodID = hood;
+}
+
+/// The titles, the description and the picture of the hood.
+void DrawHoodStyleGUIs(Gui& gui, int hood) {
+    Shop::DrawLeftTitle(gui, "Details", Shop::BodyTitleX);
+    gui.Label(Shop::AtLeft(0.015f, 0.18f, 0.195f, 0.25f), "MainTitle",
+              Tr("Fiberglass Hoods & Hood Scoops Reduce Weight and Increase Engine Air flow."));
+    Shop::DrawTitle(gui, "Hood Scoop");
+    gui.Label(At(0.803f, 0.16f, 0.17f, 0.196f),
+              fmt::format("Hood{}", IsPremium(hood) ? 2 : std::min(hood, StandardMaxHoodID)));
 }
 
 }  // namespace
@@ -67,16 +77,11 @@ void PaintHood::DrawPage(Gui& gui) {
             Shop::RightFrameArrows(gui, Shop::PartArrowsTop, hoodID != hoods_.front(), hoodID != hoods_.back()))
         Show(shown[turn]);
 
-    Shop::DrawLeftTitle(gui, "Details", Shop::BodyTitleX);
-    gui.Label(Shop::AtLeft(0.015f, 0.18f, 0.195f, 0.25f), "MainTitle",
-              Tr("Fiberglass Hoods & Hood Scoops Reduce Weight and Increase Engine Air flow."));
-    Shop::DrawTitle(gui, "Hood Scoop");
-    gui.Label(At(0.803f, 0.16f, 0.17f, 0.196f),
-              fmt::format("Hood{}", IsPremium(hoodID) ? 2 : std::min(hoodID, LastStandardHood)));
-    IsPremium(hoodID) ? DrawPremiumHood(gui) : DrawStandardHood(gui, hoodID);
+    DrawHoodStyleGUIs(gui, hoodID);
+    IsPremium(hoodID) ? HandlePremiumHoods(gui) : HandleStandardHoods(gui, hoodID);
 }
 
-void PaintHood::DrawPremiumHood(Gui& gui) {
+void PaintHood::HandlePremiumHoods(Gui& gui) {
     Premium::Part part{Premium::Hoods, hoodID, Build::Hood.With(Memory::VehicleID, Build::ExtendedPartMarker)};
     part.extended.hoodID = hoodID;
     Shop::DrawPartName(gui, Premium::NameOf(part, "Premium Hood Style"));

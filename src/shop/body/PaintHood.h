@@ -16,7 +16,7 @@ class PaintHood : public BodyPage, public HoodPreview {
     void PopulateHoodsLists();
     void Show(int hood);
     void ShowFittedHood();
-    void DrawPremiumHood(Gui& gui);
+    void HandlePremiumHoods(Gui& gui);
 
     std::vector<int> hoods_;  ///< in the order of the arrows
 };

@@ -8,7 +8,7 @@
 namespace kestrune {
 namespace {
 
-constexpr int Variants = 3, LastStyle = 3, LastStandardWing = Variants * LastStyle;
+constexpr int Variants = 3, LastStyle = 3, StandardWingAmount = Variants * LastStyle;
 constexpr Shop::Price StylePrice{.gold = 1, .cash = 1500};
 
 /// On some bodies the wing's digit chooses other things.
@@ -23,7 +23,7 @@ const char* GetWingPartName(int style) {
 
 constexpr int StyleOf(int wing) { return (wing + Variants - 1) / Variants; }
 int OwnedStyle() { return StyleOf(Build::Wing.Read(Memory::VehiclePartsInventory)); }
-bool IsPremium(int wing) { return wing > LastStandardWing; }
+bool IsPremium(int wing) { return wing > StandardWingAmount; }
 int WingAfter(int wing) { return IsPremium(wing) ? wing + 1 : std::min(wing + Variants, FirstPremiumID::Wing); }
 
 void Show(int wing) {
@@ -39,7 +39,7 @@ int FirstOffer(int highest) {
     return OwnedStyle() < LastStyle ? OwnedStyle() * Variants + 1 : Memory::GetVehicleWingID();
 }
 
-void DrawStandardWing(Gui& gui, int wing) {
+void HandleLegacyWings(Gui& gui, int wing) {
     Shop::DrawPartName(gui, GetWingPartName(StyleOf(wing)));
     const bool installed = Memory::GetVehicleWingID() == wing;
     const Shop::Deal deal{installed ? Shop::Offer::Installed : Shop::OfferFor(StyleOf(wing), OwnedStyle(), -1),
@@ -50,7 +50,7 @@ void DrawStandardWing(Gui& gui, int wing) {
     Memory::DestroyTheCar = true;
 }
 
-void DrawPremiumWing(Gui& gui, int wing, const std::function<void()>& onBought) {
+void HandlePremiumWings(Gui& gui, int wing, const std::function<void()>& onBought) {
     Premium::Part part{Premium::Wings, wing, Build::Wing.With(Memory::VehicleID, Build::ExtendedPartMarker)};
     part.extended.wingID = wing;
     Shop::DrawPartName(gui, Premium::NameOf(part, "Premium Wing Style"));
@@ -80,16 +80,16 @@ void PaintWing::DrawPage(Gui& gui) {
     DrawFrames(gui);
     Shop::DrawLeftTitle(gui, "Details", Shop::BodyTitleX);
     if (accessories_.DrawMenuArrows(gui)) Show(Memory::GetVehicleWingID());
-    accessories_.IsOpen() ? accessories_.Draw(gui, onBought) : DrawWings(gui, onBought);
+    accessories_.IsOpen() ? accessories_.HandleAccessoriesGUI(gui, onBought) : HandleWingsGUI(gui, onBought);
 }
 
 int PaintWing::WingBefore(int wing) const {
-    if (wing == FirstPremiumID::Wing) return LastStandardWing - standardWingIDOffset;
+    if (wing == FirstPremiumID::Wing) return StandardWingAmount - standardWingIDOffset;
     return IsPremium(wing) ? wing - 1 : std::max(wing - Variants, 0);
 }
 
-void PaintWing::DrawWings(Gui& gui, const std::function<void()>& onBought) const {
-    const bool more = WingAfter(wingID) <= std::max(totalWingAmount, LastStandardWing);
+void PaintWing::HandleWingsGUI(Gui& gui, const std::function<void()>& onBought) const {
+    const bool more = WingAfter(wingID) <= std::max(totalWingAmount, StandardWingAmount);
     if (const int turn = Shop::RightFrameArrows(gui, Shop::PartArrowsTop, wingID > 0, more))
         Show(turn > 0 ? WingAfter(wingID) : WingBefore(wingID));
 
@@ -97,7 +97,7 @@ void PaintWing::DrawWings(Gui& gui, const std::function<void()>& onBought) const
               Tr("Rear Wings Provide Stability, Improved Aerodynamics & Increased Traction."));
     Shop::DrawTitle(gui, "Rear Wing");
     gui.Label(At(0.803f, 0.17f, 0.17f, 0.16f), "Wing1");
-    IsPremium(wingID) ? DrawPremiumWing(gui, wingID, onBought) : DrawStandardWing(gui, wingID);
+    IsPremium(wingID) ? HandlePremiumWings(gui, wingID, onBought) : HandleLegacyWings(gui, wingID);
 }
 
 }  // namespace kestrune

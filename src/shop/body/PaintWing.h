@@ -12,7 +12,7 @@ class PaintWing : public BodyPage, public WingPreview {
     void OnSwitchOff() override;
     void DrawPage(Gui& gui) override;
 
-    void DrawWings(Gui& gui, const std::function<void()>& onBought) const;
+    void HandleWingsGUI(Gui& gui, const std::function<void()>& onBought) const;
     int WingBefore(int wing) const;
 
     int totalWingAmount = 0;       ///< the highest id that the body has
