@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "carbuild/BuildQueries.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"

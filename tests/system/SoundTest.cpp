@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "content/sounds/Pieces.h"
 #include "content/sounds/Signal.h"
 #include "content/sounds/Sounds.h"

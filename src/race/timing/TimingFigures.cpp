@@ -146,11 +146,12 @@ void TimingSystem::ShowRecordedFigures(Lane lane) {
 
     const bool reacted = Reveal(left, figures.reaction, recorded.ReactionTime);
     if (reacted && figures.reaction < 0) Fouled(lane, FoulType::RedLight);
-    const bool timed = Reveal(timing.sixtyFoot, figures.sixtyFoot, recorded.SixtyFootTime) |
-                       Reveal(timing.eighthFinish, figures.eighthTime, recorded.EighthMileTime) |
-                       Reveal(timing.eighthFinish, figures.eighthSpeed, recorded.EighthMileMPH) |
-                       Reveal(timing.quarterFinish, figures.quarterTime, recorded.QuarterMileTime) |
-                       Reveal(timing.quarterFinish, figures.quarterSpeed, recorded.QuarterMileMPH);
+    // Every figure that is due is revealed, not only the first.
+    bool timed = Reveal(timing.sixtyFoot, figures.sixtyFoot, recorded.SixtyFootTime);
+    timed |= Reveal(timing.eighthFinish, figures.eighthTime, recorded.EighthMileTime);
+    timed |= Reveal(timing.eighthFinish, figures.eighthSpeed, recorded.EighthMileMPH);
+    timed |= Reveal(timing.quarterFinish, figures.quarterTime, recorded.QuarterMileTime);
+    timed |= Reveal(timing.quarterFinish, figures.quarterSpeed, recorded.QuarterMileMPH);
     if (reacted || timed) ShowFigures(lane);
 }
 

@@ -93,7 +93,12 @@ void DrawTrimChoice(Gui& gui) {
         if (trim == PaintCar::TrimOption) {
             gui.Label(marker, "OptionOn");
             gui.Label(name, "Specifications", Tr(TrimNames[trim]));
-        } else if (gui.Button(marker, "OptionOff") | gui.Button(name, "Specifications", Tr(TrimNames[trim]))) {
+            continue;
+        }
+        // Both are drawn, and either chooses the trim.
+        bool tapped = gui.Button(marker, "OptionOff");
+        tapped |= gui.Button(name, "Specifications", Tr(TrimNames[trim]));
+        if (tapped) {
             PaintCar::TrimOption = trim;
             Memory::RepaintCar = true;
         }
