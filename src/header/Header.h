@@ -55,6 +55,8 @@ public:
     /// Logged in, with the backend answering. The reads below do nothing otherwise.
     static bool IsOnline();
     static void ReadTitleData();
+    /// Takes what the title data answered. The publisher wrote it, so anything unreadable keeps its old value.
+    static void ApplyTitleData(const Backend::TextMap& data);
     static void ReadTitleNews();
     static void ReadLeaderBoard();
     static void ReadLeaderMyBoard();

@@ -47,21 +47,6 @@ void ReadTable(Table& table, const std::string& json, const char* what,
     }
 }
 
-void ApplyTitleData(const TextMap& data) {
-    if (data.empty()) return;
-    Memory::RaceStatus = ValueOf(data, Memory::tournament).value_or(Memory::RaceStatus);
-    ReadTable(Memory::motorTorqueCorrection, ValueOf(data, "mtc2").value_or(""), "motor torque correction",
-              {"default", "big"});
-    if (const auto mode = ValueOf(data, "NetworkMode")) Authenticator::SetNetworkMode(*mode);
-    Memory::ProGreenTime = ParseFloat(ValueOf(data, GreenTimeKey()).value_or("")).value_or(Memory::ProGreenTime);
-    Header::ReadPriceLists(data);
-    if (const auto end = ParseInt64(ValueOf(data, "SalesExpirationTime").value_or(""))) {
-        Memory::SalesExpirationTime = *end;
-        RestartSalesCountdown();
-    }
-    if (const auto flags = ValueOf(data, "flags")) ReadTable(Memory::serverSideFlags, *flags, "flags");
-}
-
 void OnReadFailed(const Backend::Error&) {
     Memory::BackendServiceNotAvail = true;
     if (Memory::GetGold() > 0) Memory::ResetGold();
@@ -81,6 +66,21 @@ Backend::OnResult<Backend::Leaderboard> ConstructTheList(Header::Board& board) {
 
 bool Header::IsOnline() { return Memory::LoggedIn == 1 && !Memory::BackendServiceNotAvail; }
 
+void Header::ApplyTitleData(const TextMap& data) {
+    if (data.empty()) return;
+    Memory::RaceStatus = ValueOf(data, Memory::tournament).value_or(Memory::RaceStatus);
+    ReadTable(Memory::motorTorqueCorrection, ValueOf(data, "mtc2").value_or(""), "motor torque correction",
+              {"default", "big"});
+    if (const auto mode = ValueOf(data, "NetworkMode")) Authenticator::SetNetworkMode(*mode);
+    Memory::ProGreenTime = ParseFloat(ValueOf(data, GreenTimeKey()).value_or("")).value_or(Memory::ProGreenTime);
+    Header::ReadPriceLists(data);
+    if (const auto end = ParseInt64(ValueOf(data, "SalesExpirationTime").value_or(""))) {
+        Memory::SalesExpirationTime = *end;
+        RestartSalesCountdown();
+    }
+    if (const auto flags = ValueOf(data, "flags")) ReadTable(Memory::serverSideFlags, *flags, "flags");
+}
+
 void Header::ReadTitleData() {
     if (!IsOnline()) return;
     Backend::Keys keys = {
@@ -91,7 +91,7 @@ void Header::ReadTitleData() {
         GetServerTimeStamp();
     }
     if (const std::string key = GreenTimeKey(); !key.empty()) keys.push_back(key);
-    Backend::GetTitleData(keys, ApplyTitleData);
+    Backend::GetTitleData(keys, &Header::ApplyTitleData);
 }
 
 void Header::ReadPriceLists(const TextMap& data) {
