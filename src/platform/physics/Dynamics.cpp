@@ -103,11 +103,11 @@ struct Dynamics::World {
         return solids.emplace_back(world, source, std::move(boxes), mass);
     }
 
-    std::vector<Touch> Touches() {
-        std::vector<Touch> touches;
+    std::vector<ContactPair> Touches() {
+        std::vector<ContactPair> touches;
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-            Touch touch{&ObjectOf(manifold.getBody0()), &ObjectOf(manifold.getBody1())};
+            ContactPair touch{&ObjectOf(manifold.getBody0()), &ObjectOf(manifold.getBody1())};
             for (int j = 0; j < manifold.getNumContacts(); ++j) {
                 const btManifoldPoint& point = manifold.getContactPoint(j);
                 if (point.getDistance() > 0) continue;
@@ -126,7 +126,8 @@ Dynamics::Dynamics() : world_(std::make_unique<World>()) {
 
 Dynamics::~Dynamics() = default;
 
-std::vector<Touch> Dynamics::Step(std::span<MovingBody> bodies, std::span<const PlacedCollider> shapes, float seconds) {
+std::vector<ContactPair> Dynamics::Step(std::span<MovingBody> bodies, std::span<const PlacedCollider> shapes,
+                                        float seconds) {
     for (Solid& solid : world_->solids) solid.used = false;
     for (const PlacedCollider& shape : shapes) {
         if (!shape.body && !shape.collider->isTrigger) world_->Twin(*shape.collider, {shape.box}, 0);

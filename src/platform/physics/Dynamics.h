@@ -15,7 +15,7 @@ struct MovingBody {
 };
 
 /// Two solids in contact. The normals point from `second` to `first`.
-struct Touch {
+struct ContactPair {
     Handle<Object> first;
     Handle<Object> second;
     std::vector<Contact> contacts;
@@ -28,7 +28,7 @@ public:
     ~Dynamics();
 
     /// Advances each body's motion, which already holds the step's forces, and returns what touches.
-    std::vector<Touch> Step(std::span<MovingBody> bodies, std::span<const PlacedCollider> shapes, float seconds);
+    std::vector<ContactPair> Step(std::span<MovingBody> bodies, std::span<const PlacedCollider> shapes, float seconds);
 
 private:
     struct World;

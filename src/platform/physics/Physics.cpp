@@ -23,7 +23,7 @@ std::vector<Handle<RigidBody>> allBodies;
 std::vector<Handle<Collider>> allColliders;
 std::vector<Handle<RaycastWheel>> allWheels;
 std::vector<Lead> leads;
-std::vector<Touch> touches;
+std::vector<ContactPair> touches;
 Triggers triggers;
 
 /// Those that run now. The dead are dropped from the list on the way.
@@ -81,10 +81,12 @@ void Report(const Handle<Object>& struck, const Handle<Object>& other, std::vect
     Tell<CollisionListener>(*struck, [&](CollisionListener& listener) { listener.OnCollision(collision); });
 }
 
-void ReportNewTouches(std::vector<Touch> current) {
-    std::vector<Touch> known = std::exchange(touches, std::move(current));
-    for (const Touch& touch : touches) {
-        const auto same = [&](const Touch& old) { return old.first == touch.first && old.second == touch.second; };
+void ReportNewTouches(std::vector<ContactPair> current) {
+    std::vector<ContactPair> known = std::exchange(touches, std::move(current));
+    for (const ContactPair& touch : touches) {
+        const auto same = [&](const ContactPair& old) {
+            return old.first == touch.first && old.second == touch.second;
+        };
         if (std::ranges::any_of(known, same)) continue;
         known.push_back(touch);
         Report(touch.first, touch.second, touch.contacts, 1);
@@ -100,7 +102,7 @@ void Step() {
 
     std::vector<MovingBody> bodies;
     for (RigidBody* body : Running(allBodies)) bodies.push_back({body, Accelerate(*body, scenery, Time::PhysicsStep)});
-    std::vector<Touch> current = dynamics.Step(bodies, shapes, Time::PhysicsStep);
+    std::vector<ContactPair> current = dynamics.Step(bodies, shapes, Time::PhysicsStep);
     for (const auto& [body, motion] : bodies) Move(*body, motion);
 
     for (PlacedCollider& shape : shapes) {

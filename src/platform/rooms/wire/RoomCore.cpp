@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/rooms/wire/Lobby.h"
+#include "platform/rooms/wire/RoomLobby.h"
 
 namespace kestrune {
 namespace {
@@ -42,7 +42,7 @@ double CostOf(PacketView packet, const std::optional<Request>& request) {
 struct Client {
     RoomCore::Peer* peer = nullptr;
     std::string name;
-    Lobby* lobby = nullptr;  ///< none before its hello
+    RoomLobby* lobby = nullptr;  ///< none before its hello
     HostedRoom* room = nullptr;
     PlayerId id = 0;
     Allowance allowance;
@@ -129,7 +129,7 @@ private:
         return client.room->Handle(client.id, std::move(request));
     }
 
-    static HostedRoom* RoomFor(const Enter& enter, Lobby& lobby) {
+    static HostedRoom* RoomFor(const Enter& enter, RoomLobby& lobby) {
         if (HostedRoom* room = lobby.Find(enter.room)) {
             return enter.way != WayIn::Create && room->Admits() ? room : nullptr;
         }
@@ -146,7 +146,7 @@ private:
 
     std::function<double()> clock_;
     std::unordered_map<Peer*, Client> clients_;
-    std::map<std::string, Lobby> lobbies_;  ///< by application version
+    std::map<std::string, RoomLobby> lobbies_;  ///< by application version
 };
 
 RoomCore::RoomCore(std::function<double()> clock) : service_(std::make_unique<Service>(std::move(clock))) {}

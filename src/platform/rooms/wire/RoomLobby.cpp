@@ -1,4 +1,4 @@
-#include "platform/rooms/wire/Lobby.h"
+#include "platform/rooms/wire/RoomLobby.h"
 
 #include <utility>
 
@@ -44,28 +44,28 @@ private:
 
 }  // namespace
 
-HostedRoom* Lobby::Find(const std::string& name) {
+HostedRoom* RoomLobby::Find(const std::string& name) {
     const auto found = rooms_.find(name);
     return found == rooms_.end() ? nullptr : &found->second;
 }
 
-HostedRoom& Lobby::Create(const std::string& name, const RoomOptions& options) {
+HostedRoom& RoomLobby::Create(const std::string& name, const RoomOptions& options) {
     return rooms_.try_emplace(name, name, options, ++lastSerial_).first->second;
 }
 
-void Lobby::Touch(HostedRoom& room) {
+void RoomLobby::Touch(HostedRoom& room) {
     const std::string& name = touched_[room.Serial()] = room.State().name;
     if (room.State().playerCount == 0) rooms_.erase(name);
 }
 
-void Lobby::Watch(RoomCore::Peer& peer) {
+void RoomLobby::Watch(RoomCore::Peer& peer) {
     watchers_.insert(&peer);
     UpdateBatch batch(true);
     for (const auto& [serial, listing] : published_) batch.Change(listing);
     for (const Packet& packet : batch.Finish()) peer.Deliver(packet, Delivery::Reliable);
 }
 
-void Lobby::Publish() {
+void RoomLobby::Publish() {
     UpdateBatch batch(false);
     for (const auto& [serial, name] : std::exchange(touched_, {})) {
         const HostedRoom* room = Find(name);

@@ -8,7 +8,7 @@
 namespace kestrune {
 
 /// The rooms of one application version, and the clients that watch their list.
-class Lobby {
+class RoomLobby {
 public:
     HostedRoom* Find(const std::string& name);
     HostedRoom& Create(const std::string& name, const RoomOptions& options);
