@@ -13,7 +13,8 @@ public:
 
     float operator()(double hertz) {
         const double step = hertz / Rate;
-        if ((phase_ += step) >= 1) phase_ -= 1;
+        phase_ += step;
+        if (phase_ >= 1) phase_ -= 1;
         const double after = std::max(1 - phase_ / step, 0.0), before = std::max(1 - (1 - phase_) / step, 0.0);
         return static_cast<float>(2 * phase_ - 1 + after * after - before * before);
     }

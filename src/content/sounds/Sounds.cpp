@@ -87,7 +87,7 @@ Samples TwoStep(double seconds) {
         const auto share = static_cast<float>(std::fmod(t * CutsPerSecond, 1));
         return share < 0.6f ? Running{4100 + 500 * share} : Running{4850 - 750 * share, 0.1f};
     });
-    Crackle(sound, seconds, static_cast<int>(seconds * CutsPerSecond), 1);
+    Crackle(sound, seconds, static_cast<int>(seconds * CutsPerSecond), 1.0f);
     return sound;
 }
 

@@ -5,9 +5,12 @@
 /// How the records are written as JSON. Reading one throws a Json::exception if it has the wrong shape.
 namespace kestrune::Backend {
 
+// Record is a type name, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define WIRE_RECORD(Record)                         \
     void to_json(Json& json, const Record& record); \
     void from_json(const Json& json, Record& record)
+// NOLINTEND(bugprone-macro-parentheses)
 
 WIRE_RECORD(AccountInfo);
 WIRE_RECORD(Balances);
