@@ -45,6 +45,8 @@ int DrawGallery(const GalleryOptions& options) {
 }  // namespace
 }  // namespace kestrune
 
+// What may still escape is a mistake in the options themselves, which should end the program as it does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     kestrune::GalleryOptions options;
     CLI::App app("Draws contact sheets of the game's models, textures and styles.");

@@ -39,6 +39,8 @@ int Play(const GameOptions& options, bool fullscreen) {
 }  // namespace
 }  // namespace kestrune
 
+// What may still escape is a mistake in the options themselves, which should end the program as it does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace kestrune;
     CLI::App app("Vivudevo: build a car, cut a light, win the round.", "vivudevo");

@@ -102,6 +102,8 @@ void Administer(Config config, const std::vector<std::string>& words) {
 }  // namespace
 }  // namespace kestrune::Server
 
+// What may still escape is a mistake in the options themselves, which should end the program as it does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     using namespace kestrune::Server;
     CLI::App app("The backend and the room service of Vivudevo.", "vivudevo-server");
