@@ -39,11 +39,19 @@ void KeepAside() {
 
 }  // namespace
 
-int GetInt(std::string_view key, int fallback) { return Find<int>(key) ? *Find<int>(key) : fallback; }
-float GetFloat(std::string_view key, float fallback) { return Find<float>(key) ? *Find<float>(key) : fallback; }
+int GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    return Find<std::string>(key) ? *Find<std::string>(key) : std::string(fallback);
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
 }
 
 void SetInt(std::string_view key, int value) { Set<int>(key, value); }

@@ -134,6 +134,7 @@ void Window::Handle(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return InputFeed::Pointer(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release,
                                       pixels(event.button.x, event.button.y), MouseSource);
+        default: return;  // SDL has many more kinds of event, which the game does not use
     }
 }
 

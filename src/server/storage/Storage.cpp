@@ -64,7 +64,7 @@ constexpr Sql Schema = R"(
     PRAGMA user_version = 1;
 )";
 
-const std::filesystem::path& InPrivateFolder(const std::filesystem::path& file) {
+std::filesystem::path InPrivateFolder(const std::filesystem::path& file) {
     if (std::filesystem::create_directories(file.parent_path()))
         std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
     return file;
