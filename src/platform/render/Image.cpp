@@ -12,6 +12,8 @@ using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using SdlStream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 std::uint8_t ToByte(float share) {
+    // Only a positive share is rounded, and for it adding a half rounds as std::lround would.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.f) * 255 + 0.5f) : 0;
 }
 
