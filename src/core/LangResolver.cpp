@@ -22,6 +22,8 @@ void AppendUtf8(std::string& text, char32_t code) {
 std::optional<char32_t> TakeHex(std::string_view& text, size_t count) {
     unsigned value = 0;
     if (text.size() < count) return std::nullopt;
+    // from_chars stops at the end that it is given, so the view needs no terminating zero.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     if (std::from_chars(text.data(), text.data() + count, value, 16).ptr != text.data() + count) return std::nullopt;
     text.remove_prefix(count);
     return value;
