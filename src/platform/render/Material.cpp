@@ -62,19 +62,9 @@ void Material::SetTextureScale(std::string_view property, Vec2 value) {
     if (TextureLayer* layer = FindLayer(*this, property)) layer->scale = value;
 }
 
-Color Material::GetColor(std::string_view property) const {
-    const Color* field = FindColor(*this, property);
-    return field ? *field : Colors::White;
-}
-
 float Material::GetFloat(std::string_view property) const {
     const float* field = FindFloat(*this, property);
     return field ? *field : 0;
-}
-
-TextureRef Material::GetTexture(std::string_view property) const {
-    const TextureRef* field = FindTexture(*this, property);
-    return field ? *field : nullptr;
 }
 
 }  // namespace kestrune

@@ -59,9 +59,7 @@ struct Material {
     void SetTexture(std::string_view property, TextureRef value);
     void SetTextureOffset(std::string_view property, Vec2 value);
     void SetTextureScale(std::string_view property, Vec2 value);
-    Color GetColor(std::string_view property) const;
     float GetFloat(std::string_view property) const;
-    TextureRef GetTexture(std::string_view property) const;
 };
 
 }  // namespace kestrune

@@ -25,7 +25,6 @@ public:
 
     /// Begins a new trail, unless it is skidding already.
     void StartSkid(Size size = Size::Normal);
-    void StopSkid() { skidding_ = false; }
     bool IsSkidding() const { return skidding_; }
     /// Stops, and leaves the trail to the scene. The caller decides when it is destroyed. Empty if there is none.
     Handle<Object> DetachTrail();

@@ -34,12 +34,6 @@ const Image& Texture::Pixels() const {
     return Made();
 }
 
-Image& Texture::Edit() {
-    Pixels();
-    stale_ = true;
-    return *image_;
-}
-
 void Texture::Prepare() const {
     if (stale_) Made();
 }

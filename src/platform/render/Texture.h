@@ -34,8 +34,6 @@ public:
     int Height() const;
     /// Keeps them from then on.
     const Image& Pixels() const;
-    /// The pixels, for writing. The change shows from the next `Bind`.
-    Image& Edit();
     /// Makes the pixels if a `Bind` will need them. A maker may itself draw, so call it before setting up a draw.
     void Prepare() const;
 

@@ -11,7 +11,6 @@ public:
     NetView(ViewId id, bool isMine, NetValues data) : id_(id), isMine_(isMine), data_(std::move(data)) {}
 
     ViewId Id() const { return id_; }
-    PlayerId OwnerId() const { return OwnerOfView(id_); }
     bool IsMine() const { return isMine_; }
     /// What its creator attached. From a peer, neither the count nor the types can be trusted.
     const NetValues& Data() const { return data_; }
