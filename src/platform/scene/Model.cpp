@@ -37,6 +37,10 @@ Handle<Object> Instantiate(std::string_view path, const Pose& pose, const std::f
     });
 }
 
+Handle<Object> InstantiateBelow(Object& parent, std::string_view path) {
+    return Make(path, &parent, [](Object&) {});
+}
+
 bool HasModel(std::string_view path) { return Resources::TryLoad<Model>(path) != nullptr; }
 
 void EquipModels(std::string prefix, std::function<void(Object&, std::string_view)> equip) {

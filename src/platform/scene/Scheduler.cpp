@@ -17,7 +17,7 @@ struct Entry {
     bool stopped = false;
 
     bool Live() const { return !stopped && owner; }
-    double Clock() const { return Time::Now(); }
+    double Clock() const { return waitsFor == Wait::For::RealTime ? Time::Real() : Time::Now(); }
 };
 
 // By id, which is starting order. Never destroyed: a waiting routine may refer to other statics.
@@ -59,6 +59,11 @@ Task Scheduler::Start(Component& owner, Routine routine) {
     const long id = ++lastId;
     Resume(entries.emplace(id, Entry{&owner, std::move(routine)}).first->second);
     return Task(id);
+}
+
+void Scheduler::StopAll(const Component& owner) {
+    for (auto& [id, entry] : entries)
+        if (entry.owner.Get() == &owner) entry.stopped = true;
 }
 
 void Scheduler::ResumeTimed() {
