@@ -70,15 +70,6 @@ std::optional<std::string> ChildProcess::ReadLine(double seconds) {
     return line;
 }
 
-std::string ChildProcess::ReadUntil(std::string_view text, double seconds) {
-    std::string skipped;
-    while (const auto line = ReadLine(seconds)) {
-        if (Contains(*line, text)) return *line;
-        skipped += '\n' + *line;
-    }
-    throw std::runtime_error("the child has ended without printing " + std::string(text) + skipped);
-}
-
 std::string ChildProcess::ReadToEnd() {
     std::string text;
     while (const auto line = ReadLine()) text += *line + '\n';

@@ -29,8 +29,6 @@ public:
 
     /// The next line of its output, without the line feed; nothing at the end. Throws if none comes in time.
     std::optional<std::string> ReadLine(double seconds = Patience);
-    /// Skips to the next line that contains `text`. Throws if the output ends first.
-    std::string ReadUntil(std::string_view text, double seconds = Patience);
     /// All of the remaining output.
     std::string ReadToEnd();
 
