@@ -131,11 +131,8 @@ int WalletMemory::GetGold() { return std::max(Unscrambled(GoldEncrypt), 0); }
 
 bool WalletMemory::AddGold(int amount) {
     Log::Info("Adding Gold: {}", amount);
-    if (Memory::BackendServiceNotAvail) {
-        if (amount > 0 && !Memory::Backend_UID.empty())
-            unconfirmed.push_back({.gold = true, .amount = amount, .failed = true});
-        return false;
-    }
+    // Refused here, the credit is the caller's to claim again: keeping it as well would pay it twice.
+    if (Memory::BackendServiceNotAvail) return false;
     UpdateGoldDisplay();
     if (Memory::LoggedIn == 0) return false;
     if (amount > 0) Begin({.gold = true, .amount = amount});

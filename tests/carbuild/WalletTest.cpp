@@ -52,14 +52,14 @@ TEST_F(Wallet, WhatMissedTheServerIsSentWhenItIsBack) {
     Memory::SubtractModCash(2000);
     Memory::AddGold(7);
     Settle();
-    EXPECT_FALSE(Memory::AddGold(3));
+    EXPECT_FALSE(Memory::AddGold(3)) << "refused, so the caller claims it again";
     EXPECT_EQ(Memory::ModCash, 8500);
     Ledger::TakeCashBalance(10000);
     EXPECT_EQ(Memory::ModCash, 8500) << "a refresh does not undo them";
 
     BackendReturns();
-    EXPECT_EQ(std::pair(Balances().cash, Balances().gold), std::pair(8500, 110));
-    EXPECT_EQ(std::pair(Memory::ModCash, Memory::GetGold()), std::pair(8500, 110));
+    EXPECT_EQ(std::pair(Balances().cash, Balances().gold), std::pair(8500, 107));
+    EXPECT_EQ(std::pair(Memory::ModCash, Memory::GetGold()), std::pair(8500, 107));
 }
 
 TEST_F(Wallet, ALostAnswerCountsOnce) {

@@ -25,7 +25,7 @@ constexpr float CustomShares[] = {0, 0, 0, 0.05f, 0.2f, 0.5f};
 
 /// A prize has a cash permit of its own, so that the run's round money can still be paid.
 bool Credit(Prize prize) {
-    // The wallet would refuse the gold and yet send it later, on top of the next claim's.
+    // Without the backend the gold is refused, and the whole prize waits to be claimed again.
     if (prize.gold > 0 && Memory::BackendServiceNotAvail) return false;
     const bool permit = std::exchange(Dashboard::bDashAwake, true);
     const bool paid =
