@@ -52,7 +52,7 @@ void OnSaveFailed(const Backend::Error& error) {
 
 void WriteBackendCopy(VGarage& garage) {
     garage.GameVersion = Format(Memory::gameVersion, "0.00000");
-    Backend::TextMap data;
+    Backend::TextMap data = GarageSaves::savedWithGarage;
     const std::string& record = data[Memory::GarageSaveSlot] =
         GarageCodec::WriteGarage(garage, GarageCodec::EmptySlots::Omit);
     GarageSaves::CheckBackupData(record);

@@ -42,6 +42,10 @@ struct GarageSaves {
     static inline std::string sLastVID = Build::NoCar, sLastPID = Build::NoCar;
     static inline ExtendedVehicleID sLastEVID;
 
+    /// User data that goes to the backend in the same write as each copy of the garage, so that neither is stored
+    /// without the other.
+    static inline Backend::TextMap savedWithGarage;
+
     static inline bool backupInProgress = false;
     static inline bool startLongTermBackup = false;
 

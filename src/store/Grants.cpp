@@ -25,6 +25,8 @@ constexpr std::string_view RacerPrefix = "999_";
 constexpr int MostCars = VGarage::Capacity - 1;
 constexpr int TwoEngineRacer = 3, BigWheelRacer = 21, ItsBigWheel = 39;
 constexpr int PowerAdderDigit = 95;
+/// The user data that lists the racers in the stored garage whose items may not have been consumed yet.
+constexpr char DeliveredKey[] = "DeliveredRacers";
 constexpr char RacerInventory[] =
     "0120020001163040031000100000075050032975816850700059627421217314512710068850469880903333333644041338";
 
@@ -38,6 +40,7 @@ struct Grant {
     Step step = Step::Gold;
     bool inFlight = false;
     bool due = true;
+    bool deliveryChecked = false;  ///< against the racers that an earlier run stored
 
     bool IsCar() const { return product.id.starts_with(RacerPrefix); }
     void Confirm() {
@@ -53,6 +56,27 @@ struct Grant {
 
 /// Oldest first. None is ever removed, so the backend's callbacks may hold references.
 std::list<Grant> grants;
+
+/// The instance ids of the racers in the garage whose items are not known to be consumed. They are stored with the
+/// garage, so that a run that ends between the save and the consume does not leave the next run to give the car again.
+std::set<std::string> delivered;
+
+void StoreDeliveredWithGarage() {
+    GoldMenu::savedWithGarage[DeliveredKey] = ToText(Json(std::vector(delivered.begin(), delivered.end())));
+}
+
+void CheckDelivered(Grant& grant) {
+    const auto onRead = [&grant](const Backend::TextMap& data) {
+        const auto stored = data.find(DeliveredKey);
+        const Json ids = stored == data.end() ? Json() : ParseJson(stored->second).value_or(Json());
+        for (const Json& id : ids.is_array() ? ids : Json::array())
+            if (id.is_string()) delivered.insert(id.get<std::string>());
+        grant.inFlight = false;
+        grant.deliveryChecked = true;
+        if (delivered.contains(grant.item.instanceId)) grant.step = Grant::Step::Consume;
+    };
+    grant.inFlight = Backend::GetUserData({DeliveredKey}, onRead, std::bind_front(&Grant::Fail, &grant));
+}
 
 void AddGold(Grant& grant) {
     const int amount = grant.product.gold;
@@ -99,6 +123,7 @@ int RacerIndexOf(const Backend::Product& product) {
 void GiveRealRacer(Grant& grant) {
     if (!grant.IsCar()) return grant.Confirm();
     if (!Memory::Garage || !GoldMenu::conversion_successful) return;
+    if (!grant.deliveryChecked) return CheckDelivered(grant);
     if (Memory::VehicleCount >= MostCars) return grant.Postpone();
     Log::Info("GiveRealRacer({}, {})", ToLower(grant.item.id), grant.item.instanceId);
     if (!IsGarageOrDealershipScreen(Memory::GameScreen)) GoldMenu::UpdateVehicle(Memory::CarIndex);
@@ -106,6 +131,8 @@ void GiveRealRacer(Grant& grant) {
     MenuDriver::ActivateMain("GarageMyCar");
     GoldMenu::AddVehicle(car);
     Memory::DestroyTheCar = true;
+    delivered.insert(grant.item.instanceId);
+    StoreDeliveredWithGarage();
     grant.Confirm();
 }
 
@@ -129,7 +156,10 @@ void Consume(Grant& grant) {
     const auto onConsumed = [&grant] {
         Log::Info("CONSUMED ITEM: {}", grant.item.instanceId);
         grant.Confirm();
-        if (grant.IsCar()) ReportRacer(grant.item);
+        if (!grant.IsCar()) return;
+        ReportRacer(grant.item);
+        // The next save of the garage shortens the list.
+        if (delivered.erase(grant.item.instanceId) > 0) StoreDeliveredWithGarage();
     };
     const auto onError = [&grant](const Backend::Error& error) {
         grant.Fail(error);

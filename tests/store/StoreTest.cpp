@@ -106,6 +106,26 @@ TEST_F(Store, ARacerIsConsumedOnlyOnceItsGarageIsStored) {
     EXPECT_EQ(Admin().Events("realracer_999_racer4").size(), 1u);
 }
 
+TEST_F(Store, ARacerStoredByARunThatEndedBeforeTheConsumeIsNotGivenAgain) {
+    const int cars = Memory::VehicleCount;
+    Give(Backend::RacerProductId(3));
+    Refuse("ConsumeItem", Backend::ErrorCode::FunctionRequestFailed);
+    ReadInventory();
+    ASSERT_EQ(ItemsOwed(), 1u);
+    const std::string saved = Admin().InventoryOf(Memory::Backend_UID).items.at(0).instanceId;
+    EXPECT_EQ(Admin().PlayerKeys(Memory::Backend_UID, Server::Shelf::User)["DeliveredRacers"],
+              ToText(Json::array({saved})));
+
+    // The next run meets the same item with a fresh memory: so does this one, for an item that it never met.
+    Give(Backend::RacerProductId(14));
+    const auto items = Admin().InventoryOf(Memory::Backend_UID).items;
+    const std::string other = items.at(0).instanceId == saved ? items.at(1).instanceId : items.at(0).instanceId;
+    Admin().SetPlayerKey(Memory::Backend_UID, Server::Shelf::User, "DeliveredRacers", ToText(Json::array({other})));
+    ReadInventory();
+    EXPECT_EQ(ItemsOwed(), 0u);
+    EXPECT_EQ(Memory::VehicleCount, cars + 1);
+}
+
 TEST_F(Store, ARacerWaitsForRoomInAFullGarage) {
     while (Memory::VehicleCount < 199) GoldMenu::AddVehicle({}, false);
     Give(Backend::RacerProductId(0));
