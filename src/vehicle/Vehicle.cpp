@@ -72,10 +72,17 @@ void StoreKinematicsInfo(Vehicle& car) {
     car.oldVelocity = car.rigidBody->velocity;
 }
 
-void PublishState(const Vehicle& car) {
-    Memory::LanePosition[car.Lane] = car.Owner().Position();
-    Memory::LaneVehicleID[car.Lane] = car.VehicleID;
-    Memory::VehicleSpeed[car.Lane] = car.ForwardSpeed();
+// A car that has no lane yet speaks for neither.
+void UpdateVehiclePositionsInMemory(const Vehicle& car) {
+    if (car.Lane != Lane::None) Memory::LanePosition[car.Lane] = car.Owner().Position();
+}
+
+void UpdateVehicleIDsInMemory(const Vehicle& car) {
+    if (car.Lane != Lane::None) Memory::LaneVehicleID[car.Lane] = car.VehicleID;
+}
+
+void UpdateVehicleSpeedInMemory(const Vehicle& car) {
+    if (car.Lane != Lane::None) Memory::VehicleSpeed[car.Lane] = car.ForwardSpeed();
 }
 
 /// Keeps the car still where it may not drive. True if the scene has the say over its controls.
@@ -168,10 +175,12 @@ void Vehicle::OnPhysicsStep() {
 }
 
 void Vehicle::OnFrame() {
-    PublishState(*this);
+    UpdateVehiclePositionsInMemory(*this);
+    UpdateVehicleIDsInMemory(*this);
     InstallRequestedParts(*this);
     RigidBodyVelocity = rigidBody->velocity;
     CheckCourtesyStaging(*this);
+    UpdateVehicleSpeedInMemory(*this);
     ComputerAI(*this);
     ReadSteeringInput(*this);
     if (HandleReplayData(*this)) return;

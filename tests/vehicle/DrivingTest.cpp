@@ -28,6 +28,13 @@ protected:
         pilot.Stage();
     }
 
+    /// The player's car behind the line of a test-and-tune pass, for calling its driving model directly.
+    Vehicle& BehindTheLine() {
+        EnterRace(game);
+        pilot.WaitForCar();
+        return Car();
+    }
+
     void ShiftUp() { Play("key z down\nwait 0.02\nkey z up\nwait 0.05"); }
 
     Pilot pilot{game};
@@ -113,6 +120,101 @@ TEST_F(Driving, EachAdderMakesTheDynosPowerOnlyAtItsBestBoost) {
         // The wheels take 1000 to 2500 as the engine goes from nothing to 3500 hp.
         EXPECT_NEAR((CalculateWheelPower(car) - 1000) / 1500 * 3500, horsepower, 1) << static_cast<int>(adder) << boost;
     }
+}
+
+TEST_F(Driving, ACarWithoutALaneSpeaksForNeitherLane) {
+    Stage({.lane = Lane::Right});
+    Vehicle& car = Car();
+    ASSERT_TRUE(IsInBeams(car));
+    car.Lane = Lane::None;
+    EXPECT_FALSE(IsInBeams(car)) << "the right lane's beams are not its own";
+
+    Memory::LanePosition.right = Vec3(99);
+    Memory::LaneVehicleID.right = "none";
+    Memory::VehicleSpeed.right = -1;
+    game.Frame();
+    ASSERT_EQ(car.Lane, Lane::None);
+    EXPECT_EQ(Memory::LanePosition.right, Vec3(99));
+    EXPECT_EQ(Memory::LaneVehicleID.right, "none");
+    EXPECT_EQ(Memory::VehicleSpeed.right, -1);
+}
+
+TEST_F(Driving, TheTimedControlsShareOneTimerThatStopsWhileTheCarCoasts) {
+    Vehicle& car = BehindTheLine();
+    std::string build = Build::PowerAdder.With(car.VehicleID, static_cast<int>(Adder::NitrousPlate));
+    Build::NitrousController.Write(build, 9);
+    Build::Electronics.Write(build, 9);
+    car.VehicleID = build;
+    car.Throttle = true;
+    car.forwardSpeed = 20;
+    car.ThrottleTimer = 0;
+    const float dt = Time::Delta();
+    CalculateWheelPower(car);
+    EXPECT_NEAR(car.ThrottleTimer, 8 * dt, 1e-5f) << "the nitrous controller's 6 a second and the ignition's 2";
+
+    car.Throttle = false;
+    CalculateWheelPower(car);
+    EXPECT_NEAR(car.ThrottleTimer, 8 * dt, 1e-5f) << "coasting at speed keeps it";
+    car.forwardSpeed = 5;
+    CalculateWheelPower(car);
+    EXPECT_EQ(car.ThrottleTimer, 0) << "slowing down restarts it";
+}
+
+TEST_F(Driving, ACarOverItsCapacityLosesTractionOnceAndLiftingOffReArmsTheTimer) {
+    Vehicle& car = BehindTheLine();
+    car.HorsepowerCapacity = 1000;
+    car.DynoHorsepower = 1200;
+    car.TirePressure = 0;
+    car.TireTemp = 60;  // in the window of a 0 psi tyre
+    car.LostTraction = car.LostTractionOnce = car.Throttle = false;
+    car.forwardSpeed = 25;
+    CheckTractionCapacity(car);
+    EXPECT_GE(car.LostTractionTimer, 0);
+    EXPECT_LE(car.LostTractionTimer, 3);
+    EXPECT_LT(car.HorsepowerCapacityMod, 2);
+
+    car.Throttle = true;
+    car.LostTractionTimer = 0.01f;
+    CheckTractionCapacity(car);
+    EXPECT_FALSE(car.LostTraction) << "the timer still ran";
+    CheckTractionCapacity(car);
+    EXPECT_TRUE(car.LostTraction && car.LostTractionOnce);
+
+    car.LostTraction = false;
+    car.LostTractionTimer = -1;
+    CheckTractionCapacity(car);
+    EXPECT_FALSE(car.LostTraction) << "never a second time";
+
+    car.TireTemp = 10;
+    CheckTractionCapacity(car);
+    EXPECT_EQ(car.HorsepowerCapacityMod, 2) << "cold tyres halve the capacity";
+}
+
+TEST_F(Driving, ReverseLineLockAndTheGearboxDoWhatTheDriverAsks) {
+    Vehicle& car = BehindTheLine();
+    car.forwardSpeed = 0;
+    car.Brake = car.Reverse = car.LostTraction = false;
+
+    car.Gear = Vehicle::Neutral;
+    car.ShiftDown = true;
+    Shift(car);
+    EXPECT_EQ(car.Gear, Vehicle::ReverseGear) << "down from neutral";
+    car.ShiftDown = true;
+    Shift(car);
+    EXPECT_EQ(car.Gear, Vehicle::ReverseGear) << "and no further";
+
+    for (const auto& [throttle, factor] : {std::pair{true, -1.f}, {false, -0.2f}}) {
+        car.Throttle = throttle;
+        ProcessVehicleActions(car, 1000);
+        EXPECT_EQ(car.RearWheelPowerFactor, factor) << throttle;
+    }
+
+    ASSERT_GT(car.GearCount, 2);
+    car.Gear = 1;
+    car.LineLock = true;
+    car.ShiftUp = true;
+    Shift(car);
+    EXPECT_EQ(car.Gear, 3) << "a line-lock burnout holds third";
 }
 
 TEST_F(Driving, TheEngineNoteFollowsTheRpmAndDropsAtEachShift) {

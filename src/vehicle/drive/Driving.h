@@ -9,10 +9,11 @@
 // Speeds are m/s unless they are `VehicleSpeed`.
 namespace kestrune {
 
-/// The beams and tree of a lane. Where nothing is timed they are all idle, whatever the last race left behind.
+/// The beams and tree of a lane. Where nothing is timed, and for a car without a lane, they are all idle, whatever
+/// the last race left behind.
 inline const LaneRun& RunOf(Lane lane) {
     static const LaneRun Idle;
-    return TimingSystem::instance ? TimingSystem::Of(lane) : Idle;
+    return TimingSystem::instance && lane != Lane::None ? TimingSystem::Of(lane) : Idle;
 }
 inline bool IsInBeams(const Vehicle& car) { return RunOf(car.Lane).preStaged || RunOf(car.Lane).staged; }
 inline bool IsHeldByTransBrake(const Vehicle& car) { return car.TransBrake || car.TransBrakeDelay > 0; }
