@@ -74,18 +74,30 @@ void StartAlone(Lane lane, double clock) {
     TreeLamps::ShowPhase(Opposite(lane), Red);
 }
 
-void StartBoth(TwoLaneStart start, double clock) {
+/// Both clients count their trees from the shared start time, not from the step in which they noticed it: a client
+/// that was held up over that moment would otherwise run its trees late, and time a race that the other never saw.
+void StartBoth(TwoLaneStart start) {
+    const double startTime = SyncTree::startTime;
     const float slowerDial = std::max(Memory::DialLeft, Memory::DialRight);
     for (Lane lane : BothLanes) {
         LaneTiming& timing = TimingSystem::Of(lane);
         if (timing.phase == Idle) timing.phase = start.phase;
-        timing.stageCount = clock + (start.handicap ? slowerDial - FiguresOf(lane).dialIn : 0);
+        timing.stageCount = startTime + (start.handicap ? slowerDial - FiguresOf(lane).dialIn : 0);
     }
 }
 
 bool WaitsStaged(const LaneTiming& timing) {
     return timing.phase == Idle && timing.staged && timing.stageCountStart > SettleSeconds + TimingSystem::TreeDelay;
 }
+
+/// A lane whose car has left its beam after the start time was fixed.
+bool LeftAfterStartWasFixed(const LaneTiming& timing) {
+    return timing.phase == Red || (timing.phase == Idle && !timing.staged && timing.stageCountStart >= StagedForGood);
+}
+
+/// This client times its own car and a computer's; a human opponent's start is judged on his own device, and his
+/// reaction comes in the car stream (a negative one lights his red lamp here).
+bool TimedHere(Lane lane) { return lane == Memory::Lane || Options::HasComputerOpponent(); }
 
 bool HasCrossTalk() { return Memory::CrossTalk && Options::CanBreakout() && Options::GamemodeAllowsTransBrake(); }
 
@@ -115,14 +127,15 @@ void TimingSystem::StartTree() {
         }
     }
 
-    // A lane that went red after the start was fixed does not hold the other back.
+    // A lane whose car left after the start was fixed does not hold the other back.
     const auto ready = [this](const LaneTiming& timing) {
-        return WaitsStaged(timing) || (timing.phase == Red && treeSynced && timing.stageCountStart > SettleSeconds);
+        return WaitsStaged(timing) ||
+               (LeftAfterStartWasFixed(timing) && treeSynced && timing.stageCountStart > SettleSeconds);
     };
     const bool anyIdle = Of(Lane::Left).phase == Idle || Of(Lane::Right).phase == Idle;
     if (!anyIdle || !ready(Of(Lane::Left)) || !ready(Of(Lane::Right))) return;
     const std::optional<TwoLaneStart> start = TwoLaneStartOfMode();
-    if (start && StartTimeReached(SyncedTime)) StartBoth(*start, SyncedTime);
+    if (start && StartTimeReached(SyncedTime)) StartBoth(*start);
 }
 
 void TimingSystem::CountStaging(Lane lane) {
@@ -138,6 +151,9 @@ void TimingSystem::CountStaging(Lane lane) {
 
     timing.stageCountStart = StagedForGood + TreeDelay;
     timing.raceTimer = timing.stageCount = SyncedTime;
+    // Here that car may only seem early: this client may be behind, and the packets that tell of the launch come
+    // before its own tree has started.
+    if (!TimedHere(lane)) return;
     FiguresOf(lane).reaction = LeftWithoutTree;
     Fouled(lane, FoulType::RedLight);
     TreeLamps::ShowPhase(lane, Red);

@@ -119,13 +119,30 @@ TEST_F(Tree, GivesTheSlowerDialItsHeadStartAndWaitsOutABreakout) {
     EXPECT_EQ(std::ranges::count_if(Lamps(Right).winFlares, [](auto& lamp) { return lamp->brightness > 0; }), 1);
 }
 
-TEST_F(Tree, FoulsALaneThatBacksOutAfterTheStartIsFixed) {
+TEST_F(Tree, FoulsTheOwnCarThatBacksOutAfterTheStartIsFixed) {
+    Enter({.mode = "HeadsUp"}, {Left, Right});
+    game.WaitFor("no start time", [] { return TimingSystem::instance->treeSynced; });
+    Leave(Left);
+    EXPECT_EQ(Memory::ReactionLeft, -9.999f);
+    EXPECT_EQ(Memory::Winner, Right);
+    Until(Right, "G");
+}
+
+/// Before this client's tree has started, an opponent's car that has left may only be ahead of it: his own device
+/// tells whether he left early, by his reaction.
+TEST_F(Tree, TakesAnOpponentsEarlyStartFromHisOwnReaction) {
     Enter({.mode = "HeadsUp"}, {Left, Right});
     game.WaitFor("no start time", [] { return TimingSystem::instance->treeSynced; });
     Leave(Right);
-    EXPECT_EQ(Memory::ReactionRight, -9.999f);
-    EXPECT_EQ(Memory::Winner, Left);
+    EXPECT_EQ(Memory::ReactionRight, 0);
+    EXPECT_EQ(Memory::Winner, None);
     Until(Left, "G");
+    EXPECT_NE(Lit(Right), "R") << "his tree runs";
+
+    Memory::ReactionRight = -9.999f;
+    game.Wait(0.05);
+    EXPECT_EQ(Lit(Right), "R");
+    EXPECT_EQ(Memory::Winner, Left);
 }
 
 TEST_F(Tree, StartsALaneThatHasBeenStagedAloneForEighteenSeconds) {
