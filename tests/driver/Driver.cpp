@@ -65,10 +65,24 @@ void Driver::Play(std::string_view script, int firstLine) {
 
 void Driver::Frame() {
     Loop::Step(1.0 / options_.fps);
-    if (KeepsPace())
-        std::this_thread::sleep_until(start_ + std::chrono::duration<double>(Time::Real() / options_.game.speed));
+    if (KeepsPace()) KeepPace();
     if (std::exchange(knownDefects_, Log::DefectCount()) != Log::DefectCount())
         throw std::runtime_error("the game logged a defect");
+}
+
+/// A game that was held up, as while a picture is taken, goes on from where it was, as a device does: it does not
+/// run its physics quicker than the room's clock to make up for the time lost.
+void Driver::KeepPace() {
+    constexpr double LongestLag = 1.0 / 3;  ///< game seconds, the longest frame a device takes in full
+    using Clock = std::chrono::steady_clock;
+    const auto due = start_ + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(Time::Real() / options_.game.speed));
+    const Clock::time_point now = Clock::now();
+    if (now - due > std::chrono::duration<double>(LongestLag / options_.game.speed)) {
+        start_ += now - due;
+        return;
+    }
+    std::this_thread::sleep_until(due);
 }
 
 void Driver::Wait(double seconds) {

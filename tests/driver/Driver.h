@@ -75,6 +75,8 @@ public:
 private:
     struct Canvas;
 
+    void KeepPace();
+
     DriverOptions options_;
     TemporaryFolder scratch_;
     std::unique_ptr<Canvas> canvas_;

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
 #include "driver/Driver.h"
@@ -16,6 +18,7 @@
 #include "platform/rooms/RoomClient.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
+#include "race/timing/SyncTree.h"
 #include "race/timing/TimeTicketData.h"
 #include "race/timing/TimingSystem.h"
 #include "race/timing/TrackFixtures.h"
@@ -121,6 +124,49 @@ TEST(Duel, BothSlipsAgreeOnABreakout) {
     ASSERT_GE(left.size(), 8u);
     EXPECT_TRUE(left[7].starts_with("-")) << report["left"];
     EXPECT_TRUE(report["analysis"].get<std::string>().starts_with("Ann (Left)\n-vs-\nBob (Right)"));
+}
+
+/// A guest's game that hangs from the moment the start time is known until the host has left the line, as it does
+/// while it takes a picture of a large screen, still sees the race that the host ran.
+TEST(Duel, BothSlipsAgreeWhenTheGuestIsHeldUpOverTheStart) {
+    const TemporaryFolder folder;
+    const std::filesystem::path launched = folder.Path() / "launched";
+    const auto host = [&](Driver& game) {
+        Pilot pilot(game);
+        pilot.WaitForCar();
+        pilot.Burnout();
+        pilot.Stage();
+        pilot.Launch(0.5);
+        game.WaitFor(
+            "no launch", [] { return !TimingSystem::Of(Lane::Left).staged; }, LongWait);
+        ReplaceFile(launched, "");
+        pilot.RunToFinish();
+        pilot.Stop();
+        game.WaitFor(
+            "no two times", [] { return Memory::ETLeft > 0 && Memory::ETRight > 0; }, LongWait);
+    };
+    const auto guest = [&](Driver& game) {
+        Pilot pilot(game);
+        pilot.WaitForCar();
+        pilot.Burnout();
+        pilot.Stage();
+        game.WaitFor(
+            "no start time", [] { return SyncTree::startTime > 0; }, LongWait);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
+        while (!std::filesystem::exists(launched)) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the host never left the line");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        pilot.Launch(0.5);
+        pilot.RunToFinish();
+        pilot.Stop();
+    };
+    const Json report = Duel({8, 8}, host, guest);
+    EXPECT_TRUE(report["winner"].get<std::string>().starts_with("<<<< WIN LEFT BY")) << report["winner"];
+    EXPECT_FALSE(Contains(report["analysis"].get<std::string>(), "Foul")) << report["analysis"];
+    // The guest's reaction counts from the green that both trees showed at one room time, though his showed it late.
+    const auto reaction = [&](const char* lane) { return std::stof(Split(report[lane].get<std::string>(), '\n')[1]); };
+    EXPECT_GT(reaction("right"), reaction("left") + 0.3f) << report;
 }
 
 TEST(Duel, IsLostByAPlayerWhoNeverStages) {

@@ -1,4 +1,5 @@
 // When the trees start, and how they count down.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -163,11 +164,14 @@ void TimingSystem::ExecuteTreeLights(Lane lane) {
     const LaneTiming& timing = Of(lane);
     const Lane other = Opposite(lane);
     const std::optional<LightStep> step = StepAfter(timing.phase);
-    if (!step || Of(other).phase == Idle || SyncedTime < timing.stageCount + step->seconds) return;
-    if (step->next == ProAmbers && !timing.staged) return;
+    if (!step || Of(other).phase == Idle) return;
+    const double due = timing.stageCount + step->seconds;
+    if (SyncedTime < due || (step->next == ProAmbers && !timing.staged)) return;
 
     TreeLamps::ShowPhase(lane, step->next);
-    if (step->next == Green && lane == Memory::Lane) run_.greenTime = SyncedTime;
+    // A device that was held up over the green counts the reaction from when it was due, as the other device does;
+    // otherwise the clock lies less than a step after it.
+    if (step->next == Green && lane == Memory::Lane) run_.greenTime = std::min(SyncedTime, due + Time::PhysicsStep);
     // Both drivers get the top amber together, so that both can release their delay boxes on it.
     if (step->next == ThirdAmber && Of(other).phase == SportsmanStarted && HasCrossTalk()) {
         TreeLamps::ShowPhase(other, ThirdAmber);
