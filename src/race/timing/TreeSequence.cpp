@@ -75,10 +75,11 @@ void StartAlone(Lane lane, double clock) {
     TreeLamps::ShowPhase(Opposite(lane), Red);
 }
 
-/// Both clients count their trees from the shared start time, not from the step in which they noticed it: a client
-/// that was held up over that moment would otherwise run its trees late, and time a race that the other never saw.
-void StartBoth(TwoLaneStart start) {
-    const double startTime = SyncTree::startTime;
+/// Both clients count their trees from the shared start time: a client that was held up over that moment starts them
+/// no later than a step after it, as the other did, or it would run its trees late and time a race that the other
+/// never saw.
+void StartBoth(TwoLaneStart start, double clock) {
+    const double startTime = std::min(clock, SyncTree::startTime + Time::PhysicsStep);
     const float slowerDial = std::max(Memory::DialLeft, Memory::DialRight);
     for (Lane lane : BothLanes) {
         LaneTiming& timing = TimingSystem::Of(lane);
@@ -136,7 +137,7 @@ void TimingSystem::StartTree() {
     const bool anyIdle = Of(Lane::Left).phase == Idle || Of(Lane::Right).phase == Idle;
     if (!anyIdle || !ready(Of(Lane::Left)) || !ready(Of(Lane::Right))) return;
     const std::optional<TwoLaneStart> start = TwoLaneStartOfMode();
-    if (start && StartTimeReached(SyncedTime)) StartBoth(*start);
+    if (start && StartTimeReached(SyncedTime)) StartBoth(*start, SyncedTime);
 }
 
 void TimingSystem::CountStaging(Lane lane) {
