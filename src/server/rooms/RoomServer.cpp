@@ -1,5 +1,12 @@
 #include "server/rooms/RoomServer.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -11,21 +18,77 @@ namespace kestrune {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
-/// Each turn walks all of ENet's peers, so a busy server gathers packets for this long between turns.
+/// Each turn walks all of a socket's ENet peers, so a busy server gathers packets for this long between turns.
 constexpr auto ShortestTurn = 1ms;
 constexpr auto LongestWait = 20ms;
 constexpr auto LobbyInterval = 100ms;
 constexpr auto KeepAliveInterval = 50ms;
 constexpr int SocketBufferBytes = 8 * 1024 * 1024;
+/// Reading and sending one datagram costs the kernel several microseconds, most of a busy server's time, so the port
+/// has this many sockets, each with a thread of its own. The kernel keeps each client on one of them.
+constexpr int Sockets = 4;
+
+/// A packet for a client of another socket, which only that socket's thread may hand to ENet.
+struct Letter {
+    ENetPeer* peer;
+    unsigned connection;  ///< the client's number in its slot when it was written
+    RoomWire::Packet packet;
+    RoomWire::Delivery delivery;
+};
+
+/// The letters for one socket. A letter that finds it empty wakes the socket's thread.
+class Outbox {
+public:
+    Outbox() : wakeUp_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+        if (wakeUp_ < 0) throw std::runtime_error("cannot make the room server's outbox");
+    }
+    Outbox(const Outbox&) = delete;
+    ~Outbox() { close(wakeUp_); }
+
+    int WakeUp() const { return wakeUp_; }
+
+    void Post(Letter letter) {
+        bool wasEmpty = false;
+        {
+            const std::scoped_lock lock(mutex_);
+            wasEmpty = letters_.empty();
+            letters_.push_back(std::move(letter));
+        }
+        if (wasEmpty) Wake();
+    }
+
+    void Wake() {
+        constexpr std::uint64_t Once = 1;
+        if (write(wakeUp_, &Once, sizeof Once) < 0) Log::Warning("[rooms] Cannot wake a socket's thread");
+    }
+
+    std::vector<Letter> Take() {
+        std::uint64_t posts = 0;
+        // Before taking, so that a letter posted after it wakes the thread again.
+        if (read(wakeUp_, &posts, sizeof posts) < 0 && errno != EAGAIN) Log::Warning("[rooms] Cannot read a wake-up");
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(letters_, {});
+    }
+
+private:
+    const int wakeUp_;
+    std::mutex mutex_;
+    std::vector<Letter> letters_;
+};
+
+class Socket;
+thread_local const Socket* servingSocket = nullptr;
 
 class RemotePeer : public RoomCore::Peer {
 public:
-    explicit RemotePeer(ENetPeer& peer) : peer_(peer) {}
+    RemotePeer(ENetPeer& peer, Outbox& outbox, const Socket& socket) : peer_(peer), outbox_(outbox), socket_(socket) {}
 
     void Connected() {
         Enet::Configure(peer_);
         keepAlive_ = {};
+        ++connection_;
     }
 
     /// Hangs up on a connected peer that has fallen silent, and answers whether it did.
@@ -35,96 +98,178 @@ public:
         return true;
     }
 
-private:
-    void Deliver(RoomWire::PacketView packet, RoomWire::Delivery delivery) override {
-        Enet::Send(peer_, packet, delivery);
+    /// On the thread of its own socket. A letter to a client that has since left is dropped.
+    void Send(const Letter& letter) {
+        if (letter.connection == connection_) Enet::Send(peer_, letter.packet, letter.delivery);
     }
 
+private:
+    /// The core calls it with its lock held, on the thread of any socket.
+    void Deliver(RoomWire::PacketView packet, RoomWire::Delivery delivery) override {
+        if (servingSocket == &socket_) return Enet::Send(peer_, packet, delivery);
+        outbox_.Post({&peer_, connection_, {packet.begin(), packet.end()}, delivery});
+    }
+
+    /// Only ever for the peer whose packet the core is reading, on the thread of its own socket.
     void Expel() override {
         Log::Warning("[rooms] A client broke a limit and was disconnected");
         enet_peer_disconnect(&peer_, 0);
     }
 
     ENetPeer& peer_;
+    Outbox& outbox_;
+    const Socket& socket_;
     Enet::KeepAlive keepAlive_;
+    unsigned connection_ = 0;  ///< counts the clients that this slot has had, and is written under the core's lock
 };
 
-Enet::Host Listen(const std::string& name, int port) {
-    const std::optional<ENetAddress> address = Enet::Resolve(name, port);
-    if (!address) throw std::runtime_error(fmt::format("rooms need an IPv4 address, and {} has none", name));
-    Enet::Host host = Enet::OpenHost(&*address, ENET_PROTOCOL_MAXIMUM_PEER_ID);
-    if (!host) throw std::runtime_error(fmt::format("cannot listen on UDP port {} of {}", port, name));
+/// `address` may share its port with other sockets of this process.
+Enet::Host Listen(const ENetAddress& address) {
+    Enet::Host host = Enet::OpenHost(nullptr, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    constexpr int Yes = 1;
+    if (!host || setsockopt(host->socket, SOL_SOCKET, SO_REUSEPORT, &Yes, sizeof Yes) != 0 ||
+        enet_socket_bind(host->socket, &address) != 0 || enet_socket_get_address(host->socket, &host->address) != 0)
+        throw std::runtime_error(fmt::format("cannot listen on UDP port {}", address.port));
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, SocketBufferBytes);
     return host;
 }
 
-}  // namespace
+/// The core, with the lock that each socket's thread takes to use it.
+struct SharedCore {
+    std::mutex mutex;
+    RoomCore core;
+};
 
-class RoomServer::Listener {
+/// One of the port's sockets: its ENet host, the letters for its clients, and its thread.
+class Socket {
 public:
-    Listener(const std::string& name, int port, double speed)
-        : host_(Listen(name, port)),
-          peers_(host_->peers, host_->peers + host_->peerCount),
-          core_(Enet::WallClock(speed)),
-          thread_([this](const std::stop_token& stop) { Run(stop); }) {}
+    Socket(const ENetAddress& address, SharedCore& shared) : host_(Listen(address)), shared_(shared) {
+        peers_.reserve(host_->peerCount);
+        for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) peers_.emplace_back(peer, outbox_, *this);
+    }
 
-    int Port() const { return host_->address.port; }
+    enet_uint16 Port() const { return host_->address.port; }
+
+    /// `publishesLobby` on one socket only.
+    void Start(bool publishesLobby) {
+        thread_ = std::jthread([this, publishesLobby](const std::stop_token& stop) { Run(stop, publishesLobby); });
+    }
+
+    /// Wakes the thread, which ends its turn and stops.
+    void AskToStop() {
+        thread_.request_stop();
+        outbox_.Wake();
+    }
+
+    /// Only once every socket's thread has stopped, so that all clients hear of the stop at once. A player who was
+    /// hung up on while the other sockets still served saw the link drop while the opponent was still in the room,
+    /// and the game dialled again into a server that was about to go and sat out the connect's timeout.
+    void HangUp() {
+        if (thread_.joinable()) thread_.join();
+        for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) enet_peer_disconnect_now(&peer, 0);
+    }
 
 private:
-    void Run(const std::stop_token& stop) {
-        auto publishAt = std::chrono::steady_clock::now();
+    void Run(const std::stop_token& stop, bool publishesLobby) {
+        servingSocket = this;
+        auto publishAt = Clock::now();
         while (!stop.stop_requested()) {
-            const auto now = std::chrono::steady_clock::now();
-            if (now >= publishAt) {
-                core_.PublishLobby();
+            const auto now = Clock::now();
+            if (publishesLobby && now >= publishAt) {
+                const std::scoped_lock lock(shared_.mutex);
+                shared_.core.PublishLobby();
                 publishAt = now + LobbyInterval;
             }
             if (ServeWaiting()) std::this_thread::sleep_until(now + ShortestTurn);
-            Enet::AwaitTraffic(*host_, LongestWait);
+            AwaitTraffic();
         }
-        for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) enet_peer_disconnect_now(&peer, 0);
     }
 
     /// Answers false when more packets may be waiting than one turn takes.
     bool ServeWaiting() {
         constexpr enet_uint32 BusyTurnPackets = 200;
         const enet_uint32 receivedBefore = host_->totalReceivedPackets;
-        ENetEvent event;
         enet_host_service(host_.get(), nullptr, 0);
-        while (enet_host_check_events(host_.get(), &event) > 0) Handle(event);
+        HandleEvents();
         HangUpOnSilentPeers();
+        for (const Letter& letter : outbox_.Take()) PeerOf(*letter.peer).Send(letter);
         enet_host_flush(host_.get());
         return host_->totalReceivedPackets - receivedBefore < BusyTurnPackets;
     }
 
+    void AwaitTraffic() {
+        pollfd waiting[] = {{.fd = host_->socket, .events = POLLIN}, {.fd = outbox_.WakeUp(), .events = POLLIN}};
+        poll(waiting, std::size(waiting), std::chrono::milliseconds(LongestWait).count());
+    }
+
+    void HandleEvents() {
+        ENetEvent event;
+        if (enet_host_check_events(host_.get(), &event) <= 0) return;
+        const std::scoped_lock lock(shared_.mutex);
+        do Handle(event);
+        while (enet_host_check_events(host_.get(), &event) > 0);
+    }
+
     void Handle(const ENetEvent& event) {
-        RemotePeer& peer = peers_[event.peer - host_->peers];
+        RemotePeer& peer = PeerOf(*event.peer);
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const Enet::ReceivedPacket packet(event.packet, enet_packet_destroy);
-            return core_.Receive(peer, {packet->data, packet->dataLength});
+            return shared_.core.Receive(peer, {packet->data, packet->dataLength});
         }
-        core_.Disconnect(peer);
+        shared_.core.Disconnect(peer);
         if (event.type != ENET_EVENT_TYPE_CONNECT) return;
         peer.Connected();
-        core_.Connect(peer);
+        shared_.core.Connect(peer);
     }
 
     /// Walks every slot, so only now and then.
     void HangUpOnSilentPeers() {
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = Clock::now();
         if (now < keepAliveAt_) return;
         keepAliveAt_ = now + KeepAliveInterval;
         for (RemotePeer& peer : peers_) {
-            if (peer.HungUpIfSilent()) core_.Disconnect(peer);
+            if (!peer.HungUpIfSilent()) continue;
+            const std::scoped_lock lock(shared_.mutex);
+            shared_.core.Disconnect(peer);
         }
     }
 
+    RemotePeer& PeerOf(const ENetPeer& peer) { return peers_[&peer - host_->peers]; }
+
     Enet::Host host_;
+    SharedCore& shared_;
+    Outbox outbox_;
     std::vector<RemotePeer> peers_;  ///< one for each of the host's slots
-    RoomCore core_;
-    std::chrono::steady_clock::time_point keepAliveAt_;
-    std::jthread thread_;  ///< last, so that it stops before the rest goes
+    Clock::time_point keepAliveAt_;
+    std::jthread thread_;
+};
+
+}  // namespace
+
+class RoomServer::Listener {
+public:
+    Listener(const std::string& name, int port, double speed) : shared_{.core = RoomCore(Enet::WallClock(speed))} {
+        std::optional<ENetAddress> address = Enet::Resolve(name, port);
+        if (!address) throw std::runtime_error(fmt::format("rooms need an IPv4 address, and {} has none", name));
+        for (int i = 0; i < Sockets; ++i) {
+            sockets_.push_back(std::make_unique<Socket>(*address, shared_));
+            address->port = sockets_.front()->Port();
+        }
+        for (const auto& socket : sockets_) socket->Start(socket == sockets_.front());
+    }
+
+    /// All threads stop before any socket goes, as they may post letters to each other.
+    ~Listener() {
+        for (const auto& socket : sockets_) socket->AskToStop();
+        for (const auto& socket : sockets_) socket->HangUp();
+    }
+
+    int Port() const { return sockets_.front()->Port(); }
+
+private:
+    SharedCore shared_;
+    std::vector<std::unique_ptr<Socket>> sockets_;
 };
 
 RoomServer::RoomServer(const std::string& host, int port, double speed)

@@ -5,7 +5,7 @@
 
 namespace kestrune {
 
-/// The room core on a UDP port, served by a thread of its own until this is destroyed.
+/// The room core on a UDP port, served by threads of its own until this is destroyed.
 class RoomServer {
 public:
     /// Port 0 takes any free one. `speed` quickens the shared clock. Throws when it cannot listen.
