@@ -15,8 +15,9 @@ namespace {
 void Observe(NetObserver& observer, NetStream& stream) {
     try {
         observer.OnRoomServiceSerializeView(stream);
+        // A bad packet is a peer's fault, and the next packet is read afresh.
+        // NOLINTNEXTLINE(bugprone-empty-catch)
     } catch (const BadPacket&) {
-        // A peer's fault, and the next packet is read afresh.
     }
 }
 

@@ -81,6 +81,7 @@ void LoadWheelMaterials(Material& material, const Livery& livery, int finish) {
         case 7: return AssignTinted(material, livery.blocks[Livery::Lettering1].color);
         case 8: return Assign(material, "Black");
         case 9: return Assign(material, "ChromeDazeroed");
+        default: return;  // Any other build keeps the wheel's own material.
     }
 }
 
