@@ -149,6 +149,7 @@ void CarCamera::ShowReplayView(Camera& camera) {
         case CameraView::InsideHelmet: return Helmet(camera);
         case CameraView::Side: return Side(camera);
         case CameraView::Trackside: return Trackside(camera);
+        default: return;  // The replay's camera button keeps it from 1 to 5.
     }
 }
 

@@ -106,7 +106,7 @@ void Run(Vehicle& car) {
 void PurgeNitrous(Vehicle& car) {
     if (car.AutoPilotStage != Stage::Staging) {
         car.Purge = false;
-    } else if ((car.PurgeCount += Time::Delta()) > 4) {
+    } else if ((car.PurgeCount += Time::Delta()) > 4) {  // NOLINT(bugprone-assignment-in-if-condition): counts up
         car.Purge = false;
         car.PurgeCount = 0;
     } else if (car.PurgeCount > 2 && IsNitrous(car.PowerAdder()) && car.ForwardSpeed() < 5) {
