@@ -132,11 +132,16 @@ TEST_F(Driving, ACarWithoutALaneSpeaksForNeitherLane) {
     Memory::LanePosition.right = Vec3(99);
     Memory::LaneVehicleID.right = "none";
     Memory::VehicleSpeed.right = -1;
+    ASSERT_TRUE(Memory::Record && Memory::isReplayRecording);
+    const int recorded = Memory::RecordTotalFrames.right;
+    ASSERT_GT(recorded, 0);
+    Memory::iReplay = recorded + 10;
     game.Frame();
     ASSERT_EQ(car.Lane, Lane::None);
     EXPECT_EQ(Memory::LanePosition.right, Vec3(99));
     EXPECT_EQ(Memory::LaneVehicleID.right, "none");
     EXPECT_EQ(Memory::VehicleSpeed.right, -1);
+    EXPECT_EQ(Memory::RecordTotalFrames.right, recorded) << "nor is the right lane's recording";
 }
 
 TEST_F(Driving, TheTimedControlsShareOneTimerThatStopsWhileTheCarCoasts) {

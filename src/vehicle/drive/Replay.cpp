@@ -62,10 +62,12 @@ bool ReadReplayData(Vehicle& car) {
 bool HandleReplayData(Vehicle& car) {
     if (Memory::iReplay < 0 || Memory::iReplay >= Memory::maxReplayCount) return false;
     if (Memory::Record && !Memory::LockedCar) {
-        RecordReplayData(car);
+        // A car that has no lane would write over the right lane's run.
+        if (car.Lane != Lane::None) RecordReplayData(car);
         return false;
     }
-    return Memory::Replay && ReadReplayData(car);
+    // Nothing was recorded for a car that has no lane, as for a lane that never ran.
+    return Memory::Replay && (car.Lane == Lane::None || ReadReplayData(car));
 }
 
 }  // namespace kestrune
