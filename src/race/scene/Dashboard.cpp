@@ -113,19 +113,20 @@ void Dashboard::OnGui(Gui& gui) {
     if (!SceneName::IsRace(Scenes::Current()) && !Memory::ARSetup) return;
     if (IsJoining()) return DisplayBackButtonOnLoadingScreenForJoiningRace(gui);
 
+    // Later elements lie over earlier ones: the instruments first, then the pedals, then the buttons.
     const Vehicle& car = *vehicle_;
     DisplayRaceStartBanner(gui);
     if (!testDrive) {
         if (car.ShowTirePressure && !car.LineLock) DisplayTirePressureGauge(gui);
         if (MustBackUp(car)) gui.Label(OnDash(0.05f, 0.3f, 0.9f, 0.4f), "BackUp");
         DisplayTireTemperature(gui, car, tirePressure_);
-        DisplayBackButton(gui, car);
-        DisplayCameraChangeButton(gui, car);
     }
     DisplayTachometer(gui, car, boostNeedle_);
     DisplayControls(gui, car);
+    if (!testDrive) DisplayBackButton(gui, car);
     if (Memory::freeRoam) DisplayFlipCarButton(gui, car);
     DisplayCustomLightsButton(gui);
+    if (!testDrive) DisplayCameraChangeButton(gui, car);
 }
 
 void Dashboard::DisplayRaceStartBanner(Gui& gui) const {
