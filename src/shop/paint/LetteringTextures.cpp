@@ -32,18 +32,6 @@ bool LetteringTextures::IsTextureGoldPurchasable(int textureID) {
 void LetteringTextures::AddPurchasedTexture(int textureID) { SetOwned(textureID, true); }
 void LetteringTextures::RemovePurchasedTexture(int textureID) { SetOwned(textureID, false); }
 
-void LetteringTextures::AddPurchasedTexture(int textureID, PremiumBits& outPremiumTextures) {
-    SetPremiumPart(outPremiumTextures, FirstPremiumID::Texture, textureID);
-}
-
-void LetteringTextures::PremiumTexturePurchased(int textureID, int carIndex) {
-    if (carIndex == Memory::CarIndex) {
-        AddPurchasedTexture(textureID, Memory::PremiumTextures);
-    } else if (VData* record = Memory::Garage ? Memory::Garage->At(carIndex) : nullptr) {
-        AddPurchasedTexture(textureID, record->textures);
-    }
-}
-
 int LetteringTextures::GetLetteringCount() {
     const int count = ResourceFiles().LetteringCount();
     Log::Info("Texture Count: {}", count);

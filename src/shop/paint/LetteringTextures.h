@@ -26,10 +26,6 @@ struct LetteringTextures {
     static void AddPurchasedTexture(int textureID);
     static void RemovePurchasedTexture(int textureID);
 
-    static void AddPurchasedTexture(int textureID, PremiumBits& outPremiumTextures);
-    /// Completes a gold purchase, also when the player has changed cars since.
-    static void PremiumTexturePurchased(int textureID, int carIndex);
-
     /// The highest id that has a picture.
     static int GetLetteringCount();
     static void GetLetteringIcons();
