@@ -9,6 +9,12 @@
 
 namespace kestrune {
 
+inline std::array<std::string, 10> TenTimes(const char* text) {
+    std::array<std::string, 10> all;
+    all.fill(text);
+    return all;
+}
+
 /// The garage, and the current car as every screen reads and edits it. GoldMenu::Loadvehicle fills these fields from
 /// the car's record, and GoldMenu::UpdateVehicle writes them back.
 struct CarMemory {
@@ -58,9 +64,10 @@ struct CarMemory {
     static inline bool InstallPlate = false, InstallHeadLights = false, InstallNewAccessory = false;
     static inline bool Dyno = false;
 
-    // The ten backup cars
+    // The ten backup cars, each the default car until start-up reads the preferences
     static inline std::string BackupCar = "01010000000000000000", BackupCarOld = BackupCar;  ///< two digits a slot
-    static inline std::array<std::string, 10> VehicleIDBackupCar, PaintIDBackupCar;
+    static inline std::array<std::string, 10> VehicleIDBackupCar = TenTimes(Build::Default),
+                                              PaintIDBackupCar = TenTimes(Paint::Default);
 
     // The garage's backups on the backend
     static inline std::vector<std::int64_t> BackupTimes;  ///< epoch seconds, newest first
