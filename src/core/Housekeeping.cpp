@@ -163,20 +163,22 @@ bool PageRefitsCar() {
            (Memory::GameScreen == "PaintSprayBody" && Memory::PartIndex == 1);
 }
 
-void FollowBuildChange() {
+/// False if the rest of the frame's housekeeping waits: a race scene has changed the build.
+bool FollowBuildChange() {
     if (Memory::GameScreen == "TuneTune" || IsJustLooking() || !TakeCopy(Memory::VehicleID, Memory::VehicleIDOld))
-        return;
+        return true;
     Memory::VehicleExtendedIDOld = Memory::VehicleExtendedID;
-    if (SceneName::IsRace(Scenes::Current())) return;
+    if (SceneName::IsRace(Scenes::Current())) return false;
 
     Memory::PaintIDOld = Memory::PaintID;
     Memory::HorsepowerOld = Memory::Horsepower;
     if (!PageRefitsCar()) Memory::DestroyTheCar = true;
     Memory::UpdateVehiclePartsInventory();
-    if (Memory::GameScreen == "PaintSprayBody") return;
+    if (Memory::GameScreen == "PaintSprayBody") return true;
     Memory::Dyno = true;
     Memory::Class = 0;
     WithdrawFromClassRaces(Memory::CarIndex);
+    return true;
 }
 
 void FollowPaintAndPlate() {
@@ -229,7 +231,7 @@ void Memory::OnFrame() {
 
     FollowCarChange();
     SettleCarName(VehicleDescriptionCount);
-    FollowBuildChange();
+    if (!FollowBuildChange()) return;
     FollowPaintAndPlate();
     StoreRecords();
 }
