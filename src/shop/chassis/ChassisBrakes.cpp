@@ -55,7 +55,7 @@ void ChassisBrakes::DrawParachutes(Gui& gui) {
     const Part& part = Parachutes[ChuteType - 1];
     DrawCanopy(gui, ChuteType == 1 ? 0.052f : 0.1f);
     if (ChuteType == 2) DrawCanopy(gui, 0.017f);
-    Shop::DrawLeftTitle(gui, part.name);
+    Shop::DrawLeftTitle(gui, part.name, 0.005f);
     gui.Label(Shop::AtLeft(0.012f, 0.365f, 0.2f, 0.05f), "PartsText", Tr(part.note));
 
     const int level = BestPackage + ChuteType;

@@ -51,6 +51,8 @@ void DrawParagraph(Gui& gui, float y, std::string_view text, float height = 0.15
     gui.Label(Shop::AtLeft(0.025f, y, 0.175f, height), "MainTitle", Tr(text));
 }
 
+void DrawLeftTitle(Gui& gui, std::string_view title) { Shop::DrawLeftTitle(gui, title, Shop::BodyTitleX); }
+
 }  // namespace
 
 ChassisCage::ChassisCage() : KindPage(Cages) {}
@@ -64,18 +66,19 @@ std::span<const std::string_view> ChassisCage::OptionsOf(const PartKind& kind) c
 }
 
 void ChassisCage::Describe(Gui& gui, const PartKind&) {
-    Shop::DrawLeftTitle(gui, "Details");
-    DrawParagraph(gui, 0.18f, "Roll Bars & Cages Stiffen Chassis, Improve Launches & Lower Elapsed Times.", 0.25f);
-    if (HasSpecialCages()) DrawParagraph(gui, 0.44f, "Cage Options", 0.05f);
+    DrawLeftTitle(gui, "Details");
+    gui.Label(Shop::AtLeft(0.015f, 0.18f, 0.195f, 0.25f), "MainTitle",
+              Tr("Roll Bars & Cages Stiffen Chassis, Improve Launches & Lower Elapsed Times."));
+    if (HasSpecialCages()) gui.Label(Shop::AtLeft(0.012f, 0.44f, 0.2f, 0.05f), "MainTitle", Tr("Cage Options"));
 }
 
 void ChassisBars::Describe(Gui& gui, const PartKind&) {
-    Shop::DrawLeftTitle(gui, "Description");
-    DrawParagraph(gui, 0.21f, "Wheelie Bar Height Adjustment Setting.");
+    DrawLeftTitle(gui, "Description");
+    DrawParagraph(gui, 0.23f, "Wheelie Bar Height Adjustment Setting.");
 }
 
 void ChassisSuspension::Describe(Gui& gui, const PartKind& kind) {
-    Shop::DrawLeftTitle(gui, "Description");
+    DrawLeftTitle(gui, "Description");
     if (&kind == &SlapperBars) {
         gui.Label(
             Shop::AtLeft(0.025f, 0.11f, 0.175f, 0.6f), "MainBody",
@@ -85,7 +88,7 @@ void ChassisSuspension::Describe(Gui& gui, const PartKind& kind) {
         DrawParagraph(gui, 0.17f, "Basic Weld In Rear Suspension System. Simple Yet Effective.", 0.19f);
         DrawParagraph(gui, 0.365f, "Limited Tuning and Adjustability.", 0.12f);
     } else {
-        DrawParagraph(gui, 0.17f, "Advanced Rear Suspension System.");
+        DrawParagraph(gui, 0.185f, "Advanced Rear Suspension System.");
         DrawParagraph(gui, 0.64f, "(W : Wheelie Bars)", 0.05f);
     }
 }
