@@ -104,7 +104,8 @@ void DrawChipSetPicker(Gui& gui, bool converter) {
     int& set = ChassisTrans::PartIndex;
     set += Shop::LeftFrameArrows(gui, Shop::PartArrowsTop, set > 1, set < ChassisTrans::ChipSets);
     const bool tablet = Screen::Width() == 1024 || Screen::Width() == 2048;
-    Shop::DrawLeftTitle(gui, converter ? "RPM Modules" : "Gear Modules");
+    // Shown as written, like the first lines of the captions below.
+    gui.Label(Shop::AtLeft(0.005f, 0.0925f, 0.195f, 0.05f), "MainTitle", converter ? "RPM Modules" : "Gear Modules");
     gui.Label(Shop::AtLeft(0.012f, tablet ? 0.155f : 0.18f, 0.2f, 0.1f), "MainTitle", ChipSetCaption(converter, set));
 }
 
