@@ -143,7 +143,9 @@ void ChassisTires::DisplayWheelColorOptions(Gui& gui, Field finish) {
         const float y = 0.16f + Shop::OptionPitch * static_cast<float>(id);
         const bool chosen = id == finish.Read(ChassisMenu::VehicleID);
         const Rect box = At(0.812f, y, 0, 0);
-        if (Shop::OptionRow(gui, {box.x, box.y}, At(0.838f, y - 0.0075f, 0.125f, 0.05f), Finishes[id], chosen)) {
+        // The chosen finish's name is only read, so it may reach further right than a button's.
+        const Rect caption = At(0.838f, y - 0.0025f, chosen ? 0.15f : 0.1f, 0.05f);
+        if (Shop::OptionRow(gui, {box.x, box.y}, caption, Finishes[id], chosen)) {
             ChangePartID(finish, id);
             flashTimer_ = FlashSeconds;
         }
