@@ -46,7 +46,7 @@ void DrawTitle(Gui& gui, std::string_view title);
 
 /// The heading and the text of the left frame. The pages differ a little in where the heading starts.
 void DrawLeftTitle(Gui& gui, std::string_view title, float x = 0.0145f);
-inline constexpr float BodyTitleX = 0.01f;  ///< of the ride height, weight, hood and wing pages
+inline constexpr float BodyTitleX = 0.01f;  ///< of the body, chassis and tuning pages
 void DrawDescription(Gui& gui, std::string_view text);
 
 /// Between the arrows.

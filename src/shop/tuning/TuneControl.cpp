@@ -54,7 +54,7 @@ std::string DriveRatioText(int drive, int driven) {
 void DrawPulleys(Gui& gui) {
     Shop::DrawShadowed(gui, Shop::AtLeftNarrowed(0.234f, 0.66f, 0.532f, 0.13f), "TextBody",
                        Tr("Underdrive : Less Power, Overdrive : More Power"));
-    Shop::DrawLeftTitle(gui, "Drive Pulley Teeth");
+    Shop::DrawLeftTitle(gui, "Drive Pulley Teeth", 0.005f);
     const int drive = DrawPulleyGrid(gui, Shop::UpperGrid, Build::FirstPulley);
     Shop::DrawLeftHeading(gui, Shop::LowerGridHeading, "Driven Pulley Teeth");
     const int driven = DrawPulleyGrid(gui, Shop::LowerGrid, Build::SecondPulley);

@@ -11,7 +11,7 @@ void DrawDetailText(Gui& gui, std::string_view text) {
 }
 
 void DrawDetails(Gui& gui, std::string_view text) {
-    DrawLeftTitle(gui, "Details");
+    DrawLeftTitle(gui, "Details", BodyTitleX);
     DrawDetailText(gui, text);
 }
 
@@ -35,7 +35,7 @@ std::optional<int> NineCells(Gui& gui, float top, const std::array<int, 9>& capt
 
 void DrawProgram(Gui& gui, const Programs& programs, std::string_view name) {
     const int shown = Memory::PartIndex;
-    DrawLeftTitle(gui, programs.title);
+    DrawLeftTitle(gui, programs.title, BodyTitleX);
     gui.Label(AtLeft(0.025f, 0.145f, 0.17f, 0.17f * 1.78f), fmt::format("{}{}", programs.style, shown));
     gui.Label(AtLeft(0.025f, 0.46f, 0.175f, 0.1f), "MainBodySmall", TranslateLines(name));
     if (shown > programs.levels.first && gui.Button(AtLeft(programs.backX, 0.47f, 0.03f, 0.08f), "SmallLeft"))

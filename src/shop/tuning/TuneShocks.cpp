@@ -27,13 +27,13 @@ void DrawCompression(Gui& gui, float top) {
 }
 
 void DrawSingleSetup(Gui& gui) {
-    Shop::DrawLeftTitle(gui, "Setup");
+    Shop::DrawLeftTitle(gui, "Setup", Shop::BodyTitleX);
     Shop::DrawLeftHeading(gui, 0.2725f, "Damper Setting");
     DrawCompression(gui, 0.33f);
 }
 
 void DrawDoubleSetup(Gui& gui) {
-    Shop::DrawLeftTitle(gui, "Compression");
+    Shop::DrawLeftTitle(gui, "Compression", 0.005f);
     DrawCompression(gui, Shop::UpperGrid);
     Shop::DrawLeftHeading(gui, Shop::LowerGridHeading, "Rebound");
     if (const auto step = Shop::NineCells(gui, Shop::LowerGrid, Steps, Build::ShockRebound.Read(Memory::VehicleID)))

@@ -49,11 +49,12 @@ void TuneTune::DrawOffer(Gui& gui) {
     DrawFrames(gui);
     Shop::DrawTextPanel(gui, "Professional Engine and Chassis Tuning.",
                         "Tune Your Race Car For Maximum Reliability or Extreme Performance.");
-    Shop::DrawLeftTitle(gui, "Tune Mode");
+    // The page's own names are shown as written.
+    gui.Label(Shop::AtLeft(Shop::BodyTitleX, 0.0925f, 0.195f, 0.05f), "MainTitle", "Tune Mode");
     CycleColorsOnTuneOptionsForNonTunedCar(gui);
-    Shop::DrawTitle(gui, "Unlimited");
+    gui.Label(At(0.792f, 0.0925f, 0.195f, 0.05f), "MainTitle", "Unlimited");
     gui.Label(Shop::OnScreen(Shop::Square(0.828f, 0.145f, 0.12f)), "TuneIcon");
-    Shop::DrawPartName(gui, "Pro Tuning");
+    gui.Label(At(0.788f, 0.365f, 0.2f, 0.05f), "PartsText", "Pro Tuning");
 
     Shop::Deal deal{Shop::Offer::CashOrGold, ProTuningPrice, Build::ProTune.With(Memory::VehicleID, 1)};
     deal.payload.onBought = WhileAlive([this] { TuneCount = 0; });
