@@ -7,6 +7,7 @@
 #include "carbuild/PlayerEvent.h"
 #include "core/Memory.h"
 #include "mainmenu/MainMenu.h"
+#include "platform/base/Json.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/Time.h"
 
@@ -30,10 +31,93 @@ struct Unanswered {
 
 std::list<Unanswered> unanswered;
 
+/// Every spend that has been sent and not yet decided, on the device, so that a run that ends before its answer
+/// leaves the next run to settle it. The next run cannot give what it bought, so it pays the gold back.
+constexpr char OpenSpendsKey[] = "OpenGoldSpends";
+/// The refund's request id is the spend's with this added, so that it too counts once.
+constexpr char RefundSuffix[] = "-refund";
+
+Json OpenSpends() {
+    Json open = ParseJson(Preferences::GetString(OpenSpendsKey)).value_or(Json::array());
+    return open.is_array() ? open : Json::array();
+}
+
+void StoreOpenSpends(const Json& open) {
+    if (open.empty())
+        Preferences::DeleteKey(OpenSpendsKey);
+    else
+        Preferences::SetString(OpenSpendsKey, ToText(open));
+    Preferences::Flush();
+}
+
+void Open(const Unanswered& spend) {
+    Json open = OpenSpends();
+    open.push_back({{"player", spend.player}, {"id", spend.requestId}, {"price", spend.price}});
+    StoreOpenSpends(open);
+}
+
+void Close(const std::string& requestId) {
+    Json open = Json::array();
+    for (const Json& spend : OpenSpends())
+        if (spend.value("id", "") != requestId) open.push_back(spend);
+    StoreOpenSpends(open);
+}
+
+/// Spends of this run that were paid, whose goods wait for the backend to confirm the garage that holds them.
+std::vector<std::string> awaitingSave;
+
+void CloseWhenSaved() {
+    if (awaitingSave.empty() || GarageSaves::HasUnconfirmedChanges()) return;
+    for (const std::string& id : std::exchange(awaitingSave, {})) Close(id);
+}
+
+/// Those of an earlier run: taken at most once by repeating the spend, then given back at most once.
+bool refundInFlight = false;
+
+void RefundEarlierRun() {
+    if (refundInFlight) return;
+    const Json open = OpenSpends();
+    const auto earlier = std::ranges::find_if(open, [](const Json& spend) {
+        return spend.value("player", "") == Memory::Backend_UID &&
+               std::ranges::none_of(unanswered,
+                                    [&](const Unanswered& mine) { return mine.requestId == spend.value("id", ""); }) &&
+               std::ranges::find(awaitingSave, spend.value("id", "")) == awaitingSave.end();
+    });
+    if (earlier == open.end() || Memory::PurchaseInProgress) return;
+    const std::string id = earlier->value("id", "");
+    const int price = earlier->value("price", 0);
+    const auto onFailed = [](const Backend::Error& error) {
+        refundInFlight = false;
+        MarkBackendUnavailable(error);
+    };
+    const auto refund = [id, price, onFailed](int) {
+        Backend::AddCurrency(
+            Backend::Gold, price,
+            [id](int balance) {
+                refundInFlight = false;
+                Close(id);
+                Ledger::TakeGoldBalance(balance);
+                Backend::GetInventory(
+                    [](const Backend::Inventory& now) { Ledger::TakeGoldBalance(now.balances.gold); });
+            },
+            onFailed, id + RefundSuffix);
+    };
+    const auto refused = [id, onFailed](const Backend::Error& error) {
+        // Refused, the gold was never taken.
+        if (error.code != Backend::ErrorCode::ServiceUnavailable) {
+            refundInFlight = false;
+            return Close(id);
+        }
+        onFailed(error);
+    };
+    refundInFlight = Backend::SubtractCurrency(Backend::Gold, price, refund, refused, id);
+}
+
 /// `repeat` says that this is the same request again, which the server answers as it did the first time.
 void SendSpend(Unanswered spend, bool repeat, Backend::OnError onError) {
-    const auto onPaid = [grant = spend.grant, repeat](int balance) {
+    const auto onPaid = [grant = spend.grant, repeat, id = spend.requestId](int balance) {
         Memory::PurchaseInProgress = false;
+        awaitingSave.push_back(id);
         Ledger::TakeGoldBalance(balance);
         grant();
         // The balance of a repeat is the one of its first arrival.
@@ -44,7 +128,10 @@ void SendSpend(Unanswered spend, bool repeat, Backend::OnError onError) {
         Memory::PurchaseInProgress = false;
         Memory::BackendServiceNotAvail = true;
         // Only a lost answer leaves the outcome open; any other error is the server's refusal.
-        if (error.code == Backend::ErrorCode::ServiceUnavailable) unanswered.push_back(spend);
+        if (error.code == Backend::ErrorCode::ServiceUnavailable)
+            unanswered.push_back(spend);
+        else
+            Close(spend.requestId);
         if (repeat) return;
         GarageSaves::LoadLocal();
         Memory::DestroyTheCar = true;
@@ -72,13 +159,16 @@ void GoldSpend::Charge(int price, std::function<void()> grant, Backend::OnError 
     // A failure goes back to the device's copy, so that must hold what was bought with cash since the last autosave.
     GarageSaves::SaveVehicleChanges(static_cast<float>(Time::Real()), 0);
     Preferences::SetInt("Cash", Memory::ModCash);
-    SendSpend({Memory::Backend_UID, Backend::NewRequestId(), price, std::move(grant)}, false, std::move(onError));
+    Unanswered spend{Memory::Backend_UID, Backend::NewRequestId(), price, std::move(grant)};
+    Open(spend);
+    SendSpend(std::move(spend), false, std::move(onError));
 }
 
 void GoldSpend::AskAgain() {
     if (Memory::LoggedIn == 0 || Memory::BackendServiceNotAvail || Memory::PurchaseInProgress) return;
     const auto mine = std::ranges::find(unanswered, Memory::Backend_UID, &Unanswered::player);
-    if (mine == unanswered.end()) return;
+    CloseWhenSaved();
+    if (mine == unanswered.end()) return RefundEarlierRun();
     Unanswered spend = std::move(*mine);
     unanswered.erase(mine);
     SendSpend(std::move(spend), true, {});

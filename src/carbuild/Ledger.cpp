@@ -109,11 +109,19 @@ void Ledger::TakeCashBalance(int balance) {
         Saturated(balance + SumOfCash([](const Transfer& cash) { return cash.failed; }));
 }
 
+void Ledger::StoreDeviceCash() {
+    if (Memory::LoggedIn != 0 || Memory::ModCash == Memory::ModCashOld) return;
+    Memory::ModCashOld = Memory::ModCash;
+    GarageSaves::SaveLocal();
+}
+
 void Ledger::ResendOwed() {
     for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
-        if (Memory::LoggedIn == 0 || Memory::BackendServiceNotAvail) return;
+        if (Memory::LoggedIn == 0) return;
         const Entry entry = next++;
-        if (!entry->inFlight && entry->player == Memory::Backend_UID) Send(entry);
+        // A first try goes out at once; a repeat waits until the backend is back.
+        const bool due = !entry->failed || !Memory::BackendServiceNotAvail;
+        if (due && !entry->inFlight && entry->player == Memory::Backend_UID) Send(entry);
     }
 }
 
@@ -163,11 +171,15 @@ bool WalletMemory::SubtractModCash(int amount) {
     const int price = Magnitude(amount);
     if (ModCash < 1 || price > SpendableCash()) return false;
     if (Memory::LoggedIn == 0)
-        BookCashOnDevice(-price);
+        // Stored at the next frame, together with what the caller hands over for it in this one: written at once, a
+        // kill before the goods were stored would keep the price and lose them.
+        ModCash = Saturated(std::int64_t{ModCash} - price);
     else if (price == 0)
         return false;
     else
-        Begin({.amount = -price});
+        // Sent at the next frame, after the save of the goods that the caller starts in this one: the other way
+        // round, a kill between the two would keep the price and lose the goods.
+        unconfirmed.push_back({.amount = -price});
     return true;
 }
 

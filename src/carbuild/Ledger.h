@@ -17,7 +17,11 @@ namespace Ledger {
 void TakeGoldBalance(int balance);
 void TakeCashBalance(int balance);
 
-/// Sends the amounts that did not reach the backend, once it is back. Runs each frame.
+/// Stores on the device a change of the cash that is not yet there, while logged out. Runs each frame.
+void StoreDeviceCash();
+
+/// Sends the spends of the last frame, and the amounts that did not reach the backend once it is back. Runs each
+/// frame.
 void ResendOwed();
 
 }  // namespace Ledger

@@ -216,6 +216,7 @@ void Memory::OnFrame() {
     ScreenWidth = WidthClass(screenWidth);
     if (!IsOldAndroid && LoggedIn == 1 && !std::exchange(DownloadHiResTexturesInitialized, true))
         GetAssetBundles::Instance().DownloadAssetBundles();
+    Ledger::StoreDeviceCash();
     Ledger::ResendOwed();
     GoldSpend::AskAgain();
     FollowTournamentSchedule();

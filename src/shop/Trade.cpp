@@ -88,9 +88,9 @@ bool BuyWithCash(Price price, const std::string& build, const std::function<void
 void KeepPurchase() {
     Build::RaiseInventory(Memory::VehiclePartsInventory, Memory::VehicleID);
     GoldMenu::UpdateVehicle(Memory::CarIndex);
+    // Saved at once, so that the part is stored before the charge leaves with the next frame.
     GoldMenu::bNewCar = true;
-    // The charge is already on its way, so the part does not wait for the autosave.
-    GoldMenu::DelayAutosave(0);
+    GoldMenu::SaveData();
 }
 
 }  // namespace kestrune::Shop

@@ -41,6 +41,7 @@ TEST_F(Wallet, SpendsInFlightCountAgainstTheBalance) {
     EXPECT_EQ(Memory::ModCash, 10000);
     EXPECT_FALSE(Memory::SubtractModCash(6000));
     EXPECT_TRUE(Memory::SubtractModCash(4000));
+    Ledger::ResendOwed();  // the next frame sends the spends
     Settle();
     EXPECT_EQ(Memory::ModCash, 0);
     EXPECT_EQ(Balances().cash, 0);
@@ -50,6 +51,7 @@ TEST_F(Wallet, WhatMissedTheServerIsSentWhenItIsBack) {
     server.reachable = false;
     Memory::AddCash(500);
     Memory::SubtractModCash(2000);
+    Ledger::ResendOwed();  // the next frame sends the spend
     Memory::AddGold(7);
     Settle();
     EXPECT_FALSE(Memory::AddGold(3)) << "refused, so the caller claims it again";
