@@ -217,7 +217,6 @@ void Memory::OnFrame() {
     if (!IsOldAndroid && LoggedIn == 1 && !std::exchange(DownloadHiResTexturesInitialized, true))
         GetAssetBundles::Instance().DownloadAssetBundles();
     Ledger::StoreDeviceCash();
-    Ledger::ResendOwed();
     GoldSpend::AskAgain();
     FollowTournamentSchedule();
     UpdateGeneralTournamentStatuses();
@@ -238,6 +237,8 @@ void Memory::OnFrame() {
 }
 
 void Memory::OnLateFrame() {
+    // Late, so that the autosave of this frame has sent the goods before their charge leaves.
+    Ledger::ResendOwed();
     const bool recording = isReplayRecording && SceneName::IsTimed(Scenes::Current());
     if ((recording || Replay) && iReplay < maxReplayCount - 1) ++iReplay;
 }

@@ -88,9 +88,9 @@ bool BuyWithCash(Price price, const std::string& build, const std::function<void
 void KeepPurchase() {
     Build::RaiseInventory(Memory::VehiclePartsInventory, Memory::VehicleID);
     GoldMenu::UpdateVehicle(Memory::CarIndex);
-    // Saved at once, so that the part is stored before the charge leaves with the next frame.
+    // Saved with the next frame, whose end sends the charge.
     GoldMenu::bNewCar = true;
-    GoldMenu::SaveData();
+    GoldMenu::DelayAutosave(0);
 }
 
 }  // namespace kestrune::Shop
