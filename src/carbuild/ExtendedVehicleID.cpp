@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "carbuild/Build.h"
+#include "platform/rooms/CustomType.h"
 
 namespace kestrune {
 namespace {
@@ -41,6 +42,10 @@ PremiumPartBit EncodePremiumPartID(int id, int idStart) {
 }
 
 }  // namespace
+
+void ExtendedVehicleID::RegisterCustomType() {
+    CustomType<ExtendedVehicleID>::Register(TypeCode, Serialize, Deserialize);
+}
 
 Bytes ExtendedVehicleID::Serialize(const ExtendedVehicleID& record) {
     const auto count = static_cast<std::uint8_t>(std::min<size_t>(record.accessoriesID.size(), UINT8_MAX));

@@ -26,6 +26,8 @@ struct ExtendedVehicleID {
 
     bool operator==(const ExtendedVehicleID&) const = default;
 
+    /// Lets the room service carry the record in a car's creation data, under `TypeCode`.
+    static void RegisterCustomType();
     static std::vector<std::uint8_t> Serialize(const ExtendedVehicleID& record);
     /// Bytes that are too short give the default record.
     static ExtendedVehicleID Deserialize(std::span<const std::uint8_t> data);

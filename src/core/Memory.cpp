@@ -8,7 +8,6 @@
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Quality.h"
-#include "platform/rooms/CustomType.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
 
@@ -97,8 +96,7 @@ void Memory::OnWake() {
     instance = this;
     Owner().KeepAcrossScenes();
     Repeat(30, 60, ExecuteAPICallBacklog);
-    CustomType<ExtendedVehicleID>::Register(ExtendedVehicleID::TypeCode, ExtendedVehicleID::Serialize,
-                                            ExtendedVehicleID::Deserialize);
+    ExtendedVehicleID::RegisterCustomType();
 }
 
 void Memory::OnStart() {

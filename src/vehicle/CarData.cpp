@@ -3,6 +3,7 @@
 #include "core/Memory.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/rooms/CustomType.h"
 #include "shop/body/ResourceFiles.h"
 #include "shop/paint/Livery.h"
 
@@ -18,12 +19,16 @@ auto PlainValues(auto& car) {
                     car.DialIn, car.PlateID, car.Horsepower, car.CompType);
 }
 
+void WarnOfValue(size_t index) {
+    Log::Warning("Value {} of a car's creation data is missing or of the wrong type", index);
+}
+
 template <class T>
 void Take(const NetValues& values, size_t index, T& into) {
     if (const T* value = index < values.size() ? std::get_if<T>(&values[index]) : nullptr) {
         into = *value;
     } else {
-        Log::Warning("Value {} of a car's creation data is missing or of the wrong type", index);
+        WarnOfValue(index);
     }
 }
 
@@ -57,7 +62,7 @@ CarData CurrentCarData() {
 
 NetValues PackCarData(const CarData& car) {
     NetValues values = std::apply([](const auto&... value) { return NetValues{value...}; }, PlainValues(car));
-    values.push_back(CustomValue{ExtendedVehicleID::TypeCode, ExtendedVehicleID::Serialize(car.VehicleExtendedID)});
+    values.push_back(CustomType<ExtendedVehicleID>::Pack(car.VehicleExtendedID));
     return values;
 }
 
@@ -65,10 +70,13 @@ CarData UnpackCarData(const NetValues& values) {
     CarData car;
     size_t index = 0;
     std::apply([&](auto&... value) { (Take(values, index++, value), ...); }, PlainValues(car));
-    CustomValue extended;
-    Take(values, ExtendedIndex, extended);
-    if (extended.code == ExtendedVehicleID::TypeCode)
-        car.VehicleExtendedID = ExtendedVehicleID::Deserialize(extended.bytes);
+    const auto extended =
+        values.size() > ExtendedIndex ? CustomType<ExtendedVehicleID>::Unpack(values[ExtendedIndex]) : std::nullopt;
+    if (extended) {
+        car.VehicleExtendedID = *extended;
+    } else {
+        WarnOfValue(ExtendedIndex);
+    }
 
     if (!std::isfinite(car.DialIn)) car.DialIn = 0;
     if (!HasSoundBuild(car)) {

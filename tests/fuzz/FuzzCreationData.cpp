@@ -23,6 +23,7 @@ bool IsSound(const CarData& car) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Log::SetSink([](Log::Level, std::string_view) {});
+    ExtendedVehicleID::RegisterCustomType();
     const auto notice = DecodeNotice(PacketView(data, size));
     const auto* spawn = notice ? std::get_if<Spawn>(&*notice) : nullptr;
     if (!spawn) return 0;

@@ -96,6 +96,7 @@ TEST(ClassCheck, DependsOnWhoAsks) {
 }
 
 TEST(CarData, TravelsWholeAndIsRepairedWhenDamaged) {
+    ExtendedVehicleID::RegisterCustomType();
     const CarData sent{.VehicleID = StockWith({{Build::Body, 99}}),
                        .PaintID = Paint::Placeholder,
                        .UserName = "Ace",

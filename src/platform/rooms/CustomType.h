@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 
 #include "platform/rooms/wire/NetValue.h"
 
@@ -20,12 +21,15 @@ public:
         deserialize_ = std::move(deserialize);
     }
 
-    static NetValue Pack(const T& value) { return CustomValue{code_, serialize_(value)}; }
+    static NetValue Pack(const T& value) {
+        if (!serialize_) throw std::logic_error("A custom type is packed before it is registered");
+        return CustomValue{code_, serialize_(value)};
+    }
 
     /// Empty for a value of any other type.
     static std::optional<T> Unpack(const NetValue& value) {
         const auto* custom = std::get_if<CustomValue>(&value);
-        if (!custom || custom->code != code_) return std::nullopt;
+        if (!custom || !deserialize_ || custom->code != code_) return std::nullopt;
         return deserialize_(custom->bytes);
     }
 
