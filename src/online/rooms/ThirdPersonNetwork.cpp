@@ -173,7 +173,7 @@ void ThirdPersonNetwork::ReadStream(NetStream& stream) {
     }
 
     if (TimingSystem::instance) TimingSystem::instance->UpdateLatency(Rooms().Time() - packetTime_);
-    if (packet.status.HasReaction && !std::exchange(hasReaction_, true)) Dashboard::PlayerPaidWager();
+    CheckForReaction(packet.status.HasReaction);
 }
 
 void ThirdPersonNetwork::UpdateVehicleStatus(const VehicleStatus& status) {
@@ -185,6 +185,10 @@ void ThirdPersonNetwork::UpdateVehicleStatus(const VehicleStatus& status) {
 void ThirdPersonNetwork::MarkRaceStarted(const CarPacket& packet) {
     if (packet.RunProgress() != Progress::Launched || !Rooms().IsMaster() || std::exchange(raceStarted_, true)) return;
     RacingInGame::SetRoomRaceStartedPropertyTo(true);
+}
+
+void ThirdPersonNetwork::CheckForReaction(bool hasCrossedReaction) {
+    if (hasCrossedReaction && !std::exchange(hasReaction_, true)) Dashboard::PlayerPaidWager();
 }
 
 void ThirdPersonNetwork::MeasurePing() {
@@ -206,7 +210,11 @@ void ThirdPersonNetwork::CorrectVehiclePositionAndRotation() {
         vehicle_->LostTraction = false;
         car.SetPose({received_.position, received_.rotation});
     }
-    if (vehicle_->Lane != Lane::None) Memory::LanePositionSpectatorView[vehicle_->Lane] = car.Position();
+    UpdateSpectatorView();
+}
+
+void ThirdPersonNetwork::UpdateSpectatorView() {
+    if (vehicle_->Lane != Lane::None) Memory::LanePositionSpectatorView[vehicle_->Lane] = Owner().Position();
 }
 
 }  // namespace kestrune

@@ -26,8 +26,12 @@ private:
     void ReadStream(NetStream& stream);
     void UpdateVehicleStatus(const VehicleStatus& status);
     void MarkRaceStarted(const CarPacket& packet);
+    /// Counts the other racer's wager once, at the first packet that shows his reaction.
+    void CheckForReaction(bool hasCrossedReaction);
     void MeasurePing();
     void CorrectVehiclePositionAndRotation();
+    /// Tells the spectator's cameras where this car is.
+    void UpdateSpectatorView();
 
     Handle<Vehicle> vehicle_;
     bool isRemote_ = false;
