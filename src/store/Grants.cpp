@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::string_view RacerPrefix = "999_";
 constexpr int MostCars = VGarage::Capacity - 1;
-constexpr int TwoEngineRacer = 3, BigWheelRacer = 21, ItsBigWheel = 39;
+constexpr int TwoEngineRacer = 3, PlatedRacer = 14, BigWheelRacer = 21, ItsBigWheel = 39;
 constexpr int PowerAdderDigit = 95;
 /// The user data that lists the racers in the stored garage whose items may not have been consumed yet.
 constexpr char DeliveredKey[] = "DeliveredRacers";
@@ -213,7 +213,8 @@ VData DeliveredRacer(int index, int option) {
     if (index == TwoEngineRacer && option == 0) car.VehicleID[PowerAdderDigit] = '9';
     if (index == BigWheelRacer) GiveSpecialtyWheel(ItsBigWheel, car);
     if (racer.body == Patchwork::Body && option >= 0 && option <= 3) car.PaintID = Patchwork::Paint(option);
-    if (racer.plate) car.Plate = racer.plate;
+    // Of the racers that the dealership shows with a plate of their own, only this one is delivered with it.
+    if (index == PlatedRacer) car.Plate = racer.plate;
     car.Crate = "1111111111";
     car.PowerAdder = "111111111";
     car.VehiclePartsInventory = RacerInventory;
