@@ -79,7 +79,7 @@ const Page Bracket{"Bracket", 5.75f, {
     Line(5.055f, "If One Driver Red Lights and The Other Breaks Out, The Red Light (First) Loses The Race."),
     Line(5.105f, "If Both Drivers Red Light, The Biggest (Worst) Red Light Loses The Race."),
     Line(5.155f, "If Both Drivers Have Green Lights but Both Break Out, The Biggest (Worst) Loses The Race."),
-    Heading(5.255f, 0.165f, "Courtesy Staging"),
+    Heading(5.255f, 0.165f, "Courtesy Staging", 0.08f),
     Line(5.305f, "The Final Topic In The Bracket Help Section is Courtesy Staging. While Not an Official"),
     Line(5.355f, "Rule, It is Customary With Experienced Racers To Pre-Stage and Wait For Your"),
     Line(5.405f, "Competitor To Pre-Stage Before You Bump Into Full Stage."),

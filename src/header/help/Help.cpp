@@ -69,7 +69,7 @@ void DrawElement(Gui& gui, const Help::Element& element) {
     if (element.square) place.width = place.height;
     gui.Label(place, element.style, element.literal ? std::string(element.text) : Tr(element.text));
     if (element.underline > 0)
-        gui.Label(At(0.005f, element.place.y + 0.09f, element.underline, 0.04f), "HorizontalLine");
+        gui.Label(At(0.005f, element.place.y + element.ruleDrop, element.underline, 0.04f), "HorizontalLine");
 }
 
 /// Draws the page in its frame. Whatever is drawn while the result lives scrolls with it.
