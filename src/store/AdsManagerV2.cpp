@@ -7,6 +7,7 @@
 #include "core/MenuDriver.h"
 #include "core/Utils.h"
 #include "platform/base/Format.h"
+#include "platform/base/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/services/AdService.h"
 
@@ -35,6 +36,16 @@ auto OnAdFailed(std::string_view ours) {
         const std::string language = Device::Language();
         EndWith(language == "Spanish" || language == "Portuguese" ? Tr(ours) : theirs);
     };
+}
+
+/// Test ads only on the simulator and on the developer's phone.
+AdService::Request CreateAdRequest(bool childDirectedTreatment) {
+    const char* notPersonalised = Memory::adConsent.value_or(false) ? "0" : "1";
+    return {.userId = Memory::Backend_UID,
+            .childDirected = childDirectedTreatment,
+            .extras = {{"color_bg", "9B30FF"}, {"npa", notPersonalised}},
+            .adUnitId = Device::Kind() == DeviceKind::Ios ? Settings::IosAdUnitId() : Settings::AndroidAdUnitId(),
+            .testDevices = {"Simulator", Settings::AdTestDeviceId()}};
 }
 
 void ShowRewardedAd() {
@@ -76,8 +87,7 @@ void AdsManagerV2::ServeAd() {
 
 void AdsManagerV2::RequestAndLoadRewardedAd() {
     Say(Tr("Loading Ad... Please wait. This may take a while"));
-    const char* notPersonalised = Memory::adConsent.value_or(false) ? "0" : "1";
-    AdService::Load({Memory::Backend_UID, childDirectedTreatment, {{"color_bg", "9B30FF"}, {"npa", notPersonalised}}},
+    AdService::Load(CreateAdRequest(childDirectedTreatment),
                     {.loaded = ShowRewardedAd,
                      .failedToLoad = OnAdFailed("Ads not available at this time... Please try again later"),
                      .opening = OnGUIDriver::ClearErrorMessage,

@@ -25,6 +25,8 @@ inline constexpr Setting AndroidAdAppId{"VIVUDEVO_ANDROID_AD_APP_ID", "vivudevo-
 inline constexpr Setting IosAdAppId{"VIVUDEVO_IOS_AD_APP_ID", "vivudevo-ios"};
 inline constexpr Setting AndroidAdUnitId{"VIVUDEVO_ANDROID_AD_UNIT_ID", "vivudevo-android/rewarded"};
 inline constexpr Setting IosAdUnitId{"VIVUDEVO_IOS_AD_UNIT_ID", "vivudevo-ios/rewarded"};
+/// The developer's own phone, which is shown test ads.
+inline constexpr Setting AdTestDeviceId{"VIVUDEVO_AD_TEST_DEVICE_ID", "vivudevo-test-device"};
 
 /// The game sends it with a grant of bought gold and the server checks it, so both need the same value.
 inline constexpr Setting PurchasePassword{"VIVUDEVO_PURCHASE_PASSWORD", "#VD!Q4%"};

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 /// Rewarded video ads. Callbacks come in a later frame.
 ///
@@ -13,6 +14,8 @@ struct Request {
     std::string userId;  ///< the backend's id of the player to reward
     bool childDirected = false;
     std::map<std::string, std::string> extras;  ///< for the ad network
+    std::string adUnitId;                       ///< which of the publisher's ads
+    std::vector<std::string> testDevices;       ///< that are shown test ads only
 };
 
 /// Any of these may be left out.
