@@ -11,6 +11,7 @@
 #include "mainmenu/MainMenu.h"
 #include "platform/backend/Backend.h"
 #include "platform/base/Strings.h"
+#include "platform/device/Screen.h"
 #include "platform/gui/Gui.h"
 #include "platform/scene/Scenes.h"
 #include "store/GoldMenu.h"
@@ -22,6 +23,13 @@ constexpr float BackdropHeight = 0.036f * 1.77f, TextHeight = 0.037f * 1.77f;
 constexpr float GarageLoadPatience = 40;  ///< seconds
 constexpr int MostCashShown = 2'000'000'000;
 constexpr size_t LongestCarName = 11;
+
+/// A backdrop of the bar, its left edge in whole pixels.
+Rect Backdrop(int x) {
+    Rect rect = At(0, 0, 0.25f, BackdropHeight);
+    rect.x = static_cast<float>(x);
+    return rect;
+}
 
 std::string InGold(const std::string& text) { return Header::sColorGold + text + "</color>"; }
 bool HasNothingYet() { return Memory::LoggedIn != 1 && Memory::Backend_UID.empty() && Memory::VehicleCount == 0; }
@@ -74,7 +82,7 @@ void OpenGaragePage(const char* screen) {
 }
 
 void DrawCar(Gui& gui) {
-    gui.Label(At(-1 / 38.f, 0, 0.25f, BackdropHeight), "TitleLeft");
+    gui.Label(Backdrop(-(Screen::Width() / 38)), "TitleLeft");
     if (Memory::CarIndex != -1) {
         gui.Label(At(0.01f, 0.0075f, 0.027f, 0.027f * 1.77f), "Help");
         if (gui.Button(At(0, 0, 0.04f, 0.1f), "Button")) OpenHelp();
@@ -85,7 +93,7 @@ void DrawCar(Gui& gui) {
                         "Vehicle (" + FirstCharacters(Memory::VehicleDescription, LongestCarName) + ")"))
         OpenGaragePage("GarageMyCars");
 
-    gui.Label(At(0.2f, 0, 0.25f, BackdropHeight), "TitleLeft");
+    gui.Label(Backdrop(Screen::Width() / 5), "TitleLeft");
     if (gui.Button(At(1 / 5.7f, 0, 0.25f, TextHeight), "HeaderText", fmt::format(" Horsepower {}", Memory::Horsepower)))
         OpenGaragePage("GarageMyCar");
 }
@@ -103,7 +111,7 @@ void DrawBalances(Gui& gui) {
     gui.Label(At(3.1f * 0.25f, 0, 0.25f, BackdropHeight), "TitleRight");
     gui.Label(At(0.79f, 0.014f, 0.17f, 0.022f * 1.77f), "HeaderText",
               InGold(fmt::format("${}{}", Memory::GoldCash, Tr(" Gold"))));
-    gui.Label(At(0.55f, 0, 0.25f, BackdropHeight), "TitleRight");
+    gui.Label(Backdrop(11 * Screen::Width() / 20), "TitleRight");
     const std::string cash =
         Memory::ModCash > MostCashShown ? Tr("$ 2000000000 Cash") : fmt::format("${}{}", Memory::ModCash, Tr(" Cash"));
     gui.Label(At(0.575f, 0, 0.25f, TextHeight), "HeaderText", Header::sColorGreen + cash + "</color>");
@@ -136,6 +144,10 @@ void DrawHomeNotice(Gui& gui) {
 }  // namespace
 
 void Header::OnGui(Gui& gui) {
+    if (!gSkin) {  // a new header draws from its second GUI event on
+        gSkin = &Skin::Named("GUI_Header");
+        return;
+    }
     gui.Use("GUI_Header", 1);  // the pop-ups stand in front of everything
     Popups::PopupLoop(gui);
     gui.SetDepth(2);

@@ -12,6 +12,8 @@
 
 namespace kestrune {
 
+class Skin;
+
 /// The bar over every menu, and the backend traffic that keeps the menus current.
 class Header : public Component {
 public:
@@ -97,6 +99,7 @@ private:
     bool DrawBracketPage(Gui& gui);
     void DrawHeaderStatus(Gui& gui);
 
+    const Skin* gSkin = nullptr;                   ///< loaded on the first GUI event
     std::vector<int> customTournamentPayouts;      ///< by place
     double CurrencyUpdateTime = 0;                 ///< the real time of the next refresh
     Vec2 scrollPosition;                           ///< of the help and licence pages
