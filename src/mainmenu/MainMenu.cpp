@@ -75,6 +75,10 @@ void MainMenu::OnFrame() {
 void MainMenu::OnGui(Gui& gui) {
     DrawFullScreenExit(gui);
     if (GoldMenu::loadingData || Memory::FullScreen || !GoldMenu::conversion_successful) return;
+    if (!gSkin) {  // a new main menu draws from its second GUI event on
+        gSkin = &Skin::Named("GUI_Main");
+        return;
+    }
     UseMainSkin(gui, guiDepth);
     if (Memory::AREnabled && Scenes::Current() == SceneName::Menu) return;
     Memory::ProcessKeyboardWorkaroundForAndroid(keyboard, guiDepth, defaultDepth);

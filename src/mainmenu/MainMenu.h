@@ -15,6 +15,7 @@
 namespace kestrune {
 
 class ScreenKeyboard;
+class Skin;
 struct ListedRace;
 struct RaceRoomParameters;
 
@@ -102,6 +103,7 @@ private:
     static void ReadLeaderBoard();
     static void ReadPoints();
 
+    const Skin* gSkin = nullptr;  ///< loaded on the first GUI event that gets past the gate
     int guiDepth = defaultDepth;
     bool canRaceForSpot = true;
     float brokenOnlineStateTimer = 0;  ///< seconds that the room service has spent disconnecting
