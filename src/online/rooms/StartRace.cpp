@@ -160,10 +160,10 @@ void PrepareSoloRun(Location track, Lane lane, const std::string& loadingText) {
     Memory::Lane = lane;
     Memory::LockedCar = false;
     Memory::IsHost = true;
-    Memory::isSpectating = false;
 }
 
 void CreateSoloRoom(char letter, const std::string& owner, const RoomOptions& options) {
+    Memory::isSpectating = false;
     SaveRoomName(fmt::format("{}{}00{}{}{}", letter, NameOf(Memory::Lane).front(), owner, Memory::LicenseClassText,
                              Random::Int(1000, 9999)));
     Rooms().CreateRoom(GetRoomName(), options);

@@ -31,7 +31,8 @@ void MirrorEntryFee(const RaceRoomParameters& tournament);
 
 /// Sets up a recorded run as the host of a room for one: a licence test, a career round, a list or qualifying pass.
 void PrepareSoloRun(Location track, Lane lane, const std::string& loadingText);
-/// Creates a room for one, named `letter`, the initial of `Memory::Lane`, "00", `owner`, the licence and four digits.
+/// Creates a room for one, to race in rather than watch, named `letter`, the initial of `Memory::Lane`, "00", `owner`,
+/// the licence and four digits.
 void CreateSoloRoom(char letter, const std::string& owner, const RoomOptions& options = GetStandardRoomOptions());
 
 /// Track, wager, dial-ins, replay flag, lane and tree.
