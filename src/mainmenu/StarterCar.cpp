@@ -32,7 +32,7 @@ void MainMenu::GetInitialBuilderCar() {
               .Crate = "0001000000",
               .Plate = Memory::PlateID};
     car.SetExtendedVehicleID(GetRandomBuilderVehicle(), {});
-    if (keyboard) keyboard->text = Memory::VehicleDescription;
+    if (keyboard && keyboard->Active()) keyboard->text = Memory::VehicleDescription;
     if (!GarageSaves::AddVehicle(car)) return;
     Memory::DialInOld = Memory::DialIn;
     GarageSaves::SaveData();
