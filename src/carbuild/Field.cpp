@@ -38,4 +38,9 @@ std::string Field::With(std::string_view digits, std::string_view text) const {
     return changed;
 }
 
+void SetFlag(std::string& flags, Field flag) {
+    if (!flag.FitsIn(flags)) flags.resize(flag.End(), '0');
+    flag.Write(flags, 1);
+}
+
 }  // namespace kestrune

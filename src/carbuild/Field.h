@@ -41,4 +41,7 @@ struct Field {
     [[nodiscard]] std::string With(std::string_view digits, std::string_view text) const;
 };
 
+/// Marks `flag` of an ownership string with "1". A shorter string, as older saves have, is first padded with "0".
+void SetFlag(std::string& flags, Field flag);
+
 }  // namespace kestrune

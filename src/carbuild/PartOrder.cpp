@@ -102,12 +102,6 @@ int FirstDifference(std::string_view a, std::string_view b) {
     return inA == a.end() || inB == b.end() ? -1 : static_cast<int>(inA - a.begin());
 }
 
-/// Older cars have shorter strings of flags.
-void SetFlag(std::string& flags, Field flag) {
-    if (!flag.FitsIn(flags)) flags.resize(flag.End(), '0');
-    flag.Write(flags, 1);
-}
-
 void RaiseDigits(std::string& owned, std::string_view gained) {
     if (owned.size() < gained.size()) owned.resize(gained.size(), '0');
     for (size_t i = 0; i < gained.size(); ++i) owned[i] = std::max(owned[i], gained[i]);

@@ -144,6 +144,14 @@ TEST_F(EngineShop, TheTurboEnginesAreToldApartByTheirAdders) {
     }
 }
 
+TEST_F(EngineShop, ACrateBoughtWithCashIsOwnedAlsoOnACarFromAnOlderSave) {
+    Memory::Crate.clear();
+    Open("EngineCrate", 1);
+    Play("tap \"Purchase\"\nexpect \" Horsepower 500\"");
+    EXPECT_EQ(Memory::Crate, "1");
+    EXPECT_EQ(GoldMenu::GetLocalGarage()->At(0)->Crate, "1");
+}
+
 TEST_F(EngineShop, AddersAndCratesAreOwnedOnceBoughtAndReplaceEachOther) {
     Play("grant GO 100");
     Open("EngineBoost", 1);

@@ -76,7 +76,7 @@ Shop::Deal DealOf(int number) {
                     .price = crate.price,
                     .build = Build::PowerAdder.With(Build::CrateBlock.With(Memory::VehicleID, crate.code), 0),
                     .payload = {.kind = PurchaseKind::CrateEngine, .level = number, .fuel = AlcoholDrum},
-                    .onPaidWithCash = [flag] { flag.Write(Memory::Crate, 1); }};
+                    .onPaidWithCash = [flag] { SetFlag(Memory::Crate, flag); }};
     if (crate.alcohol) {
         deal.goldBuild = Build::Fuel.With(deal.build, AlcoholDrum);
         Build::Fuel.Write(deal.build, AlcoholJug);
