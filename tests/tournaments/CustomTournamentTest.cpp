@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 #include "tournaments/RaceCustomWarzone.h"
 #include "tournaments/custom/Membership.h"
+#include "tournaments/custom/SettingTexts.h"
 #include "tournaments/custom/TournamentField.h"
 
 namespace kestrune {
@@ -338,6 +339,18 @@ TEST(TournamentName, IsFoundOnlyAfterAFourDigitCodeAndC) {
                  {"123", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(TournamentNameIn(c.full), c.name) << c.full;
     EXPECT_EQ(FullTournamentName(1234, "Friday"), "1234CFriday");
+}
+
+TEST(SettingTexts, ReadEveryTrackButTheTwoStripsAsTheCity) {
+    const auto location = [](Location track) {
+        RaceRoomParameters settings;
+        settings.lobbyOptions.SetTrack(track);
+        return SettingTexts(settings).location;
+    };
+    EXPECT_EQ(location(Location::dragstrip), "Location   Dragstrip");
+    EXPECT_EQ(location(Location::theRock), "Location   The Rock");
+    for (const Location other : {Location::none, Location::street, Location::freeRoam})
+        EXPECT_EQ(location(other), "Location   City");
 }
 
 TEST(TournamentField, CountsAListThatDoesNotParseAsMissing) {

@@ -36,7 +36,9 @@ std::string_view VehicleRule(RaceVehicleTypeRestriction restriction) {
 SettingTexts::SettingTexts(const RaceRoomParameters& settings) {
     const LobbyViewableParameters& options = settings.lobbyOptions;
     raceType = SettingRow("Race Type", RaceTypeName(settings.restrictions.TypeOfRace()));
-    location = Tr(LocationRow(options.Track() == Location::none ? Location::street : options.Track()));
+    // A tournament races on one of the two strips or in the city, so any other track reads as the city.
+    const bool onStrip = options.Track() == Location::dragstrip || options.Track() == Location::theRock;
+    location = Tr(LocationRow(onStrip ? options.Track() : Location::street));
     tree = Tr(TreeRow(options.Tree()));
     distance = SettingRow("Distance", options.RaceDistance() == Distance::EighthMile ? "1/8 Mile" : "1/4 Mile");
     condition = SettingRow("Condition", settings.restrictions.IsPrepped() ? "Prepped" : "No Prep");
