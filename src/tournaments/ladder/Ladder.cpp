@@ -26,7 +26,8 @@ void Place(Ladder& ladder, const Entrant& entrant, std::span<const Entrant> entr
             seat->second = entrant.name;
             if (entrant.isPlayer) ladder.positions.push_back(slot);
         } else if (entrant.isPlayer && std::ssize(ladder.positions) >= round) {
-            // The player's list ends with the last round that is not in dispute.
+            // A player whose win of `round` is taken by a better seed no longer holds that round either. Each round
+            // adds one slot at most, so the slot dropped, that of `round`, is the last in the list.
             ladder.positions.erase(ladder.positions.begin() + (round - 1));
         }
     }
