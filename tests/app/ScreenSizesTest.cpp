@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "driver/Driver.h"
+#include "platform/text/TextLayout.h"
+#include "server/LocalServer.h"
 #include "support/Scripts.h"
 
 namespace kestrune {
@@ -90,6 +92,25 @@ TEST_P(ScreenSizes, TheHostPanelsSettingsAndFiltersKeepClearOfTheirIcons) {
             EXPECT_TRUE(Apart(caption, circles[index + 1])) << captions[index];
         }
     }
+}
+
+TEST_P(ScreenSizes, ALongNewsItemStaysInItsPanel) {
+    constexpr char News[] = "Test and tune night is Friday: gates open at six and the first pair runs at seven sharp";
+    game.Play(Scripts::CreateAccount("reader"));
+    game.TheGame().OwnServer().admin.SetNews("General", News);
+    game.Expect("Test and tune night", 11);
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (widget->text != News) continue;
+        // Laid out as the painter lays it out, in the label's own room.
+        const Vec2 room{widget->ScreenRect().width, widget->ScreenRect().height};
+        const TextLayout ink = widget->style->shrinkToFit ? LayOutTextToFit(News, widget->format, room)
+                                                          : LayOutText(News, widget->format, room.x);
+        ASSERT_FALSE(ink.glyphs.empty());
+        EXPECT_LE(ink.size.x, room.x);
+        EXPECT_LE(ink.glyphs.back().pen.y, room.y) << "the last line's baseline";
+        return;
+    }
+    ADD_FAILURE() << "no news on\n" << game.DescribeWidgets();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizes, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2400, 1080}),
