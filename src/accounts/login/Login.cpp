@@ -45,10 +45,9 @@ void OnInitialLoginSuccess(const LoginResult& result) {
         });
 }
 
+/// Loading it also marks the garage as read and puts off the next save.
 void UseLocalGarage() {
     GoldMenu::LoadLocal();
-    GoldMenu::conversion_successful = GoldMenu::LoadOnce = true;
-    GoldMenu::DelayAutosave();
     Garage::DestroyTheCar = true;
     if (Memory::VehicleCount < 1) MainMenu::GetInitialBuilderCar();
 }
