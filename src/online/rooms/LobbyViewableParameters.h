@@ -43,6 +43,9 @@ struct LobbyViewableParameters {
 
     /// A tournament's round room, or the room in which a custom one gathers.
     bool IsTournament() const { return RoomType() == RoomType::Warzone || RoomType() == RoomType::CustomWarzone; }
+    /// Raced against another player: every type after the career's (test and tune, the computer, licences and the
+    /// career are run alone).
+    bool NeedsOpponent() const { return RoomType() > RoomType::Career; }
 
 private:
     static constexpr BitField<bool> FullBit{0}, StartedBit{1}, LeftLaneBit{2}, QuarterBit{31};

@@ -61,6 +61,7 @@ private:
     void OnFrame() override;
     void OnGui(Gui& gui) override;
 
+    void GiveUpStrandedRoom();
     /// The live-qualifying panel, while the mode is a class's qualifying.
     static void DrawQualifyingPanel(Gui& gui);
 };

@@ -28,6 +28,14 @@ const char* RaceScene() {
     }
 }
 
+/// The room service turns a room asked for during a connect that then fails into an offline one. That suits a run
+/// alone; a race against another player would wait there for nobody.
+bool IsStrandedWithoutOpponent() {
+    const bool connectionLost = Rooms().IsOffline() && !Memory::IPv6OfflineModeToggle;
+    const auto options = CurrentLobbyOptions();
+    return connectionLost && options && options->NeedsOpponent();
+}
+
 void MoveToGameScene(const Room& room) {
     Log::Info("Room: {}", Describe(room));
     if (std::exchange(Memory::createdCustomTournamentRace, false)) return;
@@ -38,6 +46,7 @@ void MoveToGameScene(const Room& room) {
 }  // namespace
 
 void RaceMenu::OnCreatedRoom() {
+    if (IsStrandedWithoutOpponent()) return GiveUpStrandedRoom();
     if (IsTournamentMode()) Memory::createdTournamentRace = true;
     if (const Room* room = Rooms().CurrentRoom()) MoveToGameScene(*room);
 }
@@ -58,6 +67,16 @@ void RaceMenu::OnJoinedRoom() {
 }
 
 void RaceMenu::OnRoomServiceCreateRoomFailed() { Memory::createdCustomTournamentRace = Memory::freeRoam = false; }
+
+/// As a failed creation; the lobby's network line then says why, so the run-up to the race goes and the lobby,
+/// which the run-up switched off, comes back.
+void RaceMenu::GiveUpStrandedRoom() {
+    Log::Info("The room was made offline and has nobody to race: left");
+    Rooms().LeaveRoom();
+    Memory::LoadingText.clear();
+    MenuDriver::EnableSubMenuScript();
+    OnRoomServiceCreateRoomFailed();
+}
 
 void RaceMenu::OnRoomServiceJoinRoomFailed() {
     Memory::Record = Memory::Replay = Memory::freeRoam = false;

@@ -1,8 +1,11 @@
 #include <list>
 
 #include "core/MenuDriver.h"
+#include "core/SceneNames.h"
+#include "online/rooms/GameInBackground.h"
 #include "online/rooms/RaceRoomParameters.h"
 #include "online/rooms/RoomList.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "race/modes/RaceMenu.h"
 #include "support/LobbyTest.h"
@@ -18,6 +21,20 @@ RaceRoomParameters RaceOf(RoomType type, std::string name, bool full = false) {
     race.lobbyOptions.SetRoomFull(full);
     return race;
 }
+
+/// A room server that never answers, until it is declared gone.
+class SilentLink : public Link {
+public:
+    explicit SilentLink(const bool& gone) : gone_(gone) {}
+
+private:
+    void Send(RoomWire::PacketView, RoomWire::Delivery) override {}
+    std::vector<Arrival> Receive() override { return {}; }
+    bool IsDown() const override { return gone_; }
+    double Now() const override { return 0; }
+
+    const bool& gone_;
+};
 
 class Lobbies : public LobbyTest {
 protected:
@@ -117,6 +134,29 @@ TEST_F(Lobbies, BigWheelRacesHaveAWagerAndAPin) {
     EXPECT_EQ(room.Pin(), "0---");
     EXPECT_EQ(room.Tree(), TreeType::InstantGreen);
     EXPECT_EQ(Rooms().CurrentRoom()->properties.Get<int>("W"), 10'000);
+}
+
+TEST_F(Lobbies, WhenTheConnectFailsUnderARoomOnlyARunAloneGoesOn) {
+    bool gone = false;
+    UseRoomServer([&] { return std::make_unique<SilentLink>(gone); });
+    const auto hostDuringAFailingConnect = [&](const char* mode, std::string_view lane) {
+        Rooms().SetOffline(true);
+        GameInBackground::ConnectToRoomService();
+        MenuDriver::ActivateRacing(mode);
+        game.Tap(lane);
+        gone = true;
+    };
+
+    hostDuringAFailingConnect("Bracket", "LEFT");
+    Play(R"(expect "Check Network Connection!"
+            expect "Join A Race")");
+    EXPECT_FALSE(Rooms().InRoom());
+    EXPECT_EQ(Scenes::Current(), SceneName::Menu);
+
+    gone = false;
+    hostDuringAFailingConnect("TandT", "StartButton");
+    game.WaitFor("no track", [] { return Scenes::Current() == SceneName::FirstStrip; });
+    EXPECT_TRUE(Rooms().IsOffline());
 }
 
 TEST_F(Lobbies, AHeadsUpHostMayAskForSteelBodies) {
