@@ -88,6 +88,9 @@ void ApplyToLane(const CarPacket& packet, Lane lane) {
     TreeLamps::SetStaged(lane, packet.status.Stage);
     Memory::Dial[lane] = packet.status.DialIn;
     if (packet.status.WillSendName) Memory::RacerName[lane] = packet.name;
+    // A driver who was not home in time has lost the run on this device and his figures were wiped: later ones stay
+    // out.
+    if (TimingSystem::Of(lane).timedOut) return;
     for (const CarPacket::Figure figure : packet.FiguresCarried()) (*Figures[figure])[lane] = packet.figures[figure];
 
     const auto& sign = TimingSystem::Of(lane).sign;

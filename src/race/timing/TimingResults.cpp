@@ -42,6 +42,7 @@ void CheckForOpposingPlayerToFinishRace() {
     if (heardAt > 0 && heardAt < ownLane.opponentDue) return;
 
     ownLane.waitToReset = 0;
+    TimingSystem::Of(Opposite(own)).timedOut = true;
     FiguresOf(Opposite(own)).ClearMeasured();
     TimingSystem::Fouled(Opposite(own), FoulType::DidNotFinishRace);
 }

@@ -26,6 +26,7 @@ struct LaneRun {
     double waitToReset = 0;      ///< room time until which a car that broke out waits for the other
     double opponentDue = 0;      ///< room time by which the other car had to be home, once this one had stopped
     double heardAt = 0;          ///< room time at which a human driver's newest packet for this lane was sent
+    bool timedOut = false;       ///< fouled for not being home in time: his figures stay wiped for the run
 
     // Set by the car as it passes the marks.
     bool sixtyFoot = false;

@@ -5,6 +5,7 @@
 #include "online/rooms/ThirdPersonNetwork.h"
 #include "platform/rooms/RoomClient.h"
 #include "platform/scene/Time.h"
+#include "race/timing/TimingSystem.h"
 #include "support/LobbyTest.h"
 #include "support/ScriptedPlayer.h"
 #include "vehicle/CarData.h"
@@ -25,11 +26,10 @@ protected:
         peer.client.JoinRoom(Rooms().CurrentRoom()->name);
         Wait(0.5);
 
-        peer.serialize = [side](NetStream& stream) {
-            if (!stream.IsWriting()) return;
-            CarPacket packet{.status = {.Lane = side, .DialIn = 5}, .timing = 77};
-            packet.motion.rotation = Quat(1, 0, 0, 0);
-            packet.Write(stream);
+        sent = {.status = {.Lane = side, .DialIn = 5}, .timing = 77};
+        sent.motion.rotation = Quat(1, 0, 0, 0);
+        peer.serialize = [this](NetStream& stream) {
+            if (stream.IsWriting()) sent.Write(stream);
         };
         CarData car = CurrentCarData();
         car.UserName = "Bob";
@@ -38,16 +38,24 @@ protected:
         Wait(1);
     }
 
-    void Wait(double seconds) {
-        const double until = Time::Real() + seconds;
+    /// Game frames, in which the other player goes on sending.
+    void WaitFor(std::string_view what, const std::function<bool()>& condition, double seconds = Driver::Patience) {
         game.WaitFor(
-            "time",
+            what,
             [&] {
                 for (ScriptedPlayer& player : others) player.Step();
-                return Time::Real() >= until;
+                return condition();
             },
-            seconds + 1);
+            seconds);
     }
+
+    void Wait(double seconds) {
+        const double until = Time::Real() + seconds;
+        WaitFor(
+            "time", [&] { return Time::Real() >= until; }, seconds + 1);
+    }
+
+    CarPacket sent;  ///< what the other car sends, from now on
 };
 
 TEST_F(CarStream, TakesWhatTheOtherLaneSends) {
@@ -60,6 +68,21 @@ TEST_F(CarStream, TakesNothingThatACarSendsForThePlayersOwnLane) {
     OpponentOn(Lane::Left);
     EXPECT_EQ(Memory::Dial[Lane::Left], Memory::DialIn);
     EXPECT_EQ(ThirdPersonNetwork::PingClient, 0);
+}
+
+TEST_F(CarStream, KeepsOutTheFiguresOfAnOpponentWhoWasNotHomeInTime) {
+    OpponentOn(Lane::Right);
+    Memory::Reaction.left = 0.1f;
+    Memory::ETLeft = 10.5f;
+    WaitFor("no foul", [] { return TimingSystem::race->GetFoul(Lane::Right) == FoulType::DidNotFinishRace; });
+
+    sent.status.HasReaction = sent.status.HasSixtyFoot = sent.status.HasEighth = sent.status.HasFinished = true;
+    sent.figures = {0.2f, 1.4f, 6.5f, 110, 10.25f, 130};
+    Wait(0.5);
+    EXPECT_EQ(Memory::ETRight, 0);
+    EXPECT_EQ(Memory::MPHRight, 0);
+    EXPECT_EQ(Memory::ReactionRight, 0);
+    EXPECT_EQ(Memory::Winner, Lane::Left);
 }
 
 }  // namespace
