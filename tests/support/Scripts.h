@@ -13,6 +13,16 @@ expect "Buy New Car"
 expect "Horsepower"
 )";
 
+/// On the garage's car page: the classes paged back to No Time, whose tech card is bought. Each press is its own tap,
+/// since a count after a label picks the Nth button of that name.
+inline constexpr char BuyNoTimeTechCard[] = R"play(tap "SmallLeft"
+tap "SmallLeft"
+tap "SmallLeft"
+tap "SmallLeft"
+expect "No Time (N/T)"
+tap "Tech Card - $500"
+)play";
+
 /// Types into the page's Nth input field.
 inline std::string Fill(int field, std::string_view text) {
     return fmt::format("tap \"AccountTextField\" {}\ntype \"{}\"\n", field, text);

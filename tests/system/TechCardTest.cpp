@@ -13,13 +13,8 @@ TEST(TechCard, AClassBoughtInTheGarageOutlastsACarChangeAndARestart) {
         expect "Vehicle (New Car)"
         tap "SmallRight" 2
         expect "Vehicle (Starter Car)"
-        tap "SmallLeft"
-        tap "SmallLeft"
-        tap "SmallLeft"
-        tap "SmallLeft"
-        expect "No Time (N/T)"
-        tap "Tech Card - $500"
-        expect "$1500 Cash"
+)play" + Scripts::BuyNoTimeTechCard +
+                R"play(expect "$1500 Cash"
         expect "Remove Class"
         expect "Auto Select This"
         wait 0.5)play");

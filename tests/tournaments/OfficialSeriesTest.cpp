@@ -100,15 +100,8 @@ TEST_F(OfficialSeries, AQualifyingRunIsListedAndCountsAgainstThree) {
 TEST_F(OfficialSeries, ACarOfAClassQualifiesInTheRightSeriesAndClosesThePairedBracket) {
     Open("No Time Qualifying");
     game.Expect("Build a No Time");
-    Play(R"play(tap "BlueHome"
-            tap "GarageIcon"
-            tap "SmallLeft"
-            tap "SmallLeft"
-            tap "SmallLeft"
-            tap "SmallLeft"
-            expect "No Time (N/T)"
-            tap "Tech Card - $500"
-            expect "Remove Class")play");
+    Play(std::string("tap \"BlueHome\"\ntap \"GarageIcon\"\n") + Scripts::BuyNoTimeTechCard +
+         "expect \"Remove Class\"");
     Open("No Time Qualifying");
     game.SetFps(60);
     Play("tap \"LEFT\"\npass\nleave\ntap \"NextChangeIcon\"\nexpect \"Live Qualifying!\"");
