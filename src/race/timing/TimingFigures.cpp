@@ -113,6 +113,8 @@ void TimingSystem::CalculateElapsedTime() {
     for (Lane lane : BothLanes) {
         if (lane != Memory::Lane && !Options::HasComputerOpponent()) continue;
         const LaneTiming& timing = Of(lane);
+        // Its marks are still set: the wiped figures would be taken again at once, from the time of the wipe.
+        if (timing.timedOut) continue;
         const LaneFigures figures = FiguresOf(lane);
         const TrapSpreads& traps = lane == Lane::Left ? LeftTraps : RightTraps;
         const auto elapsed = [&](float jitter) { return TruncateTime((SyncedTime - timing.raceTimer) + jitter); };

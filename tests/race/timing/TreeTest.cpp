@@ -184,6 +184,21 @@ TEST_F(Tree, FoulsAnOpponentWhoIsNotHomeWhenThePlayerHasStopped) {
     EXPECT_EQ(Lamps(Left).sign.win->text, "W");
 }
 
+TEST_F(Tree, TakesNoFiguresAgainFromAComputerWhoWasNotHomeInTime) {
+    Enter({.mode = "Computer"}, {});
+    Memory::Reaction = {0.1f, 0.2f};
+    TimingSystem::Of(Right).sixtyFoot = true;
+    Memory::SixtyFootTime.right = 1.4f;
+    Memory::ETLeftEight = 6;
+    Memory::ETLeft = 10.5f;
+    game.Wait(0.1);
+    EXPECT_EQ(TimingSystem::race->GetFoul(Right), FoulType::DidNotFinishRace);
+    TimingSystem::Of(Right).eighthFinish = true;
+    game.Wait(0.1);
+    EXPECT_EQ(Memory::SixtyFootTime.right, 0);
+    EXPECT_EQ(Memory::ETRightEight, 0);
+}
+
 TEST_F(Tree, JudgesAnOpponentWhoIsNotHomeByWhatHeSentAfterThePlayerStopped) {
     Enter({.mode = "Bracket"}, {});
     Memory::Dial = {10, 10};
