@@ -1,6 +1,7 @@
 #include "carbuild/GoldSpend.h"
 
 #include <list>
+#include <set>
 
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Ledger.h"
@@ -32,8 +33,11 @@ struct Unanswered {
 std::list<Unanswered> unanswered;
 
 /// Every spend that has been sent and not yet decided, on the device, so that a run that ends before its answer
-/// leaves the next run to settle it. The next run cannot give what it bought, so it pays the gold back.
+/// leaves the next run to settle it. The next run cannot give what it bought, so it pays the gold back, unless the
+/// goods reached the backend with a save of the garage.
 constexpr char OpenSpendsKey[] = "OpenGoldSpends";
+/// The open spends whose goods went into the garage, stored with it: the save that carries the goods names their spend.
+constexpr char InGarageKey[] = "GoldSpendsInGarage";
 /// The refund's request id is the spend's with this added, so that it too counts once.
 constexpr char RefundSuffix[] = "-refund";
 
@@ -50,6 +54,21 @@ void StoreOpenSpends(const Json& open) {
     Preferences::Flush();
 }
 
+/// Ids of spends whose goods are in the garage, and the player whose stored list has been read into it.
+std::set<std::string> inGarage;
+std::string inGarageReadFor;
+/// The spend whose goods are being given.
+std::optional<std::string> granting;
+
+/// Into the next save of the garage: those of the player's spends that are still open.
+void StoreWithGarage() {
+    Json ids = Json::array();
+    for (const Json& spend : OpenSpends())
+        if (spend.value("player", "") == Memory::Backend_UID && inGarage.contains(spend.value("id", "")))
+            ids.push_back(spend.value("id", ""));
+    GarageSaves::savedWithGarage[InGarageKey] = ToText(ids);
+}
+
 void Open(const Unanswered& spend) {
     Json open = OpenSpends();
     open.push_back({{"player", spend.player}, {"id", spend.requestId}, {"price", spend.price}});
@@ -61,6 +80,7 @@ void Close(const std::string& requestId) {
     for (const Json& spend : OpenSpends())
         if (spend.value("id", "") != requestId) open.push_back(spend);
     StoreOpenSpends(open);
+    if (inGarage.erase(requestId) > 0) StoreWithGarage();
 }
 
 /// Spends of this run that were paid, whose goods wait for the backend to confirm the garage that holds them.
@@ -74,6 +94,23 @@ void CloseWhenSaved() {
 /// Those of an earlier run: taken at most once by repeating the spend, then given back at most once.
 bool refundInFlight = false;
 
+void ReadWhatTheGarageHolds() {
+    const auto onRead = [player = Memory::Backend_UID](const Backend::TextMap& data) {
+        refundInFlight = false;
+        if (player != Memory::Backend_UID) return;
+        const auto stored = data.find(InGarageKey);
+        const Json ids = stored == data.end() ? Json() : ParseJson(stored->second).value_or(Json());
+        for (const Json& id : ids.is_array() ? ids : Json::array())
+            if (id.is_string()) inGarage.insert(id.get<std::string>());
+        inGarageReadFor = player;
+        StoreWithGarage();
+    };
+    refundInFlight = Backend::GetUserData({InGarageKey}, onRead, [](const Backend::Error& error) {
+        refundInFlight = false;
+        MarkBackendUnavailable(error);
+    });
+}
+
 void RefundEarlierRun() {
     if (refundInFlight) return;
     const Json open = OpenSpends();
@@ -84,7 +121,10 @@ void RefundEarlierRun() {
                std::ranges::find(awaitingSave, spend.value("id", "")) == awaitingSave.end();
     });
     if (earlier == open.end() || Memory::PurchaseInProgress) return;
+    if (inGarageReadFor != Memory::Backend_UID) return ReadWhatTheGarageHolds();
     const std::string id = earlier->value("id", "");
+    // Its goods are in the garage that the backend holds: they were given, and the gold stays paid.
+    if (inGarage.contains(id)) return Close(id);
     const int price = earlier->value("price", 0);
     const auto onFailed = [](const Backend::Error& error) {
         refundInFlight = false;
@@ -117,9 +157,15 @@ void RefundEarlierRun() {
 void SendSpend(Unanswered spend, bool repeat, Backend::OnError onError) {
     const auto onPaid = [grant = spend.grant, repeat, id = spend.requestId](int balance) {
         Memory::PurchaseInProgress = false;
-        awaitingSave.push_back(id);
         Ledger::TakeGoldBalance(balance);
+        granting = id;
         grant();
+        granting.reset();
+        // Goods outside the garage, such as a team tag, have left with their own calls: nothing is left to settle.
+        if (inGarage.contains(id))
+            awaitingSave.push_back(id);
+        else
+            Close(id);
         // The balance of a repeat is the one of its first arrival.
         if (repeat)
             Backend::GetInventory([](const Backend::Inventory& now) { Ledger::TakeGoldBalance(now.balances.gold); });
@@ -175,6 +221,7 @@ void GoldSpend::AskAgain() {
 }
 
 void GoldSpend::SaveGarage() {
+    if (granting && inGarage.insert(*granting).second) StoreWithGarage();
     GarageSaves::bNewCar = true;
     GarageSaves::SaveData();
 }

@@ -19,7 +19,8 @@ void Charge(int price, std::function<void()> grant, Backend::OnError onError,
 
 /// Asks again for a spend whose answer was lost, under the same request id: the server answers a repeat as it did the
 /// first arrival, or takes the gold now if it never arrived. Either way what was paid for is given. A spend left open
-/// by an earlier run is settled the same way and its gold given back, since what it bought is gone. Runs each frame.
+/// by an earlier run is settled the same way and its gold given back, since what it bought is gone, unless a save of
+/// the garage carried its goods to the backend. Runs each frame.
 void AskAgain();
 
 /// Saves now, whatever the screen.

@@ -166,9 +166,10 @@ private:
             return;
         }
         const Json held = ParseJson(rest).value();
-        // A charge leaves with the frame after the save of its goods, so a kill in between keeps the goods unpaid.
+        // A cash charge leaves with the frame after the save of its goods, so a kill in between keeps the goods unpaid.
+        // Gold is taken before its goods are given, so goods kept with their gold are given twice.
         Json unpaid = planned_;
-        if (unpaid.is_object()) unpaid["cash"] = before_["cash"], unpaid["gold"] = before_["gold"];
+        if (unpaid.is_object()) unpaid["cash"] = before_["cash"];
         if (!before_.is_null() && held != before_ && held != planned_ && held == unpaid) ++tally.keptUnpaid;
         if (!before_.is_null()) {
             EXPECT_TRUE(held == before_ || held == planned_ || held == unpaid)
