@@ -172,6 +172,18 @@ TEST_F(Purchase, ASpendWhoseAnswerWasLostIsSettledOnceTheServerIsBack) {
     EXPECT_EQ(server.admin.Events("Player_Purchased_Item").size(), 2u);
 }
 
+TEST_F(Purchase, AnAccountItemLeavesNoSpendForALaterRunToGiveBack) {
+    // Delivered by its own call, the colour is not in the garage: a run killed now must not pay its gold back.
+    BuyItem({.item = GoldItemPurchase::TagColor,
+             .goldItem = std::make_shared<GoldItemTeamTagColor>(TagColors::teal),
+             .price = 10,
+             .OnCompletedPurchase = Memory::ProcessGoldItemPurchase});
+    Settle();
+    EXPECT_EQ(Balances().gold, 90);
+    EXPECT_EQ(UserData()["TeamColor"], "teal");
+    EXPECT_EQ(Preferences::GetString("OpenGoldSpends"), "");
+}
+
 }  // namespace
 
 }  // namespace kestrune
