@@ -9,7 +9,7 @@
 VARYING vec4 at;  // world x and z, and uv
 VARYING vec4 paving;  // colour, and rubber
 VARYING vec4 light;  // and clearness
-VARYING vec4 ray;  // from the eye, and wetness
+VARYING vec4 mirrored;  // the sky that a glancing look sees in it, and wetness
 
 #ifdef VERTEX
 void main() {
@@ -17,7 +17,11 @@ void main() {
     at = vec4(place.xz, uv);
     paving = vec4(color, finish.x);
     light = vec4(Daylight(vec3(0, 1, 0)) * occlusion + finish.z * vec3(1., .8, .55), Clearness(place));
-    ray = vec4(place - eye.xyz, 1. - finish.y);
+    // The sky changes slowly across a cell of the paving, so it is looked up here and not at every pixel.
+    vec3 d = normalize(place - eye.xyz);
+    float glancing = 1. + d.y;
+    glancing *= glancing * glancing;
+    mirrored = vec4(Sky(vec3(d.x, -d.y, d.z)) * glancing * glancing, 1. - finish.y);
 }
 #else
 uniform sampler2D noise;
@@ -37,11 +41,9 @@ void main() {
     float painted = clamp((1. - abs(at.w)) / pixel + .5, 0., min(2. / pixel, 1.));
     c = mix(mix(c, tint.rgb, painted * (.6 + .4 * grain.r)), vec3(.013), rubber) * light.rgb;
 
-    vec3 d = normalize(ray.xyz);
-    float glancing = 1. + d.y;
-    glancing *= glancing * glancing;
-    float sheen = .03 + .17 * rubber * (.5 + streaks.g * .6) + ray.w * Ramp(.3, .6, streaks.a + grain.a * .3);
-    c = c * (1. - ray.w * .55) + Sky(vec3(d.x, -d.y, d.z)) * glancing * glancing * sheen;
+    float wet = mirrored.w;
+    float sheen = .03 + .17 * rubber * (.5 + streaks.g * .6) + wet * Ramp(.3, .6, streaks.a + grain.a * .3);
+    c = c * (1. - wet * .55) + mirrored.rgb * sheen;
     result = vec4(Seen(c, light.w), 1);
 }
 #endif
