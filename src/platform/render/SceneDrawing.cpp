@@ -4,6 +4,7 @@
 
 #include "platform/render/Drawable.h"
 #include "platform/render/Pass.h"
+#include "platform/render/Shader.h"
 #include "platform/scene/World.h"
 
 namespace kestrune {
@@ -53,6 +54,17 @@ const Framebuffer& Render(const DrawList& list, glm::ivec2 size) {
     return result;
 }
 
+/// Lays a smaller picture over the viewport. Drawn as one triangle, it costs less than a filtered blit does.
+void Stretch(const Framebuffer& picture, glm::ivec2 corner, glm::ivec2 size) {
+    glViewport(corner.x, corner.y, size.x, size.y);
+    picture.BindPicture(0);
+    Shader& shader = Shader::Get("stretch");
+    shader.Use();
+    shader.Set("picture", 0);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 void ClearToBlack() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -78,7 +90,7 @@ void DrawScene(int width, int height, int quality) {
 
     outer.BindTarget();
     if (Vec2(size) != screen) ClearToBlack();
-    picture.CopyTo(corner, size);
+    picture.Matches(size.x, size.y) ? picture.CopyTo(corner, size) : Stretch(picture, corner, size);
 }
 
 }  // namespace kestrune
