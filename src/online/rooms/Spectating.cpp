@@ -1,5 +1,7 @@
 #include "online/rooms/Spectating.h"
 
+#include <algorithm>
+
 #include "core/Memory.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Gui.h"
@@ -92,7 +94,10 @@ void SpectatorDisplays::OnGui(Gui& gui) {
 
     const float height = ScreenSize().y;
     if (gui.Button(InWidths(0.88f, 0, 0.1f, 0.08f).Moved(0, 0.05f * height), "Back")) StopWatching();
-    if (gui.Button(InWidths(0.02f, 0, 0.1f, 0.05f).Moved(0, 0.92f * height), "HideDisplayText", "Show/Hide")) {
+    // Its height follows the width, so on a wide screen it would hang below the edge: it rises until it is whole.
+    const Rect showHide = InWidths(0.02f, 0, 0.1f, 0.05f);
+    if (gui.Button(showHide.Moved(0, std::min(0.92f * height, height - showHide.height)), "HideDisplayText",
+                   "Show/Hide")) {
         hideDisplay_ = !hideDisplay_;
     }
     if (hideDisplay_) return;
