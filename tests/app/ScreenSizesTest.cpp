@@ -113,6 +113,17 @@ TEST_P(ScreenSizes, ALongNewsItemStaysInItsPanel) {
     ADD_FAILURE() << "no news on\n" << game.DescribeWidgets();
 }
 
+TEST_P(ScreenSizes, TheSteelBodyCaptionStaysBesideItsToggle) {
+    game.Play(std::string(Scripts::PlayAsGuest) + "tap \"RaceIconMainNew\"\ntap \"Multi Player\"\ntap \"ProLabel\"\n" +
+              "tap \"Blank\"\nexpect \"Steel Body Only\"\n");
+    const Rect caption = Showing("BodyText", "Steel Body Only");
+    // The toggle in the same row: the list's filters lie to the right, above it.
+    const Rect toggle = Find([&](const Widget& widget) {
+        return widget.style->name == "OptionButton" && widget.ScreenRect().x < caption.x;
+    });
+    EXPECT_TRUE(Apart(toggle, caption));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizes, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2400, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -1,5 +1,7 @@
 #include "online/lobbies/Lobbies.h"
 
+#include <algorithm>
+
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/Utils.h"
@@ -17,6 +19,13 @@ void DisplayPinSelector(Gui& gui) {
     DrawPanelNote(gui, 0.205f, "Entry Pin# (Optional)");
     const auto pressed = DrawDigits(gui, DigitPlate(0.29f), "PinMoneyBox", RaceMenu::PinNumberToString(RoomList::pin));
     if (pressed) RaceMenu::IncrementNullableDigit(RoomList::pin[*pressed]);
+}
+
+/// A square sized by the height reaches past its caption's place on a screen narrower than 16:9; the caption then
+/// starts a tenth of the square to its right, as near as on a 16:9 screen.
+Rect CaptionBeside(const Rect& square, Rect caption) {
+    caption.x = std::max(caption.x, square.x + square.width * 1.1f);
+    return caption;
 }
 
 void DisplayTreeSelector(Gui& gui) {
@@ -46,8 +55,10 @@ void RacePro::DrawHostPanel(Gui& gui, const Lobby& lobby) {
 
 void RacePro::DrawHeadsUpPanel(Gui& gui, const Lobby& lobby) {
     bool& steelOnly = Memory::HeadsUpSteelBodyOnly;
-    steelOnly = gui.Toggle(OptionAt(0.024f, 0.15f).Moved(Memory::OffsetLeft, 0), "OptionButton", steelOnly);
-    if (gui.Button(AtPanel(0.049f, 0.15f, 0.12f, 0.04f), "BodyText", "Steel Body Only")) steelOnly = !steelOnly;
+    const Rect toggle = OptionAt(0.024f, 0.15f).Moved(Memory::OffsetLeft, 0);
+    steelOnly = gui.Toggle(toggle, "OptionButton", steelOnly);
+    if (gui.Button(CaptionBeside(toggle, AtPanel(0.049f, 0.15f, 0.12f, 0.04f)), "BodyText", "Steel Body Only"))
+        steelOnly = !steelOnly;
     if (steelOnly && !Memory::IsSteelBody()) return DrawObjection(gui, {"Current vehicle is", "not steel body."});
 
     DrawInformation(gui, lobby);
