@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <list>
+#include <optional>
 
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Scramble.h"
@@ -116,12 +117,27 @@ void Ledger::StoreDeviceCash() {
 }
 
 void Ledger::ResendOwed() {
+    // Asked once, and only when a spend is ready to go: it encodes the whole garage.
+    std::optional<bool> goodsStored;
+    const auto backendHoldsTheGoods = [&] {
+        if (!goodsStored) goodsStored = !GarageSaves::HasUnconfirmedChanges();
+        return *goodsStored;
+    };
     for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
         if (Memory::LoggedIn == 0) return;
         const Entry entry = next++;
         // A first try goes out at once; a repeat waits until the backend is back.
         const bool due = !entry->failed || !Memory::BackendServiceNotAvail;
-        if (due && !entry->inFlight && entry->player == Memory::Backend_UID) Send(entry);
+        if (!due || entry->inFlight || entry->player != Memory::Backend_UID) continue;
+        // A cash spend waits until the backend has confirmed the garage that holds what it bought. Sent right behind
+        // the save, it can be taken while the save is lost, as by a server that is down for the one and back for the
+        // other, and a restart then loads the backend's garage without the goods.
+        if (!entry->gold && entry->amount < 0 && !backendHoldsTheGoods()) {
+            // While the backend is away the purchase stands and is paid on the device, as a spend that failed.
+            if (Memory::BackendServiceNotAvail && !std::exchange(entry->failed, true)) BookCashOnDevice(entry->amount);
+            continue;
+        }
+        Send(entry);
     }
 }
 
@@ -177,8 +193,8 @@ bool WalletMemory::SubtractModCash(int amount) {
     else if (price == 0)
         return false;
     else
-        // Sent at the next frame, after the save of the goods that the caller starts in this one: the other way
-        // round, a kill between the two would keep the price and lose the goods.
+        // Sent once the backend has confirmed the save of the goods that the caller starts in this one: the other
+        // way round, a kill between the two would keep the price and lose the goods.
         unconfirmed.push_back({.amount = -price});
     return true;
 }

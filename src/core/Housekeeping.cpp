@@ -237,7 +237,8 @@ void Memory::OnFrame() {
 }
 
 void Memory::OnLateFrame() {
-    // Late, so that the autosave of this frame has sent the goods before their charge leaves.
+    // Late, so that the autosave of this frame has put the goods into the garage whose confirmation their charge
+    // waits for.
     Ledger::ResendOwed();
     const bool recording = isReplayRecording && SceneName::IsTimed(Scenes::Current());
     if ((recording || Replay) && iReplay < maxReplayCount - 1) ++iReplay;

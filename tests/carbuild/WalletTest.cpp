@@ -1,3 +1,4 @@
+#include "carbuild/Build.h"
 #include "carbuild/Ledger.h"
 #include "carbuild/PlayerFixture.h"
 #include "race/scene/Dashboard.h"
@@ -9,6 +10,13 @@ using Backend::Answer;
 
 class Wallet : public PlayerFixture {
 protected:
+    /// The backend holds the garage as the game has it, and the payout permit is up as at start-up.
+    Wallet() {
+        Dashboard::bDashAwake = true;
+        GarageSaves::SaveData(1);
+        Settle();
+    }
+
     void BackendReturns() {
         server.reachable = true;
         server.intercept = {};
@@ -62,6 +70,36 @@ TEST_F(Wallet, WhatMissedTheServerIsSentWhenItIsBack) {
     BackendReturns();
     EXPECT_EQ(std::pair(Balances().cash, Balances().gold), std::pair(8500, 107));
     EXPECT_EQ(std::pair(Memory::ModCash, Memory::GetGold()), std::pair(8500, 107));
+}
+
+TEST_F(Wallet, AChargeWaitsUntilTheBackendHoldsWhatItBought) {
+    // The server is down for the save of the part and back for its charge.
+    server.intercept = [](const Backend::Request& request) -> std::optional<Answer> {
+        if (request.call == "UpdateUserData") return Answer::Unavailable();
+        return std::nullopt;
+    };
+    const int level = Build::Exhaust.Read(Memory::VehicleID) % 5 + 1;
+    ASSERT_TRUE(Memory::SubtractModCash(500));
+    Install(Build::Exhaust, level);
+    GarageSaves::UpdateVehicle(Memory::CarIndex);
+    GarageSaves::bNewCar = true;
+    // The next frame saves, and its end would send the charge.
+    GarageSaves::SaveData();
+    Ledger::ResendOwed();
+    Settle();
+    EXPECT_EQ(Balances().cash, 10000) << "a kill now would restart with the backend's garage, without the part";
+    Ledger::ResendOwed();  // a frame with the backend away
+    EXPECT_EQ(Balances().cash, 10000);
+    EXPECT_EQ(std::pair(Memory::ModCash, Preferences::GetInt("Cash")), std::pair(9500, 9500)) << "paid on the device";
+
+    server.intercept = {};
+    GarageSaves::SaveData();  // the autosave repeats a failed save
+    Settle();
+    Ledger::ResendOwed();
+    Settle();
+    EXPECT_EQ(Build::Exhaust.Read(BackendGarage()->At(Memory::CarIndex)->VehicleID), level);
+    EXPECT_EQ(Balances().cash, 9500);
+    EXPECT_EQ(Memory::ModCash, 9500);
 }
 
 TEST_F(Wallet, ALostAnswerCountsOnce) {

@@ -166,7 +166,7 @@ private:
             return;
         }
         const Json held = ParseJson(rest).value();
-        // A cash charge leaves with the frame after the save of its goods, so a kill in between keeps the goods unpaid.
+        // A cash charge leaves once the save of its goods is confirmed, so a kill in between keeps the goods unpaid.
         // Gold is taken before its goods are given, so goods kept with their gold are given twice.
         Json unpaid = planned_;
         if (unpaid.is_object()) unpaid["cash"] = before_["cash"];
@@ -265,12 +265,15 @@ private:
         // The backend's view is read afresh, so that an answer on its way is waited for.
         struct Look {
             bool asked = false;
+            /// A charge leaves once its goods are confirmed, so only a look asked for after that sees it.
+            bool garageConfirmedWhenAsked = false;
             std::optional<Backend::Inventory> inventory;
         };
         const auto look = std::make_shared<Look>();
         const auto backendAgrees = [look] {
             if (!look->asked) {
                 look->inventory.reset();
+                look->garageConfirmedWhenAsked = !GarageSaves::HasUnconfirmedChanges();
                 look->asked = Backend::GetInventory([look](const Backend::Inventory& now) { look->inventory = now; },
                                                     [look](const Backend::Error&) { look->asked = false; });
                 return false;
@@ -280,8 +283,8 @@ private:
             const Backend::Inventory& now = *look->inventory;
             // A gold spend whose answer was lost is kept on the device until it is decided.
             return now.items.empty() && now.balances.cash == Memory::ModCash &&
-                   now.balances.gold == Memory::GetGold() && !GarageSaves::HasUnconfirmedChanges() &&
-                   Preferences::GetString("OpenGoldSpends").empty();
+                   now.balances.gold == Memory::GetGold() && look->garageConfirmedWhenAsked &&
+                   !GarageSaves::HasUnconfirmedChanges() && Preferences::GetString("OpenGoldSpends").empty();
         };
         constexpr double Patience = 900;  ///< seconds of game time: the header looks for a lost server every 30
         game.WaitFor(
