@@ -4,6 +4,7 @@
 #include <list>
 #include <optional>
 
+#include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Scramble.h"
 #include "core/Memory.h"
@@ -26,6 +27,8 @@ struct Transfer {
     std::string requestId = Backend::NewRequestId();
     bool inFlight = false;
     bool failed = false;  ///< at least once; cash has then been booked on the device
+    /// Of a cash spend: the garage when it was made, to tell whether it bought something that is saved there.
+    std::optional<std::size_t> holdingsBefore;
 };
 
 std::list<Transfer> unconfirmed;
@@ -51,6 +54,19 @@ std::int64_t SpendableCash() {
 void BookCashOnDevice(int amount) {
     Memory::ModCashOld = Memory::ModCash = Saturated(std::int64_t{Memory::ModCash} + amount);
     GarageSaves::SaveLocal();
+}
+
+/// The garage as it stands, as a fingerprint.
+std::size_t Holdings() {
+    return Memory::Garage ? std::hash<std::string>{}(GarageCodec::WriteGarage(*Memory::Garage)) : 0;
+}
+
+/// Whether a spend bought something into the garage that the backend does not hold yet. `now` is filled on first use,
+/// since it encodes the whole garage.
+bool GoodsUnconfirmed(const Transfer& spend, std::optional<std::size_t>& now) {
+    if (!spend.holdingsBefore) return false;
+    if (!now) now = Holdings();
+    return *now != *spend.holdingsBefore && GarageSaves::HasUnconfirmedChanges();
 }
 
 void OnConfirmed(Entry entry, int balance) {
@@ -117,22 +133,17 @@ void Ledger::StoreDeviceCash() {
 }
 
 void Ledger::ResendOwed() {
-    // Asked once, and only when a spend is ready to go: it encodes the whole garage.
-    std::optional<bool> goodsStored;
-    const auto backendHoldsTheGoods = [&] {
-        if (!goodsStored) goodsStored = !GarageSaves::HasUnconfirmedChanges();
-        return *goodsStored;
-    };
+    std::optional<std::size_t> holdings;
     for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
         if (Memory::LoggedIn == 0) return;
         const Entry entry = next++;
         // A first try goes out at once; a repeat waits until the backend is back.
         const bool due = !entry->failed || !Memory::BackendServiceNotAvail;
         if (!due || entry->inFlight || entry->player != Memory::Backend_UID) continue;
-        // A cash spend waits until the backend has confirmed the garage that holds what it bought. Sent right behind
-        // the save, it can be taken while the save is lost, as by a server that is down for the one and back for the
-        // other, and a restart then loads the backend's garage without the goods.
-        if (!entry->gold && entry->amount < 0 && !backendHoldsTheGoods()) {
+        // A spend that bought something waits until the backend has confirmed the garage that holds it. Sent right
+        // behind the save, it can be taken while the save is lost, as by a server that is down for the one and back
+        // for the other, and a restart then loads the backend's garage without the goods.
+        if (GoodsUnconfirmed(*entry, holdings)) {
             // While the backend is away the purchase stands and is paid on the device, as a spend that failed.
             if (Memory::BackendServiceNotAvail && !std::exchange(entry->failed, true)) BookCashOnDevice(entry->amount);
             continue;
@@ -193,9 +204,9 @@ bool WalletMemory::SubtractModCash(int amount) {
     else if (price == 0)
         return false;
     else
-        // Sent once the backend has confirmed the save of the goods that the caller starts in this one: the other
-        // way round, a kill between the two would keep the price and lose the goods.
-        unconfirmed.push_back({.amount = -price});
+        // Sent at the end of the frame, or once the backend has confirmed the save of the goods that the caller puts
+        // into the garage: the other way round, a kill between the two would keep the price and lose the goods.
+        unconfirmed.push_back({.amount = -price, .holdingsBefore = Holdings()});
     return true;
 }
 

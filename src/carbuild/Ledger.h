@@ -20,8 +20,8 @@ void TakeCashBalance(int balance);
 /// Stores on the device a change of the cash that is not yet there, while logged out. Runs each frame.
 void StoreDeviceCash();
 
-/// Sends the spends of this frame once the backend holds the garage with what they bought, and the amounts that did
-/// not reach the backend once it is back. Runs at the end of each frame.
+/// Sends the spends of this frame, those that bought something into the garage once the backend holds it, and the
+/// amounts that did not reach the backend once it is back. Runs at the end of each frame.
 void ResendOwed();
 
 }  // namespace Ledger
