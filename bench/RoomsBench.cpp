@@ -32,7 +32,13 @@ class ServerChild {
 public:
     ServerChild() {
         int channel[2];
-        if (pipe(channel) != 0 || (pid = fork()) < 0) throw std::runtime_error("cannot start the room server");
+        if (pipe(channel) != 0) throw std::runtime_error("cannot start the room server");
+        pid = fork();
+        if (pid < 0) {
+            close(channel[0]);
+            close(channel[1]);
+            throw std::runtime_error("cannot start the room server");
+        }
         if (pid == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             const RoomServer server("127.0.0.1", 0);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/rooms/wire/Enet.h"
