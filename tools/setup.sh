@@ -15,8 +15,8 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}"
 }
 
-# build [TARGET]
+# build [TARGET...]
 build() {
     [[ -f $root/build/build.ninja ]] || cmake -S "$root" --preset release
-    cmake --build "$root/build" --parallel "$(nproc)" --target "${1:-all}"
+    cmake --build "$root/build" --parallel "$(nproc)" --target "${@:-all}"
 }
