@@ -158,15 +158,23 @@ TEST(Duel, BothSlipsAgreeWhenTheGuestIsHeldUpOverTheStart) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         pilot.Launch(0.5);
+        // However long it hung, its trees count from no later than a step after the shared start time.
+        const double treeStart = TimingSystem::Of(Memory::Lane).stageCount;
+        if (treeStart > SyncTree::startTime + Time::PhysicsStep + 1e-6)
+            throw std::runtime_error(
+                fmt::format("the tree counted from {}, the start time was {}", treeStart, SyncTree::startTime));
         pilot.RunToFinish();
         pilot.Stop();
     };
     const Json report = Duel({8, 8}, host, guest);
     EXPECT_TRUE(report["winner"].get<std::string>().starts_with("<<<< WIN LEFT BY")) << report["winner"];
     EXPECT_FALSE(Contains(report["analysis"].get<std::string>(), "Foul")) << report["analysis"];
-    // The guest's reaction counts from the green that both trees showed at one room time, though his showed it late.
+    // The guest's reaction counts from the green that both trees showed at one room time, though his showed it late:
+    // he let go of his brake only once the host had left the beam, and his green was at most a step after the host's,
+    // so he left it later after the green than the host did. Had his tree counted from the moment his game went on,
+    // his green would have come seconds after the host's launch, and the two reactions would be alike.
     const auto reaction = [&](const char* lane) { return std::stof(Split(report[lane].get<std::string>(), '\n')[1]); };
-    EXPECT_GT(reaction("right"), reaction("left") + 0.3f) << report;
+    EXPECT_GT(reaction("right"), reaction("left") + Time::PhysicsStep) << report;
 }
 
 TEST(Duel, IsLostByAPlayerWhoNeverStages) {
