@@ -45,8 +45,9 @@ std::string Player::Widgets() {
     return printed_;
 }
 
-void Player::Restart() {
+void Player::Restart(const std::function<void()>& meanwhile) {
     process_->Wait();
+    if (meanwhile) meanwhile();
     Start();
 }
 

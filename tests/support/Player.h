@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ public:
     /// What `widgets` prints.
     std::string Widgets();
 
-    /// Ends the game in good order and starts it again.
-    void Restart();
+    /// Ends the game in good order and starts it again, doing `meanwhile` while it is down.
+    void Restart(const std::function<void()>& meanwhile = {});
 
     /// Kills it, as a power cut would, and starts it again.
     void Crash();

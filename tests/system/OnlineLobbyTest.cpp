@@ -93,11 +93,13 @@ protected:
             player.Play("wait 2");
             keys = server.Admin({"keys", name, "user"});
         }
-        Json garage = ParseJson(keys.at("Garage3").get<std::string>()).value();
-        std::string& build = garage.at("Vehicles").at(0).at("VehicleID").get_ref<std::string&>();
-        for (const size_t wheel : {10, 41}) build.replace(wheel, 2, "30");
-        server.Admin({"set-key", name, "user", "Garage3", garage.dump()});
-        player.Restart();
+        // The game is down while the record is changed: a running one may autosave the garage it holds over it.
+        player.Restart([&] {
+            Json garage = ParseJson(server.Admin({"keys", name, "user"}).at("Garage3").get<std::string>()).value();
+            std::string& build = garage.at("Vehicles").at(0).at("VehicleID").get_ref<std::string&>();
+            for (const size_t wheel : {10, 41}) build.replace(wheel, 2, "30");
+            server.Admin({"set-key", name, "user", "Garage3", garage.dump()});
+        });
         player.Play(Await("Welcome Back!"));
     }
 
