@@ -1,5 +1,7 @@
 #include "server/http/HttpServer.h"
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,6 +10,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -26,6 +29,10 @@ using Outcome = boost::system::error_code;
 
 constexpr std::size_t ReadBytes = 16 << 10;
 
+/// Reading a request and writing its answer cost a login more processor time than the database does, so they are
+/// spread over threads of their own, while the database keeps one.
+int NetworkThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 8U)); }
+
 http::status StatusOf(const Answer& answer) {
     if (!answer.error) return http::status::ok;
     switch (answer.error->code) {
@@ -37,6 +44,7 @@ http::status StatusOf(const Answer& answer) {
 }
 
 /// One client's connection: read a request, answer it, and again. It lives as long as something is pending on it.
+/// Its socket's executor is a strand of its own, so that its handlers never run at once on two network threads.
 class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(tcp::socket socket, Dispatcher& dispatcher, std::chrono::seconds patience)
@@ -162,7 +170,7 @@ struct HttpServer::Listener {
         : patience(options.patienceSeconds), tls(TlsOf(options)), acceptor(Listen(network, options)) {}
 
     void Accept() {
-        acceptor.async_accept([this](Outcome outcome, tcp::socket socket) {
+        acceptor.async_accept(asio::make_strand(network), [this](Outcome outcome, tcp::socket socket) {
             if (outcome) {  // out of descriptors, most likely: give connections time to close
                 pause.expires_after(std::chrono::milliseconds(100));
                 return pause.async_wait([this](Outcome) { Accept(); });
@@ -174,11 +182,11 @@ struct HttpServer::Listener {
 
     std::chrono::seconds patience;
     std::unique_ptr<asio::ssl::context> tls;
-    asio::io_context network;
+    asio::io_context network{NetworkThreads()};
     tcp::acceptor acceptor;
     asio::steady_timer pause{network};
     std::optional<Dispatcher> dispatcher;
-    std::jthread thread;
+    std::vector<std::jthread> threads;
 };
 
 HttpServer::HttpServer(const HttpOptions& options) : listener_(std::make_unique<Listener>(options)) {}
@@ -190,7 +198,7 @@ int HttpServer::Port() const { return listener_->acceptor.local_endpoint().port(
 void HttpServer::Serve(Service& service) {
     listener_->dispatcher.emplace(service);
     listener_->Accept();
-    listener_->thread = std::jthread([this] { listener_->network.run(); });
+    for (int i = 0; i < NetworkThreads(); ++i) listener_->threads.emplace_back([this] { listener_->network.run(); });
 }
 
 }  // namespace kestrune::Server
