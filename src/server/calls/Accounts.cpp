@@ -157,7 +157,11 @@ void RequireThisTitle(const Json& arguments) {
 EntityKey PlayerKey(PlayerId player) { return {std::to_string(player), "player"}; }
 
 AccountInfo AccountInfoOf(Call& call) {
-    const auto idOf = [&](DeviceIdKind kind) { return call.storage.LatestLink(call.player, WireName(kind)); };
+    const TextMap links = call.storage.LatestLinks(call.player);
+    const auto idOf = [&](DeviceIdKind kind) -> std::optional<std::string> {
+        const auto found = links.find(WireName(kind));
+        return found == links.end() ? std::nullopt : std::optional(found->second);
+    };
     return {call.storage.DisplayName(call.player), idOf(DeviceIdKind::Android), idOf(DeviceIdKind::Ios),
             idOf(DeviceIdKind::Custom)};
 }

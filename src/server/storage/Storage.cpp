@@ -1,5 +1,7 @@
 #include "server/storage/Storage.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/base/Format.h"
@@ -131,8 +133,12 @@ TextMap Storage::GetMany(Shelf shelf, const Keys& keys) {
             if (const auto found = title.find(key); found != title.end()) data.insert(*found);
         return data;
     }
-    for (const std::string& key : keys)
-        if (auto value = data.contains(key) ? std::nullopt : Get(shelf, key)) data[key] = std::move(*value);
+    // Most of the keys that a login asks for are unset. The index lists those that are set without reading a value,
+    // in one statement, which costs less than a statement for each key.
+    auto rows = database_.Query("SELECT key FROM shelves WHERE owner = ? AND kind = ?", shelf.owner, shelf.kind);
+    while (rows.Next())
+        if (std::string key = rows.Text(0); std::ranges::find(keys, key) != keys.end())
+            data[key] = Get(shelf, key).value_or("");
     return data;
 }
 

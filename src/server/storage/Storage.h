@@ -87,6 +87,8 @@ public:
     // Links: the device ids, outside identities, user names and addresses that lead to an account
     std::optional<PlayerId> FindLink(std::string_view kind, std::string_view key);
     std::optional<std::string> LatestLink(PlayerId player, std::string_view kind);
+    /// The latest key of each kind that the player has.
+    TextMap LatestLinks(PlayerId player);
     /// Takes the key away from any other account.
     void SetLink(PlayerId player, std::string_view kind, std::string_view key);
 

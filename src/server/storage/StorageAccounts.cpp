@@ -50,6 +50,14 @@ std::optional<std::string> Storage::LatestLink(PlayerId player, std::string_view
     return database_.Text("SELECT key FROM links WHERE player = ? AND kind = ? ORDER BY id DESC", player, kind);
 }
 
+TextMap Storage::LatestLinks(PlayerId player) {
+    TextMap latest;
+    // In the order of the index, which needs no sorting.
+    auto rows = database_.Query("SELECT kind, key FROM links WHERE player = ? ORDER BY kind, id", player);
+    while (rows.Next()) latest[rows.Text(0)] = rows.Text(1);
+    return latest;
+}
+
 void Storage::SetLink(PlayerId player, std::string_view kind, std::string_view key) {
     database_.Run("REPLACE INTO links (player, kind, key) VALUES (?, ?, ?)", player, kind, key);
 }
