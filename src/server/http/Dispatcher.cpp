@@ -13,13 +13,16 @@ Dispatcher::Dispatcher(Service& service) {
     threads_.emplace_back([this, &service](std::stop_token stop) {
         for (Batch batch; !(batch = quick_.Take(stop, LargestBatch)).requests.empty();) {
             std::vector<Answer> answers = service.HandleTogether(batch.requests);
-            for (std::size_t i = 0; i < answers.size(); ++i) batch.callbacks[i](std::move(answers[i]));
+            for (std::size_t i = 0; i < answers.size(); ++i)
+                batch.callbacks[i](std::move(answers[i]), std::move(batch.requests[i]));
         }
     });
     for (int i = 0; i < SlowThreads; ++i) {
         threads_.emplace_back([this, &service](std::stop_token stop) {
-            for (Batch batch; !(batch = slow_.Take(stop, 1)).requests.empty();)
-                batch.callbacks[0](service.Serve(batch.requests[0]));
+            for (Batch batch; !(batch = slow_.Take(stop, 1)).requests.empty();) {
+                Answer answer = service.Serve(batch.requests[0]);
+                batch.callbacks[0](std::move(answer), std::move(batch.requests[0]));
+            }
         });
     }
 }

@@ -12,7 +12,9 @@ namespace kestrune::Server {
 /// go to other threads, where they hold nobody up.
 class Dispatcher {
 public:
-    using OnAnswer = std::function<void(Answer)>;
+    /// It is handed the request back too, so that a network thread frees what a network thread made: freeing into
+    /// another thread's heap takes that heap's lock, and the database's thread is the one that every request waits for.
+    using OnAnswer = std::function<void(Answer, Service::Prepared request)>;
 
     explicit Dispatcher(Service& service);
 

@@ -108,14 +108,16 @@ private:
         if (request.method() != http::verb::post || !target.starts_with(ApiPath))
             return Reply(Answer::Failure(ErrorCode::UnknownCall, "Calls are POST requests to /api/NAME."));
 
-        dispatcher_.Submit(
-            {target.substr(ApiPath.size()), std::move(request.body()), std::string(request[TicketHeader]),
-             std::string(request[RequestIdHeader])},
-            [self = shared_from_this()](Answer answer) mutable {
-                // The session belongs to the network's thread, so it is handed back whole.
-                const auto executor = self->deadline_.get_executor();
-                asio::post(executor, [self = std::move(self), answer = std::move(answer)] { self->Reply(answer); });
+        // The session belongs to the network's threads, so it is handed back whole, and the request with it.
+        auto onAnswer = [self = shared_from_this()](Answer answer, Service::Prepared request) mutable {
+            const auto executor = self->deadline_.get_executor();
+            asio::post(executor, [self = std::move(self), answer = std::move(answer), request = std::move(request)] {
+                self->Reply(answer);
             });
+        };
+        dispatcher_.Submit({target.substr(ApiPath.size()), std::move(request.body()),
+                            std::string(request[TicketHeader]), std::string(request[RequestIdHeader])},
+                           std::move(onAnswer));
     }
 
     void Reply(const Answer& answer) { Write(StatusOf(answer), "application/json", answer.Encode()); }
