@@ -9,12 +9,23 @@ namespace {
 /// Nothing renews a ticket, so it has to outlast any sitting.
 constexpr Seconds TicketLifetime = 30 * Day;
 
+/// The members of `record` and then `more`. An object that grows copies the members that it has, as their keys are
+/// const, so room for all is made first: the result is most of what a login costs the database's thread.
+Json WithMembers(Json record, std::initializer_list<std::pair<const char*, Json>> more) {
+    Json result = Json::object();
+    auto& members = result.get_ref<Json::object_t&>();
+    members.reserve(record.size() + more.size());
+    for (auto& [key, value] : record.get_ref<Json::object_t&>()) members.emplace_back(key, std::move(value));
+    for (const auto& [key, value] : more) members.emplace_back(key, value);
+    return result;
+}
+
 /// Lets `call.player` in.
 Json Admit(Call& call, const Json& arguments, bool newlyCreated) {
     RequireThisTitle(arguments);
     const auto wanted = arguments.value("info", InfoRequest{});
     Storage& storage = call.storage;
-    Json result = LoginResult{
+    const LoginResult login{
         .newlyCreated = newlyCreated,
         .playerId = std::to_string(call.player),
         .entity = PlayerKey(call.player),
@@ -22,9 +33,9 @@ Json Admit(Call& call, const Json& arguments, bool newlyCreated) {
                  storage.GetMany(call.Own(Shelf::User), wanted.userDataKeys),
                  storage.GetMany(call.Own(Shelf::ReadOnly), wanted.userReadOnlyDataKeys), InventoryOf(call)},
     };
-    result["ticket"] = storage.IssueToken(TokenPurpose::Login, call.player, call.now + TicketLifetime);
-    result["sandboxStore"] = call.config.sandboxStore;
-    return result;
+    return WithMembers(login,
+                       {{"ticket", storage.IssueToken(TokenPurpose::Login, call.player, call.now + TicketLifetime)},
+                        {"sandboxStore", call.config.sandboxStore}});
 }
 
 Json AdmitByLink(Call& call, const Json& arguments, const Link& link, bool createAccount) {
