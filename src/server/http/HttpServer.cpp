@@ -29,9 +29,11 @@ using Outcome = boost::system::error_code;
 
 constexpr std::size_t ReadBytes = 16 << 10;
 
-/// Reading a request and writing its answer cost a login more processor time than the database does, so they are
-/// spread over threads of their own, while the database keeps one.
-int NetworkThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 8U)); }
+/// Reading a request and writing its answer cost a login more than twice the processor time that the database does, so
+/// they are spread over threads of their own, while the database keeps one. A quarter of the cores is enough for that;
+/// on a busy machine, more threads only meant more of them to wake for each batch of answers, and fewer requests
+/// served.
+int NetworkThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 2U, 8U)); }
 
 http::status StatusOf(const Answer& answer) {
     if (!answer.error) return http::status::ok;
