@@ -25,18 +25,19 @@ void ReadField(const Json& json, const char* name, std::optional<std::string>& f
 
 #define WRITE_FIELD(field) WriteField(json, #field, record.field);
 #define READ_FIELD(field) ReadField(json, #field, record.field);
-#define COUNT_FIELD(field) +1
+#define FIELD_NAME(field) #field,
 // An object that grows copies the members that it has, as their keys are const, so room for all is made first.
-#define FIELDS(Record, ...)                                                         \
-    void to_json(Json& json, const Record& record) {                                \
-        json = Json::object();                                                      \
-        json.get_ref<Json::object_t&>().reserve(                                    \
-            0 NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(COUNT_FIELD, __VA_ARGS__))); \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WRITE_FIELD, __VA_ARGS__))         \
-    }                                                                               \
-    void from_json(const Json& json, Record& record) {                              \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(READ_FIELD, __VA_ARGS__))          \
-    }                                                                               \
+#define FIELDS(Record, ...)                                                                                        \
+    void to_json(Json& json, const Record& record) {                                                               \
+        json = Json::object();                                                                                     \
+        json.get_ref<Json::object_t&>().reserve(                                                                   \
+            std::initializer_list<const char*>{NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(FIELD_NAME, __VA_ARGS__))} \
+                .size());                                                                                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WRITE_FIELD, __VA_ARGS__))                                        \
+    }                                                                                                              \
+    void from_json(const Json& json, Record& record) {                                                             \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(READ_FIELD, __VA_ARGS__))                                         \
+    }                                                                                                              \
     static_assert(std::is_aggregate_v<Record>)
 
 FIELDS(AccountInfo, displayName, androidId, iosId, customId);
