@@ -19,10 +19,7 @@ inline constexpr Setting TitleId{"VIVUDEVO_TITLE_ID", "VIVU"};
 // The application id is appended to these.
 inline constexpr Setting AndroidStorePage{"VIVUDEVO_ANDROID_STORE_PAGE", "market://details?id="};
 inline constexpr Setting IosStorePage{"VIVUDEVO_IOS_STORE_PAGE", "itms-apps://apps.vivudevo.example/app/"};
-inline constexpr Setting WebStorePage{"VIVUDEVO_WEB_STORE_PAGE", "https://store.vivudevo.example/details?id="};
 
-inline constexpr Setting AndroidAdAppId{"VIVUDEVO_ANDROID_AD_APP_ID", "vivudevo-android"};
-inline constexpr Setting IosAdAppId{"VIVUDEVO_IOS_AD_APP_ID", "vivudevo-ios"};
 inline constexpr Setting AndroidAdUnitId{"VIVUDEVO_ANDROID_AD_UNIT_ID", "vivudevo-android/rewarded"};
 inline constexpr Setting IosAdUnitId{"VIVUDEVO_IOS_AD_UNIT_ID", "vivudevo-ios/rewarded"};
 /// The developer's own phone, which is shown test ads.

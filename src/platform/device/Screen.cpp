@@ -12,7 +12,6 @@ float screenDpi = 96;
 
 int Width() { return screenWidth; }
 int Height() { return screenHeight; }
-float Dpi() { return screenDpi; }
 float ToCentimetres(float pixels) { return pixels / screenDpi * 2.54f; }
 
 void SetSize(int width, int height) {

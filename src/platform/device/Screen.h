@@ -5,12 +5,10 @@ namespace kestrune::Screen {
 
 int Width();
 int Height();
-
-/// Pixels an inch.
-float Dpi();
 float ToCentimetres(float pixels);
 
 void SetSize(int width, int height);
+/// Pixels an inch.
 void SetDpi(float dpi);
 
 }  // namespace kestrune::Screen

@@ -58,8 +58,6 @@ Task Component::Repeat(double firstSeconds, double intervalSeconds, std::functio
     return Run(Repeatedly(firstSeconds, intervalSeconds, std::move(action)));
 }
 
-void Component::StopTasks() { Scheduler::StopAll(*this); }
-
 bool Component::Ready() {
     if (running_ && !std::exchange(started_, true)) Notify(&Component::OnStart);
     return running_;

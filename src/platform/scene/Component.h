@@ -41,7 +41,6 @@ public:
     Task Run(Routine routine);
     Task After(double seconds, std::function<void()> action);
     Task Repeat(double firstSeconds, double intervalSeconds, std::function<void()> action);
-    void StopTasks();
 
     // For the engine's subsystems.
 

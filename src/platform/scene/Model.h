@@ -19,9 +19,6 @@ struct Model {
 Handle<Object> Instantiate(std::string_view path, const Pose& pose = {},
                            const std::function<void(Object&)>& prepare = {});
 
-/// Makes a copy as a child of `parent`, at its origin.
-Handle<Object> InstantiateBelow(Object& parent, std::string_view path);
-
 bool HasModel(std::string_view path);
 
 /// How the app puts the game's components on content's models: `equip` runs on each new copy whose path begins with

@@ -61,11 +61,6 @@ Task Scheduler::Start(Component& owner, Routine routine) {
     return Task(id);
 }
 
-void Scheduler::StopAll(const Component& owner) {
-    for (auto& [id, entry] : entries)
-        if (entry.owner.Get() == &owner) entry.stopped = true;
-}
-
 void Scheduler::ResumeTimed() {
     ResumeWhere([](const Entry& entry) {
         constexpr double Slack = 1e-6;  // sums of frame times fall just short of round figures

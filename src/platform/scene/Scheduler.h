@@ -6,7 +6,6 @@
 namespace kestrune::Scheduler {
 
 Task Start(Component& owner, Routine routine);
-void StopAll(const Component& owner);
 
 /// Resumes the routines whose time has come, never in the frame in which they began to wait.
 void ResumeTimed();
