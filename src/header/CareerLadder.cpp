@@ -96,7 +96,7 @@ void DrawWinners(Gui& gui, int round) {
         for (float y : layout.nameYs) DrawName(gui, layout.nameX[side], y, round, slot++);
 }
 
-std::string Green(const std::string& text) { return "<color=green>" + text + "</color>"; }
+std::string Green(std::string_view text) { return Colored("green", text); }
 
 /// What the player races for in `round`: nothing outside the four rounds or the six classes.
 std::string PrizeText(int round) {

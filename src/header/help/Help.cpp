@@ -7,6 +7,7 @@
 #include "header/help/Trees.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Time.h"
+#include "platform/text/RichText.h"
 #include "shop/Layout.h"
 
 namespace kestrune {
@@ -47,9 +48,7 @@ const Topic* ShownTopic() {
 }
 
 void DrawContents(Gui& gui, Vec2& scroll) {
-    const auto coloured = [](std::string_view color, std::string_view text) {
-        return fmt::format("<color={}>{}</color>", color, Tr(text));
-    };
+    const auto coloured = [](std::string_view color, std::string_view text) { return Colored(color, Tr(text)); };
     gui.SetFontSizes({{"HeaderText", 28}, {"TableRow", 18}, {"TableRowOn", 20}});
     gui.Label(AtLeft(0.012f, 0.06f, 0.2f, 0.12f), "HeaderText", coloured("silver", "Help Contents"));
     for (const Topic& topic : Topics) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "platform/base/Strings.h"
 
 namespace kestrune {
@@ -143,6 +145,10 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextFormat& form
 
 // An empty pair of tags after each "<" keeps it from opening one.
 std::string EscapeTags(std::string_view text) { return ReplaceAll(text, "<", "<<b></b>"); }
+
+std::string Colored(std::string_view color, std::string_view text) {
+    return fmt::format("<color={}>{}</color>", color, text);
+}
 
 std::string StripTags(std::string_view text, Markup markup) {
     std::string plain;

@@ -31,6 +31,9 @@ std::vector<TextRun> ParseRichText(std::string_view text, const TextFormat& form
 /// Makes a text show as it stands, whatever tags it holds. For words that other players wrote.
 std::string EscapeTags(std::string_view text);
 
+/// `text` in a colour: a name or "#rrggbb[aa]".
+std::string Colored(std::string_view color, std::string_view text);
+
 /// The text as a reader sees it.
 std::string StripTags(std::string_view text, Markup markup = Markup::Gui);
 

@@ -7,6 +7,7 @@
 #include "platform/base/Strings.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Time.h"
+#include "platform/text/RichText.h"
 #include "shop/Layout.h"
 #include "shop/Trade.h"
 #include "shop/chassis/ChipSlots.h"
@@ -122,9 +123,7 @@ std::string SpreadWarning(std::string_view build) {
 }
 
 void DrawWarning(Gui& gui, const std::string& text, std::string_view color = {}) {
-    const auto colored = [color](const std::string& plain) {
-        return color.empty() ? plain : fmt::format("<color={}>{}</color>", color, plain);
-    };
+    const auto colored = [color](const std::string& plain) { return color.empty() ? plain : Colored(color, plain); };
     Shop::DrawSection(gui, 0.11f, colored(Tr("WARNING!!!")), 0.16f, colored(text));
 }
 

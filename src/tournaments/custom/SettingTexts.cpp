@@ -3,14 +3,11 @@
 #include "core/LangResolver.h"
 #include "online/rooms/RoomList.h"
 #include "platform/base/Format.h"
+#include "platform/text/RichText.h"
 #include "race/modes/RaceTexts.h"
 
 namespace kestrune {
 namespace {
-
-std::string Colored(const std::string& color, const std::string& text) {
-    return "<color=" + color + ">" + text + "</color>";
-}
 
 std::string InRed(const std::string& text) { return Colored("#ff0000", text); }
 

@@ -43,7 +43,7 @@ constexpr Half Halves[] = {
 };
 // clang-format on
 
-std::string Green(const std::string& text) { return "<color=green>" + text + "</color>"; }
+std::string Green(std::string_view text) { return Colored("green", text); }
 
 /// Empty for a slot that nobody holds.
 std::string ShownName(const RoundPlacements& placements, int round, int slot) {
