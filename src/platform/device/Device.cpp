@@ -35,7 +35,6 @@ DeviceKind Kind() { return deviceKind; }
 void SetKind(DeviceKind kind) { deviceKind = kind; }
 const std::string& Id() { return deviceId; }
 void SetId(std::string id) { deviceId = std::move(id); }
-std::string Model() { return System().machine; }
 
 std::string OperatingSystem() {
     const utsname system = System();

@@ -17,7 +17,6 @@ inline bool IsPhone() { return Kind() != DeviceKind::Desktop; }
 const std::string& Id();
 void SetId(std::string id);
 
-std::string Model();
 std::string OperatingSystem();
 
 /// In English: "English", "German" ...

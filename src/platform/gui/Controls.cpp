@@ -134,11 +134,6 @@ bool Gui::RepeatButton(const Rect& rect, std::string_view style, std::string_vie
     return Pressable(state_, Widget::Kind::RepeatButton, rect, StyleOf(style), text).held;
 }
 
-bool Gui::RepeatButton(const Rect& rect, const TextureRef& texture) {
-    DrawTexture(rect, texture);
-    return RepeatButton(rect);
-}
-
 bool Gui::Toggle(const Rect& rect, std::string_view style, bool on, std::string_view text) {
     const Interaction interaction = Pressable(state_, Widget::Kind::Toggle, rect, StyleOf(style), text);
     if (interaction.widget) interaction.widget->on = on;

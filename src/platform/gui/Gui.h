@@ -97,7 +97,6 @@ public:
     bool Button(const Rect& rect, std::string_view style, std::string_view text = {});
     /// True on every event while it is held.
     bool RepeatButton(const Rect& rect, std::string_view style = {}, std::string_view text = {});
-    bool RepeatButton(const Rect& rect, const TextureRef& texture);
     /// Returns `on`, flipped when it is pressed.
     bool Toggle(const Rect& rect, std::string_view style, bool on, std::string_view text = {});
     /// Stretches the texture, or the part `uv` of it; beyond 0..1 it repeats. A null texture draws nothing.

@@ -35,8 +35,6 @@ void Object::RefreshActive() {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive();
 }
 
-Object& Object::Root() { return parent_ ? parent_->Root() : *this; }
-
 Handle<Object> Object::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     for (Object* child : children_) {

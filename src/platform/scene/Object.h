@@ -36,7 +36,6 @@ public:
     // The tree. Searches here also find inactive objects.
 
     Handle<Object> Parent() const { return parent_; }
-    Object& Root();
     const std::vector<Object*>& Children() const { return children_; }
     Handle<Object> Child(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
 
