@@ -105,11 +105,24 @@ TEST(Text3D, AnyStickerFitsItsRoomAndABoundedPicture) {
     EXPECT_EQ(Log::DefectCount(), 0);
 }
 
+/// The square, which notes each level of it that is made.
+MeshRef SquareOfLevels(std::vector<int>& made) {
+    return std::make_shared<Mesh>("Square", [&made](int quality) {
+        made.push_back(quality);
+        return Square()->Data(0);
+    });
+}
+
 class Drawing : public testing::Test {
 protected:
+    // One window for them all: the GL objects that the renderer keeps would not outlive its context.
+    static void SetUpTestSuite() {
+        window_.emplace(WindowOptions{.width = 16, .height = 16, .mode = WindowOptions::Mode::Offscreen});
+    }
+    static void TearDownTestSuite() { window_.reset(); }
     void TearDown() override { World::Clear(); }
 
-    Window window_{{.width = 16, .height = 16, .mode = WindowOptions::Mode::Offscreen}};
+    static inline std::optional<Window> window_;
 };
 
 TEST_F(Drawing, PaintShowsItsLayersInOrderInsideTheViewport) {
@@ -129,6 +142,24 @@ TEST_F(Drawing, PaintShowsItsLayersInOrderInsideTheViewport) {
     EXPECT_EQ(picture.Get(16, 16), Colors::Black);
     EXPECT_GT(left.g, std::max(left.r, left.b) + 0.1f);
     EXPECT_GT(right.b, std::max(right.r, right.g) + 0.1f);
+}
+
+TEST_F(Drawing, AFarMeshIsDrawnOneLevelCoarserAtTheBestQuality) {
+    std::vector<int> made;
+    Object::Create("Door").Add<Renderer>(SquareOfLevels(made));
+    Camera& camera = Camera::CreateMain({}, {.nearClip = 0.05f});
+    const Framebuffer screen(64, 32);
+    screen.Bind();
+    const auto drawnFrom = [&](float distance, int quality) {
+        made.clear();
+        camera.Owner().SetPosition({0, 0, -distance});
+        DrawScene(64, 32, quality);
+        return made;
+    };
+    // 32 rows show the square at 0.2 m at some 140 pixels a metre, and at 1 m at some 28.
+    EXPECT_THAT(drawnFrom(0.2f, 2), testing::ElementsAre(2));
+    EXPECT_THAT(drawnFrom(1, 2), testing::ElementsAre(1));
+    EXPECT_THAT(drawnFrom(1, 0), testing::ElementsAre(0));
 }
 
 TEST_F(Drawing, MadePixelsGoOnceOnTheGpuAndComeBackWhenRead) {
@@ -151,8 +182,10 @@ TEST_F(Drawing, APictureFramesItsSubjectAndLeavesOtherDrawingAlone) {
     const Framebuffer screen(8, 8);
     screen.Bind();
     DrawScene(8, 8, 0);
-    const auto farAway = [](Object& root) { root.AddChild("Square", {30, 5, 9}).Add<Renderer>(Square()); };
+    std::vector<int> made;
+    const auto farAway = [&](Object& root) { root.AddChild("Square", {30, 5, 9}).Add<Renderer>(SquareOfLevels(made)); };
     const Image picture = RenderPicture(farAway, {.width = 64, .height = 32, .yaw = 180, .pitch = 0});
+    EXPECT_THAT(made, testing::ElementsAre(2)) << "a picture has the finest level, however small it is";
     EXPECT_EQ(picture.Get(32, 2).a, 1);
     EXPECT_EQ(picture.Get(32, 29).a, 1);
     EXPECT_EQ(picture.Get(32, 0).a, 0);

@@ -177,6 +177,24 @@ Shader& UseMaterial(const Pass& pass, const Material& material) {
     return shader;
 }
 
+/// The mesh level that an item is drawn with. At the best quality, an item seen at under 96 pixels a metre gets the
+/// next level: its facets, some 1.6 times as long, then look no larger than the finest level's do at 155 pixels a
+/// metre, as near as the chase camera has the car. Far off, as from above the strip, the finest level's triangles are
+/// a pixel or two, and a software renderer pays for every triangle, however small. A pass of no size, such as that of
+/// a picture, keeps the level of its quality.
+int LevelOf(const Pass& pass, const Item& item) {
+    constexpr float CoarserBelow = 96;  // pixels a metre at the item
+    const int quality = pass.list.quality;
+    if (pass.mirrored) return 0;
+    if (quality < Mesh::QualityLevels - 1 || pass.size.y <= 0) return quality;
+    const View& view = pass.list.view;
+    // The nearest point of its box, so that a long wall or rail keeps its fine end near the eye.
+    const Vec3 apart = glm::max(glm::abs(view.eye.position - item.center) - item.halfSize, Vec3(0));
+    const bool orthographic = view.projection[3][3] == 1;
+    const float distance = orthographic ? 1 : std::max(glm::length(apart), 0.01f);
+    return view.projection[1][1] * pass.size.y / 2 / distance < CoarserBelow ? quality - 1 : quality;
+}
+
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 void DrawItem(const Pass& pass, const Item& item) {
@@ -187,7 +205,7 @@ void DrawItem(const Pass& pass, const Item& item) {
     Switch(GL_DEPTH_TEST, material.shading != Shading::Overlay);
     glDepthMask(!IsBlended(material.shading));
     glFrontFace((glm::determinant(glm::mat3(item.matrix)) < 0) == pass.mirrored ? GL_CW : GL_CCW);
-    if (item.mesh) return item.mesh->OnGpu(pass.mirrored ? 0 : pass.list.quality).Draw();
+    if (item.mesh) return item.mesh->OnGpu(LevelOf(pass, item)).Draw();
     static GpuMesh loose;
     loose.Fill(*item.loose, GpuMesh::Use::OneFrame);
     loose.Draw();
