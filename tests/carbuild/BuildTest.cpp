@@ -113,15 +113,19 @@ TEST(VehiclePrice, NoPartOrBodySellsAtAProfit) {
     EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(Build::Placeholder), 7150);
     // The placeholder with one part changed; its hood 3 is worth 150.
     const std::tuple<Field, int, int> parts[] = {
-        {Build::RollCage, 3, 7900},    {Build::RollCage, 9, 7150},   {Build::RearWheel, 10, 7150},
-        {Build::RearWheel, 5, 7400},   {Build::Hood, 1, 7000},       {Build::Hood, 9, 7000},
-        {Build::PowerAdder, 6, 10150}, {Build::PowerAdder, 8, 7150}, {Build::Intake, 6, 7150},
+        {Build::RollCage, 2, 7900},   {Build::RollCage, 3, 14650},  {Build::RollCage, 4, 7150},
+        {Build::RollCage, 9, 7150},   {Build::RearWheel, 10, 7150}, {Build::RearWheel, 5, 7400},
+        {Build::Hood, 1, 7000},       {Build::Hood, 9, 7000},       {Build::PowerAdder, 6, 10150},
+        {Build::PowerAdder, 8, 7150}, {Build::Intake, 6, 7150},     {Build::Body, 55, 6150},
+        {Build::Body, 16, 6150},      {Build::Body, 60, 7150},      {Build::Body, 99, 7150},
     };
     for (const auto& [part, level, value] : parts)
         EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(part.With(Build::Placeholder, level)), value)
             << part.position << " at " << level;
+    // The installer moves the body into the extended record and leaves its marker, which takes no deduction.
     Memory::SetExtendedVehicleID(Build::Body.With(Build::Placeholder, 55), {});
-    EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(Memory::VehicleID), 6150);
+    ASSERT_EQ(Memory::GetVehicleBodyId(), 55);
+    EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(Memory::VehicleID), 7150);
 }
 
 TEST(VehiclePrice, SalesComeFromTheTitleData) {
