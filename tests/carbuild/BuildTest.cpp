@@ -103,10 +103,28 @@ TEST(TechCard, JudgesTheCurrentBuild) {
     EXPECT_EQ(legalClasses(1, Build::PowerAdder, 2), "13458");
     EXPECT_EQ(legalClasses(1, Build::WheelieBars, 1), "5");
     EXPECT_EQ(legalClasses(1, Build::RollCage, 7), "58");
-    EXPECT_EQ(legalClasses(1, Build::EngineParts, "222223331"), "3458");  // 1200 hp, though no dyno has run
     EXPECT_EQ(legalClasses(35, Build::Fuel, 6), "678");
     EXPECT_EQ(legalClasses(35, Build::Fuel, 7), "78");
     EXPECT_EQ(legalClasses(53, Build::Fuel, 0), "");
+}
+
+TEST(TechCard, WeighsThePowerThatTheHeaderAndTheDynoLastGave) {
+    // x275 goes by the header's figure, Ultra Street and Outlaw Drag Radial by the dyno's; the build's own power,
+    // here far above every limit, is not looked at.
+    const std::string engine = Build::EngineParts.With(Build::Body.With(Build::Default, 1), "333333332");
+    Memory::SetExtendedVehicleID(Build::PowerAdder.With(engine, 4), {});
+    ASSERT_GT(DynoOfBuild(Memory::VehicleID).horsepower, 2100);
+    const std::tuple<int, int, std::string> cases[] = {
+        {1200, 1000, "13458"}, {1201, 1000, "1458"}, {250, 1001, "3458"}, {250, 2100, "3458"}, {250, 2101, "358"},
+    };
+    for (const auto& [header, dyno, classes] : cases) {
+        Memory::Horsepower = header;
+        Dyno::hpnew = dyno;
+        std::string legal;
+        for (int number = 1; number <= 8; ++number)
+            if (TechCard::RunCheck(number)) legal += std::to_string(number);
+        EXPECT_EQ(legal, classes) << header << " hp by the header, " << dyno << " by the dyno";
+    }
 }
 
 TEST(VehiclePrice, NoPartOrBodySellsAtAProfit) {
