@@ -131,6 +131,29 @@ TEST_F(Dealership, RacersFollowTheirOptionsAndTheServersTunes) {
     EXPECT_EQ(Memory::GetVehicleBodyId(), 65);
 }
 
+TEST_F(Dealership, EachPatchworkLiveryPutsItsOwnTexturesBackOverTheInstalledPaint) {
+    // The texture fields of the paint, in its order: the ones that a livery writes are its own, the others point into
+    // the extended record.
+    using Slots = std::array<std::string_view, 6>;
+    const std::pair<int, Slots> cases[] = {
+        {0, {"83", "85", "98", "98", "00", "00"}},
+        {1, {"98", "89", "98", "98", "98", "98"}},
+        {2, {"98", "86", "98", "98", "98", "98"}},
+        {3, {"84", "98", "98", "98", "98", "98"}},
+    };
+    for (const auto& [option, slots] : cases) {
+        MainMenu::PartIndex = option;
+        InstallDealershipCar(Patchwork::Body);
+        Slots shown;
+        std::ranges::transform(Paint::Layers, shown.begin(),
+                               [](const Paint::Layer& layer) { return layer.Texture().Text(Memory::PaintID); });
+        EXPECT_EQ(shown, slots) << "option " << option;
+    }
+    MainMenu::PartIndex = 0;
+    InstallDealershipCar(Patchwork::Body);
+    EXPECT_TRUE(Memory::PaintID.starts_with("002100240024"));
+}
+
 TEST_F(Dealership, HiddenModelsLeaveEveryListAndAnEmptyOneDoesNotOpen) {
     PlayAsGuest();
     Memory::hiddenPurchases["Vehicles"] = {96, 53, 54, 55, 56, 57, 58, 59};

@@ -38,7 +38,9 @@ void InstallStandardCar(int model) {
 
 void InstallPatchworkLivery(int option) {
     for (PaintBlock* block : {&PaintCar::Wing1, &PaintCar::Wing2, &PaintCar::Scoop1, &PaintCar::Scoop2}) block->id = 0;
-    Memory::SetExtendedPaintID(Patchwork::Paint(option), Memory::VehicleExtendedID);
+    const Patchwork::Livery livery = Patchwork::LiveryOf(option);
+    Memory::SetExtendedPaintID(livery.paint, Memory::VehicleExtendedID);
+    livery.WriteOver(Memory::PaintID);
 }
 
 void InstallRacer(const RealRacer& racer, const VData& tune) {
