@@ -5,6 +5,7 @@
 #include "mainmenu/MainMenu.h"
 #include "mainmenu/dealership/Catalogue.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/World.h"
 #include "shop/paint/Livery.h"
 #include "store/RealRacerUtil.h"
@@ -195,6 +196,19 @@ TEST_F(Dealership, EachConditionShowsItsOwnCarAndTheBusKeepsItsPlate) {
     }
     Press({"HomeMainNew"});
     EXPECT_EQ(own(), before);
+}
+
+TEST(DealershipPlate, DrawsAllThreeLettersAgainRatherThanSpellThatWord) {
+    const auto letter = [] { return static_cast<char>('A' + Random::Int(0, 26)); };
+    const auto letters = [&] { return std::string{letter(), letter(), letter()}; };
+    constexpr uint64_t SpellsIt = 36492;  // a seed whose first three letters spell it
+    Random::Seed(SpellsIt);
+    ASSERT_EQ(letters(), "ASS");
+    const std::string again = letters();
+    const int number = Random::Int(10, 999);
+
+    Random::Seed(SpellsIt);
+    EXPECT_EQ(RandomPlate(), fmt::format("{}-{}", number, again));
 }
 
 TEST_F(Dealership, EachWayInStartsAtItsOwnModelAndPreview) {

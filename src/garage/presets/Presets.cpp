@@ -71,8 +71,11 @@ std::optional<Preset> FindPreset(int model, std::string_view condition) {
 
 std::string RandomPlate() {
     std::string letters;
-    while (letters.size() < 3) letters += static_cast<char>('A' + Random::Int(0, 26));
-    return fmt::format("{}-{}", Random::Int(10, 999), letters == "ASS" ? "ABC" : letters);
+    do {
+        letters.clear();
+        while (letters.size() < 3) letters += static_cast<char>('A' + Random::Int(0, 26));
+    } while (letters == "ASS");  // a word that no plate should spell
+    return fmt::format("{}-{}", Random::Int(10, 999), letters);
 }
 
 void InstallDealershipCar(int model) {
