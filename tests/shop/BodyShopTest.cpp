@@ -289,6 +289,21 @@ TEST_F(BodyShop, APremiumHoodBelongsToOneCar) {
     EXPECT_EQ(Memory::Garage->At(0)->hoods, PremiumBits{});
 }
 
+TEST_F(BodyShop, ABodyWithoutHoodsShowsItsLastStandardHoodForEveryOtherStep) {
+    Drive([](int body) { return ResourceFiles().GetHoodAmount(body) == 0; });
+    Tap("HoodIcon");
+    // The page opens on hood 1, the first that the car does not own, and steps on to 5; each is shown as hood 5.
+    for (int step = 1; step <= 5; ++step) {
+        EXPECT_EQ(HoodPreview::hoodID, 5) << "step " << step;
+        EXPECT_TRUE(game.Shows("Hood Style 5") && !game.Shows("Hood Style 1")) << "step " << step;
+        if (step < 5) NextPart();
+    }
+    EXPECT_FALSE(game.FindButton("RightArrow"));
+    Tap("LeftArrow", 5);
+    EXPECT_EQ(HoodPreview::hoodID, 0);
+    EXPECT_FALSE(game.FindButton("LeftArrow"));
+}
+
 TEST_F(BodyShop, CashBuysTheWingStylesInTurnUpToTheLastWing) {
     Drive(HasOnlyStandardWings);
     Play("tap \"WingIcon\"\ntap \"LeftArrow\"\nexpect \"No Wing\"");
