@@ -119,6 +119,18 @@ TEST_F(SkinPictures, ThePressableCoversAreInvisible) {
     EXPECT_FALSE(std::ranges::equal(Draw("GUI_Accounts", "TextField").Pixels(), black.Pixels()));
 }
 
+// The sign-in buttons are no more inviting than the buttons beside them: above and below their icon and caption they
+// show the same face.
+TEST_F(SkinPictures, TheSignInButtonsWearThePlainFace) {
+    const Image plain = Draw("GUI_Accounts", "PartsButton");
+    for (const char* style : {"SocialLogin", "GameServicesLogin"}) {
+        const Image signIn = Draw("GUI_Accounts", style);
+        for (const int y : {0, 6, 12, Height - 12, Height - 6, Height - 1})
+            for (int x = 0; x < Width; ++x)
+                ASSERT_EQ(signIn.Get(x, y), plain.Get(x, y)) << style << " at " << x << ", " << y;
+    }
+}
+
 TEST_F(SkinPictures, TheMembersOfAFamilyAllDiffer) {
     struct Family {
         const char* skin;

@@ -48,6 +48,9 @@ TEST_F(Driving, ABurnoutSmokesAndHeatsTheTyresOnTheSpot) {
     EXPECT_TRUE(Car().TireSmoke->IsPlaying());
     EXPECT_GT(Car().TireTemp, 40);
     EXPECT_LT(glm::distance(Where(), start), 0.1f);
+    // A long one takes the tyres to 200 degrees and holds them there, within what a frame heats or cools them.
+    Play("wait 12");
+    EXPECT_NEAR(Car().TireTemp, 200, 1);
     Play("key up up\nwait 0.1");
     EXPECT_FALSE(Car().TireSmoke->IsPlaying());
 }

@@ -42,6 +42,9 @@ constexpr Sql Schema = R"(
     CREATE INDEX itemsByPlayer ON items (player);
 
     CREATE TABLE news (id INTEGER PRIMARY KEY, title TEXT NOT NULL UNIQUE, body TEXT NOT NULL);
+    -- So that the home screen's news box is not empty on a new server; the operator's news replaces it.
+    INSERT INTO news (title, body)
+        VALUES ('General', 'Welcome to Vivudevo! Tune your car in the garage, then take it to the strip.');
 
     CREATE TABLE events (
         id INTEGER PRIMARY KEY, time INTEGER NOT NULL, player INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL);
