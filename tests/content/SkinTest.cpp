@@ -218,5 +218,44 @@ TEST_F(SkinPictures, TheMembersOfAFamilyAllDiffer) {
     EXPECT_EQ(Log::DefectCount(), 0);
 }
 
+// The shifter is a share of the screen's width wide, and its key caps are points wide, which follow the height: on a
+// 4:3 screen the shifter is at its narrowest for its caps.
+TEST(DashboardKeys, TheShiftKeysStandApartOnSquareAndWideScreens) {
+    RegisterContent();
+    const Window window{{.mode = WindowOptions::Mode::Offscreen}};
+    GuiPainter painter;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
+        Screen::SetSize(width, height);
+        const Rect shifter = At(0.21f, 0.73f, 0.13f, 0.26f);  // where the dashboard draws it
+        const Framebuffer target{width, height};
+        target.Bind();
+        const Widget widgets[] = {{.style = &Skin::Named("GUI_Dashboard")["Shifter"],
+                                   .rect = shifter,
+                                   .clip = At(0, 0, 1, 1),
+                                   .tint = Colors::White}};
+        painter.Paint(widgets);
+        const Image image = ReadPixels(width, height);
+
+        // Each column that shows some of a cap's light face, in the caps' row below the caption.
+        std::vector<bool> lit;
+        for (int x = static_cast<int>(shifter.x); x < static_cast<int>(shifter.x + shifter.width); ++x) {
+            bool any = false;
+            for (int y = static_cast<int>(shifter.y + 0.84f * shifter.height); y < height; ++y)
+                any = any || image.Get(x, height - 1 - y).r > 0.6f;
+            lit.push_back(any);
+        }
+        std::vector<int> caps, gaps;  // widths in pixels
+        for (size_t x = 0; x < lit.size(); ++x) {
+            std::vector<int>& runs = lit[x] ? caps : gaps;
+            if (x == 0 || lit[x] != lit[x - 1]) runs.push_back(0);
+            ++runs.back();
+        }
+        const float point = height / 500.f;
+        ASSERT_EQ(caps.size(), 2) << width << "x" << height;
+        EXPECT_GE(gaps.at(1), 4 * point) << width << "x" << height;
+        EXPECT_NEAR(caps[0], caps[1], 1) << width << "x" << height;
+    }
+}
+
 }  // namespace
 }  // namespace kestrune
