@@ -102,6 +102,33 @@ TEST_F(Accounts, RemovalFreesEverything) {
     EXPECT_THAT(again.Board("ListRacing"), IsEmpty());
 }
 
+TEST_F(Accounts, DisplayNamesFollowTheGamesOwnRule) {
+    BackendPlayer& ann = Guest("ann");
+    const std::pair<std::string, std::optional<ErrorCode>> names[] = {
+        {"Ann", std::nullopt},
+        {std::string(25, 'a'), std::nullopt},
+        {"[Ann]~!", std::nullopt},
+        {"An", NameUnavailable},
+        {std::string(26, 'a'), NameUnavailable},
+        {"Fast Ann", NameUnavailable},
+        {" Ann", NameUnavailable},
+        {"\uFF21\uFF4E\uFF4E", NameUnavailable},  // full-width letters
+        {"Ann\u202Ebob", NameUnavailable},        // turns the rest of the line around
+        {"Ann\u00A0", NameUnavailable},
+        {"Zoë", NameUnavailable},
+        {"dickhead99", ProfaneName},  // only the game's own list has this one
+        {"big ASS", ProfaneName},     // the vulgarity is named before the blank
+    };
+    for (const auto& [name, refusal] : names) {
+        const Answer answer = ann.Ask("SetDisplayName", {{"name", name}});
+        if (refusal)
+            EXPECT_THAT(answer, FailsWith(*refusal)) << name;
+        else
+            EXPECT_FALSE(answer.error) << name;
+    }
+    EXPECT_EQ(ann.Do("GetAccountInfo").value("displayName", ""), "[Ann]~!");
+}
+
 TEST_F(Accounts, WrongPasswordsWaitLongerAndLonger) {
     BackendPlayer& ann = Member("ann");
     const auto tryPassword = [&](const char* password) {
