@@ -1,5 +1,8 @@
 #include "server/storage/Storage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -66,15 +69,21 @@ constexpr Sql Schema = R"(
     PRAGMA user_version = 1;
 )";
 
-std::filesystem::path InPrivateFolder(const std::filesystem::path& file) {
+/// Device ids and password hashes are in the file, so only the server's user may read it, whatever the umask. SQLite
+/// gives the journal, the WAL and its index the mode of the database.
+std::filesystem::path Private(const std::filesystem::path& file) {
     if (std::filesystem::create_directories(file.parent_path()))
         std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
+    // SQLite takes an empty file for an empty database. A failure other than an existing file is SQLite's to report.
+    if (const int created = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        created >= 0)
+        ::close(created);
     return file;
 }
 
 }  // namespace
 
-Storage::Storage(const std::filesystem::path& file, bool durable) : database_(InPrivateFolder(file)) {
+Storage::Storage(const std::filesystem::path& file, bool durable) : database_(Private(file)) {
     database_.RunScript(durable ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = OFF"));
     database_.RunScript(R"(
         PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;
