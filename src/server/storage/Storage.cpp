@@ -165,6 +165,25 @@ void Storage::Set(Shelf shelf, std::string_view key, std::string_view value) {
                   shelf.kind, shelf.owner, key, value);
 }
 
+// A cast to BLOB counts bytes where length() of a text would count characters.
+std::int64_t Storage::Bytes(Shelf shelf) {
+    return database_
+        .Number(
+            "SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM shelves "
+            "WHERE owner = ? AND kind = ?",
+            shelf.owner, shelf.kind)
+        .value();
+}
+
+std::int64_t Storage::Bytes(Shelf shelf, std::string_view key) {
+    return database_
+        .Number(
+            "SELECT length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) FROM shelves "
+            "WHERE owner = ? AND kind = ? AND key = ?",
+            shelf.owner, shelf.kind, key)
+        .value_or(0);
+}
+
 void Storage::SetNumber(Shelf shelf, std::string_view key, std::int64_t value) {
     Set(shelf, key, std::to_string(value));
 }
@@ -191,9 +210,11 @@ void Storage::SetNews(const NewsItem& item) {
 
 void Storage::DeleteNews(std::string_view title) { database_.Run("DELETE FROM news WHERE title = ?", title); }
 
-void Storage::AddEvent(const Event& event) {
+std::int64_t Storage::AddEvent(const Event& event) {
+    const std::string body = ToText(event.body);
     database_.Run("INSERT INTO events (time, player, name, body) VALUES (?, ?, ?, ?)", event.time, event.player,
-                  event.name, ToText(event.body));
+                  event.name, body);
+    return static_cast<std::int64_t>(event.name.size() + body.size());
 }
 
 std::vector<Event> Storage::Events(std::string_view name) {
