@@ -86,9 +86,7 @@ Json SetDisplayName(Call& call, const Json& arguments) {
     constexpr std::pair<ErrorCode, const char*> Refusals[] = {
         {ErrorCode::NameUnavailable, "A display name must contain 3-25 characters."},
         {ErrorCode::ProfaneName, "A display name must not contain vulgarity."},
-        {ErrorCode::NameUnavailable,
-         "A display name must contain only the letters, digits and signs of ASCII, and no "
-         "blanks."},
+        {ErrorCode::NameUnavailable, "A display name must contain only ASCII letters, digits and signs, no blanks."},
     };
     const std::string name = Field<std::string>(arguments, "name");
     if (const std::optional<NameFault> fault = DisplayNameFault(name, BadWords())) {
