@@ -109,6 +109,10 @@ public:
     TextMap GetMany(Shelf shelf, const Keys& keys);
     TextMap GetAll(Shelf shelf);
     void Set(Shelf shelf, std::string_view key, std::string_view value);
+    /// What the shelf's keys and values hold together, in bytes.
+    std::int64_t Bytes(Shelf shelf);
+    /// The same for one key; 0 if it is not set.
+    std::int64_t Bytes(Shelf shelf, std::string_view key);
     void SetNumber(Shelf shelf, std::string_view key, std::int64_t value);
     void Erase(Shelf shelf, std::string_view key);
     /// Empties every player's shelf of this kind.
@@ -127,7 +131,8 @@ public:
     std::vector<NewsItem> News();
     void SetNews(const NewsItem& item);
     void DeleteNews(std::string_view title);
-    void AddEvent(const Event& event);
+    /// Returns the bytes of its name and body.
+    std::int64_t AddEvent(const Event& event);
     /// Oldest first.
     std::vector<Event> Events(std::string_view name);
 
