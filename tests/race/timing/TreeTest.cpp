@@ -260,6 +260,19 @@ TEST_F(Tree, TheEntryZoneHearsOnlyTheProbeAndCountsOneWithoutItsTag) {
     EXPECT_FALSE(inZone || TimingSystem::Of(Left).staged) << "backing out drops the staging";
 }
 
+TEST_F(Tree, KeepsTheSpareTreesAmbersAndLowestRedsDarkWhateverLightsThem) {
+    Enter({}, {});
+    const std::vector<Handle<Flare>> spares =
+        World::Find("Track")->FindBelow("TimingSystemLights")->GetAllBelow<Flare>();
+    for (const Handle<Flare>& lamp : spares) SetLit(lamp, true);
+    game.Frame();
+    for (const Handle<Flare>& lamp : spares) {
+        const std::string& name = lamp->Owner().name;
+        EXPECT_EQ(lamp->brightness == 0, name.starts_with("Yellow") || name.ends_with('C') || name.ends_with('D'))
+            << name;
+    }
+}
+
 TEST_F(Tree, KeepsEveryLampDarkInARoomThatGathersAField) {
     Enter({}, {});
     Rooms().SetMaxPlayers(16);
