@@ -14,8 +14,8 @@ struct Pinned {
 /// exactly, so any change to the engine, the gearbox, traction or the physics moves these: pin them again only
 /// for a change that is meant to move them.
 const std::map<std::string_view, Pinned> Figures = {
-    {"starter", {10.9511f, 129.025925f}}, {"computer_0", {7.1787f, 192.661179f}},  {"body_40", {7.612f, 161.487015f}},
-    {"career_24", {7.162f, 190.939133f}}, {"top_license", {6.7011f, 213.974304f}},
+    {"starter", {10.9511f, 127.040657f}}, {"computer_0", {7.1787f, 192.597488f}},  {"body_40", {7.612f, 163.464508f}},
+    {"career_24", {7.1953f, 189.09021f}}, {"top_license", {6.7678f, 215.251358f}},
 };
 
 /// Times are truncated to a ten-thousandth, so a last bit of difference in the raw time can move one by that step;

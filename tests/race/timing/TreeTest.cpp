@@ -236,6 +236,43 @@ TEST_F(Tree, StartsANewRunOnlyWhenThePlayersOwnCarRollsOut) {
     EXPECT_EQ(Memory::ETLeft, 0);
 }
 
+TEST_F(Tree, TheEntryZoneHearsOnlyTheProbeAndCountsOneWithoutItsTag) {
+    Enter({}, {});
+    TreeOn& entry = *World::Find("Track/Tree Control/TreeOnLeft")->Get<TreeOn>();
+    Object& probe = *Memory::vehicle[0]->Owner().FindBelow("Stage");
+    Object& nose = probe.Parent()->AddChild("Nose");
+    nose.tag = "Stage";
+    const bool& inZone = TimingSystem::Of(Left).treeOn;
+    const auto enter = [&](Object& collider, bool mayRestage) {
+        TimingSystem::instance->canReStage = mayRestage;
+        entry.OnTriggerBegin(collider);
+        return inZone;
+    };
+
+    EXPECT_FALSE(enter(nose, false)) << "another collider of the car";
+    probe.tag.clear();
+    EXPECT_FALSE(enter(probe, false));
+    probe.tag = "Stage";
+    EXPECT_FALSE(enter(probe, false)) << "the untagged probe was the zone's one entry";
+    EXPECT_TRUE(enter(probe, true));
+    TreeLamps::SetStaged(Left, true);
+    entry.OnTriggerEnd(probe);
+    EXPECT_FALSE(inZone || TimingSystem::Of(Left).staged) << "backing out drops the staging";
+}
+
+TEST_F(Tree, KeepsTheSpareTreesAmbersAndLowestRedsDarkWhateverLightsThem) {
+    Enter({}, {});
+    const std::vector<Handle<Flare>> spares =
+        World::Find("Track")->FindBelow("TimingSystemLights")->GetAllBelow<Flare>();
+    for (const Handle<Flare>& lamp : spares) SetLit(lamp, true);
+    game.Frame();
+    for (const Handle<Flare>& lamp : spares) {
+        const std::string& name = lamp->Owner().name;
+        EXPECT_EQ(lamp->brightness == 0, name.starts_with("Yellow") || name.ends_with('C') || name.ends_with('D'))
+            << name;
+    }
+}
+
 TEST_F(Tree, KeepsEveryLampDarkInARoomThatGathersAField) {
     Enter({}, {});
     Rooms().SetMaxPlayers(16);
