@@ -1,5 +1,6 @@
 #include "platform/device/Preferences.h"
 
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <variant>
@@ -16,6 +17,7 @@ using Value = std::variant<int, float, std::string>;
 std::map<std::string, Value, std::less<>> values;
 std::filesystem::path path;
 bool changed = false;
+bool lacksSpace = false;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -30,8 +32,8 @@ void Set(std::string_view key, Given value) {
     changed = true;
 }
 
-void KeepAside() {
-    const std::filesystem::path aside = path.string() + ".damaged";
+void KeepFileAside() {
+    const std::filesystem::path aside = path.string() + DamagedSuffix;
     std::error_code ignored;
     std::filesystem::rename(path, aside, ignored);
     Log::Error("The preferences were unreadable and are kept as {}", aside.string());
@@ -70,7 +72,19 @@ void Flush() {
     if (!changed || path.empty()) return;
     Json json = Json::object();
     for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    changed = !ReplaceFile(path, ToText(json));
+    const bool written = ReplaceFile(path, ToText(json));
+    lacksSpace = !written && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG);
+    changed = !written;
+}
+
+bool LacksSpace() { return lacksSpace; }
+
+void KeepAside(std::string_view key) {
+    const std::string* value = Find<std::string>(key);
+    if (!value) return;
+    const std::string aside = std::string(key) + DamagedSuffix;
+    Set<std::string>(aside, *value);
+    Log::Error("The saved \"{}\" cannot be read and is kept as \"{}\"", key, aside);
 }
 
 void Open(const std::filesystem::path& file) {
@@ -78,7 +92,7 @@ void Open(const std::filesystem::path& file) {
     path = file;
     if (!std::filesystem::exists(path)) return;
     const auto json = ParseJson(ReadFile(path).value_or(""));
-    if (!json || !json->is_object()) return KeepAside();
+    if (!json || !json->is_object()) return KeepFileAside();
     for (const auto& [key, value] : json->items()) {
         if (const auto number = As<int>(value))
             values[key] = *number;
@@ -93,7 +107,7 @@ void Close() {
     Flush();
     values.clear();
     path.clear();
-    changed = false;
+    changed = lacksSpace = false;
 }
 
 }  // namespace kestrune::Preferences
