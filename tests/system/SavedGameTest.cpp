@@ -5,10 +5,14 @@
 #include <csignal>
 #include <thread>
 
+#include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
 #include "core/Memory.h"
+#include "core/Overlays.h"
 #include "driver/Driver.h"
+#include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
+#include "platform/scene/World.h"
 #include "store/Purchaser.h"
 #include "support/RealServer.h"
 
@@ -40,6 +44,12 @@ protected:
 
     static void Install(Field part, int level) {
         Memory::SetExtendedVehicleID(part.With(Memory::VehicleID, level), Memory::VehicleExtendedID);
+    }
+
+    /// The text of the message box, if one is open.
+    static std::string MessageShown() {
+        const auto box = World::FindComponent<InfoMessageHandler>();
+        return box ? box->InfoText : "";
     }
 
     static constexpr char Nowhere[] = "http://127.0.0.1:1";
@@ -125,6 +135,110 @@ TEST_F(SavedGame, TheAccountOutlivesTheDevicesCopyAndTheServersAbsence) {
     Run(Nowhere, [](Driver&) {
         EXPECT_EQ(std::pair(Build::Exhaust.Read(Memory::VehicleID), Memory::ModCash), std::pair(3, 8000));
     });
+}
+
+/// Progress of the first session of the tests below: a part and the cash paid for it.
+void BuyExhaust() {
+    EXPECT_TRUE(Memory::SubtractModCash(1500));
+    Memory::SetExtendedVehicleID(Build::Exhaust.With(Memory::VehicleID, 2), Memory::VehicleExtendedID);
+}
+
+bool HasTheExhaust() { return Build::Exhaust.Read(Memory::VehicleID) == 2 && Memory::ModCash == 8500; }
+
+/// A different first character turns the text's opening brace into something else.
+void ChangeFirstCharacter(const char* key) {
+    std::string text = Preferences::GetString(key);
+    text[0] = text[0] == 'A' ? 'B' : 'A';
+    Preferences::SetString(key, text);
+}
+
+TEST_F(SavedGame, ADamagedDeviceCopyIsKeptAndRestoredFromItsSpare) {
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+        bool restorable;
+    } Cases[] = {
+        {"one character changed", [] { ChangeFirstCharacter("Garage"); }, true},
+        {"a count that is a number",
+         [] {
+             const std::string text = GarageCodec::WriteGarage(*Memory::Garage);
+             Preferences::SetString("Garage", ReplaceAll(text, R"("Count":"1")", R"("Count":1)"));
+         },
+         true},
+        {"both copies changed",
+         [] {
+             ChangeFirstCharacter("Garage");
+             ChangeFirstCharacter("GarageSpare");
+         },
+         false},
+    };
+    for (const auto& test : Cases) {
+        SCOPED_TRACE(test.damage);
+        std::filesystem::remove_all(profile.Path());
+        Run(Nowhere, [&](Driver& game) {
+            BuyExhaust();
+            game.Wait(5.6);
+            test.apply();
+            Preferences::Flush();
+        });
+        Run(Nowhere, [&](Driver& game) {
+            game.WaitFor("the message", [] { return !MessageShown().empty(); });
+            EXPECT_EQ(HasTheExhaust(), test.restorable);
+            EXPECT_EQ(Memory::VehicleCount, 1);
+            EXPECT_TRUE(Contains(MessageShown(), test.restorable ? "spare copy has been restored" : "new garage"))
+                << MessageShown();
+            // Kept for whoever may mend it, and not taken for the copy.
+            EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
+            EXPECT_NE(Preferences::GetString("Garage.damaged"), Preferences::GetString("Garage"));
+        });
+    }
+}
+
+TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
+    const struct {
+        const char* loss;
+        const char* record;  ///< what "Garage3" becomes; empty removes it
+        bool deviceCopyKept;
+        const char* source;
+    } Cases[] = {
+        {"removed", "", true, "the copy on this device"},
+        {"a field of the wrong type", R"({"Vehicles":[],"Count":3})", false, "the server's backup of"},
+        {"cut short", R"({"Vehicles":[{"VehicleID":"99)", true, "the copy on this device"},
+    };
+    for (const auto& test : Cases) {
+        SCOPED_TRACE(test.loss);
+        RealServer server;
+        std::filesystem::remove_all(profile.Path());
+        Run(server.Url(), [&](Driver& game) {
+            game.WaitFor(
+                "the server time", [] { return Memory::ServerTime != Memory::UnknownServerTime; }, 120);
+            BuyExhaust();
+            game.Wait(11);
+            game.WaitFor(
+                "the save and its backup",
+                [] { return !GarageSaves::HasUnconfirmedChanges() && !Memory::BackupTimes.empty(); }, 120);
+            server.Admin({"set-key", Memory::Backend_UID, "user", "Garage3", test.record});
+            if (test.deviceCopyKept) return;
+            Preferences::DeleteKey("Garage");
+            Preferences::DeleteKey("GarageSpare");
+            Preferences::Flush();
+        });
+        Run(server.Url(), [&](Driver& game) {
+            game.WaitFor(
+                "the restored garage", [] { return GarageSaves::conversion_successful && HasTheExhaust(); }, 60);
+            game.WaitFor("the message", [] { return !MessageShown().empty(); });
+            EXPECT_TRUE(Contains(MessageShown(), test.source)) << MessageShown();
+            game.Wait(6);
+            game.WaitFor(
+                "the restored garage to be stored", [] { return !GarageSaves::HasUnconfirmedChanges(); }, 60);
+            const Json stored = server.Admin({"keys", Memory::Backend_UID, "user"});
+            for (const char* key : {"Garage3", "GarageBackup1"}) {
+                const auto garage = GarageCodec::ReadGarage(stored[key].get<std::string>());
+                EXPECT_EQ(Build::Exhaust.Read(garage->At(0)->VehicleID), 2) << key;
+            }
+            EXPECT_EQ(Preferences::GetString("Garage3.damaged"), test.record);
+        });
+    }
 }
 
 int RacersOfBody(int body) {
