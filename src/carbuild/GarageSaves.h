@@ -52,6 +52,9 @@ struct GarageSaves {
     /// A garage that the backend lost is being restored from its backups. Until then the live garage is a stand-in,
     /// which is saved nowhere.
     static inline bool restoring = false;
+    /// The game's own server could not read its data and started afresh: the device's copy of the garage is all that
+    /// is left of the account, and a new account takes it whatever it holds.
+    static inline bool serverDataLost = false;
 
     // The current car
     /// Makes the record at `Memory::CarIndex` the current car; -1 gives the placeholder.

@@ -42,7 +42,8 @@ void HandleForeignGarage() {
                           {"PlayerPref GarageID", Memory::Garage_ID}},
                          "Wrote Failed Garage Check", "Error Writing Failed Garage Check: ");
     }
-    if (Memory::BackendServiceNotAvail) {
+    // A server that lost its data has forgotten the owner, whose account begins again with this copy.
+    if (Memory::BackendServiceNotAvail || GarageSaves::serverDataLost) {
         Memory::Garage_ID = owner;
     } else {
         Log::Info("login dont match - new account: {}", owner);

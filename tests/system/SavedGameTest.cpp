@@ -13,6 +13,7 @@
 #include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/World.h"
+#include "server/storage/Database.h"
 #include "store/Purchaser.h"
 #include "support/RealServer.h"
 
@@ -54,6 +55,8 @@ protected:
 
     static constexpr char Nowhere[] = "http://127.0.0.1:1";
     TemporaryFolder profile;
+    /// What the message box said before the welcome page could be used.
+    std::string toldFirst;
 
 private:
     [[noreturn]] void Play(const std::string& server, const Session& session, int ready) {
@@ -62,7 +65,13 @@ private:
             game.WaitFor(
                 "a garage or the welcome page",
                 [&] { return Memory::VehicleCount > 0 || game.FindButton("Play As Guest"); }, 120);
-            if (server != Nowhere && game.FindButton("Play As Guest")) game.Tap("Play As Guest");
+            if (server != Nowhere && game.FindButton("Play As Guest")) {
+                if (game.FindButton("OK")) {
+                    toldFirst = MessageShown();
+                    game.Tap("OK");
+                }
+                game.Tap("Play As Guest");
+            }
             game.WaitFor(
                 "the garage", [&] { return Memory::VehicleCount > 0 && (server == Nowhere || Memory::LoggedIn == 1); },
                 120);
@@ -237,6 +246,41 @@ TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
                 EXPECT_EQ(Build::Exhaust.Read(garage->At(0)->VehicleID), 2) << key;
             }
             EXPECT_EQ(Preferences::GetString("Garage3.damaged"), test.record);
+        });
+    }
+}
+
+TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
+    const auto database = [this] { return profile.Path() / "server/backend.sqlite"; };
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+    } Cases[] = {
+        {"cut short", [&] { std::filesystem::resize_file(database(), 1000); }},
+        {"random bytes", [&] { ReplaceFile(database(), std::string(100'000, '\x5a')); }},
+        {"another schema",
+         [&] {
+             std::filesystem::remove_all(profile.Path() / "server");
+             std::filesystem::create_directory(profile.Path() / "server");
+             Server::Database(database()).RunScript("CREATE TABLE accounts (name TEXT);");
+         }},
+    };
+    for (const auto& test : Cases) {
+        SCOPED_TRACE(test.damage);
+        std::filesystem::remove_all(profile.Path());
+        Run("", [](Driver& game) {
+            BuyExhaust();
+            game.Wait(5.6);
+        });
+        // Folded together with its journal, as a clean end leaves it: damage to the journal alone only loses the
+        // last transactions.
+        Server::Database(database()).RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
+        test.apply();
+        Run("", [&](Driver&) {
+            // The new account's opening cash is the more.
+            EXPECT_EQ(Build::Exhaust.Read(Memory::VehicleID), 2);
+            EXPECT_TRUE(Contains(toldFirst, "server.damaged")) << toldFirst;
+            EXPECT_TRUE(std::filesystem::exists(profile.Path() / "server.damaged/backend.sqlite"));
         });
     }
 }

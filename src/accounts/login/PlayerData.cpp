@@ -110,7 +110,9 @@ int ActualSaveVersion(int version, const Backend::TextMap& userData) {
 }
 
 bool EliminateFakedGoldGarages() {
-    if (!Memory::Garage || (GoldMenu::AccountValue(*Memory::Garage) == 0 && Memory::GoldCash < 1)) return false;
+    if (!Memory::Garage || GoldMenu::serverDataLost ||
+        (GoldMenu::AccountValue(*Memory::Garage) == 0 && Memory::GoldCash < 1))
+        return false;
     CreateNewGarage();
     return true;
 }
