@@ -70,17 +70,21 @@ std::string NameOfBackup(int slot) {
                        fmt::format("{:%Y-%m-%d}", fmt::gmtime(std::time_t{times[slot - 1]})));
 }
 
-/// The device's copy is written at every save, so it is the newest when it is this player's. A copy that any player
-/// may take could be another account's, and is not used.
+/// The device's copy is written at every save, so it is the newest when it is this player's. One that any player may
+/// take, as each load leaves it, could also be another account's, so the backups come before it.
 Restorable NewestIntactCopy(const Backend::TextMap& backups) {
-    if (auto local = ReadLocalCopy().garage; local && local->loginname == Memory::Garage_ID)
+    auto local = ReadLocalCopy().garage;
+    const auto localOf = [&local](std::string_view owner) -> Restorable {
+        if (!local || local->loginname != owner) return {};
         return {std::move(local), Tr("the copy on this device")};
+    };
+    if (Restorable own = localOf(Memory::Garage_ID); own.garage) return own;
     for (int slot = 1; slot <= Memory::maxBackups; ++slot) {
         const auto backup = backups.find(KeyOfSlot(slot));
         if (backup == backups.end()) continue;
         if (auto garage = GarageSaves::ReadIntactRecord(backup->second)) return {std::move(garage), NameOfBackup(slot)};
     }
-    return {};
+    return localOf(GuestOwner);
 }
 
 void RestoreFrom(bool damaged, const Backend::TextMap& backups) {
@@ -95,7 +99,8 @@ void RestoreFrom(bool damaged, const Backend::TextMap& backups) {
             fmt::format("{} {}", problem, fmt::format(fmt::runtime(Tr("It has been restored from {}.")), copy.source)));
     } else {
         Log::Error("[SAVE] The garage has no intact copy");
-        Authenticator::GiveStarterCarIfNeeded();
+        Authenticator::CreateNewGarage();
+        Memory::Garage->loginname = Memory::Garage_ID;
         GarageSaves::ConvertedCurrency = true;
         InfoMessageHandler::Tell(
             fmt::format("{} {}{}", problem, Tr("No intact copy of it was found, so you start with a new garage."),
