@@ -55,8 +55,8 @@ std::unique_ptr<Server::LocalServer> MakeOwnServer(const GameOptions& options) {
         GarageSaves::serverDataLost = true;
         InfoMessageHandler::Tell(fmt::format(
             fmt::runtime(Tr("The game's saved data on this device was damaged. It is kept as {}, and the game has "
-                            "started afresh with the garage and cash saved on this device. Gold, and anything else "
-                            "that only the damaged data held, is not in your new account.")),
+                            "started afresh with the garage saved on this device. Gold, and anything else that only "
+                            "the damaged data held, is not in your new account.")),
             aside.string()));
         return std::make_unique<Server::LocalServer>(config);
     }
