@@ -203,6 +203,21 @@ TEST_F(SavedGame, ADamagedDeviceCopyIsKeptAndRestoredFromItsSpare) {
     }
 }
 
+TEST_F(SavedGame, ADamagedDeviceCopyIsKeptWhenTheAccountsGarageTakesItsPlace) {
+    Run("", [](Driver& game) {
+        BuyExhaust();
+        game.Wait(5.6);
+        ChangeFirstCharacter("Garage");
+        ChangeFirstCharacter("GarageSpare");
+        Preferences::Flush();
+    });
+    Run("", [](Driver&) {
+        EXPECT_TRUE(HasTheExhaust());
+        EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
+        EXPECT_NE(Preferences::GetString("Garage.damaged"), Preferences::GetString("Garage"));
+    });
+}
+
 TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
     const struct {
         const char* loss;
