@@ -1,5 +1,6 @@
 #include "platform/device/Preferences.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <map>
@@ -30,6 +31,34 @@ void Set(std::string_view key, Given value) {
     if (const T* old = Find<T>(key); old && *old == value) return;
     values.insert_or_assign(std::string(key), T(value));
     changed = true;
+}
+
+/// Base64 and most settings need no escapes, and the JSON writer's escaping, a character at a time, would cost most of
+/// the time of writing the garage's copies.
+void AppendText(std::string& text, std::string_view value) {
+    const bool plain = std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (!plain) {
+        text += ToText(Json(value));
+        return;
+    }
+    text += '"';
+    text += value;
+    text += '"';
+}
+
+/// The same text as the JSON writer gives for an object of the values.
+std::string TextOfValues() {
+    std::string text = "{";
+    for (const auto& [key, value] : values) {
+        if (text.size() > 1) text += ',';
+        AppendText(text, key);
+        text += ':';
+        if (const auto* string = std::get_if<std::string>(&value))
+            AppendText(text, *string);
+        else
+            std::visit([&text](const auto& number) { text += ToText(Json(number)); }, value);
+    }
+    return text + '}';
 }
 
 void KeepFileAside() {
@@ -70,9 +99,7 @@ void DeleteAll() {
 
 void Flush() {
     if (!changed || path.empty()) return;
-    Json json = Json::object();
-    for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    const bool written = ReplaceFile(path, ToText(json));
+    const bool written = ReplaceFile(path, TextOfValues());
     lacksSpace = !written && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG);
     changed = !written;
 }
