@@ -92,7 +92,8 @@ void ConvertVersion0(const Backend::TextMap& data) {
 
 bool LoadRecord(const Backend::TextMap& data, std::string_view key) {
     const auto record = data.find(key);
-    return GarageSaves::LoadBackendGarage(record == data.end() ? "" : record->second);
+    return GarageSaves::LoadBackendGarage(record == data.end() ? std::nullopt
+                                                               : std::optional<std::string_view>(record->second));
 }
 
 int ValueOfAdder(const std::string& build) {

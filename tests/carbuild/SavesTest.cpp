@@ -190,10 +190,15 @@ TEST_F(Saves, ALoadClosesGapsAndNeverOverwritesWhatItCannotRead) {
 
     Store("Garage3", "{broken");
     EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    EXPECT_TRUE(GarageSaves::restoring);
+    GarageSaves::SaveData(1);
     Settle();
     EXPECT_EQ(UserData()["Garage3"], "{broken");
     EXPECT_EQ(UserData()["hadNullError"], "true");
-    EXPECT_TRUE(Loop::QuitRequested());
+    EXPECT_EQ(Preferences::GetString("Garage3.damaged"), "{broken");
+    // The device's copy was written by the load above.
+    EXPECT_TRUE(GarageSaves::conversion_successful);
+    EXPECT_EQ(Car(2).Plate, "LAST");
 }
 
 TEST_F(Saves, BackupsRotateWeeklyAndKeepOneForTheLongTerm) {

@@ -19,6 +19,11 @@ struct StorageFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file is sound, but only a newer version of the server can read it.
+struct WrittenByNewerVersion : StorageFailure {
+    using StorageFailure::StorageFailure;
+};
+
 /// A SQL text. Only a literal makes one, so every value has to be bound.
 struct Sql {
     consteval Sql(const char* literal) : text(literal) {}

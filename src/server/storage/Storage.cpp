@@ -95,7 +95,7 @@ Storage::Storage(const std::filesystem::path& file, bool durable) : database_(Pr
         const std::int64_t version = database_.Number("PRAGMA user_version").value();
         if (version == 0) database_.RunScript(Schema);
         if (version > SchemaVersion)
-            throw StorageFailure(fmt::format("{} was written by a newer version of the server", file.string()));
+            throw WrittenByNewerVersion(fmt::format("{} was written by a newer version of the server", file.string()));
     });
 }
 
