@@ -128,6 +128,14 @@ TEST_F(Assembly, ADragstersTurbosBurnAtTwoTipsButOnlyWhileAllEightAreThere) {
     EXPECT_EQ(Flames(dragster, "up"), TwoTipsUnderThrottle) << "nothing changes without a tip";
 }
 
+TEST_F(Assembly, TheFrontTyreSizesOnlyItsOwnCarsStagingProbe) {
+    FitBuild(Build::FrontTire.With(Memory::VehicleID, 4));
+    EnterRace(game, {.mode = "Computer"});
+    game.Wait(2);
+    EXPECT_EQ(Memory::vehicle[0]->Stage->LocalScale(), Vec3(0.5f));
+    EXPECT_EQ(Memory::vehicle[1]->Stage->LocalScale(), Vec3(1));
+}
+
 TEST_F(Assembly, ARacerKeepsItsLiveryPartsWhenItsTextureIdsAreInTheRecord) {
     Memory::SetExtendedPaintID(Paint::Lettering2.Texture().With(Paint::Placeholder, 86), Memory::VehicleExtendedID);
     EXPECT_TRUE(Race(Memory::VehicleID, 82).BodyStripes);
