@@ -93,8 +93,10 @@ void RestoreFrom(bool damaged, const Backend::TextMap& backups) {
     if (Restorable copy = NewestIntactCopy(backups); copy.garage) {
         Log::Info("[SAVE] The garage is restored from {}", copy.source);
         GarageSaves::TakeOverGarage(std::move(copy.garage));
-        // Stored again at the next save, in the place of what was lost.
+        // Stored again at once, in the place of what was lost. The take-over leaves the device's copy to any player,
+        // and a run cut short before a later save would then find an older backup first.
         GarageSaves::bNewCar = true;
+        GarageSaves::SaveData(1);
         InfoMessageHandler::Tell(
             fmt::format("{} {}", problem, fmt::format(fmt::runtime(Tr("It has been restored from {}.")), copy.source)));
     } else {

@@ -265,6 +265,30 @@ TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
     }
 }
 
+TEST_F(SavedGame, AGarageRestoredFromTheDeviceStaysTheNewestCopyThroughAKill) {
+    RealServer server;
+    Run(server.Url(), [&](Driver& game) {
+        // The weekly backup is taken at the first save, before the exhaust.
+        game.WaitFor(
+            "the first save and its backup",
+            [] { return !Memory::BackupTimes.empty() && !GarageSaves::HasUnconfirmedChanges(); }, 120);
+        BuyExhaust();
+        game.Wait(6);
+        game.WaitFor(
+            "the exhaust's save", [] { return !GarageSaves::HasUnconfirmedChanges(); }, 60);
+        server.Admin({"set-key", Memory::Backend_UID, "user", "Garage3", ""});
+    });
+    // Killed as soon as the garage is back, before any autosave.
+    Run(server.Url(), [](Driver& game) {
+        game.WaitFor("the restored garage", [] { return GarageSaves::conversion_successful; });
+        EXPECT_TRUE(HasTheExhaust());
+    });
+    Run(server.Url(), [](Driver& game) {
+        game.WaitFor("the garage", [] { return GarageSaves::conversion_successful; });
+        EXPECT_TRUE(HasTheExhaust()) << "an older backup took the place of the device's copy";
+    });
+}
+
 TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
     const auto database = [this] { return profile.Path() / "server/backend.sqlite"; };
     const struct {
