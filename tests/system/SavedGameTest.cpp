@@ -319,6 +319,7 @@ TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
             // The new account's opening cash is the more.
             EXPECT_EQ(Build::Exhaust.Read(Memory::VehicleID), 2);
             EXPECT_TRUE(Contains(toldFirst, "server.damaged")) << toldFirst;
+            EXPECT_FALSE(Contains(toldFirst, profile.Path().string())) << "a whole path does not fit the box";
             EXPECT_TRUE(std::filesystem::exists(profile.Path() / "server.damaged/backend.sqlite"));
         });
     }
