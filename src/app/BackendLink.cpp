@@ -48,6 +48,8 @@ std::unique_ptr<Server::LocalServer> MakeOwnServer(const GameOptions& options) {
     } catch (const Server::WrittenByNewerVersion&) {
         throw;
     } catch (const Server::StorageFailure& failure) {
+        // A full disk must not cost the player his account: the data stays where it is for the next start.
+        if (!failure.InTheFile()) throw;
         const std::filesystem::path aside = AsideOf(config.dataFolder);
         std::filesystem::rename(config.dataFolder, aside);
         Log::Error("The game's own server cannot read its data ({}), which is kept as {}", failure.what(),

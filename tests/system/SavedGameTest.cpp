@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -323,6 +324,34 @@ TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
             EXPECT_TRUE(std::filesystem::exists(profile.Path() / "server.damaged/backend.sqlite"));
         });
     }
+}
+
+TEST_F(SavedGame, AFullDiskAtTheStartLeavesTheServersDataWhereItIs) {
+    Run("", [](Driver& game) {
+        BuyExhaust();
+        game.Wait(5.6);
+    });
+    // A file size limit stands in for a full disk, as it fails every write alike.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        room.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &room);
+        try {
+            Driver game({.game = {.profile = profile.Path(), .seed = 1, .speed = 10}});
+        } catch (const std::exception&) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(std::filesystem::exists(profile.Path() / "server.damaged"));
+    Run("", [&](Driver&) {
+        EXPECT_TRUE(HasTheExhaust()) << "the account's cash and garage";
+        EXPECT_EQ(toldFirst, "");
+    });
 }
 
 int RacersOfBody(int body) {
