@@ -204,6 +204,20 @@ TEST_F(SavedGame, ADamagedDeviceCopyIsKeptAndRestoredFromItsSpare) {
     }
 }
 
+TEST_F(SavedGame, APreferencesFileCutShortIsKeptAndThePlayerToldOfTheNewGarage) {
+    Run(Nowhere, [](Driver& game) {
+        BuyExhaust();
+        game.Wait(5.6);
+    });
+    const std::filesystem::path file = profile.Path() / "preferences.json";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    Run(Nowhere, [&](Driver& game) {
+        game.WaitFor("the message", [] { return !MessageShown().empty(); });
+        EXPECT_TRUE(Contains(MessageShown(), "new garage")) << MessageShown();
+        EXPECT_TRUE(std::filesystem::exists(profile.Path() / "preferences.json.damaged"));
+    });
+}
+
 TEST_F(SavedGame, ADamagedDeviceCopyIsKeptWhenTheAccountsGarageTakesItsPlace) {
     Run("", [](Driver& game) {
         BuyExhaust();
