@@ -203,6 +203,30 @@ TEST_F(Saves, ALoadClosesGapsAndNeverOverwritesWhatItCannotRead) {
     EXPECT_EQ(BackendGarage()->At(2)->Plate, "LAST");
 }
 
+TEST_F(Saves, ALostGarageIsSavedNowhereWhileItsBackupsCannotBeFetched) {
+    Install(Build::CylinderHeads, 1);
+    GarageSaves::SaveVehicleChanges(0, 1);
+    Settle();
+    Store("GarageBackup1", UserData()["Garage3"]);
+    Store("Garage3", "{broken");
+    Preferences::DeleteKey("Garage");
+    Preferences::DeleteKey("GarageSpare");
+
+    server.reachable = false;
+    EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Settle();
+    server.reachable = true;
+    GarageSaves::bNewCar = true;
+    GarageSaves::SaveData(1);
+    Settle();
+    EXPECT_EQ(UserData()["Garage3"], "{broken") << "a new garage took the place of the backup's cars";
+
+    EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Settle();
+    EXPECT_EQ(Build::CylinderHeads.Read(Car(0).VehicleID), 1);
+    EXPECT_EQ(Build::CylinderHeads.Read(BackendGarage()->At(0)->VehicleID), 1);
+}
+
 TEST_F(Saves, BackupsRotateWeeklyAndKeepOneForTheLongTerm) {
     constexpr std::int64_t Start = 1'700'000'000, Week = GarageSaves::oneWeekInSeconds + 1;
     const auto backupsAfter = [this](std::int64_t time, const std::string& record) {
