@@ -280,6 +280,27 @@ TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
     }
 }
 
+TEST_F(SavedGame, AnAccountWhoseSavesTheServerLostAltogetherGetsTheDevicesGarage) {
+    RealServer server;
+    Run(server.Url(), [&](Driver& game) {
+        BuyExhaust();
+        game.Wait(11);
+        game.WaitFor(
+            "the save", [] { return !GarageSaves::HasUnconfirmedChanges(); }, 60);
+        for (const char* key : {"Garage3", "saveVersion", "GarageBackup1", "BackupTimes"})
+            server.Admin({"set-key", Memory::Backend_UID, "user", key, ""});
+    });
+    Run(server.Url(), [&](Driver& game) {
+        game.WaitFor(
+            "the restored garage", [] { return GarageSaves::conversion_successful && HasTheExhaust(); }, 60);
+        game.WaitFor("the message", [] { return !MessageShown().empty(); });
+        EXPECT_TRUE(Contains(MessageShown(), "the copy on this device")) << MessageShown();
+        const Json stored = server.Admin({"keys", Memory::Backend_UID, "user"});
+        EXPECT_EQ(Build::Exhaust.Read(GarageCodec::ReadGarage(stored["Garage3"].get<std::string>())->At(0)->VehicleID),
+                  2);
+    });
+}
+
 TEST_F(SavedGame, AGarageRestoredFromTheDeviceStaysTheNewestCopyThroughAKill) {
     RealServer server;
     Run(server.Url(), [&](Driver& game) {
