@@ -48,16 +48,19 @@ std::unique_ptr<Server::LocalServer> MakeOwnServer(const GameOptions& options) {
     } catch (const Server::WrittenByNewerVersion&) {
         throw;
     } catch (const Server::StorageFailure& failure) {
+        // A full disk must not cost the player his account: the data stays where it is for the next start.
+        if (!failure.InTheFile()) throw;
         const std::filesystem::path aside = AsideOf(config.dataFolder);
         std::filesystem::rename(config.dataFolder, aside);
         Log::Error("The game's own server cannot read its data ({}), which is kept as {}", failure.what(),
                    aside.string());
         GarageSaves::serverDataLost = true;
+        // The folder by its name alone: a whole path would not fit the box.
         InfoMessageHandler::Tell(fmt::format(
-            fmt::runtime(Tr("The game's saved data on this device was damaged. It is kept as {}, and the game has "
-                            "started afresh with the garage saved on this device. Gold, and anything else that only "
-                            "the damaged data held, is not in your new account.")),
-            aside.string()));
+            fmt::runtime(Tr("The game's saved data on this device was damaged. It is kept in the game's profile as "
+                            "{}, and a new account starts with the garage saved on this device. Gold, and anything "
+                            "else that only the damaged data held, is not in it.")),
+            aside.filename().string()));
         return std::make_unique<Server::LocalServer>(config);
     }
 }

@@ -87,16 +87,31 @@ Restorable NewestIntactCopy(const Backend::TextMap& backups) {
     return localOf(GuestOwner);
 }
 
-void RestoreFrom(bool damaged, const Backend::TextMap& backups) {
+/// `backupsRead` is false when the server could not give the backups, which may then still hold the cars.
+void RestoreFrom(bool damaged, const Backend::TextMap& backups, bool backupsRead) {
     GarageSaves::restoring = false;
     const std::string problem = Tr("Your saved garage on the server was missing or damaged.");
     if (Restorable copy = NewestIntactCopy(backups); copy.garage) {
         Log::Info("[SAVE] The garage is restored from {}", copy.source);
         GarageSaves::TakeOverGarage(std::move(copy.garage));
-        // Stored again at the next save, in the place of what was lost.
+        // Stored again at once, in the place of what was lost. The take-over leaves the device's copy to any player,
+        // and a run cut short before a later save would then find an older backup first.
         GarageSaves::bNewCar = true;
+        GarageSaves::SaveData(1);
         InfoMessageHandler::Tell(
             fmt::format("{} {}", problem, fmt::format(fmt::runtime(Tr("It has been restored from {}.")), copy.source)));
+    } else if (!backupsRead) {
+        // A new garage saved now would take the backups' place for good, so it is a stand-in that is saved nowhere,
+        // and the next start tries again.
+        Log::Error("[SAVE] The garage's backups cannot be fetched");
+        GarageSaves::restoring = true;
+        Authenticator::CreateNewGarage();
+        Memory::Garage->loginname = Memory::Garage_ID;
+        GarageSaves::ConvertedCurrency = true;
+        InfoMessageHandler::Tell(fmt::format(
+            "{} {}", problem,
+            Tr("Its backups on the server cannot be reached just now, so you play with a new garage that is not "
+               "saved. Start the game again later to restore it.")));
     } else {
         Log::Error("[SAVE] The garage has no intact copy");
         Authenticator::CreateNewGarage();
@@ -132,11 +147,12 @@ void GarageSaves::RestoreGarage(std::optional<std::string_view> damaged) {
     Backend::Keys keys;
     for (int slot = 1; slot <= Memory::maxBackups; ++slot) keys.push_back(KeyOfSlot(slot));
     const auto restore = [damaged = damaged.has_value()](const Backend::TextMap& backups) {
-        RestoreFrom(damaged, backups);
+        RestoreFrom(damaged, backups, true);
     };
     // Without the backups, the device's copy may still serve.
-    restoring = Backend::GetUserData(keys, restore, [restore](const Backend::Error&) { restore({}); });
-    if (!restoring) restore({});
+    const auto unread = [damaged = damaged.has_value()] { RestoreFrom(damaged, {}, false); };
+    restoring = Backend::GetUserData(keys, restore, [unread](const Backend::Error&) { unread(); });
+    if (!restoring) unread();
 }
 
 void GarageSaves::CheckBackupData(const std::string& currentGarage) {

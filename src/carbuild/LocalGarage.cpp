@@ -136,7 +136,8 @@ void GarageSaves::LoadLocal() {
         SaveLocal();
         Log::Info("No garage - new account");
     }
-    TellOfDamage(copy.state);
+    // A damaged preferences file took the copy with it.
+    TellOfDamage(copy.state == State::Missing && Preferences::KeptAside() ? State::Lost : copy.state);
     conversion_successful = LoadOnce = true;
     DelayAutosave();
     Loadvehicle();

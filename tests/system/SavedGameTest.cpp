@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +204,20 @@ TEST_F(SavedGame, ADamagedDeviceCopyIsKeptAndRestoredFromItsSpare) {
     }
 }
 
+TEST_F(SavedGame, APreferencesFileCutShortIsKeptAndThePlayerToldOfTheNewGarage) {
+    Run(Nowhere, [](Driver& game) {
+        BuyExhaust();
+        game.Wait(5.6);
+    });
+    const std::filesystem::path file = profile.Path() / "preferences.json";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    Run(Nowhere, [&](Driver& game) {
+        game.WaitFor("the message", [] { return !MessageShown().empty(); });
+        EXPECT_TRUE(Contains(MessageShown(), "new garage")) << MessageShown();
+        EXPECT_TRUE(std::filesystem::exists(profile.Path() / "preferences.json.damaged"));
+    });
+}
+
 TEST_F(SavedGame, ADamagedDeviceCopyIsKeptWhenTheAccountsGarageTakesItsPlace) {
     Run("", [](Driver& game) {
         BuyExhaust();
@@ -265,6 +280,51 @@ TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
     }
 }
 
+TEST_F(SavedGame, AnAccountWhoseSavesTheServerLostAltogetherGetsTheDevicesGarage) {
+    RealServer server;
+    Run(server.Url(), [&](Driver& game) {
+        BuyExhaust();
+        game.Wait(11);
+        game.WaitFor(
+            "the save", [] { return !GarageSaves::HasUnconfirmedChanges(); }, 60);
+        for (const char* key : {"Garage3", "saveVersion", "GarageBackup1", "BackupTimes"})
+            server.Admin({"set-key", Memory::Backend_UID, "user", key, ""});
+    });
+    Run(server.Url(), [&](Driver& game) {
+        game.WaitFor(
+            "the restored garage", [] { return GarageSaves::conversion_successful && HasTheExhaust(); }, 60);
+        game.WaitFor("the message", [] { return !MessageShown().empty(); });
+        EXPECT_TRUE(Contains(MessageShown(), "the copy on this device")) << MessageShown();
+        const Json stored = server.Admin({"keys", Memory::Backend_UID, "user"});
+        EXPECT_EQ(Build::Exhaust.Read(GarageCodec::ReadGarage(stored["Garage3"].get<std::string>())->At(0)->VehicleID),
+                  2);
+    });
+}
+
+TEST_F(SavedGame, AGarageRestoredFromTheDeviceStaysTheNewestCopyThroughAKill) {
+    RealServer server;
+    Run(server.Url(), [&](Driver& game) {
+        // The weekly backup is taken at the first save, before the exhaust.
+        game.WaitFor(
+            "the first save and its backup",
+            [] { return !Memory::BackupTimes.empty() && !GarageSaves::HasUnconfirmedChanges(); }, 120);
+        BuyExhaust();
+        game.Wait(6);
+        game.WaitFor(
+            "the exhaust's save", [] { return !GarageSaves::HasUnconfirmedChanges(); }, 60);
+        server.Admin({"set-key", Memory::Backend_UID, "user", "Garage3", ""});
+    });
+    // Killed as soon as the garage is back, before any autosave.
+    Run(server.Url(), [](Driver& game) {
+        game.WaitFor("the restored garage", [] { return GarageSaves::conversion_successful; });
+        EXPECT_TRUE(HasTheExhaust());
+    });
+    Run(server.Url(), [](Driver& game) {
+        game.WaitFor("the garage", [] { return GarageSaves::conversion_successful; });
+        EXPECT_TRUE(HasTheExhaust()) << "an older backup took the place of the device's copy";
+    });
+}
+
 TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
     const auto database = [this] { return profile.Path() / "server/backend.sqlite"; };
     const struct {
@@ -295,9 +355,38 @@ TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
             // The new account's opening cash is the more.
             EXPECT_EQ(Build::Exhaust.Read(Memory::VehicleID), 2);
             EXPECT_TRUE(Contains(toldFirst, "server.damaged")) << toldFirst;
+            EXPECT_FALSE(Contains(toldFirst, profile.Path().string())) << "a whole path does not fit the box";
             EXPECT_TRUE(std::filesystem::exists(profile.Path() / "server.damaged/backend.sqlite"));
         });
     }
+}
+
+TEST_F(SavedGame, AFullDiskAtTheStartLeavesTheServersDataWhereItIs) {
+    Run("", [](Driver& game) {
+        BuyExhaust();
+        game.Wait(5.6);
+    });
+    // A file size limit stands in for a full disk, as it fails every write alike.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        room.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &room);
+        try {
+            Driver game({.game = {.profile = profile.Path(), .seed = 1, .speed = 10}});
+        } catch (const std::exception&) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(std::filesystem::exists(profile.Path() / "server.damaged"));
+    Run("", [&](Driver&) {
+        EXPECT_TRUE(HasTheExhaust()) << "the account's cash and garage";
+        EXPECT_EQ(toldFirst, "");
+    });
 }
 
 int RacersOfBody(int body) {

@@ -19,6 +19,7 @@ std::map<std::string, Value, std::less<>> values;
 std::filesystem::path path;
 bool changed = false;
 bool lacksSpace = false;
+bool keptAside = false;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -62,6 +63,7 @@ std::string TextOfValues() {
 }
 
 void KeepFileAside() {
+    keptAside = true;
     const std::filesystem::path aside = path.string() + DamagedSuffix;
     std::error_code ignored;
     std::filesystem::rename(path, aside, ignored);
@@ -106,6 +108,8 @@ void Flush() {
 
 bool LacksSpace() { return lacksSpace; }
 
+bool KeptAside() { return keptAside; }
+
 void KeepAside(std::string_view key) {
     const std::string* value = Find<std::string>(key);
     if (!value) return;
@@ -134,7 +138,7 @@ void Close() {
     Flush();
     values.clear();
     path.clear();
-    changed = lacksSpace = false;
+    changed = lacksSpace = keptAside = false;
 }
 
 }  // namespace kestrune::Preferences

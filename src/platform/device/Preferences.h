@@ -36,6 +36,9 @@ void KeepAside(std::string_view key);
 /// Reads the file. A damaged one is kept aside with ".damaged" appended, and the store starts empty.
 void Open(const std::filesystem::path& file);
 
+/// Whether the file that `Open` found was damaged and kept aside.
+bool KeptAside();
+
 /// Flushes, and forgets the file and its values.
 void Close();
 
