@@ -3,6 +3,7 @@
 #include "carbuild/GarageCodec.h"
 #include "core/Memory.h"
 #include "server/Config.h"
+#include "server/storage/Storage.h"
 #include "shop/paint/StickerFormat.h"
 
 namespace kestrune {
@@ -32,7 +33,7 @@ TEST(LargestSave, FitsTheServersQuotaFourTimes) {
     Backend::TextMap save{{Memory::GarageSaveSlot, record}, {"BackupTimes", "[1,2,3,4,5]"}, {"saveVersion", "3"}};
     for (int backup = 1; backup <= Memory::maxBackups; ++backup) save["GarageBackup" + std::to_string(backup)] = record;
     std::size_t bytes = 0;
-    for (const auto& [key, value] : save) bytes += key.size() + value.size();
+    for (const auto& [key, value] : save) bytes += key.size() + value.size() + Server::Storage::RowBytes;
     EXPECT_LE(4 * bytes, Server::Config{}.userDataBytes) << bytes;
 }
 

@@ -165,6 +165,25 @@ TEST_F(Accounts, UserDataAndEventsStayWithinTheirQuotas) {
     EXPECT_FALSE(event().error);
 }
 
+/// A row costs the database some fifty bytes beyond its texts, so a quota of texts alone would let tiny keys or events
+/// take ten times what it allows.
+TEST_F(Accounts, TinyKeysAndEventsCountWhatTheyCostTheDisk) {
+    server.emplace(Config{.dataFolder = folder.Path(),
+                          .clock = [this] { return now; },
+                          .throwaway = true,
+                          .userDataBytes = 64 << 10,
+                          .eventBytesPerDay = 64 << 10});
+    BackendPlayer& ann = Guest("ann");
+    Json keys = Json::object();
+    for (int key = 0; key < 2000; ++key) keys[fmt::format("k{:04}", key)] = "";
+    EXPECT_THAT(ann.Ask("UpdateUserData", {{"data", keys}}), FailsWith(TooLarge)) << "10 KB of texts in 2000 keys";
+    EXPECT_EQ(ann.Do("GetUserData").size(), 0u);
+
+    int events = 0;
+    while (events < 2000 && !ann.Ask("WriteEvent", {{"name", "e"}, {"body", nullptr}}).error) ++events;
+    EXPECT_LT(events, 2000) << "10 KB of texts in 2000 events";
+}
+
 TEST_F(Accounts, WrongPasswordsWaitLongerAndLonger) {
     BackendPlayer& ann = Member("ann");
     const auto tryPassword = [&](const char* password) {

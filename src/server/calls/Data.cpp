@@ -29,7 +29,8 @@ Json UpdateData(Call& call, const Json& arguments) {
     for (const auto& [key, value] : arguments.at("data").get<TextMap>()) {
         Require(!IsOneOf(key, {"isBanned", "verifiedPlayer", "AutomaticShifting"}), ErrorCode::Forbidden,
                 "Only the operator may change that.");
-        growth += static_cast<std::int64_t>(key.size() + value.size()) - call.storage.Bytes(shelf, key);
+        growth +=
+            static_cast<std::int64_t>(key.size() + value.size()) + Storage::RowBytes - call.storage.Bytes(shelf, key);
         call.storage.Set(shelf, key, value);
     }
     // Only an update that takes more room is measured against the quota, so that a player whom the operator's lower

@@ -172,18 +172,18 @@ void Storage::Set(Shelf shelf, std::string_view key, std::string_view value) {
 std::int64_t Storage::Bytes(Shelf shelf) {
     return database_
         .Number(
-            "SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) FROM shelves "
+            "SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ?), 0) FROM shelves "
             "WHERE owner = ? AND kind = ?",
-            shelf.owner, shelf.kind)
+            RowBytes, shelf.owner, shelf.kind)
         .value();
 }
 
 std::int64_t Storage::Bytes(Shelf shelf, std::string_view key) {
     return database_
         .Number(
-            "SELECT length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) FROM shelves "
+            "SELECT length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ? FROM shelves "
             "WHERE owner = ? AND kind = ? AND key = ?",
-            shelf.owner, shelf.kind, key)
+            RowBytes, shelf.owner, shelf.kind, key)
         .value_or(0);
 }
 
@@ -217,7 +217,7 @@ std::int64_t Storage::AddEvent(const Event& event) {
     const std::string body = ToText(event.body);
     database_.Run("INSERT INTO events (time, player, name, body) VALUES (?, ?, ?, ?)", event.time, event.player,
                   event.name, body);
-    return static_cast<std::int64_t>(event.name.size() + body.size());
+    return static_cast<std::int64_t>(event.name.size() + body.size()) + RowBytes;
 }
 
 std::vector<Event> Storage::Events(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "platform/gui/Style.h"
 #include "platform/gui/Widget.h"
 #include "platform/rooms/RoomClient.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "race/timing/LaneTriggers.h"
 #include "race/timing/TimingSystem.h"
@@ -92,6 +93,19 @@ TEST_F(Tree, GoesRedForACarThatLeavesOnAnAmber) {
     EXPECT_EQ(Lit(Left), "R");
     EXPECT_NEAR(Memory::ReactionLeft, -0.98, 2 * Step);
     EXPECT_TRUE(Memory::AnalysisText.starts_with("Red Light Foul. Using a Delay Box"));
+}
+
+/// The beam is read at every physics step: a car that leaves at the last step before the green is still early.
+TEST_F(Tree, GoesRedForACarThatLeavesAStepBeforeTheGreen) {
+    Enter({}, {Left});
+    Until(Left, "3");
+    const double green = TimingSystem::Of(Left).stageCount + SportsmanGreenTime;
+    while (Clock() + 2.5 * Time::PhysicsStep < green) game.Frame();
+    Leave(Left);
+    EXPECT_LT(Memory::ReactionLeft, 0);
+    EXPECT_GT(Memory::ReactionLeft, -0.02f) << "the fixture left too early";
+    EXPECT_EQ(Lit(Left), "R");
+    EXPECT_EQ(TimingSystem::race->GetFoul(Left), FoulType::RedLight);
 }
 
 TEST_F(Tree, TakesAReactionWhileAPerfectLightsMoneyIsCarried) {
