@@ -238,29 +238,38 @@ TEST_F(SavedGame, OfflineADamagedDeviceCopyIsKeptUntilTheAccountsGarageComesBack
         SCOPED_TRACE(damage.name);
         RealServer server;
         std::filesystem::remove_all(profile.Path());
+        // An older version of the game kept a second copy of the garage, which is of no use now.
         Run(server.Url(), [&](Driver& game) {
             BuyExhaust();
             game.Wait(6);
             game.WaitFor(
                 "the save", [] { return !GarageSaves::HasUnconfirmedChanges(); }, 60);
+            Preferences::SetString("GarageSpare", Preferences::GetString("Garage"));
             damage.apply();
             Preferences::Flush();
         });
-        Run(Nowhere, [](Driver& game) {
+        const auto expectTheSecondCopyLeftAlone = [] {
+            EXPECT_NE(Preferences::GetString("GarageSpare"), "");
+            EXPECT_NE(Preferences::GetString("GarageSpare"), Preferences::GetString("Garage"));
+        };
+        Run(Nowhere, [&](Driver& game) {
             game.WaitFor("the message", [] { return !MessageShown().empty(); });
             EXPECT_FALSE(HasTheExhaust());
             EXPECT_EQ(Memory::VehicleCount, 1);
-            EXPECT_TRUE(Contains(MessageShown(), "kept in the game's profile")) << MessageShown();
-            EXPECT_TRUE(Contains(MessageShown(), "your account's garage comes back once the game reaches the server"))
+            EXPECT_TRUE(Contains(MessageShown(), "The damaged save is kept in the game's profile.")) << MessageShown();
+            EXPECT_TRUE(
+                Contains(MessageShown(), "Your account's garage comes back the next time the game reaches the server."))
                 << MessageShown();
             ExpectTheDamagedCopyKept();
+            expectTheSecondCopyLeftAlone();
             game.Wait(6);
         });
-        Run(server.Url(), [](Driver& game) {
+        Run(server.Url(), [&](Driver& game) {
             game.WaitFor(
                 "the account's garage", [] { return GarageSaves::conversion_successful; }, 60);
             EXPECT_TRUE(HasTheExhaust());
             EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
+            expectTheSecondCopyLeftAlone();
         });
     }
 }
