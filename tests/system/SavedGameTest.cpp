@@ -153,6 +153,17 @@ void BuyExhaust() {
     Memory::SetExtendedVehicleID(Build::Exhaust.With(Memory::VehicleID, 2), Memory::VehicleExtendedID);
 }
 
+/// The server then holds the exhaust in the account's save and in its newest backup.
+void BuyExhaustAndWaitForItsBackup(Driver& game) {
+    game.WaitFor(
+        "the server time", [] { return Memory::ServerTime != Memory::UnknownServerTime; }, 120);
+    BuyExhaust();
+    game.Wait(11);
+    game.WaitFor(
+        "the save and its backup", [] { return !GarageSaves::HasUnconfirmedChanges() && !Memory::BackupTimes.empty(); },
+        120);
+}
+
 bool HasTheExhaust() { return Build::Exhaust.Read(Memory::VehicleID) == 2 && Memory::ModCash == 8500; }
 
 /// A different first character turns the text's opening brace into something else.
@@ -191,6 +202,8 @@ TEST_F(SavedGame, APreferencesFileCutShortIsKeptAndThePlayerToldOfTheNewGarage) 
     Run(Nowhere, [&](Driver& game) {
         game.WaitFor("the message", [] { return !MessageShown().empty(); });
         EXPECT_TRUE(Contains(MessageShown(), "new garage")) << MessageShown();
+        // A device that never logged in has no account to take the garage from.
+        EXPECT_FALSE(Contains(MessageShown(), "account")) << MessageShown();
         EXPECT_TRUE(std::filesystem::exists(profile.Path() / "preferences.json.damaged"));
     });
 }
@@ -212,13 +225,7 @@ TEST_F(SavedGame, ADamagedDeviceCopyIsKeptWhenTheAccountsGarageTakesItsPlace) {
         SCOPED_TRACE(test.name);
         std::filesystem::remove_all(profile.Path());
         Run("", [&](Driver& game) {
-            game.WaitFor(
-                "the server time", [] { return Memory::ServerTime != Memory::UnknownServerTime; }, 120);
-            BuyExhaust();
-            game.Wait(11);
-            game.WaitFor(
-                "the save and its backup",
-                [] { return !GarageSaves::HasUnconfirmedChanges() && !Memory::BackupTimes.empty(); }, 120);
+            BuyExhaustAndWaitForItsBackup(game);
             test.damage();
             Preferences::Flush();
         });
@@ -290,13 +297,7 @@ TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
         RealServer server;
         std::filesystem::remove_all(profile.Path());
         Run(server.Url(), [&](Driver& game) {
-            game.WaitFor(
-                "the server time", [] { return Memory::ServerTime != Memory::UnknownServerTime; }, 120);
-            BuyExhaust();
-            game.Wait(11);
-            game.WaitFor(
-                "the save and its backup",
-                [] { return !GarageSaves::HasUnconfirmedChanges() && !Memory::BackupTimes.empty(); }, 120);
+            BuyExhaustAndWaitForItsBackup(game);
             server.Admin({"set-key", Memory::Backend_UID, "user", "Garage3", test.record});
             if (test.deviceCopyKept) return;
             Preferences::DeleteKey("Garage");
