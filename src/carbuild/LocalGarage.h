@@ -12,9 +12,8 @@ bool BelongsToPlayer(const VGarage& garage);
 bool CheckHasAllCars(const VGarage& garage);
 /// Stores the garage, with its owner as it stands, and the cash.
 void WriteLocalCopy(const VGarage& garage);
-/// Reads the copy before the first write of a run can replace it, once, and keeps a damaged one aside. True if it did
-/// so now.
-/// A login that loads the backend's garage never reads the copy otherwise.
+/// Reads the copy once, before the first write of a run can replace it, and keeps a damaged one aside; true if this
+/// call kept one. A login that loads the backend's garage never reads the copy otherwise.
 bool KeepDamagedCopyAside();
 
 /// The device's copy as it was read.
