@@ -2,8 +2,10 @@
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Ledger.h"
 #include "carbuild/LocalGarage.h"
+#include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
+#include "core/Overlays.h"
 #include "core/ScreenNames.h"
 #include "header/Header.h"
 #include "platform/backend/Backend.h"
@@ -155,6 +157,11 @@ void GarageSaves::ReplaceGarage(std::shared_ptr<VGarage> garage) {
         Log::Info("{}", report);
         Backend::UpdateUserData({{"hadNullVehicles", report}}, {}, MarkBackendUnavailable);
     }
+    // The account's garage takes the place of a damaged device copy, which is kept before this write.
+    if (KeepDamagedCopyAside())
+        InfoMessageHandler::Tell(
+            Tr("The garage saved on this device was damaged. It has been restored from your account, and the damaged "
+               "save is kept in the game's profile."));
     Memory::Garage = garage;
     SaveLocal();
     garage->loginname = Preferences::GetString("ID");

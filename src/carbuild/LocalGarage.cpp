@@ -17,8 +17,7 @@ namespace {
 using State = LocalCopy::State;
 
 constexpr Scrambler GarageScrambler{"\x5B\x13\xA7\x3E\xC9\x71\x0D\xE4\x92\x48\xB6\x2F"};
-/// The copy, and its spare: the same text, which a changed character in the other leaves readable.
-constexpr char CopyKey[] = "Garage", SpareKey[] = "GarageSpare";
+constexpr char CopyKey[] = "Garage";
 
 /// Null if the copy cannot be read.
 std::shared_ptr<VGarage> DecodeCopy(const std::string& stored) {
@@ -52,13 +51,14 @@ void HandleForeignGarage() {
     GarageSaves::SaveLocal();
 }
 
-void TellOfDamage(State state) {
-    if (state == State::Restored)
-        InfoMessageHandler::Tell(Tr("The garage saved on this device was damaged. Its spare copy has been restored."));
-    if (state == State::Lost)
-        InfoMessageHandler::Tell(
-            Tr("The garage saved on this device was damaged and could not be restored, so you "
-               "start with a new garage. The damaged save is kept in the game's profile."));
+/// The device that has logged in once has an account on the server, which keeps the garage too.
+void TellOfLostCopy() {
+    const std::string lost =
+        Tr("The garage saved on this device was damaged and could not be restored, so you "
+           "start with a new garage. The damaged save is kept in the game's profile.");
+    if (Preferences::GetString("ID").empty()) return InfoMessageHandler::Tell(lost);
+    InfoMessageHandler::Tell(
+        fmt::format("{} {}", lost, Tr("Your account's garage comes back the next time the game reaches the server.")));
 }
 
 void InstallCopy(std::shared_ptr<VGarage> garage) {
@@ -90,13 +90,14 @@ bool CheckHasAllCars(const VGarage& garage) {
     return true;
 }
 
+bool KeepDamagedCopyAside() {
+    static bool read = false;
+    return !std::exchange(read, true) && ReadLocalCopy().state == State::Lost;
+}
+
 void WriteLocalCopy(const VGarage& garage) {
-    // A login that loads the backend's copy never reads this one, so the first write of a run keeps a damaged one too.
-    static bool checked = false;
-    if (!std::exchange(checked, true)) ReadLocalCopy();
-    const std::string text = GarageScrambler.Scramble(GarageCodec::WriteGarage(garage));
-    Preferences::SetString(CopyKey, text);
-    Preferences::SetString(SpareKey, text);
+    KeepDamagedCopyAside();
+    Preferences::SetString(CopyKey, GarageScrambler.Scramble(GarageCodec::WriteGarage(garage)));
     Preferences::SetInt("Cash", Memory::ModCash);
     Preferences::Flush();
 }
@@ -106,14 +107,7 @@ LocalCopy ReadLocalCopy() {
     if (stored.empty()) return {};
     if (auto garage = DecodeCopy(stored)) return {State::Intact, std::move(garage)};
     Preferences::KeepAside(CopyKey);
-    const std::string spare = Preferences::GetString(SpareKey);
-    if (auto garage = spare.empty() ? nullptr : DecodeCopy(spare)) {
-        Preferences::SetString(CopyKey, spare);
-        return {State::Restored, std::move(garage)};
-    }
-    if (!spare.empty() && spare != stored) Preferences::KeepAside(SpareKey);
     Preferences::DeleteKey(CopyKey);
-    Preferences::DeleteKey(SpareKey);
     return {State::Lost};
 }
 
@@ -137,7 +131,7 @@ void GarageSaves::LoadLocal() {
         Log::Info("No garage - new account");
     }
     // A damaged preferences file took the copy with it.
-    TellOfDamage(copy.state == State::Missing && Preferences::KeptAside() ? State::Lost : copy.state);
+    if (copy.state == State::Lost || (copy.state == State::Missing && Preferences::KeptAside())) TellOfLostCopy();
     conversion_successful = LoadOnce = true;
     DelayAutosave();
     Loadvehicle();

@@ -12,17 +12,19 @@ bool BelongsToPlayer(const VGarage& garage);
 bool CheckHasAllCars(const VGarage& garage);
 /// Stores the garage, with its owner as it stands, and the cash.
 void WriteLocalCopy(const VGarage& garage);
+/// Reads the copy once, before the first write of a run can replace it, and keeps a damaged one aside; true if this
+/// call kept one. A login that loads the backend's garage never reads the copy otherwise.
+bool KeepDamagedCopyAside();
 
-/// The device's copy as it was read. The copy is stored twice, so that one damaged text still leaves the other.
+/// The device's copy as it was read.
 struct LocalCopy {
     enum class State {
-        Missing,   ///< no copy was ever written
-        Intact,    ///< the copy reads
-        Restored,  ///< it was damaged, and its spare has taken its place
-        Lost,      ///< both texts are damaged, and the copy is gone
+        Missing,  ///< no copy was ever written
+        Intact,   ///< the copy reads
+        Lost,     ///< the copy is damaged, and gone
     };
     State state = State::Missing;
-    std::shared_ptr<VGarage> garage;  ///< null unless intact or restored
+    std::shared_ptr<VGarage> garage;  ///< null unless intact
 };
 
 /// Reads the copy. A damaged text is kept aside in the preferences, under its key with ".damaged" appended, before

@@ -210,7 +210,6 @@ TEST_F(Saves, ALostGarageIsSavedNowhereWhileItsBackupsCannotBeFetched) {
     Store("GarageBackup1", UserData()["Garage3"]);
     Store("Garage3", "{broken");
     Preferences::DeleteKey("Garage");
-    Preferences::DeleteKey("GarageSpare");
 
     server.reachable = false;
     EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));

@@ -153,6 +153,17 @@ void BuyExhaust() {
     Memory::SetExtendedVehicleID(Build::Exhaust.With(Memory::VehicleID, 2), Memory::VehicleExtendedID);
 }
 
+/// The server then holds the exhaust in the account's save and in its newest backup.
+void BuyExhaustAndWaitForItsBackup(Driver& game) {
+    game.WaitFor(
+        "the server time", [] { return Memory::ServerTime != Memory::UnknownServerTime; }, 120);
+    BuyExhaust();
+    game.Wait(11);
+    game.WaitFor(
+        "the save and its backup", [] { return !GarageSaves::HasUnconfirmedChanges() && !Memory::BackupTimes.empty(); },
+        120);
+}
+
 bool HasTheExhaust() { return Build::Exhaust.Read(Memory::VehicleID) == 2 && Memory::ModCash == 8500; }
 
 /// A different first character turns the text's opening brace into something else.
@@ -162,46 +173,23 @@ void ChangeFirstCharacter(const char* key) {
     Preferences::SetString(key, text);
 }
 
-TEST_F(SavedGame, ADamagedDeviceCopyIsKeptAndRestoredFromItsSpare) {
-    const struct {
-        const char* damage;
-        std::function<void()> apply;
-        bool restorable;
-    } Cases[] = {
-        {"one character changed", [] { ChangeFirstCharacter("Garage"); }, true},
-        {"a count that is a number",
-         [] {
-             const std::string text = GarageCodec::WriteGarage(*Memory::Garage);
-             Preferences::SetString("Garage", ReplaceAll(text, R"("Count":"1")", R"("Count":1)"));
-         },
-         true},
-        {"both copies changed",
-         [] {
-             ChangeFirstCharacter("Garage");
-             ChangeFirstCharacter("GarageSpare");
-         },
-         false},
-    };
-    for (const auto& test : Cases) {
-        SCOPED_TRACE(test.damage);
-        std::filesystem::remove_all(profile.Path());
-        Run(Nowhere, [&](Driver& game) {
-            BuyExhaust();
-            game.Wait(5.6);
-            test.apply();
-            Preferences::Flush();
-        });
-        Run(Nowhere, [&](Driver& game) {
-            game.WaitFor("the message", [] { return !MessageShown().empty(); });
-            EXPECT_EQ(HasTheExhaust(), test.restorable);
-            EXPECT_EQ(Memory::VehicleCount, 1);
-            EXPECT_TRUE(Contains(MessageShown(), test.restorable ? "spare copy has been restored" : "new garage"))
-                << MessageShown();
-            // Kept for whoever may mend it, and not taken for the copy.
-            EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
-            EXPECT_NE(Preferences::GetString("Garage.damaged"), Preferences::GetString("Garage"));
-        });
-    }
+/// Ways in which the device's copy is damaged so that it no longer reads.
+const struct {
+    const char* name;
+    void (*apply)();
+} DeviceCopyDamage[] = {
+    {"one character changed", [] { ChangeFirstCharacter("Garage"); }},
+    {"a count that is a number",
+     [] {
+         const std::string text = GarageCodec::WriteGarage(*Memory::Garage);
+         Preferences::SetString("Garage", ReplaceAll(text, R"("Count":"1")", R"("Count":1)"));
+     }},
+};
+
+/// Kept for whoever may mend it, and not taken for the copy.
+void ExpectTheDamagedCopyKept() {
+    EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
+    EXPECT_NE(Preferences::GetString("Garage.damaged"), Preferences::GetString("Garage"));
 }
 
 TEST_F(SavedGame, APreferencesFileCutShortIsKeptAndThePlayerToldOfTheNewGarage) {
@@ -214,23 +202,83 @@ TEST_F(SavedGame, APreferencesFileCutShortIsKeptAndThePlayerToldOfTheNewGarage) 
     Run(Nowhere, [&](Driver& game) {
         game.WaitFor("the message", [] { return !MessageShown().empty(); });
         EXPECT_TRUE(Contains(MessageShown(), "new garage")) << MessageShown();
+        // A device that never logged in has no account to take the garage from.
+        EXPECT_FALSE(Contains(MessageShown(), "account")) << MessageShown();
         EXPECT_TRUE(std::filesystem::exists(profile.Path() / "preferences.json.damaged"));
     });
 }
 
 TEST_F(SavedGame, ADamagedDeviceCopyIsKeptWhenTheAccountsGarageTakesItsPlace) {
-    Run("", [](Driver& game) {
-        BuyExhaust();
-        game.Wait(5.6);
-        ChangeFirstCharacter("Garage");
-        ChangeFirstCharacter("GarageSpare");
-        Preferences::Flush();
-    });
-    Run("", [](Driver&) {
-        EXPECT_TRUE(HasTheExhaust());
-        EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
-        EXPECT_NE(Preferences::GetString("Garage.damaged"), Preferences::GetString("Garage"));
-    });
+    const auto database = [this] { return profile.Path() / "server/backend.sqlite"; };
+    const struct {
+        const char* name;
+        void (*damage)();
+        bool accountsSaveLost;  ///< "Garage3" is gone too
+        const char* source;
+    } Cases[] = {
+        {DeviceCopyDamage[0].name, DeviceCopyDamage[0].apply, false, "restored from your account"},
+        {DeviceCopyDamage[1].name, DeviceCopyDamage[1].apply, false, "restored from your account"},
+        {"one character changed, and the account's save gone", DeviceCopyDamage[0].apply, true,
+         "the server's backup of"},
+    };
+    for (const auto& test : Cases) {
+        SCOPED_TRACE(test.name);
+        std::filesystem::remove_all(profile.Path());
+        Run("", [&](Driver& game) {
+            BuyExhaustAndWaitForItsBackup(game);
+            test.damage();
+            Preferences::Flush();
+        });
+        if (test.accountsSaveLost) Server::Database(database()).RunScript("DELETE FROM shelves WHERE key = 'Garage3'");
+        Run("", [&](Driver& game) {
+            game.WaitFor(
+                "the restored garage", [] { return GarageSaves::conversion_successful && HasTheExhaust(); }, 60);
+            game.WaitFor("the message", [] { return !MessageShown().empty(); });
+            EXPECT_TRUE(Contains(MessageShown(), test.source)) << MessageShown();
+            ExpectTheDamagedCopyKept();
+        });
+    }
+}
+
+TEST_F(SavedGame, OfflineADamagedDeviceCopyIsKeptUntilTheAccountsGarageComesBack) {
+    for (const auto& damage : DeviceCopyDamage) {
+        SCOPED_TRACE(damage.name);
+        RealServer server;
+        std::filesystem::remove_all(profile.Path());
+        // An older version of the game kept a second copy of the garage, which is of no use now.
+        Run(server.Url(), [&](Driver& game) {
+            BuyExhaust();
+            game.Wait(6);
+            game.WaitFor(
+                "the save", [] { return !GarageSaves::HasUnconfirmedChanges(); }, 60);
+            Preferences::SetString("GarageSpare", Preferences::GetString("Garage"));
+            damage.apply();
+            Preferences::Flush();
+        });
+        const auto expectTheSecondCopyLeftAlone = [] {
+            EXPECT_NE(Preferences::GetString("GarageSpare"), "");
+            EXPECT_NE(Preferences::GetString("GarageSpare"), Preferences::GetString("Garage"));
+        };
+        Run(Nowhere, [&](Driver& game) {
+            game.WaitFor("the message", [] { return !MessageShown().empty(); });
+            EXPECT_FALSE(HasTheExhaust());
+            EXPECT_EQ(Memory::VehicleCount, 1);
+            EXPECT_TRUE(Contains(MessageShown(), "The damaged save is kept in the game's profile.")) << MessageShown();
+            EXPECT_TRUE(
+                Contains(MessageShown(), "Your account's garage comes back the next time the game reaches the server."))
+                << MessageShown();
+            ExpectTheDamagedCopyKept();
+            expectTheSecondCopyLeftAlone();
+            game.Wait(6);
+        });
+        Run(server.Url(), [&](Driver& game) {
+            game.WaitFor(
+                "the account's garage", [] { return GarageSaves::conversion_successful; }, 60);
+            EXPECT_TRUE(HasTheExhaust());
+            EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
+            expectTheSecondCopyLeftAlone();
+        });
+    }
 }
 
 TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
@@ -249,17 +297,10 @@ TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
         RealServer server;
         std::filesystem::remove_all(profile.Path());
         Run(server.Url(), [&](Driver& game) {
-            game.WaitFor(
-                "the server time", [] { return Memory::ServerTime != Memory::UnknownServerTime; }, 120);
-            BuyExhaust();
-            game.Wait(11);
-            game.WaitFor(
-                "the save and its backup",
-                [] { return !GarageSaves::HasUnconfirmedChanges() && !Memory::BackupTimes.empty(); }, 120);
+            BuyExhaustAndWaitForItsBackup(game);
             server.Admin({"set-key", Memory::Backend_UID, "user", "Garage3", test.record});
             if (test.deviceCopyKept) return;
             Preferences::DeleteKey("Garage");
-            Preferences::DeleteKey("GarageSpare");
             Preferences::Flush();
         });
         Run(server.Url(), [&](Driver& game) {
