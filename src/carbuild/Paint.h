@@ -30,9 +30,7 @@ struct Layer {
 };
 
 inline constexpr Field BodyColor{.position = 0, .width = 12};
-inline constexpr Field BodyRed{.position = 0, .width = 4};
-inline constexpr Field BodyGreen{.position = 4, .width = 4};
-inline constexpr Field BodyBlue{.position = 8, .width = 4};
+inline constexpr Field BodyRed{.position = 0, .width = 4};  ///< green and blue follow, four digits each
 inline constexpr Layer Lettering1{.position = 12, .textureIndex = 0};
 inline constexpr Layer Lettering2{.position = 40, .textureIndex = 3};
 inline constexpr Layer Scoop1{.position = 68, .textureIndex = 1};
