@@ -4,6 +4,7 @@
 #include "core/SceneNames.h"
 #include "online/rooms/RaceRoomParameters.h"
 #include "online/rooms/RoomList.h"
+#include "online/rooms/RoomTypes.h"
 #include "online/rooms/ThirdPersonNetwork.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -55,10 +56,12 @@ void ConfirmVehicleLoaded(PlayerId newcomer) {
 
 }  // namespace
 
-void RacingInGame::SetRoomFullPropertyTo(bool full) { SetRoomFlag(&LobbyViewableParameters::SetRoomFull, "F", full); }
+void RacingInGame::SetRoomFullPropertyTo(bool full) {
+    SetRoomFlag(&LobbyViewableParameters::SetRoomFull, RoomKeys::RoomFull, full);
+}
 
 void RacingInGame::SetRoomRaceStartedPropertyTo(bool started) {
-    SetRoomFlag(&LobbyViewableParameters::SetRaceStarted, "RaceStarted", started);
+    SetRoomFlag(&LobbyViewableParameters::SetRaceStarted, RoomKeys::RaceStarted, started);
 }
 
 void RacingInGame::OnJoinedRoom() {
