@@ -143,7 +143,6 @@ public:
     Rect Next(float width, float height) {
         return {corner_.x, std::exchange(corner_.y, corner_.y + height), width, height};
     }
-    void Gap(float height) { corner_.y += height; }
 
 private:
     Vec2 corner_;

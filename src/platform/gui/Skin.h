@@ -30,8 +30,6 @@ public:
     /// The resource of that name, which then stays loaded. If it is missing, a skin with no styles.
     static Skin& Named(std::string_view name);
 
-    const std::string& Name() const { return name_; }
-
     /// Adds the style, or replaces the one of that name.
     Style& Add(Style style);
 

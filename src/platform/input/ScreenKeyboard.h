@@ -12,7 +12,6 @@ struct KeyboardOptions {
     enum class Layout { Ascii, NumberPad, NumbersAndPunctuation };
 
     Layout layout = Layout::Ascii;
-    bool autocorrect = false;
     bool multiLine = false;
     bool secure = false;
 };

@@ -38,10 +38,6 @@ auto FindTexture(M& material, std::string_view name) -> decltype(&material.textu
 
 }  // namespace
 
-bool Material::Has(std::string_view property) const {
-    return FindColor(*this, property) || FindFloat(*this, property) || FindTexture(*this, property);
-}
-
 void Material::SetColor(std::string_view property, Color value) {
     if (Color* field = FindColor(*this, property)) *field = value;
 }
@@ -60,11 +56,6 @@ void Material::SetTextureOffset(std::string_view property, Vec2 value) {
 
 void Material::SetTextureScale(std::string_view property, Vec2 value) {
     if (TextureLayer* layer = FindLayer(*this, property)) layer->scale = value;
-}
-
-float Material::GetFloat(std::string_view property) const {
-    const float* field = FindFloat(*this, property);
-    return field ? *field : 0;
 }
 
 }  // namespace kestrune

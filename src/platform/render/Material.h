@@ -52,14 +52,12 @@ struct Material {
     Color reflectColor{0.196f, 0.196f, 0.196f, 1};  ///< "_ReflectColor"
     bool unmirrorTopLayer = false;                  ///< turns the top layer round on one side, to read on both doors
 
-    // Properties by name. Writing one that this shading lacks does nothing; reading it gives white, 0 or nothing.
-    bool Has(std::string_view property) const;
+    // Properties by name. Writing one that this shading lacks does nothing.
     void SetColor(std::string_view property, Color value);
     void SetFloat(std::string_view property, float value);
     void SetTexture(std::string_view property, TextureRef value);
     void SetTextureOffset(std::string_view property, Vec2 value);
     void SetTextureScale(std::string_view property, Vec2 value);
-    float GetFloat(std::string_view property) const;
 };
 
 }  // namespace kestrune

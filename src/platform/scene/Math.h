@@ -38,7 +38,7 @@ struct Color {
 
 namespace Colors {
 inline constexpr Color White{1, 1, 1}, Black{0, 0, 0}, Clear{0, 0, 0, 0}, Grey = Color::Grey(0.5f);
-inline constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, Yellow{1, 1, 0}, Cyan{0, 1, 1}, Magenta{1, 0, 1};
+inline constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, Yellow{1, 1, 0};
 }  // namespace Colors
 
 /// A negative width or height extends to the left or upwards, and mirrors what is drawn in it.

@@ -54,7 +54,6 @@ public:
     // The pose, in the parent's space and in the world.
 
     Vec3 LocalPosition() const { return position_; }
-    Quat LocalRotation() const { return rotation_; }
     Vec3 LocalScale() const { return scale_; }
     Vec3 LocalEuler() const { return ToEuler(rotation_); }
     void SetLocalPosition(Vec3 position);

@@ -7,7 +7,7 @@ namespace kestrune {
 
 /// What a routine waits for: `co_await Seconds(2)`, `co_await NextFrame()`, `co_await EndOfFrame()`.
 struct Wait : std::suspend_always {
-    enum class For { EngineTime, RealTime, EndOfFrame };
+    enum class For { EngineTime, EndOfFrame };
 
     For what = For::EngineTime;
     double seconds = 0;
@@ -15,7 +15,6 @@ struct Wait : std::suspend_always {
 
 inline Wait NextFrame() { return {}; }
 inline Wait Seconds(double seconds) { return {.seconds = seconds}; }
-inline Wait RealSeconds(double seconds) { return {.what = Wait::For::RealTime, .seconds = seconds}; }
 inline Wait EndOfFrame() { return {.what = Wait::For::EndOfFrame}; }
 
 /// A timed sequence written as a coroutine and run by `Component::Run`. Take its parameters by value, and do not write

@@ -17,7 +17,6 @@ struct Entry {
     bool stopped = false;
 
     bool Live() const { return !stopped && owner; }
-    double Clock() const { return waitsFor == Wait::For::RealTime ? Time::Real() : Time::Now(); }
 };
 
 // By id, which is starting order. Never destroyed: a waiting routine may refer to other statics.
@@ -32,7 +31,7 @@ void Resume(Entry& entry) {
         return;
     }
     entry.waitsFor = wait->what;
-    entry.due = entry.Clock() + wait->seconds;
+    entry.due = Time::Now() + wait->seconds;
     entry.since = Time::FrameCount();
 }
 
@@ -65,7 +64,7 @@ void Scheduler::ResumeTimed() {
     ResumeWhere([](const Entry& entry) {
         constexpr double Slack = 1e-6;  // sums of frame times fall just short of round figures
         return entry.waitsFor != Wait::For::EndOfFrame && entry.since < Time::FrameCount() &&
-               entry.Clock() + Slack >= entry.due;
+               Time::Now() + Slack >= entry.due;
     });
 }
 

@@ -26,7 +26,6 @@ double Now() { return inPhysicsStep ? static_cast<double>(physicsSteps) / StepsP
 double Real() { return real; }
 float PhysicsLead() { return static_cast<float>(std::clamp(StepsDue(), 0.0, 1.0)); }
 int64_t FrameCount() { return frames; }
-float Scale() { return timeScale; }
 void SetScale(float scale) { timeScale = std::max(scale, 0.f); }
 double Unix() { return startDate + real; }
 void SetStartDate(double unixSeconds) { startDate = unixSeconds; }

@@ -22,7 +22,6 @@ float PhysicsLead();
 
 int64_t FrameCount();
 
-float Scale();
 void SetScale(float scale);
 
 /// Calendar time in seconds since 1970: the date at start-up plus `Real()`.
