@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/base/Format.h"
+#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "server/http/HttpServer.h"
 #include "server/main/Admin.h"
@@ -14,6 +15,7 @@ namespace {
 struct Options {
     Config config{.dataFolder = "vivudevo-data", .publicUrl = ""};
     HttpOptions http{.port = DefaultPort};
+    Limits limits;
     double speed = 1;
 };
 
@@ -25,8 +27,21 @@ void ReadAddress(const std::string& address, HttpOptions& http) {
         throw CLI::ValidationError("--listen", "give HOST:PORT");
 }
 
+void AddLimits(CLI::App& app, Limits& limits) {
+    app.add_option_function<std::size_t>(
+           "--body-megabytes", [&limits](std::size_t megabytes) { limits.bodyBytes = megabytes << 20; },
+           fmt::format("Request bodies that are being read or answered, in all ({})", limits.bodyBytes >> 20))
+        ->check(CLI::PositiveNumber);
+    app.add_option("--connections", limits.connections,
+                   "Connections at once; 0 takes the descriptor limit less what the server needs beside them")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--unfinished-per-address", limits.unfinishedPerAddress,
+                   "Connections of one address that wait for a request or have not sent it whole")
+        ->check(CLI::PositiveNumber);
+}
+
 void AddOptions(CLI::App& app, Options& options) {
-    auto& [config, http, speed] = options;
+    auto& [config, http, limits, speed] = options;
     app.option_defaults()->always_capture_default();
     app.add_option("--data", config.dataFolder, "Folder for the database")->type_name("DIR");
     app.add_option_function<std::string>(
@@ -49,6 +64,7 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--patience", http.patienceSeconds, "Seconds after which a stalled or idle connection is closed")
         ->check(CLI::PositiveNumber);
     app.add_option("--speed", speed, "Quickens the clocks, for tests")->check(CLI::PositiveNumber);
+    AddLimits(app, limits);
 }
 
 std::function<std::int64_t()> QuickenedClock(double speed) {
@@ -71,10 +87,12 @@ sigset_t BlockStopSignals() {
 void Serve(Options options) {
     const sigset_t stopSignals = BlockStopSignals();
     std::signal(SIGPIPE, SIG_IGN);
+    // Request bodies are large blocks, which must go back to the system when their connections close.
+    Heap::Configure();
 
     // The service outlives the listener, but needs to be told the port that the listener got.
     std::optional<Service> service;
-    HttpServer http(options.http);
+    HttpServer http(options.http, options.limits);
     const RoomServer rooms(options.http.host, http.Port(), options.speed);
     const std::string url =
         fmt::format("http{}://{}:{}", options.http.certificateFile.empty() ? "" : "s", options.http.host, http.Port());
