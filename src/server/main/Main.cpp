@@ -38,6 +38,9 @@ void AddLimits(CLI::App& app, Limits& limits) {
     app.add_option("--unfinished-per-address", limits.unfinishedPerAddress,
                    "Connections of one address that wait for a request or have not sent it whole")
         ->check(CLI::PositiveNumber);
+    app.add_option("--pending-connects-per-address", limits.pendingConnectsPerAddress,
+                   "Connects of one address to the rooms that have not finished their handshake")
+        ->check(CLI::PositiveNumber);
 }
 
 void AddOptions(CLI::App& app, Options& options) {
@@ -93,7 +96,7 @@ void Serve(Options options) {
     // The service outlives the listener, but needs to be told the port that the listener got.
     std::optional<Service> service;
     HttpServer http(options.http, options.limits);
-    const RoomServer rooms(options.http.host, http.Port(), options.speed);
+    const RoomServer rooms(options.http.host, http.Port(), options.speed, options.limits);
     const std::string url =
         fmt::format("http{}://{}:{}", options.http.certificateFile.empty() ? "" : "s", options.http.host, http.Port());
     if (options.config.publicUrl.empty()) options.config.publicUrl = url;
