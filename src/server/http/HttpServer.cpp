@@ -29,8 +29,7 @@ using asio::ip::tcp;
 using Outcome = boost::system::error_code;
 
 constexpr std::size_t ReadBytes = 16 << 10;
-/// How often the intake's warnings are summarised.
-constexpr auto TickInterval = std::chrono::seconds(5);
+constexpr auto TickInterval = std::chrono::seconds(1);  ///< of the intake
 constexpr const char* BusyMessage = "The server is busy. Please try again in a moment.";
 /// After the process has run out of descriptors, for a connection to close.
 constexpr auto PauseWhenOut = std::chrono::milliseconds(10);
@@ -229,7 +228,7 @@ struct HttpServer::Listener {
         tick.expires_after(TickInterval);
         tick.async_wait([this](Outcome outcome) {
             if (outcome) return;
-            intake.Summarise();
+            intake.Tick();
             Tick();
         });
     }

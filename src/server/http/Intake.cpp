@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/Heap.h"
+
 namespace kestrune::Server {
 namespace {
 
@@ -18,6 +20,10 @@ constexpr rlim_t SpareDescriptors = 64;
 constexpr auto Grace = 1s;
 /// The speed of a body is what it sent over about the last second.
 constexpr double MemorySeconds = 1;
+/// Bytes of bodies freed in a tick after which the heaps give their free pages back. A heap takes a freed block as
+/// the size from which blocks get pages of their own, so the bodies that follow stay in it when they go: a second wave
+/// of stalled bodies left a gigabyte there after they had closed.
+constexpr std::size_t GiveBackAfter = 1 << 20;
 
 std::size_t ConnectionsOf(const Limits& limits) {
     if (limits.connections > 0) return limits.connections;
@@ -90,7 +96,13 @@ void Intake::CloseOldest() {
     CloseAll(closing);
 }
 
-void Intake::Summarise() {
+void Intake::Tick() {
+    bool manyFreed = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        manyFreed = std::exchange(freed_, 0) >= GiveBackAfter;
+    }
+    if (manyFreed) Heap::GiveBackFreePages();
     for (RepeatedWarning* warning : {&crowded_, &addressCrowded_, &budgetFull_}) warning->Summarise();
 }
 
@@ -133,7 +145,10 @@ void Intake::Finish(Entry& entry) {
     entry.unfinished = false;
 }
 
-void Intake::Release(Entry& entry) { held_ -= std::exchange(entry.bytes, 0); }
+void Intake::Release(Entry& entry) {
+    held_ -= entry.bytes;
+    freed_ += std::exchange(entry.bytes, 0);
+}
 
 void Intake::Leave(Entries::iterator entry) {
     const std::scoped_lock lock(mutex_);

@@ -33,8 +33,9 @@ public:
     /// Closes the oldest unfinished connection, as when the process has run out of descriptors.
     void CloseOldest();
 
-    /// Summarises the warnings. Call it every few seconds.
-    void Summarise();
+    /// Gives what the bodies freed since the last tick back to the system, and summarises the warnings. Call it every
+    /// second or so.
+    void Tick();
 
 private:
     struct Entry;
@@ -57,6 +58,7 @@ private:
     std::unordered_map<std::string, int> unfinished_;  ///< by address
     std::size_t held_ = 0;                             ///< bytes of the budget
     std::size_t closing_ = 0;                          ///< entries that have been told to close
+    std::size_t freed_ = 0;                            ///< bytes of the bodies that went since the last tick
     RepeatedWarning crowded_, addressCrowded_, budgetFull_;
 };
 

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/base/Format.h"
-#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "server/http/HttpServer.h"
 #include "server/main/Admin.h"
@@ -91,8 +90,6 @@ sigset_t BlockStopSignals() {
 void Serve(Options options) {
     const sigset_t stopSignals = BlockStopSignals();
     std::signal(SIGPIPE, SIG_IGN);
-    // Request bodies are large blocks, which must go back to the system when their connections close.
-    Heap::Configure();
 
     // The service outlives the listener, but needs to be told the port that the listener got.
     std::optional<Service> service;
