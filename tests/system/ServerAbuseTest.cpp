@@ -76,15 +76,13 @@ std::string Post(std::string_view call, std::string_view body) {
     return fmt::format("POST /api/{} HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}", call, body.size(), body);
 }
 
-/// How long a new device's login waited for its answer, if it had one within the patience.
-std::optional<Clock::duration> NewPlayersWait(const RealServer& server) {
-    const auto start = Clock::now();
+/// Whether a new device's login is answered within the patience.
+bool AnswersANewPlayer(const RealServer& server) {
     Line line(server.Port());
     line.Offer(Post("LoginWithDevice", R"({"titleId":"VIVU","kind":"custom","id":"newcomer","createAccount":true})"));
-    const std::optional<std::string> status = line.StatusBy(start + AnswerPatience);
-    if (!status) return std::nullopt;
-    EXPECT_EQ(*status, "HTTP/1.1 200 OK");
-    return Clock::now() - start;
+    const std::optional<std::string> status = line.StatusBy(Clock::now() + AnswerPatience);
+    EXPECT_EQ(status.value_or("no answer"), "HTTP/1.1 200 OK");
+    return status.has_value();
 }
 
 double ResidentMegabytes(int pid) {
@@ -127,7 +125,7 @@ double StallBodies(const RealServer& server, int count) {
         std::this_thread::sleep_for(1ms);
     }
     std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(NewPlayersWait(server));
+    EXPECT_TRUE(AnswersANewPlayer(server));
     return std::max(most, ResidentMegabytes(server.Pid()));
 }
 
@@ -167,8 +165,7 @@ TEST_P(UnfinishedHeaders, LeaveRoomForANewPlayer) {
     for (int i = 0; i < crowd.connections; ++i) {
         lines.emplace_back(server.Port()).Offer("POST /api/GetNews HTTP/1.1\r\nHost: test\r\n");
     }
-    const std::optional<Clock::duration> wait = NewPlayersWait(server);
-    ASSERT_TRUE(wait) << "no answer within " << AnswerPatience.count() << " s";
+    ASSERT_TRUE(AnswersANewPlayer(server)) << "within " << AnswerPatience.count() << " s";
 
     for (const auto until = Clock::now() + 5s; LinesOpen(lines) > crowd.mostLeftOpen && Clock::now() < until;)
         std::this_thread::sleep_for(10ms);
@@ -177,8 +174,9 @@ TEST_P(UnfinishedHeaders, LeaveRoomForANewPlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowds, UnfinishedHeaders,
-                         testing::Values(Crowd{256, {"--unfinished-per-address", "100000"}, 400, 256},
-                                         Crowd{20000, {"--unfinished-per-address", "50"}, 300, 50}));
+                         testing::Values(  // more than the descriptors allow, and more than one address may keep
+                             Crowd{256, {"--unfinished-per-address", "100000"}, 400, 256},
+                             Crowd{20000, {"--unfinished-per-address", "50"}, 300, 50}));
 
 }  // namespace
 }  // namespace kestrune
