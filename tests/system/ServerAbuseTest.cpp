@@ -141,10 +141,11 @@ TEST(ServerAbuse, StalledBodiesHoldNoMoreThanTheirBudgetAndGiveItBack) {
     constexpr int Budget = 24, Stallers = 40;  // megabytes, and 156 of them without a budget
     const RealServer server({"--body-megabytes", std::to_string(Budget)});
     const double before = ResidentMegabytes(server.Pid());
-    // The second wave finds the heap as the first left it.
+    // The second wave finds the heap as the first left it, which without a trim kept 117 MB. Each heap may keep a few
+    // megabytes free at its top.
     for (int wave = 1; wave <= 2; ++wave) {
         EXPECT_LT(StallBodies(server, Stallers) - before, Budget + 16) << "megabytes in wave " << wave;
-        EXPECT_LT(SettledMegabytes(server, before + 8) - before, 8) << "megabytes after wave " << wave << " closed";
+        EXPECT_LT(SettledMegabytes(server, before + 16) - before, 16) << "megabytes after wave " << wave << " closed";
     }
 }
 

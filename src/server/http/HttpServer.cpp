@@ -84,11 +84,10 @@ private:
         };
     }
 
-    /// Ends whatever is pending, and its place in the intake.
+    /// Ends whatever is pending, after which the session goes, and its place in the intake with it.
     void HangUp() {
         Outcome ignored;
         socket_.close(ignored);
-        place_ = {};
     }
 
     void RestartDeadline() {

@@ -97,12 +97,15 @@ void Intake::CloseOldest() {
 }
 
 void Intake::Tick() {
-    bool manyFreed = false;
+    bool giveBack = false;
     {
         const std::scoped_lock lock(mutex_);
-        manyFreed = std::exchange(freed_, 0) >= GiveBackAfter;
+        // Again at the next tick: a body is counted as freed a moment before it is.
+        if (std::exchange(freed_, 0) >= GiveBackAfter) givingBack_ = 2;
+        giveBack = givingBack_ > 0;
+        givingBack_ -= giveBack;
     }
-    if (manyFreed) Heap::GiveBackFreePages();
+    if (giveBack) Heap::GiveBackFreePages();
     for (RepeatedWarning* warning : {&crowded_, &addressCrowded_, &budgetFull_}) warning->Summarise();
 }
 

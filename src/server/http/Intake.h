@@ -59,6 +59,7 @@ private:
     std::size_t held_ = 0;                             ///< bytes of the budget
     std::size_t closing_ = 0;                          ///< entries that have been told to close
     std::size_t freed_ = 0;                            ///< bytes of the bodies that went since the last tick
+    int givingBack_ = 0;                               ///< ticks that still give the heaps' free pages back
     RepeatedWarning crowded_, addressCrowded_, budgetFull_;
 };
 
