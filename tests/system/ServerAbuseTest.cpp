@@ -138,6 +138,9 @@ double SettledMegabytes(const RealServer& server, double enough) {
 }
 
 TEST(ServerAbuse, StalledBodiesHoldNoMoreThanTheirBudgetAndGiveItBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
+#endif
     constexpr int Budget = 24, Stallers = 40;  // megabytes, and 156 of them without a budget
     const RealServer server({"--body-megabytes", std::to_string(Budget)});
     const double before = ResidentMegabytes(server.Pid());
