@@ -16,26 +16,27 @@ Json Describe(const RunFigures& run) {
             {"wheelie_degrees", Format(run.wheelie, "0.0")}};
 }
 
-Json Measure() {
-    Driver game;
-    game.Play(Scripts::PlayAsGuest);
+/// How far ten runs of the first computer car spread, and its run at half the frame rate.
+void MeasureRepeats(Driver& game, Json& result) {
     const std::string_view first = ComputerCars.front().build;
-
-    Json result;
-    result["starter"] = Describe(PlayerRun(game));
-    result["computer_0"] = Describe(ComputerRun(game, first));
-    result["body_40"] = Describe(ComputerRun(game, ComputerCars.back().build));
-    result["career_24"] = Describe(ComputerRun(game, CareerOpponentCars.back().bracket.build));
-
     std::array<float, 10> times;
     std::ranges::generate(times, [&] { return ComputerRun(game, first).time; });
     result["computer_0_spread_s"] = Format(std::ranges::max(times) - std::ranges::min(times), "0.000");
     game.SetFps(30);
     result["computer_0_at_30_fps"] = Describe(ComputerRun(game, first));
     game.SetFps(60);
+}
 
-    FitBuild(TopLicenseBuild);
-    result["top_license"] = Describe(PlayerRun(game));
+Json Measure() {
+    Driver game;
+    game.Play(Scripts::PlayAsGuest);
+    Json result;
+    // Each run draws on the chance that the runs before it left, so the repeats stay where they always were, before
+    // the last build, and its figures compare with earlier ones.
+    for (const BenchedBuild& benched : QuarterMileBuilds) {
+        if (&benched == &QuarterMileBuilds.back()) MeasureRepeats(game, result);
+        result[benched.name] = Describe(RunOf(game, benched));
+    }
     return result;
 }
 

@@ -15,8 +15,15 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}"
 }
 
+# build_preset PRESET FOLDER [TARGET...]: configures FOLDER once, then builds what is out of date.
+build_preset() {
+    local preset=$1 folder=$root/$2
+    shift 2
+    [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset"
+    cmake --build "$folder" --parallel "$(nproc)" --target "${@:-all}"
+}
+
 # build [TARGET...]
 build() {
-    [[ -f $root/build/build.ninja ]] || cmake -S "$root" --preset release
-    cmake --build "$root/build" --parallel "$(nproc)" --target "${@:-all}"
+    build_preset release build "$@"
 }

@@ -1,8 +1,13 @@
 #include "app/BackendLink.h"
 
 #include "app/Game.h"
+#include "carbuild/GarageSaves.h"
+#include "core/LangResolver.h"
+#include "core/Overlays.h"
 #include "platform/backend/Connection.h"
 #include "platform/backend/HttpTransport.h"
+#include "platform/base/Log.h"
+#include "platform/device/Preferences.h"
 #include "platform/scene/Loop.h"
 #include "platform/scene/Time.h"
 #include "server/LocalServer.h"
@@ -26,12 +31,46 @@ Server::Config OwnServerConfig(const GameOptions& options) {
     return config;
 }
 
+/// The first name beside `folder` that is free: FOLDER.damaged, then FOLDER.damaged.2 and so on.
+std::filesystem::path AsideOf(const std::filesystem::path& folder) {
+    const std::string aside = folder.string() + Preferences::DamagedSuffix;
+    std::filesystem::path free = aside;
+    for (int next = 2; std::filesystem::exists(free); ++next) free = aside + "." + std::to_string(next);
+    return free;
+}
+
+/// Data that its server cannot open is kept aside whole, as damaged preferences are, and a new server starts on none.
+/// The account is gone with it, so the device's copy of the garage is all that is left of the player's cars.
+std::unique_ptr<Server::LocalServer> MakeOwnServer(const GameOptions& options) {
+    const Server::Config config = OwnServerConfig(options);
+    try {
+        return std::make_unique<Server::LocalServer>(config);
+    } catch (const Server::WrittenByNewerVersion&) {
+        throw;
+    } catch (const Server::StorageFailure& failure) {
+        // A full disk must not cost the player his account: the data stays where it is for the next start.
+        if (!failure.InTheFile()) throw;
+        const std::filesystem::path aside = AsideOf(config.dataFolder);
+        std::filesystem::rename(config.dataFolder, aside);
+        Log::Error("The game's own server cannot read its data ({}), which is kept as {}", failure.what(),
+                   aside.string());
+        GarageSaves::serverDataLost = true;
+        // The folder by its name alone: a whole path would not fit the box.
+        InfoMessageHandler::Tell(fmt::format(
+            fmt::runtime(Tr("The game's saved data on this device was damaged. It is kept in the game's profile as "
+                            "{}, and a new account starts with the garage saved on this device. Gold, and anything "
+                            "else that only the damaged data held, is not in it.")),
+            aside.filename().string()));
+        return std::make_unique<Server::LocalServer>(config);
+    }
+}
+
 }  // namespace
 
 BackendLink::BackendLink(const GameOptions& options) {
     using Backend::Pacing;
     if (options.server.empty()) {
-        ownServer_ = std::make_unique<Server::LocalServer>(OwnServerConfig(options));
+        ownServer_ = MakeOwnServer(options);
         Backend::Connect(ownServer_->Connect(), options.seed ? Pacing::NextFrame : Pacing::Background);
     } else {
         Backend::Connect(Backend::MakeHttpTransport(options.server), Pacing::Background);

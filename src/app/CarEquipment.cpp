@@ -19,7 +19,8 @@
 namespace kestrune {
 namespace {
 
-/// `Vehicle` starts first: it builds the car, and switches the camera and the controls on for the player's.
+/// `Vehicle` starts first: it builds the car, and switches the camera and the controls on for the player's. The
+/// fingers and keys go before `DriverInput`, which may hold the car.
 void EquipCar(Object& car) {
     Chassis::Equip(car);
     for (const char* wheel : {"RearLeft", "RearRight"}) car.FindBelow(wheel)->Add<SkidMarker>();
@@ -28,8 +29,8 @@ void EquipCar(Object& car) {
     car.Add<CenterOfMass>();
     car.Add<CarSelfRighting>();
     car.Add<ThirdPersonNetwork>();
-    car.AddDisabled<DriverInput>();
     car.Add<PrecisionTimingSystem>();
+    car.AddDisabled<DriverInput>();
     car.AddDisabled<Dashboard>();
     CarCamera& camera = car.AddDisabled<CarCamera>();
     camera.target = car.FindBelow("CameraTarget");

@@ -31,12 +31,14 @@ struct AdderKit {
     std::string_view engine = {};  ///< a crate's Build::CrateBlock
     Field crateFlag = {};          ///< in `Memory::Crate`
 
-    /// The build with this kit fitted.
+    /// The build with this kit fitted, its engine and starting setting too.
     std::string FittedTo(std::string build) const {
         if (!engine.empty()) Build::CrateBlock.Write(build, engine);
         if (!control.empty()) Build::AdderControl.Write(build, control);
-        return Build::PowerAdder.With(build, static_cast<int>(adder));
+        return AdderIn(build);
     }
+    /// The build with this kit's adder and nothing else changed: the controller keeps its setting.
+    std::string AdderIn(std::string_view build) const { return Build::PowerAdder.With(build, static_cast<int>(adder)); }
 };
 
 /// The adders alone come first, in the order of their values.

@@ -11,7 +11,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
-#include "platform/scene/Loop.h"
 #include "platform/scene/Time.h"
 
 namespace kestrune {
@@ -63,7 +62,7 @@ void WriteBackendCopy(VGarage& garage) {
 }  // namespace
 
 void GarageSaves::SaveData(int forcesave) {
-    if (!Memory::Garage) return;
+    if (!Memory::Garage || restoring) return;
     saveVersion = LatestSaveVersion;
     std::string content = ContentOf(*Memory::Garage);
     if (!bNewCar && content == lastSavedContent) {
@@ -116,27 +115,38 @@ void GarageSaves::TakeOverBalances(const Backend::Balances& balances) {
 
 bool GarageSaves::LoadAccountData3(const Backend::PlayerInfo& login) {
     TakeOverBalances(login.inventory.balances);
-    for (const auto& [key, value] : login.userData) {
-        if (key == "hadNullError" && value == "true")
-            Backend::UpdateUserData({{key, "false"}}, {}, MarkBackendUnavailable);
-        if (Contains(key, Memory::GarageSaveSlot) && !LoadBackendGarage(value)) return false;
-    }
+    const Backend::TextMap& data = login.userData;
+    if (data.empty()) return true;
+    const auto record =
+        std::ranges::find_if(data, [](const auto& entry) { return Contains(entry.first, Memory::GarageSaveSlot); });
+    if (!LoadBackendGarage(record == data.end() ? std::nullopt : std::optional<std::string_view>(record->second)))
+        return false;
+    if (const auto flag = data.find("hadNullError"); flag != data.end() && flag->second == "true")
+        Backend::UpdateUserData({{"hadNullError", "false"}}, {}, MarkBackendUnavailable);
     return true;
 }
 
-bool GarageSaves::LoadBackendGarage(std::string_view record) {
-    std::shared_ptr<VGarage> garage;
-    try {
-        garage = GarageCodec::ReadGarage(record);
-        VGarage trial = *garage;
-        RepairSlots(trial);
-    } catch (const std::exception& error) {
-        Log::Warning("NULL_E1 : {}", error.what());
-        Backend::UpdateUserData({{"saveVersion", "0"}, {"hadNullError", "true"}}, Loop::Quit, MarkBackendUnavailable);
+bool GarageSaves::LoadBackendGarage(std::optional<std::string_view> record) {
+    auto garage = record ? ReadIntactRecord(*record) : nullptr;
+    if (!garage) {
+        if (record) Log::Warning("NULL_E1 : the backend's garage cannot be read");
+        RestoreGarage(record);
         return false;
     }
     TakeOverGarage(std::move(garage));
     return true;
+}
+
+std::shared_ptr<VGarage> GarageSaves::ReadIntactRecord(std::string_view record) {
+    try {
+        auto garage = GarageCodec::ReadGarage(record);
+        VGarage trial = *garage;
+        RepairSlots(trial);
+        return garage;
+    } catch (const std::exception& error) {
+        Log::Warning("[SAVE] A garage record cannot be read: {}", error.what());
+        return nullptr;
+    }
 }
 
 void GarageSaves::ReplaceGarage(std::shared_ptr<VGarage> garage) {

@@ -1,7 +1,15 @@
+#include <fmt/chrono.h>
+
+#include "accounts/login/PlayerData.h"
 #include "carbuild/GarageSaves.h"
+#include "carbuild/Ledger.h"
+#include "carbuild/LocalGarage.h"
+#include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "core/Overlays.h"
 #include "platform/backend/Backend.h"
 #include "platform/base/Log.h"
+#include "platform/device/Preferences.h"
 
 namespace kestrune {
 namespace {
@@ -50,6 +58,72 @@ void SaveBackupData(const std::string& currentGarage, const Backend::TextMap& st
     GarageSaves::backupInProgress = Backend::UpdateUserData(update, onSaved, onError);
 }
 
+struct Restorable {
+    std::shared_ptr<VGarage> garage;
+    std::string source;  ///< for the player
+};
+
+std::string NameOfBackup(int slot) {
+    const Times& times = Memory::BackupTimes;
+    if (slot > std::ssize(times) || times[slot - 1] <= 0) return Tr("a backup on the server");
+    return fmt::format(fmt::runtime(Tr("the server's backup of {}")),
+                       fmt::format("{:%Y-%m-%d}", fmt::gmtime(std::time_t{times[slot - 1]})));
+}
+
+/// The device's copy is written at every save, so it is the newest when it is this player's. One that any player may
+/// take, as each load leaves it, could also be another account's, so the backups come before it.
+Restorable NewestIntactCopy(const Backend::TextMap& backups) {
+    auto local = ReadLocalCopy().garage;
+    const auto localOf = [&local](std::string_view owner) -> Restorable {
+        if (!local || local->loginname != owner) return {};
+        return {std::move(local), Tr("the copy on this device")};
+    };
+    if (Restorable own = localOf(Memory::Garage_ID); own.garage) return own;
+    for (int slot = 1; slot <= Memory::maxBackups; ++slot) {
+        const auto backup = backups.find(KeyOfSlot(slot));
+        if (backup == backups.end()) continue;
+        if (auto garage = GarageSaves::ReadIntactRecord(backup->second)) return {std::move(garage), NameOfBackup(slot)};
+    }
+    return localOf(GuestOwner);
+}
+
+/// `backupsRead` is false when the server could not give the backups, which may then still hold the cars.
+void RestoreFrom(bool damaged, const Backend::TextMap& backups, bool backupsRead) {
+    GarageSaves::restoring = false;
+    const std::string problem = Tr("Your saved garage on the server was missing or damaged.");
+    if (Restorable copy = NewestIntactCopy(backups); copy.garage) {
+        Log::Info("[SAVE] The garage is restored from {}", copy.source);
+        GarageSaves::TakeOverGarage(std::move(copy.garage));
+        // Stored again at once, in the place of what was lost. The take-over leaves the device's copy to any player,
+        // and a run cut short before a later save would then find an older backup first.
+        GarageSaves::bNewCar = true;
+        GarageSaves::SaveData(1);
+        InfoMessageHandler::Tell(
+            fmt::format("{} {}", problem, fmt::format(fmt::runtime(Tr("It has been restored from {}.")), copy.source)));
+    } else if (!backupsRead) {
+        // A new garage saved now would take the backups' place for good, so it is a stand-in that is saved nowhere,
+        // and the next start tries again.
+        Log::Error("[SAVE] The garage's backups cannot be fetched");
+        GarageSaves::restoring = true;
+        Authenticator::CreateNewGarage();
+        Memory::Garage->loginname = Memory::Garage_ID;
+        GarageSaves::ConvertedCurrency = true;
+        InfoMessageHandler::Tell(fmt::format(
+            "{} {}", problem,
+            Tr("Its backups on the server cannot be reached just now, so you play with a new garage that is not "
+               "saved. Start the game again later to restore it.")));
+    } else {
+        Log::Error("[SAVE] The garage has no intact copy");
+        Authenticator::CreateNewGarage();
+        Memory::Garage->loginname = Memory::Garage_ID;
+        GarageSaves::ConvertedCurrency = true;
+        InfoMessageHandler::Tell(
+            fmt::format("{} {}{}", problem, Tr("No intact copy of it was found, so you start with a new garage."),
+                        damaged ? " " + Tr("The damaged save is kept in the game's profile on this device.") : ""));
+    }
+    GarageSaves::conversion_successful = true;
+}
+
 /// False if the request could not be sent.
 bool GetBackupData(const std::string& currentGarage) {
     Backend::Keys weekly;
@@ -62,6 +136,24 @@ bool GetBackupData(const std::string& currentGarage) {
 }
 
 }  // namespace
+
+void GarageSaves::RestoreGarage(std::optional<std::string_view> damaged) {
+    Log::Warning("[SAVE] The backend's garage is {}, and is restored", damaged ? "damaged" : "missing");
+    if (damaged) {
+        Preferences::SetString(std::string(Memory::GarageSaveSlot) + Preferences::DamagedSuffix, *damaged);
+        Preferences::Flush();
+        Backend::UpdateUserData({{"hadNullError", "true"}}, {}, MarkBackendUnavailable);
+    }
+    Backend::Keys keys;
+    for (int slot = 1; slot <= Memory::maxBackups; ++slot) keys.push_back(KeyOfSlot(slot));
+    const auto restore = [damaged = damaged.has_value()](const Backend::TextMap& backups) {
+        RestoreFrom(damaged, backups, true);
+    };
+    // Without the backups, the device's copy may still serve.
+    const auto unread = [damaged = damaged.has_value()] { RestoreFrom(damaged, {}, false); };
+    restoring = Backend::GetUserData(keys, restore, [unread](const Backend::Error&) { unread(); });
+    if (!restoring) unread();
+}
 
 void GarageSaves::CheckBackupData(const std::string& currentGarage) {
     const std::int64_t now = Memory::ServerTime;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,12 @@ struct GarageSaves {
 
     static inline bool backupInProgress = false;
     static inline bool startLongTermBackup = false;
+    /// A garage that the backend lost is being restored from its backups. Until then the live garage is a stand-in,
+    /// which is saved nowhere.
+    static inline bool restoring = false;
+    /// The game's own server could not read its data and started afresh: the device's copy of the garage is all that
+    /// is left of the account, and a new account takes it whatever it holds.
+    static inline bool serverDataLost = false;
 
     // The current car
     /// Makes the record at `Memory::CarIndex` the current car; -1 gives the placeholder.
@@ -73,11 +80,16 @@ struct GarageSaves {
     static bool HasUnconfirmedChanges();
     /// The first save of a new or converted account.
     static void SaveNewData();
-    /// Takes over the balances and the garage of a login. False if the garage cannot be read.
+    /// Takes over the balances and the garage of a login. False while a garage that cannot be read is restored.
     static bool LoadAccountData3(const Backend::PlayerInfo& login);
-    /// Reads a backend copy, repairs it and makes it the live garage. One that cannot be read is flagged on the
-    /// backend, after which the game quits, and gives false.
-    static bool LoadBackendGarage(std::string_view record);
+    /// Reads a backend copy, repairs it and makes it the live garage. A missing one, or one that cannot be read, gives
+    /// false and is restored from the newest intact copy.
+    static bool LoadBackendGarage(std::optional<std::string_view> record);
+    /// The record as a garage that can be taken over; null if it cannot be read or repaired.
+    static std::shared_ptr<VGarage> ReadIntactRecord(std::string_view record);
+    /// Takes over the newest intact copy of the account's garage: the device's, if it is this player's, or else a
+    /// backup. The damaged record, if there is one, is kept in the preferences, and the player is told what was done.
+    static void RestoreGarage(std::optional<std::string_view> damaged);
     /// The repair and take-over alone, for a garage that is already decoded.
     static void TakeOverGarage(std::shared_ptr<VGarage> garage);
     /// The same in mid-play: the screen and the mode stay as they are.

@@ -4,7 +4,9 @@
 #include "carbuild/GarageSaves.h"
 #include "carbuild/PlayerEvent.h"
 #include "carbuild/Scramble.h"
+#include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "core/Overlays.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/base/Log.h"
 #include "platform/device/Preferences.h"
@@ -12,7 +14,11 @@
 namespace kestrune {
 namespace {
 
+using State = LocalCopy::State;
+
 constexpr Scrambler GarageScrambler{"\x5B\x13\xA7\x3E\xC9\x71\x0D\xE4\x92\x48\xB6\x2F"};
+/// The copy, and its spare: the same text, which a changed character in the other leaves readable.
+constexpr char CopyKey[] = "Garage", SpareKey[] = "GarageSpare";
 
 /// Null if the copy cannot be read.
 std::shared_ptr<VGarage> DecodeCopy(const std::string& stored) {
@@ -36,7 +42,8 @@ void HandleForeignGarage() {
                           {"PlayerPref GarageID", Memory::Garage_ID}},
                          "Wrote Failed Garage Check", "Error Writing Failed Garage Check: ");
     }
-    if (Memory::BackendServiceNotAvail) {
+    // A server that lost its data has forgotten the owner, whose account begins again with this copy.
+    if (Memory::BackendServiceNotAvail || GarageSaves::serverDataLost) {
         Memory::Garage_ID = owner;
     } else {
         Log::Info("login dont match - new account: {}", owner);
@@ -45,8 +52,17 @@ void HandleForeignGarage() {
     GarageSaves::SaveLocal();
 }
 
-void InstallCopy(const std::string& stored) {
-    Memory::Garage = DecodeCopy(stored);
+void TellOfDamage(State state) {
+    if (state == State::Restored)
+        InfoMessageHandler::Tell(Tr("The garage saved on this device was damaged. Its spare copy has been restored."));
+    if (state == State::Lost)
+        InfoMessageHandler::Tell(
+            Tr("The garage saved on this device was damaged and could not be restored, so you "
+               "start with a new garage. The damaged save is kept in the game's profile."));
+}
+
+void InstallCopy(std::shared_ptr<VGarage> garage) {
+    Memory::Garage = std::move(garage);
     if (!Memory::Garage || !Memory::Garage->loginname) {
         Log::Info("isNull garage - new account: {}", Memory::Garage ? "False" : "True");
         GarageSaves::CreateData();
@@ -75,9 +91,30 @@ bool CheckHasAllCars(const VGarage& garage) {
 }
 
 void WriteLocalCopy(const VGarage& garage) {
-    Preferences::SetString("Garage", GarageScrambler.Scramble(GarageCodec::WriteGarage(garage)));
+    // A login that loads the backend's copy never reads this one, so the first write of a run keeps a damaged one too.
+    static bool checked = false;
+    if (!std::exchange(checked, true)) ReadLocalCopy();
+    const std::string text = GarageScrambler.Scramble(GarageCodec::WriteGarage(garage));
+    Preferences::SetString(CopyKey, text);
+    Preferences::SetString(SpareKey, text);
     Preferences::SetInt("Cash", Memory::ModCash);
     Preferences::Flush();
+}
+
+LocalCopy ReadLocalCopy() {
+    const std::string stored = Preferences::GetString(CopyKey);
+    if (stored.empty()) return {};
+    if (auto garage = DecodeCopy(stored)) return {State::Intact, std::move(garage)};
+    Preferences::KeepAside(CopyKey);
+    const std::string spare = Preferences::GetString(SpareKey);
+    if (auto garage = spare.empty() ? nullptr : DecodeCopy(spare)) {
+        Preferences::SetString(CopyKey, spare);
+        return {State::Restored, std::move(garage)};
+    }
+    if (!spare.empty() && spare != stored) Preferences::KeepAside(SpareKey);
+    Preferences::DeleteKey(CopyKey);
+    Preferences::DeleteKey(SpareKey);
+    return {State::Lost};
 }
 
 void GarageSaves::SaveLocal() {
@@ -90,22 +127,24 @@ void GarageSaves::SaveLocal() {
 void GarageSaves::LoadLocal() {
     Log::Info("LOAD_LOCAL");
     Memory::ModCashOld = Memory::ModCash = Preferences::GetInt("Cash", Memory::OpeningCash);
-    if (const std::string stored = Preferences::GetString("Garage"); !stored.empty()) {
-        InstallCopy(stored);
+    LocalCopy copy = ReadLocalCopy();
+    if (copy.state != State::Missing) {
+        InstallCopy(std::move(copy.garage));
     } else {
         CreateData();
         MainMenu::GetInitialBuilderCar();
         SaveLocal();
         Log::Info("No garage - new account");
     }
+    // A damaged preferences file took the copy with it.
+    TellOfDamage(copy.state == State::Missing && Preferences::KeptAside() ? State::Lost : copy.state);
     conversion_successful = LoadOnce = true;
     DelayAutosave();
     Loadvehicle();
 }
 
 std::shared_ptr<VGarage> GarageSaves::GetLocalGarage() {
-    const std::string stored = Preferences::GetString("Garage");
-    const auto garage = stored.empty() ? nullptr : DecodeCopy(stored);
+    const auto garage = ReadLocalCopy().garage;
     return garage && BelongsToPlayer(*garage) ? garage : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "accounts/login/PlayerData.h"
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Ledger.h"
+#include "carbuild/LocalGarage.h"
 #include "carbuild/PlayerEvent.h"
 #include "core/Memory.h"
 #include "platform/base/Format.h"
@@ -71,6 +72,11 @@ std::optional<std::map<int, VData>> ReadOldCars(const Backend::TextMap& data) {
 void ConvertVersion0(const Backend::TextMap& data) {
     const auto cars = ReadOldCars(data);
     if (!cars) return;
+    // A garage that this account saved on this device came after the per-car keys: finding none of them, the server
+    // has lost the account's saves rather than kept an old one, and an empty garage must not replace its cars.
+    if (const auto local = cars->empty() ? ReadLocalCopy().garage : nullptr;
+        local && !Memory::Garage_ID.empty() && local->loginname == Memory::Garage_ID)
+        return GarageSaves::RestoreGarage(std::nullopt);
     if (cars->size() > VGarage::Capacity) return Log::Error("[converter] There are more cars than the garage holds");
 
     const auto garage = std::make_shared<VGarage>();
@@ -92,7 +98,8 @@ void ConvertVersion0(const Backend::TextMap& data) {
 
 bool LoadRecord(const Backend::TextMap& data, std::string_view key) {
     const auto record = data.find(key);
-    return GarageSaves::LoadBackendGarage(record == data.end() ? "" : record->second);
+    return GarageSaves::LoadBackendGarage(record == data.end() ? std::nullopt
+                                                               : std::optional<std::string_view>(record->second));
 }
 
 int ValueOfAdder(const std::string& build) {

@@ -130,7 +130,7 @@ Json Entry(std::string_view type, std::string_view item) { return {{"PurchaseTyp
 
 Json DescribeBuildChange(const PartOrder& order) {
     const PurchasePayload& payload = order.payload;
-    // An adder comes with its starting setting, whose digits lie before its own.
+    // An adder bought by itself is logged by its own digit.
     const int position =
         payload.powerAdder.empty() ? FirstDifference(order.before, order.after) : Build::PowerAdder.position;
     const auto part = std::ranges::find(PartNames, position, [](const PartName& each) { return each.field.position; });

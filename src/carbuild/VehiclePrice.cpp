@@ -30,7 +30,7 @@ constexpr PartValue AddBodyModPrice{Build::RideHeight, AnyLevel(500)};
 constexpr PartValue AddWeightReductionPrice{Build::WeightReduction, AnyLevel(500)};
 constexpr PartValue AddWingPrice{Build::Wing, AnyLevel(150)};
 constexpr PartValue AddWheelieBarPrice{Build::WheelieBars, AnyLevel(250)};
-constexpr PartValue AddChassisPrice{Build::RollCage, {500, 750, 750}};
+constexpr PartValue AddChassisPrice{Build::RollCage, {500, 750, 7500}};
 constexpr PartValue AddWheelPrice{{Build::RearWheel.End() - 1}, AnyLevel(250)};
 constexpr PartValue AddBrakePrice{Build::Brakes, {200, 400, 800, 1050, 1300}};
 constexpr PartValue AddHoodPrice{Build::Hood, {0, 75, 150, 250, 350}};
@@ -58,8 +58,10 @@ constexpr PartValue PartValues[] = {
     AddInductionPrice,    AddExhaustPrice, AddBoostPrice,           AddTimingSystemPrice,
 };
 
-/// A few bodies are worth less as they stand.
-int AddBaseVehiclePrice(int body) {
+/// A few bodies are worth less as they stand. The digits are read as they are, so an installed build, which carries the
+/// marker in their place, takes no deduction.
+int AddBaseVehiclePrice(std::string_view vehicleID) {
+    const int body = Build::Body.Read(vehicleID);
     const bool cheapBody = body == 16 || body == 42 || (body >= 52 && body <= 59);
     return cheapBody ? -CheapBodyDeduction : 0;
 }
@@ -95,7 +97,7 @@ void AddSales(const std::vector<Price>& prices) {
 std::vector<VehicleGoldPrice> VehiclePrice::VehicleGoldPrices = DefaultPrices();
 
 int VehiclePrice::DetermineVehiclePrice(std::string_view vehicleID) {
-    int value = StockCarValue + AddBaseVehiclePrice(Memory::GetVehicleBodyId(vehicleID, Memory::VehicleExtendedID));
+    int value = StockCarValue + AddBaseVehiclePrice(vehicleID);
     for (const PartValue& part : PartValues)
         if (const int level = part.digit.Read(vehicleID)) value += part.byLevel[level - 1];
     return value;

@@ -17,7 +17,7 @@ struct VehicleGoldPrice {
 struct VehiclePrice {
     static std::vector<VehicleGoldPrice> VehicleGoldPrices;
 
-    /// What the car sells for, in cash. The body marker stands for the current car's body.
+    /// What the car sells for, in cash.
     static int DetermineVehiclePrice(std::string_view vehicleID);
 
     /// Replaces the price list from the title data; a missing or unreadable value gives the default list.

@@ -2,8 +2,10 @@
 #include "carbuild/GarageSaves.h"
 #include "carbuild/GoldSpend.h"
 #include "carbuild/Ledger.h"
+#include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
+#include "core/Overlays.h"
 #include "core/SceneNames.h"
 #include "core/ScreenNames.h"
 #include "mainmenu/MainMenu.h"
@@ -49,6 +51,19 @@ int WidthClass(int pixels) {
     for (const int width : {2048, 1920, 1334, 1136})
         if (pixels >= width) return width;
     return 1024;
+}
+
+/// Saving goes on while the disk is full, so the player must hear that what he does now is not kept. Once for each time
+/// that it fills.
+void WarnOfFullDisk() {
+    static bool told = false;
+    if (!Preferences::LacksSpace()) {
+        told = false;
+    } else if (!std::exchange(told, true)) {
+        InfoMessageHandler::Tell(
+            Tr("There is no room left on this device to save your game. What you do now will be "
+               "lost unless you free some space."));
+    }
 }
 
 void ClearQualifyingPlacements() {
@@ -225,6 +240,8 @@ void Memory::OnFrame() {
     MendCarValues();
     if (TakeCopy(UserName, UserNameOld)) Preferences::SetString("UserName", UserName);
     FollowScreen();
+    WarnOfFullDisk();
+    InfoMessageHandler::ShowWaiting();
     StoreSettings();
     StoreRaceSettings();
     if (Contains(GameScreen, "Garage")) return;

@@ -5,13 +5,18 @@
 #include "carbuild/GarageSaves.h"
 #include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "core/SceneNames.h"
 #include "header/Header.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Screen.h"
 #include "platform/gui/Gui.h"
+#include "platform/scene/Model.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
 
 namespace kestrune {
 namespace {
@@ -81,6 +86,18 @@ void UpdateGameDialog::OnGui(Gui& gui) {
 }
 
 void UpdateGameDialog::OnDestroy() { Memory::FullScreen = false; }
+
+void InfoMessageHandler::Tell(std::string text) {
+    Log::Info("Told the player: {}", text);
+    if (std::ranges::find(waiting, text) == waiting.end()) waiting.push_back(std::move(text));
+}
+
+void InfoMessageHandler::ShowWaiting() {
+    if (waiting.empty() || Scenes::Current() != SceneName::Menu || World::FindComponent<InfoMessageHandler>()) return;
+    if (const Handle<Object> box = Instantiate("InfoMessageModal"))
+        if (const auto handler = box->Get<InfoMessageHandler>()) handler->SetInfoText(waiting.front());
+    waiting.pop_front();
+}
 
 void InfoMessageHandler::OnGui(Gui& gui) {
     DrawPanel(gui, InfoText);

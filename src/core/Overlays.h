@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -36,8 +37,16 @@ public:
 
     void SetInfoText(std::string text) { InfoText = std::move(text); }
 
+    /// Tells the player something that happened to his game, in this box over the menus. Messages wait their turn while
+    /// another is shown, or until the menu scene is up; one that is already waiting is not told twice.
+    static void Tell(std::string text);
+    /// Memory runs this each frame.
+    static void ShowWaiting();
+
 private:
     void OnGui(Gui& gui) override;
+
+    static inline std::deque<std::string> waiting;
 };
 
 /// Blocks the screen with a turning wheel for as long as it lives: the model "LoadingOverlay".

@@ -47,6 +47,12 @@ struct Config {
     int qualifyingMinutes = 28;
     int intermissionMinutes = 2;
 
+    /// What one player may store, in bytes: his user and publisher data, keys and values together, and the names and
+    /// bodies of his events in one day (UTC), which are kept for 30 days. The game's saves, a garage and its backups in
+    /// requests of at most 4 MB each, stay below 8 MB.
+    std::size_t userDataBytes = 16 << 20;
+    std::size_t eventBytesPerDay = 8 << 20;
+
     /// Where the links in recovery mails point.
     std::string publicUrl = "http://127.0.0.1:" + std::to_string(DefaultPort);
     /// A shell command that takes a whole mail on its standard input. Without one, mails go to the outbox.

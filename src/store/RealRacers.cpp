@@ -116,28 +116,50 @@ VData RealRacer::Record() const {
     return car;
 }
 
-std::string Patchwork::AsMulti(std::string paint) {
-    using namespace kestrune::Paint;
-    constexpr int OddDoors = 83, MixedStripes = 85;
-    BodyColor.Write(paint, "002100240024");
-    Wing1.Texture().Write(paint, 0);
-    Wing2.Texture().Write(paint, 0);
-    Lettering1.Texture().Write(paint, OddDoors);
-    return Lettering2.Texture().With(paint, MixedStripes);
+namespace {
+
+namespace Layout = kestrune::Paint;
+
+/// "Multi" over any paint: the near-black body, odd doors, mixed stripes and no texture on the wing.
+const std::vector<Patchwork::Overwrite> MultiOverwrites = {
+    {Layout::BodyColor, "002100240024"},  {Layout::Wing1.Texture(), "00"},      {Layout::Wing2.Texture(), "00"},
+    {Layout::Lettering1.Texture(), "83"}, {Layout::Lettering2.Texture(), "85"},
+};
+
+// The doors and stripes of the other liveries.
+constexpr std::string_view PrimerDoors = "84", BlackAndWhiteStripes = "86", RedBlueYellowStripes = "89";
+
+}  // namespace
+
+void Patchwork::Livery::WriteOver(std::string& paint) const {
+    for (const auto& [field, digits] : overwrites) field.Write(paint, digits);
 }
 
-std::string Patchwork::Paint(int option) {
+Patchwork::Livery Patchwork::LiveryOf(int option) {
     using namespace kestrune::Paint;
-    constexpr int PrimerDoors = 84, BlackAndWhiteStripes = 86;
-    std::string paint =
+    std::string black =
         "0021002400240010001000100010000011001000890878074107251000001100100000100010001000100000110010000008"
         "780741072510000011001000001000100010001000001100100000087807410725100000110010001";
     switch (option) {
-        case 0: return AsMulti(std::ranges::find(RealRacers, Body, &RealRacer::body)->paint);
-        case 1: return paint;
-        case 2: BodyColor.Write(paint, "065406560656"); return Lettering2.Texture().With(paint, BlackAndWhiteStripes);
-        default: Lettering1.Texture().Write(paint, PrimerDoors); return Lettering2.Texture().With(paint, 0);
+        case 0: return {std::ranges::find(RealRacers, Body, &RealRacer::body)->paint, MultiOverwrites};
+        case 1: return {black, {{Lettering2.Texture(), RedBlueYellowStripes}}};
+        case 2:
+            BodyColor.Write(black, "065406560656");
+            Lettering2.Texture().Write(black, BlackAndWhiteStripes);
+            return {black, {{Lettering2.Texture(), BlackAndWhiteStripes}}};
+        default: Lettering2.Texture().Write(black, 0); return {black, {{Lettering1.Texture(), PrimerDoors}}};
     }
+}
+
+std::string Patchwork::Paint(int option) {
+    Livery livery = LiveryOf(option);
+    livery.WriteOver(livery.paint);
+    return livery.paint;
+}
+
+std::string Patchwork::AsMulti(std::string paint) {
+    LiveryOf(0).WriteOver(paint);
+    return paint;
 }
 
 }  // namespace kestrune

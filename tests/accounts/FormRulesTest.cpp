@@ -28,6 +28,25 @@ TEST(RegistrationForm, ReportsOnlyTheFirstBrokenRule) {
     }
 }
 
+TEST(DisplayName, ReportsOnlyTheFirstBrokenRule) {
+    RegisterTexts();
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ace", ""},
+        {std::string(25, '~'), ""},
+        {"ab", "Display name must contain 3-25 characters"},
+        {std::string(26, 'a'), "Display name must contain 3-25 characters"},
+        {"big ASS", "Display name must not contain vulgarity"},
+        {"Fast Ace", "Display name contains invalid characters"},
+        {"\uFF21ce", "Display name contains invalid characters"},
+        {"Ace\u202E", "Display name contains invalid characters"},
+    };
+    for (const auto& [name, expected] : cases) {
+        std::string shown;
+        EXPECT_EQ(IsDisplayNameValid(name, [&](const std::string& text) { shown += text; }), expected.empty());
+        EXPECT_EQ(shown, expected) << name;
+    }
+}
+
 TEST(BadWords, MatchWholeWordsUnlessTheyHaveWildcards) {
     RegisterTexts();
     for (const char* text : {"kick ASS!", "xXfuckerXx", "sh1thead"}) EXPECT_TRUE(BadWord::HasBadWord(text)) << text;

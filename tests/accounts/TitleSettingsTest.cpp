@@ -1,6 +1,7 @@
 #include "accounts/login/TitleSettings.h"
 
 #include "header/Header.h"
+#include "platform/device/Device.h"
 #include "shop/paint/GetAssetBundles.h"
 #include "support/GameTest.h"
 
@@ -12,12 +13,30 @@ TEST(TitleSettings, DecideWhoMayEnterTournaments) {
         {R"({"version":310391,"mode":"EXACT"})", {}},
         {R"({"version":310391,"mode":"MIN","platform":"ANY"})", false},
         {"not JSON, so the last verdict stands", false},
-        {R"({"version":1,"mode":"MIN","platform":"AND"})", true},
-        {R"({"version":1,"mode":"MIN","platform":"IOS"})", {}},
     };
     for (const auto& [rule, verdict] : cases) {
         CheckTournamentAuthorization(rule);
         EXPECT_EQ(Memory::IsTournamentAuthorized, verdict) << rule;
+    }
+}
+
+// A rule for one platform leaves the verdict unknown on every other, the desktop included.
+TEST(TitleSettings, APlatformRuleAuthorizesOnlyItsOwnPlatform) {
+    const char* rules[] = {R"({"version":1,"mode":"MIN","platform":"ANY"})",
+                           R"({"version":1,"mode":"MIN","platform":"AND"})",
+                           R"({"version":1,"mode":"MIN","platform":"IOS"})", R"({"version":1,"mode":"MIN"})"};
+    const std::pair<DeviceKind, std::array<std::optional<bool>, 4>> cases[] = {
+        {DeviceKind::Android, {true, true, {}, {}}},
+        {DeviceKind::Ios, {true, {}, true, {}}},
+        {DeviceKind::Desktop, {true, {}, {}, {}}},
+    };
+    for (const auto& [kind, verdicts] : cases) {
+        Device::SetKind(kind);
+        for (size_t i = 0; i < std::size(rules); ++i) {
+            Memory::IsTournamentAuthorized.reset();
+            CheckTournamentAuthorization(rules[i]);
+            EXPECT_EQ(Memory::IsTournamentAuthorized, verdicts[i]) << rules[i] << " on kind " << int(kind);
+        }
     }
 }
 

@@ -60,8 +60,9 @@ TEST_P(ScreenSizes, TheTransmissionCaptionsRiseWithTheirSlots) {
     game.Play(std::string(Scripts::PlayAsGuest) + "tap \"GarageIcon\"\ntap \"ChassisIcon\"\ntap \"TransIcon\"\n" +
               "expect \"Stall\"\n");
     const Rect slot = Showing("Chip", "4000"), caption = Showing("TextSmall", "Stall");
-    // As high over the slot, in its own sides, as on a 16:9 screen, where the caption clears the chip's pins.
-    EXPECT_GE((slot.Center().y - caption.Center().y) / slot.width, 70.f / 150 - 1e-3f);
+    // As high over the slot, in its own sides, as on a 16:9 screen, where the caption clears the chip's pins; to a
+    // pixel, since the editor lays out in whole pixels.
+    EXPECT_GE(slot.Center().y - caption.Center().y, slot.width * 70 / 150 - 1);
 }
 
 TEST_P(ScreenSizes, TheHostPanelsSettingsAndFiltersKeepClearOfTheirIcons) {

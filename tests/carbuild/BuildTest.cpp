@@ -103,25 +103,47 @@ TEST(TechCard, JudgesTheCurrentBuild) {
     EXPECT_EQ(legalClasses(1, Build::PowerAdder, 2), "13458");
     EXPECT_EQ(legalClasses(1, Build::WheelieBars, 1), "5");
     EXPECT_EQ(legalClasses(1, Build::RollCage, 7), "58");
-    EXPECT_EQ(legalClasses(1, Build::EngineParts, "222223331"), "3458");  // 1200 hp, though no dyno has run
     EXPECT_EQ(legalClasses(35, Build::Fuel, 6), "678");
     EXPECT_EQ(legalClasses(35, Build::Fuel, 7), "78");
     EXPECT_EQ(legalClasses(53, Build::Fuel, 0), "");
+}
+
+TEST(TechCard, WeighsThePowerThatTheHeaderAndTheDynoLastGave) {
+    // x275 goes by the header's figure, Ultra Street and Outlaw Drag Radial by the dyno's; the build's own power,
+    // here far above every limit, is not looked at.
+    const std::string engine = Build::EngineParts.With(Build::Body.With(Build::Default, 1), "333333332");
+    Memory::SetExtendedVehicleID(Build::PowerAdder.With(engine, 4), {});
+    ASSERT_GT(DynoOfBuild(Memory::VehicleID).horsepower, 2100);
+    const std::tuple<int, int, std::string> cases[] = {
+        {1200, 1000, "13458"}, {1201, 1000, "1458"}, {250, 1001, "3458"}, {250, 2100, "3458"}, {250, 2101, "358"},
+    };
+    for (const auto& [header, dyno, classes] : cases) {
+        Memory::Horsepower = header;
+        Dyno::hpnew = dyno;
+        std::string legal;
+        for (int number = 1; number <= 8; ++number)
+            if (TechCard::RunCheck(number)) legal += std::to_string(number);
+        EXPECT_EQ(legal, classes) << header << " hp by the header, " << dyno << " by the dyno";
+    }
 }
 
 TEST(VehiclePrice, NoPartOrBodySellsAtAProfit) {
     EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(Build::Placeholder), 7150);
     // The placeholder with one part changed; its hood 3 is worth 150.
     const std::tuple<Field, int, int> parts[] = {
-        {Build::RollCage, 3, 7900},    {Build::RollCage, 9, 7150},   {Build::RearWheel, 10, 7150},
-        {Build::RearWheel, 5, 7400},   {Build::Hood, 1, 7000},       {Build::Hood, 9, 7000},
-        {Build::PowerAdder, 6, 10150}, {Build::PowerAdder, 8, 7150}, {Build::Intake, 6, 7150},
+        {Build::RollCage, 2, 7900},   {Build::RollCage, 3, 14650},  {Build::RollCage, 4, 7150},
+        {Build::RollCage, 9, 7150},   {Build::RearWheel, 10, 7150}, {Build::RearWheel, 5, 7400},
+        {Build::Hood, 1, 7000},       {Build::Hood, 9, 7000},       {Build::PowerAdder, 6, 10150},
+        {Build::PowerAdder, 8, 7150}, {Build::Intake, 6, 7150},     {Build::Body, 55, 6150},
+        {Build::Body, 16, 6150},      {Build::Body, 60, 7150},      {Build::Body, 99, 7150},
     };
     for (const auto& [part, level, value] : parts)
         EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(part.With(Build::Placeholder, level)), value)
             << part.position << " at " << level;
+    // The installer moves the body into the extended record and leaves its marker, which takes no deduction.
     Memory::SetExtendedVehicleID(Build::Body.With(Build::Placeholder, 55), {});
-    EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(Memory::VehicleID), 6150);
+    ASSERT_EQ(Memory::GetVehicleBodyId(), 55);
+    EXPECT_EQ(VehiclePrice::DetermineVehiclePrice(Memory::VehicleID), 7150);
 }
 
 TEST(VehiclePrice, SalesComeFromTheTitleData) {

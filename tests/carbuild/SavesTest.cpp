@@ -190,10 +190,41 @@ TEST_F(Saves, ALoadClosesGapsAndNeverOverwritesWhatItCannotRead) {
 
     Store("Garage3", "{broken");
     EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    EXPECT_TRUE(GarageSaves::restoring);
+    // Until the restore ends the live garage is a stand-in, which is saved nowhere.
+    Memory::Garage->At(2)->Plate = "STAND-IN";
+    GarageSaves::SaveData(1);
     Settle();
-    EXPECT_EQ(UserData()["Garage3"], "{broken");
     EXPECT_EQ(UserData()["hadNullError"], "true");
-    EXPECT_TRUE(Loop::QuitRequested());
+    EXPECT_EQ(Preferences::GetString("Garage3.damaged"), "{broken");
+    // The device's copy was written by the load above, and takes the damaged record's place at once.
+    EXPECT_TRUE(GarageSaves::conversion_successful);
+    EXPECT_EQ(Car(2).Plate, "LAST");
+    EXPECT_EQ(BackendGarage()->At(2)->Plate, "LAST");
+}
+
+TEST_F(Saves, ALostGarageIsSavedNowhereWhileItsBackupsCannotBeFetched) {
+    Install(Build::CylinderHeads, 1);
+    GarageSaves::SaveVehicleChanges(0, 1);
+    Settle();
+    Store("GarageBackup1", UserData()["Garage3"]);
+    Store("Garage3", "{broken");
+    Preferences::DeleteKey("Garage");
+    Preferences::DeleteKey("GarageSpare");
+
+    server.reachable = false;
+    EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Settle();
+    server.reachable = true;
+    GarageSaves::bNewCar = true;
+    GarageSaves::SaveData(1);
+    Settle();
+    EXPECT_EQ(UserData()["Garage3"], "{broken") << "a new garage took the place of the backup's cars";
+
+    EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Settle();
+    EXPECT_EQ(Build::CylinderHeads.Read(Car(0).VehicleID), 1);
+    EXPECT_EQ(Build::CylinderHeads.Read(BackendGarage()->At(0)->VehicleID), 1);
 }
 
 TEST_F(Saves, BackupsRotateWeeklyAndKeepOneForTheLongTerm) {

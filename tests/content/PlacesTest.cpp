@@ -80,7 +80,7 @@ TEST_P(RacePlace, LaysEachLanesTriggersWhereTheRaceLooksForThem) {
     for (const auto& [side, sign] : {std::pair{"Left", -1.f}, std::pair{"Right", 1.f}}) {
         SCOPED_TRACE(side);
         const Vec3 spawn = place_->FindBelow(std::string("Spawn") + side)->Position();
-        EXPECT_LT(spawn.z, -25);
+        EXPECT_LT(spawn.z, -20) << "the tyre pressure is set behind -20";
         EXPECT_GT(spawn.x * sign, 2);
 
         const Span entry = spanOf(std::string("TreeOn") + side, 2);
@@ -92,7 +92,9 @@ TEST_P(RacePlace, LaysEachLanesTriggersWhereTheRaceLooksForThem) {
         EXPECT_LT(preStage.high, stage.low) << "a car can stop in the pre-stage beam alone";
         EXPECT_LT(stage.low, 0);
         EXPECT_GT(spanOf(std::string("BackUp") + side, 2).low, stage.high);
-        EXPECT_LT(spanOf(std::string("LockTrack") + side, 2).high, -5);
+        const Span burnoutBox = spanOf(std::string("LockTrack") + side, 2);
+        EXPECT_LT(burnoutBox.high, -5);
+        EXPECT_TRUE(burnoutBox.low < spawn.z && spawn.z < burnoutBox.high) << "the car starts in the burnout box";
         const Handle<Object> water = place_->FindBelow(std::string("LockTrack") + side)->Find("WaterBoxCollider");
         EXPECT_TRUE(water && water->Get<Trigger>() && !water->ActiveSelf());
 

@@ -119,6 +119,18 @@ TEST_F(SkinPictures, ThePressableCoversAreInvisible) {
     EXPECT_FALSE(std::ranges::equal(Draw("GUI_Accounts", "TextField").Pixels(), black.Pixels()));
 }
 
+// The sign-in buttons are no more inviting than the buttons beside them: above and below their icon and caption they
+// show the same face.
+TEST_F(SkinPictures, TheSignInButtonsWearThePlainFace) {
+    const Image plain = Draw("GUI_Accounts", "PartsButton");
+    for (const char* style : {"SocialLogin", "GameServicesLogin"}) {
+        const Image signIn = Draw("GUI_Accounts", style);
+        for (const int y : {0, 6, 12, Height - 12, Height - 6, Height - 1})
+            for (int x = 0; x < Width; ++x)
+                ASSERT_EQ(signIn.Get(x, y), plain.Get(x, y)) << style << " at " << x << ", " << y;
+    }
+}
+
 TEST_F(SkinPictures, TheMembersOfAFamilyAllDiffer) {
     struct Family {
         const char* skin;
@@ -204,6 +216,45 @@ TEST_F(SkinPictures, TheMembersOfAFamilyAllDiffer) {
     }
     EXPECT_EQ(cards.size(), 25);
     EXPECT_EQ(Log::DefectCount(), 0);
+}
+
+// The shifter is a share of the screen's width wide, and its key caps are points wide, which follow the height: on a
+// 4:3 screen the shifter is at its narrowest for its caps.
+TEST(DashboardKeys, TheShiftKeysStandApartOnSquareAndWideScreens) {
+    RegisterContent();
+    const Window window{{.mode = WindowOptions::Mode::Offscreen}};
+    GuiPainter painter;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2400, 1080}}) {
+        Screen::SetSize(width, height);
+        const Rect shifter = At(0.21f, 0.73f, 0.13f, 0.26f);  // where the dashboard draws it
+        const Framebuffer target{width, height};
+        target.Bind();
+        const Widget widgets[] = {{.style = &Skin::Named("GUI_Dashboard")["Shifter"],
+                                   .rect = shifter,
+                                   .clip = At(0, 0, 1, 1),
+                                   .tint = Colors::White}};
+        painter.Paint(widgets);
+        const Image image = ReadPixels(width, height);
+
+        // Each column that shows some of a cap's light face, in the caps' row below the caption.
+        std::vector<bool> lit;
+        for (int x = static_cast<int>(shifter.x); x < static_cast<int>(shifter.x + shifter.width); ++x) {
+            bool any = false;
+            for (int y = static_cast<int>(shifter.y + 0.84f * shifter.height); y < height; ++y)
+                any = any || image.Get(x, height - 1 - y).r > 0.6f;
+            lit.push_back(any);
+        }
+        std::vector<int> caps, gaps;  // widths in pixels
+        for (size_t x = 0; x < lit.size(); ++x) {
+            std::vector<int>& runs = lit[x] ? caps : gaps;
+            if (x == 0 || lit[x] != lit[x - 1]) runs.push_back(0);
+            ++runs.back();
+        }
+        const float point = height / 500.f;
+        ASSERT_EQ(caps.size(), 2) << width << "x" << height;
+        EXPECT_GE(gaps.at(1), 4 * point) << width << "x" << height;
+        EXPECT_NEAR(caps[0], caps[1], 1) << width << "x" << height;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "driver/Driver.h"
 #include "driver/Pilot.h"
 #include "platform/rooms/NetView.h"
+#include "race/scene/OpponentCars.h"
 #include "race/timing/TreeLamps.h"
 #include "vehicle/Vehicle.h"
 
@@ -23,6 +24,14 @@ RunFigures LeaveWithFigures(Driver& driver, Lane lane, const PitchGauge& gauge) 
 }
 
 }  // namespace
+
+const std::array<BenchedBuild, 5> QuarterMileBuilds = {{
+    {"starter", {}, false},
+    {"computer_0", ComputerCars.front().build, true},
+    {"body_40", ComputerCars.back().build, true},
+    {"career_24", CareerOpponentCars.back().bracket.build, true},
+    {"top_license", TopLicenseBuild, false},
+}};
 
 void FitBuild(std::string_view build, int bodyID) {
     ExtendedVehicleID extended = Memory::VehicleExtendedID;
@@ -53,6 +62,12 @@ RunFigures PlayerRun(Driver& driver) {
     const PitchGauge& gauge = Memory::vehicle[0]->Owner().Add<PitchGauge>();
     Pilot(driver).Pass();
     return LeaveWithFigures(driver, Lane::Left, gauge);
+}
+
+RunFigures RunOf(Driver& driver, const BenchedBuild& benched) {
+    if (benched.computerDrives) return ComputerRun(driver, benched.build);
+    if (!benched.build.empty()) FitBuild(benched.build);
+    return PlayerRun(driver);
 }
 
 }  // namespace kestrune

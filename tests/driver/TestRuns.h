@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "driver/RaceEntry.h"
@@ -19,6 +20,14 @@ struct RunFigures {
 inline constexpr std::string_view TopLicenseBuild =
     "3120020000022010001000100000075050032970906950200089627421217314512710054450469880603333333324041638";
 
+/// The builds whose runs the quarter-mile benchmark reports, in the order that it drives them.
+struct BenchedBuild {
+    const char* name;
+    std::string_view build;  ///< empty for the current car as it stands
+    bool computerDrives;
+};
+extern const std::array<BenchedBuild, 5> QuarterMileBuilds;
+
 /// Makes it the current car's build.
 void FitBuild(std::string_view build, int bodyID = 0);
 
@@ -27,5 +36,8 @@ RunFigures ComputerRun(Driver& driver, std::string_view build, Location track = 
 
 /// The player drives the current car through a test pass.
 RunFigures PlayerRun(Driver& driver);
+
+/// The computer's run of its build, or the player's pass in a car of that build.
+RunFigures RunOf(Driver& driver, const BenchedBuild& benched);
 
 }  // namespace kestrune

@@ -5,6 +5,7 @@
 #include "mainmenu/MainMenu.h"
 #include "mainmenu/dealership/Catalogue.h"
 #include "platform/base/Strings.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/World.h"
 #include "shop/paint/Livery.h"
 #include "store/RealRacerUtil.h"
@@ -131,6 +132,29 @@ TEST_F(Dealership, RacersFollowTheirOptionsAndTheServersTunes) {
     EXPECT_EQ(Memory::GetVehicleBodyId(), 65);
 }
 
+TEST_F(Dealership, EachPatchworkLiveryPutsItsOwnTexturesBackOverTheInstalledPaint) {
+    // The texture fields of the paint, in its order: the ones that a livery writes are its own, the others point into
+    // the extended record.
+    using Slots = std::array<std::string_view, 6>;
+    const std::pair<int, Slots> cases[] = {
+        {0, {"83", "85", "98", "98", "00", "00"}},
+        {1, {"98", "89", "98", "98", "98", "98"}},
+        {2, {"98", "86", "98", "98", "98", "98"}},
+        {3, {"84", "98", "98", "98", "98", "98"}},
+    };
+    for (const auto& [option, slots] : cases) {
+        MainMenu::PartIndex = option;
+        InstallDealershipCar(Patchwork::Body);
+        Slots shown;
+        std::ranges::transform(Paint::Layers, shown.begin(),
+                               [](const Paint::Layer& layer) { return layer.Texture().Text(Memory::PaintID); });
+        EXPECT_EQ(shown, slots) << "option " << option;
+    }
+    MainMenu::PartIndex = 0;
+    InstallDealershipCar(Patchwork::Body);
+    EXPECT_TRUE(Memory::PaintID.starts_with("002100240024"));
+}
+
 TEST_F(Dealership, HiddenModelsLeaveEveryListAndAnEmptyOneDoesNotOpen) {
     PlayAsGuest();
     Memory::hiddenPurchases["Vehicles"] = {96, 53, 54, 55, 56, 57, 58, 59};
@@ -172,6 +196,19 @@ TEST_F(Dealership, EachConditionShowsItsOwnCarAndTheBusKeepsItsPlate) {
     }
     Press({"HomeMainNew"});
     EXPECT_EQ(own(), before);
+}
+
+TEST(DealershipPlate, DrawsAllThreeLettersAgainRatherThanSpellThatWord) {
+    const auto letter = [] { return static_cast<char>('A' + Random::Int(0, 26)); };
+    const auto letters = [&] { return std::string{letter(), letter(), letter()}; };
+    constexpr uint64_t SpellsIt = 36492;  // a seed whose first three letters spell it
+    Random::Seed(SpellsIt);
+    ASSERT_EQ(letters(), "ASS");
+    const std::string again = letters();
+    const int number = Random::Int(10, 999);
+
+    Random::Seed(SpellsIt);
+    EXPECT_EQ(RandomPlate(), fmt::format("{}-{}", number, again));
 }
 
 TEST_F(Dealership, EachWayInStartsAtItsOwnModelAndPreview) {

@@ -117,15 +117,15 @@ TEST_F(GaragePages, ASalePaysOnceAndKeepsEachClasssChoiceOnItsCar) {
     Play("tap \"Get In \"\nexpect \"Class: None\"");
 }
 
-TEST_F(GaragePages, TheSignPricesEachCarByItsOwnBody) {
-    // Both builds read "99" and the same parts; only their records tell the bodies apart.
+TEST_F(GaragePages, TheSignPricesAnInstalledCarByItsBuildAlone) {
+    // Both builds read "99" and the same parts, and the marker takes no deduction, not even for the cheaper body 42.
     for (const int body : {42, 43}) {
         VData car;
         car.SetExtendedVehicleID(Build::Body.With(Build::Placeholder, body), {});
         GoldMenu::AddVehicle(car, false);
     }
     Play(R"(tap "SmallRight" 2
-            expect "$7000"
+            expect "$7150"
             tap "SmallRight" 2
             expect "$7150")");
 }

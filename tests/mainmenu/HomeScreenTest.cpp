@@ -27,6 +27,12 @@ expect-not "WAR ZONE")");
     EXPECT_THAT((std::array{67, 78, 83, 86, 87, 89, 91, 92}), testing::Contains(BuildQueries::GetVehicleBodyId()));
 }
 
+TEST_F(HomeScreen, AFreshServerHasNewsForTheFirstPlayer) {
+    PlayAsGuest();
+    Play(R"(expect "Game News"
+            expect "Welcome to Vivudevo!" 11)");
+}
+
 TEST_F(HomeScreen, TheSaleCoversTheNewsWithACountdownThatStopsAtTwoBillionSeconds) {
     PlayAsGuest();
     Admin().SetTitleData("VehicleGoldPrices", R"([{"ID":5,"DefaultPrice":100,"CurrentPrice":80}])");

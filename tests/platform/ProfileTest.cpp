@@ -2,10 +2,12 @@
 #include <unistd.h>
 #include <csignal>
 #include <fstream>
+#include <map>
 
 #include <gmock/gmock.h>
 
 #include "platform/base/Files.h"
+#include "platform/base/Json.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/ProfileFolder.h"
@@ -44,6 +46,23 @@ TEST_F(ProfileFiles, KeepTypedValuesAndTheDeviceIdAcrossARestart) {
     EXPECT_EQ(Preferences::GetFloat("LowET"), 8);
     EXPECT_EQ(Preferences::GetString("Cash", "none"), "none");
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(ProfileFiles, TextsThatNeedEscapesAreWrittenAsTheJsonWriterWould) {
+    const std::string texts[] = {"plain", R"(say "hi")", "back\\slash", "tab\tand line\n", "Zoë 🏁", "", "\x7f"};
+    {
+        const ProfileFolder profile(folder.Path());
+        for (const std::string& text : texts) Preferences::SetString(text + "key", text);
+        Preferences::SetFloat("LowET", 8.5f);
+    }
+    // In the order of the keys, as the store keeps them.
+    std::map<std::string, std::string> sorted;
+    for (const std::string& text : texts) sorted[text + "key"] = text;
+    Json expected = {{"LowET", 8.5f}};
+    for (const auto& [key, text] : sorted) expected[key] = text;
+    EXPECT_EQ(ReadFile(preferences), ToText(expected));
+    const ProfileFolder profile(folder.Path());
+    for (const std::string& text : texts) EXPECT_EQ(Preferences::GetString(text + "key"), text);
 }
 
 TEST_F(ProfileFiles, AFolderThatCannotBeWrittenIsRefusedAtOnce) {
@@ -89,9 +108,11 @@ TEST_F(ProfileFiles, AFullDiskLeavesTheLastGoodFileAndTheNextFlushCatchesUp) {
     Preferences::Flush();
     setrlimit(RLIMIT_FSIZE, &room);
     EXPECT_EQ(ReadFile(preferences), R"({"Garage":"small"})");
+    EXPECT_TRUE(Preferences::LacksSpace());
 
     Preferences::Flush();
     EXPECT_GT(fs::file_size(preferences), 5000u);
+    EXPECT_FALSE(Preferences::LacksSpace());
 }
 
 TEST_F(ProfileFiles, ThePasswordIsSealedWithAPrivateKey) {

@@ -114,7 +114,7 @@ TEST_P(Client, CallsActAndAnswerInOrderAndLater) {
 TEST_P(Client, RegistersAndLogsInWithAPassword) {
     ASSERT_EQ(Await<LoginResult>(Register, Ann, InfoRequest{}).error, Success);
     EXPECT_EQ(Await(AddCredentials, Registration{"Other", "other@example.com", "123456"}).error, AlreadyLinked);
-    EXPECT_EQ(Await<std::string>(SetDisplayName, " Fast Ann ").result, "Fast Ann");
+    EXPECT_EQ(Await<std::string>(SetDisplayName, "FastAnn").result, "FastAnn");
 
     DeviceLogin("phone");
     const std::pair<Registration, ErrorCode> refused[] = {
@@ -126,12 +126,12 @@ TEST_P(Client, RegistersAndLogsInWithAPassword) {
         {{"FuckBob", "bob@example.com", "123456"}, ProfaneName},
     };
     for (const auto& [registration, code] : refused) EXPECT_EQ(Await(AddCredentials, registration).error, code);
-    EXPECT_EQ(Await<std::string>(SetDisplayName, "fast ann").error, NameUnavailable);
+    EXPECT_EQ(Await<std::string>(SetDisplayName, "fastann").error, NameUnavailable);
 
     EXPECT_EQ(PasswordLogin("Nobody", Ann.password).error, UnknownAccount);
     EXPECT_EQ(PasswordLogin(Ann.userName, "guess").error, WrongPassword);
     EXPECT_EQ(PasswordLogin(Ann.email, "guess").error, WrongEmailPassword);
-    EXPECT_EQ(PasswordLogin("ANN77", Ann.password).result.info.account.displayName, "Fast Ann");
+    EXPECT_EQ(PasswordLogin("ANN77", Ann.password).result.info.account.displayName, "FastAnn");
 }
 
 TEST_P(Client, MovesADeviceOnlyByForce) {

@@ -102,6 +102,88 @@ TEST_F(Accounts, RemovalFreesEverything) {
     EXPECT_THAT(again.Board("ListRacing"), IsEmpty());
 }
 
+TEST_F(Accounts, DisplayNamesFollowTheGamesOwnRule) {
+    BackendPlayer& ann = Guest("ann");
+    const std::pair<std::string, std::optional<ErrorCode>> names[] = {
+        {"Ann", std::nullopt},
+        {std::string(25, 'a'), std::nullopt},
+        {"[Ann]~!", std::nullopt},
+        {"An", NameUnavailable},
+        {std::string(26, 'a'), NameUnavailable},
+        {"Fast Ann", NameUnavailable},
+        {" Ann", NameUnavailable},
+        {"\uFF21\uFF4E\uFF4E", NameUnavailable},  // full-width letters
+        {"Ann\u202Ebob", NameUnavailable},        // turns the rest of the line around
+        {"Ann\u00A0", NameUnavailable},
+        {"Zoë", NameUnavailable},
+        {"dickhead99", ProfaneName},  // only the game's own list has this one
+        {"big ASS", ProfaneName},     // the vulgarity is named before the blank
+    };
+    for (const auto& [name, refusal] : names) {
+        const Answer answer = ann.Ask("SetDisplayName", {{"name", name}});
+        if (refusal)
+            EXPECT_THAT(answer, FailsWith(*refusal)) << name;
+        else
+            EXPECT_FALSE(answer.error) << name;
+    }
+    EXPECT_EQ(ann.Do("GetAccountInfo").value("displayName", ""), "[Ann]~!");
+}
+
+TEST_F(Accounts, UserDataAndEventsStayWithinTheirQuotas) {
+    const auto limit = [&](std::size_t userData) {
+        server.emplace(Config{.dataFolder = folder.Path(),
+                              .clock = [this] { return now; },
+                              .throwaway = true,
+                              .userDataBytes = userData,
+                              .eventBytesPerDay = 10'000});
+    };
+    const auto update = [](BackendPlayer& player, const std::string& key, std::size_t bytes,
+                           const char* call = "UpdateUserData") {
+        return player.Ask(call, {{"data", {{key, std::string(bytes, 'x')}}}});
+    };
+    limit(10'000);
+    BackendPlayer& ann = Guest("ann");
+    for (const char* key : {"Key0", "Key1", "Key2"}) EXPECT_FALSE(update(ann, key, 3000).error);
+    EXPECT_THAT(update(ann, "Key3", 3000), FailsWith(TooLarge));
+    EXPECT_THAT(update(ann, "Android_ID", 3000, "UpdatePublisherData"), FailsWith(TooLarge));
+    EXPECT_THAT(ann.Do("GetUserData"), SizeIs(3));
+    EXPECT_FALSE(update(Guest("bob"), "Key3", 3000).error);
+
+    limit(5000);
+    EXPECT_FALSE(update(ann, "Key0", 3000).error) << "over a lowered quota, a save that needs no more room";
+    EXPECT_THAT(update(ann, "Key0", 3001), FailsWith(TooLarge));
+    EXPECT_FALSE(update(ann, "Key1", 0).error);
+
+    const std::string text(3000, 'x');
+    const auto event = [&] { return ann.Ask("WriteEvent", {{"name", "log"}, {"body", {{"text", text}}}}); };
+    for (int fits = 0; fits < 3; ++fits) EXPECT_FALSE(event().error);
+    EXPECT_THAT(event(), FailsWith(TooLarge));
+    EXPECT_THAT(ann.AskFunction("getServerTimeStamp", text), FailsWith(TooLarge)) << "a call recorded as an event";
+    EXPECT_FALSE(ann.Ask("CallFunction", {{"name", "getServerTimeStamp"}, {"argument", text}}).error);
+    EXPECT_THAT(server->admin.Events("log"), SizeIs(3));
+    now += Day;
+    EXPECT_FALSE(event().error);
+}
+
+/// A row costs the database some fifty bytes beyond its texts, so a quota of texts alone would let tiny keys or events
+/// take ten times what it allows.
+TEST_F(Accounts, TinyKeysAndEventsCountWhatTheyCostTheDisk) {
+    server.emplace(Config{.dataFolder = folder.Path(),
+                          .clock = [this] { return now; },
+                          .throwaway = true,
+                          .userDataBytes = 64 << 10,
+                          .eventBytesPerDay = 64 << 10});
+    BackendPlayer& ann = Guest("ann");
+    Json keys = Json::object();
+    for (int key = 0; key < 2000; ++key) keys[fmt::format("k{:04}", key)] = "";
+    EXPECT_THAT(ann.Ask("UpdateUserData", {{"data", keys}}), FailsWith(TooLarge)) << "10 KB of texts in 2000 keys";
+    EXPECT_EQ(ann.Do("GetUserData").size(), 0u);
+
+    int events = 0;
+    while (events < 2000 && !ann.Ask("WriteEvent", {{"name", "e"}, {"body", nullptr}}).error) ++events;
+    EXPECT_LT(events, 2000) << "10 KB of texts in 2000 events";
+}
+
 TEST_F(Accounts, WrongPasswordsWaitLongerAndLonger) {
     BackendPlayer& ann = Member("ann");
     const auto tryPassword = [&](const char* password) {

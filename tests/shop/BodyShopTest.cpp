@@ -2,9 +2,12 @@
 #include "online/rooms/StartRace.h"
 #include "platform/device/Screen.h"
 #include "platform/gui/Gui.h"
+#include "platform/gui/GuiSystem.h"
 #include "platform/gui/Widget.h"
 #include "platform/input/ScreenKeyboard.h"
 #include "platform/render/Text3D.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "shop/body/ResourceFiles.h"
@@ -54,6 +57,39 @@ struct BodyShop : GameTest {
         ASSERT_TRUE(game.FindButton("$5000") && game.FindButton("$5"));
     }
 };
+
+/// The charts' sizes are whole shares of the screen; 1920 by 1080 has one that rounds down.
+struct ColorChart : GameTest {
+    ColorChart() : GameTest({.game = {.width = 1920, .height = 1080, .seed = 1}}) {
+        PlayAsGuest();
+        MenuDriver::ActivateMain("BodyMenu");
+        Play(R"(tap "PaintBodyIcon")");
+    }
+};
+
+TEST_F(ColorChart, IsACopyAtTheScreensScaleWhoseWholePixelsATouchReads) {
+    const auto shown = std::ranges::find(GuiSystem::Widgets(), Widget::Kind::Texture, &Widget::kind);
+    ASSERT_NE(shown, GuiSystem::Widgets().end());
+    const Image& chart = shown->texture->Pixels();
+    ASSERT_EQ(std::pair(chart.Width(), chart.Height()), std::pair(326, 572));
+    EXPECT_EQ(std::pair(shown->rect.width, shown->rect.height), std::pair(326.f, 572.f));
+
+    const auto expectNear = [](const Color& seen, const Color& meant, float within) {
+        for (const auto channel : {&Color::r, &Color::g, &Color::b}) EXPECT_NEAR(seen.*channel, meant.*channel, within);
+    };
+    // The copy is sampled between the source's pixels, and kept in bytes.
+    const Image& source = Resources::Load<Texture>("Lettering/ColorChartLeft")->Pixels();
+    expectNear(chart.Get(100, 286), source.Sample(100 / 326.f, 0.5f), 0.5f / 255);
+
+    // Its rows run from the bottom, so the top left corner is the last row's first pixel.
+    const Vec2 corner(shown->rect.x, shown->rect.y);
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(100, 200), std::pair(325, 571)}) {
+        game.TapAt((corner + Vec2(x, y) + 0.5f) / ScreenSize());
+        SCOPED_TRACE(fmt::format("{}, {}", x, y));
+        // The body's colour is kept to three decimals.
+        expectNear(PaintCar::State.bodyColor, chart.Get(x, 571 - y) * Color::Grey(1 / 1.5f), 0.0005f);
+    }
+}
 
 TEST_F(BodyShop, APremiumTextureStaysOnlyOnceItIsBought) {
     DriveCoupe();
@@ -251,6 +287,21 @@ TEST_F(BodyShop, APremiumHoodBelongsToOneCar) {
     EXPECT_EQ(Memory::GetVehicleHoodID(Saved().VehicleID, Saved().VehicleExtendedID), hood);
     EXPECT_TRUE(OwnsPremiumPart(Saved().hoods, FirstPremiumID::Hood, hood));
     EXPECT_EQ(Memory::Garage->At(0)->hoods, PremiumBits{});
+}
+
+TEST_F(BodyShop, ABodyWithoutHoodsShowsItsLastStandardHoodForEveryOtherStep) {
+    Drive([](int body) { return ResourceFiles().GetHoodAmount(body) == 0; });
+    Tap("HoodIcon");
+    // The page opens on hood 1, the first that the car does not own, and steps on to 5; each is shown as hood 5.
+    for (int step = 1; step <= 5; ++step) {
+        EXPECT_EQ(HoodPreview::hoodID, 5) << "step " << step;
+        EXPECT_TRUE(game.Shows("Hood Style 5") && !game.Shows("Hood Style 1")) << "step " << step;
+        if (step < 5) NextPart();
+    }
+    EXPECT_FALSE(game.FindButton("RightArrow"));
+    Tap("LeftArrow", 5);
+    EXPECT_EQ(HoodPreview::hoodID, 0);
+    EXPECT_FALSE(game.FindButton("LeftArrow"));
 }
 
 TEST_F(BodyShop, CashBuysTheWingStylesInTurnUpToTheLastWing) {

@@ -1,6 +1,7 @@
 #include "carbuild/Transmissions.h"
 #include "core/MenuDriver.h"
 #include "garage/hubs/Hubs.h"
+#include "platform/gui/GuiSystem.h"
 #include "shop/chassis/Axle.h"
 #include "shop/chassis/ChipSlots.h"
 #include "store/GoldMenu.h"
@@ -113,6 +114,19 @@ TEST_F(ChassisShop, TheChipsComeAndGoWithTheirPage) {
     Play(R"(expect-not "3.83")");
     Press("TransIcon");
     Play(R"(expect "2200")");
+}
+
+TEST_F(ChassisShop, ChipsAndSlotsSitOnWholePixelsOfTheScreen) {
+    // At 1280 by 720 the design's 73, 155 and 85 pixels become 48, 103 and 56, and the slots' pitch 166: truncated
+    // once each, and not carried along in fractions.
+    Open("ChassisTrans", 4);
+    std::vector<Rect> squares;
+    for (const Widget& widget : GuiSystem::Widgets())
+        if (widget.style->name.starts_with("Chip")) squares.push_back(widget.rect);
+    ASSERT_EQ(squares.size(), 14u);
+    EXPECT_EQ(squares[0], (Rect{48, 200, 83, 83}));
+    EXPECT_EQ(squares[9], (Rect{151, 424, 83, 83}));
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(squares[10 + slot], (Rect{341.f + 166 * slot, 430, 100, 100}));
 }
 
 TEST_F(ChassisShop, ATyreThatWasOnlyTriedComesOffAgain) {

@@ -29,6 +29,19 @@ TEST(StickerFormat, ReadsOnlyTagsThatWrapTheWholeTextInOrder) {
     EXPECT_EQ(StickerFormat::Parse("<size=101>x</size>").FormattedText(), "<size=40>x</size>");
 }
 
+TEST(StickerFormat, ReadsTheTagsBeforeOneLineFeedThatEndsTheString) {
+    const std::pair<const char*, StickerFormat> cases[] = {
+        {"<b>x</b>\n", {"x", true}},
+        {"<size=7><color=#ff0000>A</color></size>\n", {.text = "A", .size = 7, .color = "ff0000"}},
+        {"x\n", {"x"}},
+        {"<i>a\nb</i>\n", {"a\nb", false, true}},
+        // Only one line feed, and an untagged text of several lines keeps all of them.
+        {"<b>x</b>\n\n", {"<b>x</b>\n\n"}},
+        {"a\nb\n", {"a\nb\n"}},
+    };
+    for (const auto& [rich, sticker] : cases) EXPECT_EQ(StickerFormat::Parse(rich), sticker) << rich;
+}
+
 TEST(LayerSteps, AllPanelsPassThroughTheRacersOwnLivery) {
     constexpr int Highest = 130;
     LetteringTextures::letteringTextures = {100, 101, 130, 102};

@@ -2,6 +2,7 @@
 #include "garage/Garage.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/scene/Object.h"
+#include "shop/Layout.h"
 #include "shop/tuning/TuneTune.h"
 #include "store/GoldMenu.h"
 #include "store/RealRacerUtil.h"
@@ -72,21 +73,50 @@ TEST_F(TuneShop, ADrumServesEveryLowerFuelAndAJugDoesNot) {
     EXPECT_EQ(Fitted(Build::Fuel), 2);
 }
 
-TEST_F(TuneShop, ABlowerComesWithItsPulleysAndTheKitChangesThem) {
+TEST_F(TuneShop, TheKitChangesTheBlowersPulleys) {
     Play("grant GO 25");
     Open("TuneControl", 3);
     Play(R"(tap "Purchase"
         tap "Yes"
         expect "Blower Over/Under Pulley Kit."
         tap "Purchase"
-        expect "26% Overdrive"
-        tap "50"
         expect "1:1 Drive Ratio"
-        tap "63" 2
+        tap "63"
+        expect "26% Overdrive"
+        tap "63"
+        tap "50"
         expect "21% Underdrive"
         tap "Remove"
         expect "Inventory")");
     EXPECT_EQ(Memory::PowerAdder.substr(2, 2), "10");
+}
+
+/// The setting, the adder and the controller.
+constexpr Field ControllerDigits{.position = Build::AdderControl.position, .width = 4};
+
+TEST_F(TuneShop, FittingOrBuyingAnAdderKeepsTheControllersSetting) {
+    Give(Build::AdderControl, 27, 0);
+    Give(Build::NitrousController, 4, 0);
+    Memory::PowerAdder = "001000000";
+    Open("TuneControl", 3);
+    Press("Install");
+    EXPECT_EQ(ControllerDigits.Text(Memory::VehicleID), "2734");
+
+    Give(Build::PowerAdder, 0, 0);
+    Play("grant GO 25");
+    Open("TuneControl", 5);
+    Play(R"(tap "Purchase"
+        tap "Yes"
+        expect "Turbo Boost Controller.")");
+    EXPECT_EQ(ControllerDigits.Text(SavedBuild()), "2754");
+}
+
+TEST_F(TuneShop, TheAdderShopsDetailsFillTheLeftFrameUnderTheirTitle) {
+    Open("TuneControl", 1);
+    const auto details =
+        std::ranges::find(GuiSystem::Widgets(), "MainBody", [](const Widget& w) { return w.style->name; });
+    ASSERT_NE(details, GuiSystem::Widgets().end());
+    EXPECT_EQ(details->rect, Shop::AtLeft(0.025f, 0.12f, 0.175f, 0.6f));
 }
 
 TEST_F(TuneShop, RemovingATurbosProgramLeavesItsController) {

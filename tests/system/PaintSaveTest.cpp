@@ -63,7 +63,7 @@ TEST(Restart, AGraphicTheTrimThePlateAndTheStickersAreKept) {
         tap "RightArrow" 1
         expect "Design 1"
         tap "Advanced"
-        expect "<b><color=#3cff1a>Ace</color></b>")");
+        expect "<b><color=#39ff1b>Ace</color></b>")");
 }
 
 }  // namespace kestrune

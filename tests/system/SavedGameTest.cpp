@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <thread>
 
+#include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
 #include "core/Memory.h"
+#include "core/Overlays.h"
 #include "driver/Driver.h"
+#include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
+#include "platform/scene/World.h"
+#include "server/storage/Database.h"
 #include "store/Purchaser.h"
 #include "support/RealServer.h"
 
@@ -42,8 +48,16 @@ protected:
         Memory::SetExtendedVehicleID(part.With(Memory::VehicleID, level), Memory::VehicleExtendedID);
     }
 
+    /// The text of the message box, if one is open.
+    static std::string MessageShown() {
+        const auto box = World::FindComponent<InfoMessageHandler>();
+        return box ? box->InfoText : "";
+    }
+
     static constexpr char Nowhere[] = "http://127.0.0.1:1";
     TemporaryFolder profile;
+    /// What the message box said before the welcome page could be used.
+    std::string toldFirst;
 
 private:
     [[noreturn]] void Play(const std::string& server, const Session& session, int ready) {
@@ -52,7 +66,13 @@ private:
             game.WaitFor(
                 "a garage or the welcome page",
                 [&] { return Memory::VehicleCount > 0 || game.FindButton("Play As Guest"); }, 120);
-            if (server != Nowhere && game.FindButton("Play As Guest")) game.Tap("Play As Guest");
+            if (server != Nowhere && game.FindButton("Play As Guest")) {
+                if (game.FindButton("OK")) {
+                    toldFirst = MessageShown();
+                    game.Tap("OK");
+                }
+                game.Tap("Play As Guest");
+            }
             game.WaitFor(
                 "the garage", [&] { return Memory::VehicleCount > 0 && (server == Nowhere || Memory::LoggedIn == 1); },
                 120);
@@ -124,6 +144,248 @@ TEST_F(SavedGame, TheAccountOutlivesTheDevicesCopyAndTheServersAbsence) {
     });
     Run(Nowhere, [](Driver&) {
         EXPECT_EQ(std::pair(Build::Exhaust.Read(Memory::VehicleID), Memory::ModCash), std::pair(3, 8000));
+    });
+}
+
+/// Progress of the first session of the tests below: a part and the cash paid for it.
+void BuyExhaust() {
+    EXPECT_TRUE(Memory::SubtractModCash(1500));
+    Memory::SetExtendedVehicleID(Build::Exhaust.With(Memory::VehicleID, 2), Memory::VehicleExtendedID);
+}
+
+bool HasTheExhaust() { return Build::Exhaust.Read(Memory::VehicleID) == 2 && Memory::ModCash == 8500; }
+
+/// A different first character turns the text's opening brace into something else.
+void ChangeFirstCharacter(const char* key) {
+    std::string text = Preferences::GetString(key);
+    text[0] = text[0] == 'A' ? 'B' : 'A';
+    Preferences::SetString(key, text);
+}
+
+TEST_F(SavedGame, ADamagedDeviceCopyIsKeptAndRestoredFromItsSpare) {
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+        bool restorable;
+    } Cases[] = {
+        {"one character changed", [] { ChangeFirstCharacter("Garage"); }, true},
+        {"a count that is a number",
+         [] {
+             const std::string text = GarageCodec::WriteGarage(*Memory::Garage);
+             Preferences::SetString("Garage", ReplaceAll(text, R"("Count":"1")", R"("Count":1)"));
+         },
+         true},
+        {"both copies changed",
+         [] {
+             ChangeFirstCharacter("Garage");
+             ChangeFirstCharacter("GarageSpare");
+         },
+         false},
+    };
+    for (const auto& test : Cases) {
+        SCOPED_TRACE(test.damage);
+        std::filesystem::remove_all(profile.Path());
+        Run(Nowhere, [&](Driver& game) {
+            BuyExhaust();
+            game.Wait(5.6);
+            test.apply();
+            Preferences::Flush();
+        });
+        Run(Nowhere, [&](Driver& game) {
+            game.WaitFor("the message", [] { return !MessageShown().empty(); });
+            EXPECT_EQ(HasTheExhaust(), test.restorable);
+            EXPECT_EQ(Memory::VehicleCount, 1);
+            EXPECT_TRUE(Contains(MessageShown(), test.restorable ? "spare copy has been restored" : "new garage"))
+                << MessageShown();
+            // Kept for whoever may mend it, and not taken for the copy.
+            EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
+            EXPECT_NE(Preferences::GetString("Garage.damaged"), Preferences::GetString("Garage"));
+        });
+    }
+}
+
+TEST_F(SavedGame, APreferencesFileCutShortIsKeptAndThePlayerToldOfTheNewGarage) {
+    Run(Nowhere, [](Driver& game) {
+        BuyExhaust();
+        game.Wait(5.6);
+    });
+    const std::filesystem::path file = profile.Path() / "preferences.json";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    Run(Nowhere, [&](Driver& game) {
+        game.WaitFor("the message", [] { return !MessageShown().empty(); });
+        EXPECT_TRUE(Contains(MessageShown(), "new garage")) << MessageShown();
+        EXPECT_TRUE(std::filesystem::exists(profile.Path() / "preferences.json.damaged"));
+    });
+}
+
+TEST_F(SavedGame, ADamagedDeviceCopyIsKeptWhenTheAccountsGarageTakesItsPlace) {
+    Run("", [](Driver& game) {
+        BuyExhaust();
+        game.Wait(5.6);
+        ChangeFirstCharacter("Garage");
+        ChangeFirstCharacter("GarageSpare");
+        Preferences::Flush();
+    });
+    Run("", [](Driver&) {
+        EXPECT_TRUE(HasTheExhaust());
+        EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
+        EXPECT_NE(Preferences::GetString("Garage.damaged"), Preferences::GetString("Garage"));
+    });
+}
+
+TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
+    const struct {
+        const char* loss;
+        const char* record;  ///< what "Garage3" becomes; empty removes it
+        bool deviceCopyKept;
+        const char* source;
+    } Cases[] = {
+        {"removed", "", true, "the copy on this device"},
+        {"a field of the wrong type", R"({"Vehicles":[],"Count":3})", false, "the server's backup of"},
+        {"cut short", R"({"Vehicles":[{"VehicleID":"99)", true, "the copy on this device"},
+    };
+    for (const auto& test : Cases) {
+        SCOPED_TRACE(test.loss);
+        RealServer server;
+        std::filesystem::remove_all(profile.Path());
+        Run(server.Url(), [&](Driver& game) {
+            game.WaitFor(
+                "the server time", [] { return Memory::ServerTime != Memory::UnknownServerTime; }, 120);
+            BuyExhaust();
+            game.Wait(11);
+            game.WaitFor(
+                "the save and its backup",
+                [] { return !GarageSaves::HasUnconfirmedChanges() && !Memory::BackupTimes.empty(); }, 120);
+            server.Admin({"set-key", Memory::Backend_UID, "user", "Garage3", test.record});
+            if (test.deviceCopyKept) return;
+            Preferences::DeleteKey("Garage");
+            Preferences::DeleteKey("GarageSpare");
+            Preferences::Flush();
+        });
+        Run(server.Url(), [&](Driver& game) {
+            game.WaitFor(
+                "the restored garage", [] { return GarageSaves::conversion_successful && HasTheExhaust(); }, 60);
+            game.WaitFor("the message", [] { return !MessageShown().empty(); });
+            EXPECT_TRUE(Contains(MessageShown(), test.source)) << MessageShown();
+            game.Wait(6);
+            game.WaitFor(
+                "the restored garage to be stored", [] { return !GarageSaves::HasUnconfirmedChanges(); }, 60);
+            const Json stored = server.Admin({"keys", Memory::Backend_UID, "user"});
+            for (const char* key : {"Garage3", "GarageBackup1"}) {
+                const auto garage = GarageCodec::ReadGarage(stored[key].get<std::string>());
+                EXPECT_EQ(Build::Exhaust.Read(garage->At(0)->VehicleID), 2) << key;
+            }
+            EXPECT_EQ(Preferences::GetString("Garage3.damaged"), test.record);
+        });
+    }
+}
+
+TEST_F(SavedGame, AnAccountWhoseSavesTheServerLostAltogetherGetsTheDevicesGarage) {
+    RealServer server;
+    Run(server.Url(), [&](Driver& game) {
+        BuyExhaust();
+        game.Wait(11);
+        game.WaitFor(
+            "the save", [] { return !GarageSaves::HasUnconfirmedChanges(); }, 60);
+        for (const char* key : {"Garage3", "saveVersion", "GarageBackup1", "BackupTimes"})
+            server.Admin({"set-key", Memory::Backend_UID, "user", key, ""});
+    });
+    Run(server.Url(), [&](Driver& game) {
+        game.WaitFor(
+            "the restored garage", [] { return GarageSaves::conversion_successful && HasTheExhaust(); }, 60);
+        game.WaitFor("the message", [] { return !MessageShown().empty(); });
+        EXPECT_TRUE(Contains(MessageShown(), "the copy on this device")) << MessageShown();
+        const Json stored = server.Admin({"keys", Memory::Backend_UID, "user"});
+        EXPECT_EQ(Build::Exhaust.Read(GarageCodec::ReadGarage(stored["Garage3"].get<std::string>())->At(0)->VehicleID),
+                  2);
+    });
+}
+
+TEST_F(SavedGame, AGarageRestoredFromTheDeviceStaysTheNewestCopyThroughAKill) {
+    RealServer server;
+    Run(server.Url(), [&](Driver& game) {
+        // The weekly backup is taken at the first save, before the exhaust.
+        game.WaitFor(
+            "the first save and its backup",
+            [] { return !Memory::BackupTimes.empty() && !GarageSaves::HasUnconfirmedChanges(); }, 120);
+        BuyExhaust();
+        game.Wait(6);
+        game.WaitFor(
+            "the exhaust's save", [] { return !GarageSaves::HasUnconfirmedChanges(); }, 60);
+        server.Admin({"set-key", Memory::Backend_UID, "user", "Garage3", ""});
+    });
+    // Killed as soon as the garage is back, before any autosave.
+    Run(server.Url(), [](Driver& game) {
+        game.WaitFor("the restored garage", [] { return GarageSaves::conversion_successful; });
+        EXPECT_TRUE(HasTheExhaust());
+    });
+    Run(server.Url(), [](Driver& game) {
+        game.WaitFor("the garage", [] { return GarageSaves::conversion_successful; });
+        EXPECT_TRUE(HasTheExhaust()) << "an older backup took the place of the device's copy";
+    });
+}
+
+TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
+    const auto database = [this] { return profile.Path() / "server/backend.sqlite"; };
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+    } Cases[] = {
+        {"cut short", [&] { std::filesystem::resize_file(database(), 1000); }},
+        {"random bytes", [&] { ReplaceFile(database(), std::string(100'000, '\x5a')); }},
+        {"another schema",
+         [&] {
+             std::filesystem::remove_all(profile.Path() / "server");
+             std::filesystem::create_directory(profile.Path() / "server");
+             Server::Database(database()).RunScript("CREATE TABLE accounts (name TEXT);");
+         }},
+    };
+    for (const auto& test : Cases) {
+        SCOPED_TRACE(test.damage);
+        std::filesystem::remove_all(profile.Path());
+        Run("", [](Driver& game) {
+            BuyExhaust();
+            game.Wait(5.6);
+        });
+        // Folded together with its journal, as a clean end leaves it: damage to the journal alone only loses the
+        // last transactions.
+        Server::Database(database()).RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
+        test.apply();
+        Run("", [&](Driver&) {
+            // The new account's opening cash is the more.
+            EXPECT_EQ(Build::Exhaust.Read(Memory::VehicleID), 2);
+            EXPECT_TRUE(Contains(toldFirst, "server.damaged")) << toldFirst;
+            EXPECT_FALSE(Contains(toldFirst, profile.Path().string())) << "a whole path does not fit the box";
+            EXPECT_TRUE(std::filesystem::exists(profile.Path() / "server.damaged/backend.sqlite"));
+        });
+    }
+}
+
+TEST_F(SavedGame, AFullDiskAtTheStartLeavesTheServersDataWhereItIs) {
+    Run("", [](Driver& game) {
+        BuyExhaust();
+        game.Wait(5.6);
+    });
+    // A file size limit stands in for a full disk, as it fails every write alike.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        getrlimit(RLIMIT_FSIZE, &room);
+        room.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &room);
+        try {
+            Driver game({.game = {.profile = profile.Path(), .seed = 1, .speed = 10}});
+        } catch (const std::exception&) {
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(std::filesystem::exists(profile.Path() / "server.damaged"));
+    Run("", [&](Driver&) {
+        EXPECT_TRUE(HasTheExhaust()) << "the account's cash and garage";
+        EXPECT_EQ(toldFirst, "");
     });
 }
 

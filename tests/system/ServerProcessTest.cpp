@@ -109,5 +109,17 @@ TEST(ServerProcess, ObeysItsConsoleWhileRunning) {
     EXPECT_EQ(ToText(ann.Do("GetNews")), R"([{"title":"General","body":"Welcome, racers"}])");
 }
 
+// A new data folder has news to show; once the operator has changed it, a restart brings it no news of its own.
+TEST(ServerProcess, SeedsItsNewsOnlyWhenItCreatesItsData) {
+    RealServer server;
+    const Json seeded = server.Admin({"news"});
+    ASSERT_EQ(seeded.size(), 1u);
+    EXPECT_EQ(seeded[0].at("title"), "General");
+    server.Admin({"set-news", "General", ""});
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(server.Admin({"news"}), Json::array());
+}
+
 }  // namespace
 }  // namespace kestrune::Server

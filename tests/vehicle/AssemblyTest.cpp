@@ -12,6 +12,8 @@
 namespace kestrune {
 namespace {
 
+const std::vector<std::string> TwoTipsUnderThrottle{"FireL1", "FireL2", "FireR1", "FireR2"};
+
 Color BodyColorOf(Vehicle& car) { return FindTagged(car, "Paint").at(0)->Get<Renderer>()->material.bodyColor; }
 
 class Assembly : public GameTest {
@@ -28,6 +30,14 @@ protected:
         EnterRace(game);
         game.Wait(2);
         return *Memory::vehicle[0];
+    }
+
+    /// The names of the flames that burn once the throttle key is "up" or "down".
+    std::vector<std::string> Flames(const Vehicle& car, std::string_view throttle) {
+        Play(fmt::format("key up {}\nwait 0.1", throttle));
+        std::vector<std::string> names;
+        for (const Handle<Object>& flame : car.flames) names.push_back(flame ? flame->name : "");
+        return names;
     }
 };
 
@@ -103,18 +113,19 @@ TEST_F(Assembly, FlamesBurnAtAllTheTipsOfTheirLayoutOrNotAtAll) {
     std::string build = Build::Exhaust.With(Memory::VehicleID, 3);
     Build::PowerAdder.Write(build, static_cast<int>(Adder::NitrousPlate));
     Vehicle& car = Race(build);
-    const auto flames = [&](std::string_view throttle) {
-        Play(fmt::format("key up {}\nwait 0.1", throttle));
-        std::vector<std::string> names;
-        for (const Handle<Object>& flame : car.flames) names.push_back(flame ? flame->name : "");
-        return names;
-    };
-    EXPECT_EQ(flames("down"), (std::vector<std::string>{"FireL1", "FireL2", "FireR1", "FireR2"}));
+    EXPECT_EQ(Flames(car, "down"), TwoTipsUnderThrottle);
     EXPECT_GT(car.flames[0]->Get<Particles>()->style.startColor.b, 0.9f) << "a nitrous car's flames are blue";
-    EXPECT_EQ(flames("up"), (std::vector<std::string>{"FireL1", "FireR1"}));
+    EXPECT_EQ(Flames(car, "up"), (std::vector<std::string>{"FireL1", "FireR1"}));
 
     car.FireLocations.right[0] = {};
-    EXPECT_EQ(flames("down"), (std::vector<std::string>{"FireL1", "FireR1"})) << "nothing changes without a tip";
+    EXPECT_EQ(Flames(car, "down"), (std::vector<std::string>{"FireL1", "FireR1"})) << "nothing changes without a tip";
+}
+
+TEST_F(Assembly, ADragstersTurbosBurnAtTwoTipsButOnlyWhileAllEightAreThere) {
+    Vehicle& dragster = Race(Build::PowerAdder.With(Memory::VehicleID, static_cast<int>(Adder::TwinTurbo)), 59);
+    EXPECT_EQ(Flames(dragster, "down"), TwoTipsUnderThrottle);
+    dragster.FireLocations.right[3] = {};
+    EXPECT_EQ(Flames(dragster, "up"), TwoTipsUnderThrottle) << "nothing changes without a tip";
 }
 
 TEST_F(Assembly, TheFrontTyreSizesOnlyItsOwnCarsStagingProbe) {

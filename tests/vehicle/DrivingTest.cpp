@@ -48,6 +48,9 @@ TEST_F(Driving, ABurnoutSmokesAndHeatsTheTyresOnTheSpot) {
     EXPECT_TRUE(Car().TireSmoke->IsPlaying());
     EXPECT_GT(Car().TireTemp, 40);
     EXPECT_LT(glm::distance(Where(), start), 0.1f);
+    // A long one takes the tyres to 200 degrees and holds them there, within what a frame heats or cools them.
+    Play("wait 12");
+    EXPECT_NEAR(Car().TireTemp, 200, 1);
     Play("key up up\nwait 0.1");
     EXPECT_FALSE(Car().TireSmoke->IsPlaying());
 }
@@ -163,6 +166,35 @@ TEST_F(Driving, TheTimedControlsShareOneTimerThatStopsWhileTheCarCoasts) {
     car.forwardSpeed = 5;
     CalculateWheelPower(car);
     EXPECT_EQ(car.ThrottleTimer, 0) << "slowing down restarts it";
+}
+
+TEST_F(Driving, AFreeRevingEngineReachesItsLimiterAndHoldsThere) {
+    Vehicle& car = BehindTheLine();
+    ASSERT_GT(car.LimitRPM, car.StallRPM);
+    const struct {
+        const char* what;
+        int gear;
+        bool brake, lineLock;
+    } cases[]{{"in neutral", Vehicle::Neutral, false, false},
+              {"on the foot brake", 1, true, false},
+              {"on the line lock", 1, false, true}};
+    for (const auto& [what, gear, brake, lineLock] : cases) {
+        car.Gear = gear;
+        car.Brake = brake;
+        car.LineLock = lineLock;
+        car.Throttle = true;
+        car.forwardSpeed = 0;
+        car.EngineRPM = 1000;
+        car.EngineRPMTire = 0;
+        float peak = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            UpdateEngineSpeed(car);
+            peak = std::max(peak, car.EngineRPM);
+        }
+        // The limiter cuts in at the frame after the limit is passed, and the needle shakes by 150 rpm about it.
+        EXPECT_LE(peak, car.LimitRPM + std::max(150.f, 10000 * Time::Delta())) << what;
+        EXPECT_GE(car.EngineRPM, car.LimitRPM - 150) << what;
+    }
 }
 
 TEST_F(Driving, ACarOverItsCapacityLosesTractionOnceAndLiftingOffReArmsTheTimer) {

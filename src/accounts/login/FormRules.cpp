@@ -4,6 +4,7 @@
 
 #include "accounts/BadWord.h"
 #include "core/LangResolver.h"
+#include "platform/backend/wire/DisplayName.h"
 #include "platform/base/Strings.h"
 
 namespace kestrune::Authenticator {
@@ -54,10 +55,13 @@ bool IsPasswordValid(std::string_view password, std::string_view confirmPassword
 }
 
 bool IsDisplayNameValid(std::string_view name, const TextCallback& show) {
-    return Check({{HasLength(name, 3, 25), "Display name must contain 3-25 characters"},
-                  {!BadWord::HasBadWord(name), "Display name must not contain vulgarity"},
-                  {Matches(name, "[!-~]*"), "Display name contains invalid characters"}},
-                 show);
+    // By the number of the broken rule.
+    constexpr const char* Texts[] = {"Display name must contain 3-25 characters",
+                                     "Display name must not contain vulgarity",
+                                     "Display name contains invalid characters"};
+    const std::optional<Backend::NameFault> fault = Backend::DisplayNameFault(name, BadWord::Filter());
+    if (fault) show(Tr(Texts[static_cast<int>(*fault)]));
+    return !fault;
 }
 
 }  // namespace kestrune::Authenticator

@@ -138,7 +138,8 @@ void CompleteGuestLogin(const LoginResult& result) {
 
 void ProcessReturningGuestData(const LoginResult& result) {
     SetPlayerLoginInfoToGuest();
-    if (Reported([&] { return ProcessReturningUserData(result); })) CompleteGuestLogin(result);
+    Reported([&] { ProcessReturningUserData(result); });
+    CompleteGuestLogin(result);
 }
 
 /// Nothing of one account may pass to the next one that is played on this device.
@@ -162,21 +163,20 @@ void ForgetAccount() {
 
 }  // namespace
 
-bool ProcessReturningUserData(const LoginResult& result) {
+void ProcessReturningUserData(const LoginResult& result) {
     SetGlobalLoginVariables(result);
     if (result.newlyCreated) OnLoginAsNewPlayer();
     ProcessUserDataFromBackend(result);
-    if (!LoadUserDataFromBackend(result)) return false;
+    LoadUserDataFromBackend(result);
     ReadHomeScreenData();
     LoadAssetBundlesAndTunes(result);
     GiveStarterCarIfNeeded();
-    return true;
 }
 
 void OnLoginAsReturningRegisteredUserSuccess(const LoginResult& result) {
     if (result.newlyCreated) return OnLoginAsNewAccount(result);
     const bool named = ProcessDisplayName(result);
-    if (!Reported([&] { return ProcessReturningUserData(result); })) return;
+    Reported([&] { ProcessReturningUserData(result); });
     Memory::SignedUp = 1;
     Memory::CompletedLoginSuccessfully = true;
     if (StopIfDeviceBanned(result)) return;

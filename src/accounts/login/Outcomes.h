@@ -14,8 +14,7 @@ void OnLoginAsReturningGuestSuccess(const Backend::LoginResult& result);
 void OnLoginAsNewGuestSuccess(const Backend::LoginResult& result);
 
 /// Takes over the account's ids, flags, garage and title settings, and switches no screen.
-/// False when the stored garage cannot be read: the login must then go no further.
-bool ProcessReturningUserData(const Backend::LoginResult& result);
+void ProcessReturningUserData(const Backend::LoginResult& result);
 
 /// Logs out, and leaves the device as on a first start.
 void ClearLocalPlayerData();

@@ -110,7 +110,9 @@ int ActualSaveVersion(int version, const Backend::TextMap& userData) {
 }
 
 bool EliminateFakedGoldGarages() {
-    if (!Memory::Garage || (GoldMenu::AccountValue(*Memory::Garage) == 0 && Memory::GoldCash < 1)) return false;
+    if (!Memory::Garage || GoldMenu::serverDataLost ||
+        (GoldMenu::AccountValue(*Memory::Garage) == 0 && Memory::GoldCash < 1))
+        return false;
     CreateNewGarage();
     return true;
 }
@@ -148,13 +150,14 @@ void ProcessUserDataFromBackend(const Backend::LoginResult& result) {
     if (Apply(result.info.readOnlyData, ReadOnlyRules)) Apply(result.info.userData, UserRules);
 }
 
-bool LoadUserDataFromBackend(const Backend::LoginResult& result) {
+void LoadUserDataFromBackend(const Backend::LoginResult& result) {
     GoldMenu::saveVersion = ActualSaveVersion(GoldMenu::saveVersion, result.info.userData);
     if (GoldMenu::saveVersion >= GoldMenu::LatestSaveVersion) {
         GoldMenu::DelayAutosave(FirstAutosaveDelay);
         GoldMenu::StartPurchaseProcessor();
         // Also when "saveVersion" still says 2, as it does until a new account's second save.
-        return GoldMenu::conversion_successful = GoldMenu::LoadAccountData3(result.info);
+        GoldMenu::conversion_successful = GoldMenu::LoadAccountData3(result.info);
+        return;
     }
     Log::Info("SAVE_VERSION_{}", GoldMenu::saveVersion);
     GoldMenu::conversion_successful = false;
@@ -166,7 +169,6 @@ bool LoadUserDataFromBackend(const Backend::LoginResult& result) {
         Memory::GoldCash = Memory::ModCash = 0;
         GoldMenu::ConvertPlayerdata();
     }
-    return true;
 }
 
 void CheckForConvertingOldGuestGarageToNewAccount(bool isNewAccount) {

@@ -19,8 +19,8 @@ void ProcessUserDataFromBackend(const Backend::LoginResult& result);
 /// Level 0 takes the setting away.
 void AllowAutomaticShifting(int level);
 
-/// Loads the garage, or converts it from an older save version. False if the stored one cannot be read.
-bool LoadUserDataFromBackend(const Backend::LoginResult& result);
+/// Loads the garage, or converts it from an older save version. One that is missing or cannot be read is restored.
+void LoadUserDataFromBackend(const Backend::LoginResult& result);
 
 /// Gold-bought content on a device that had no account cannot have been paid for, so a new account does not get it.
 void CheckForConvertingOldGuestGarageToNewAccount(bool isNewAccount);

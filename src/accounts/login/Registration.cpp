@@ -23,7 +23,7 @@ void AfterLink(const TextCallback& show, const std::function<void()>& then = {})
     };
     if (Memory::LoggedIn == 1) return finish();
     const auto readAccount = [finish](const LoginResult& result) {
-        if (!ProcessReturningUserData(result)) return;
+        ProcessReturningUserData(result);
         Memory::CompletedLoginSuccessfully = true;
         finish();
     };

@@ -37,10 +37,21 @@ void UseIPv6Settings() {
     Rooms().SetOffline(true);
 }
 
+/// The platforms that a tournament rule can name besides "ANY"; the desktop has no name of its own.
+constexpr std::pair<DeviceKind, std::string_view> PlatformNames[] = {{DeviceKind::Android, "AND"},
+                                                                     {DeviceKind::Ios, "IOS"}};
+
+bool IsThisPlatform(std::string_view platform) {
+    if (platform == "ANY") return true;
+    return std::ranges::any_of(PlatformNames, [&](const auto& named) {
+        return named.first == Memory::Platform() && named.second == platform;
+    });
+}
+
 std::optional<bool> IsAuthorized(float version, std::string_view mode, std::string_view platform) {
     if (mode == "OFF") return {};
     if (mode == "EXACT") return version == Memory::onlineVersion ? std::optional(true) : std::nullopt;
-    if (platform != "ANY" && platform != (Memory::Platform() == DeviceKind::Ios ? "IOS" : "AND")) return {};
+    if (!IsThisPlatform(platform)) return {};
     return version <= Memory::onlineVersion;
 }
 

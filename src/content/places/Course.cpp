@@ -13,7 +13,9 @@ struct Zone {
     float from, to;
 };
 
-constexpr float SpawnZ = -25.5f, SpawnHeight = 0.2f;
+// The cars start as near the beams as the tyre pressure can still be set from, so that a burnout's heat lasts to the
+// launch.
+constexpr float SpawnZ = -21, SpawnHeight = 0.2f;
 constexpr Zone BurnoutBox{"LockTrack", -30, -15};
 constexpr Zone TreeZones[] = {
     {"TreeOn", -12, 6},

@@ -22,12 +22,10 @@ namespace {
 
 constexpr int LeastSalePrice = 7000;
 
-/// Builds of different bodies can be the same string, so the body is part of the key.
+/// The price follows from the build string alone, so it is worked out again only when that changes.
 void UpdateSalePrice() {
-    static int pricedBody = 0;
-    if (MainMenu::VehicleID == Memory::VehicleID && pricedBody == Memory::GetVehicleBodyId()) return;
+    if (MainMenu::VehicleID == Memory::VehicleID) return;
     MainMenu::VehicleID = Memory::VehicleID;
-    pricedBody = Memory::GetVehicleBodyId();
     MainMenu::SalePrice = VehiclePrice::DetermineVehiclePrice(Memory::VehicleID);
 }
 

@@ -38,7 +38,9 @@ void InstallStandardCar(int model) {
 
 void InstallPatchworkLivery(int option) {
     for (PaintBlock* block : {&PaintCar::Wing1, &PaintCar::Wing2, &PaintCar::Scoop1, &PaintCar::Scoop2}) block->id = 0;
-    Memory::SetExtendedPaintID(Patchwork::Paint(option), Memory::VehicleExtendedID);
+    const Patchwork::Livery livery = Patchwork::LiveryOf(option);
+    Memory::SetExtendedPaintID(livery.paint, Memory::VehicleExtendedID);
+    livery.WriteOver(Memory::PaintID);
 }
 
 void InstallRacer(const RealRacer& racer, const VData& tune) {
@@ -69,8 +71,11 @@ std::optional<Preset> FindPreset(int model, std::string_view condition) {
 
 std::string RandomPlate() {
     std::string letters;
-    while (letters.size() < 3) letters += static_cast<char>('A' + Random::Int(0, 26));
-    return fmt::format("{}-{}", Random::Int(10, 999), letters == "ASS" ? "ABC" : letters);
+    do {
+        letters.clear();
+        while (letters.size() < 3) letters += static_cast<char>('A' + Random::Int(0, 26));
+    } while (letters == "ASS");  // a word that no plate should spell
+    return fmt::format("{}-{}", Random::Int(10, 999), letters);
 }
 
 void InstallDealershipCar(int model) {

@@ -12,7 +12,7 @@ const Page Basics{"How to play", 3, {
     Line(0.095f, "Top Lever : Chute (If Equipped)", 0.3f),
     Line(0.145f, "Throttle + Brakes : Burnout", 0.3f),
     Heading(0.245f, 0.18f, "STEP 1 ) Burnout Procedure"),
-    Line(0.305f, "Hold Down the Throttle And Brakes Until Tire Temperature Is In The Green Zone"),
+    Line(0.305f, "Hold Down the Throttle And Brakes Until The Needle Reaches The Red End Of The Green"),
     Picture("TireTemp", 0.02f, 0.41f, 0.16f, 0.108f),
     Picture("BottomRight", 0.055f, 0.47f, 0.18f, 0.13f),
     Picture("BottomRight", 0.1f, 0.47f, 0.135f, 0.08f),

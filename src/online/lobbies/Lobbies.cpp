@@ -71,7 +71,7 @@ void RacePro::DrawBigWheelPanel(Gui& gui, const Lobby& lobby) {
     if (DrawGuardLine(gui)) return;
     if (!RoomList::BigWheelRoomRequirements()) {
         DrawObjection(gui, {"Current vehicle does not meet", "class requirements."});
-        if (!Memory::IsSteelBody()) DrawObjection(gui, {"Steel Body Only"}, 0.635f);
+        if (!Memory::IsSteelBody()) DrawRestrictionName(gui, "Steel Body Only", 0.635f);
         return;
     }
     DisplayWagerSelector(gui);

@@ -56,6 +56,10 @@ void DrawObjection(Gui& gui, std::initializer_list<std::string_view> lines, floa
     }
 }
 
+void DrawRestrictionName(Gui& gui, std::string_view name, float y) {
+    gui.Label(AtPanel(0.012f, y, 0.2f, 0.12f), "PanelWarning", name);
+}
+
 bool DrawGuardLine(Gui& gui) {
     const bool disconnected = Rooms().IsOffline() && !Memory::IPv6OfflineModeToggle;
     if (!disconnected && !Memory::isRestricted) return false;

@@ -27,7 +27,10 @@ bool WriteSynced(const fs::path& path, std::string_view bytes) {
     if (file < 0) return false;
     // A draft left by a killed run keeps the mode it had; the new one must be private whatever that was.
     const bool written = fchmod(file, S_IRUSR | S_IWUSR) == 0 && WriteAll(file, bytes) && fsync(file) == 0;
-    return close(file) == 0 && written;
+    const int reason = errno;
+    if (close(file) != 0) return false;
+    errno = reason;
+    return written;
 }
 
 /// A rename is only durable once its folder is synced.
@@ -51,8 +54,10 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
     if (!WriteSynced(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
-        Log::Error("Cannot write {}: {}", path.string(), std::strerror(errno));
+        const int reason = errno;
+        Log::Error("Cannot write {}: {}", path.string(), std::strerror(reason));
         unlink(draft.c_str());
+        errno = reason;
         return false;
     }
     SyncFolderOf(path);

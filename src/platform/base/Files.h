@@ -10,7 +10,7 @@ namespace kestrune {
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Replaces the file whole (write, sync, rename), readable only by the user. On failure the old file stays, an error
-/// is logged and the result is false.
+/// is logged, the result is false and `errno` says why.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// The folder that holds the running program.

@@ -1,5 +1,7 @@
 #include "platform/device/Preferences.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <variant>
@@ -16,6 +18,8 @@ using Value = std::variant<int, float, std::string>;
 std::map<std::string, Value, std::less<>> values;
 std::filesystem::path path;
 bool changed = false;
+bool lacksSpace = false;
+bool keptAside = false;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -30,8 +34,37 @@ void Set(std::string_view key, Given value) {
     changed = true;
 }
 
-void KeepAside() {
-    const std::filesystem::path aside = path.string() + ".damaged";
+/// Base64 and most settings need no escapes, and the JSON writer's escaping, a character at a time, would cost most of
+/// the time of writing the garage's copies.
+void AppendText(std::string& text, std::string_view value) {
+    const bool plain = std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (!plain) {
+        text += ToText(Json(value));
+        return;
+    }
+    text += '"';
+    text += value;
+    text += '"';
+}
+
+/// The same text as the JSON writer gives for an object of the values.
+std::string TextOfValues() {
+    std::string text = "{";
+    for (const auto& [key, value] : values) {
+        if (text.size() > 1) text += ',';
+        AppendText(text, key);
+        text += ':';
+        if (const auto* string = std::get_if<std::string>(&value))
+            AppendText(text, *string);
+        else
+            std::visit([&text](const auto& number) { text += ToText(Json(number)); }, value);
+    }
+    return text + '}';
+}
+
+void KeepFileAside() {
+    keptAside = true;
+    const std::filesystem::path aside = path.string() + DamagedSuffix;
     std::error_code ignored;
     std::filesystem::rename(path, aside, ignored);
     Log::Error("The preferences were unreadable and are kept as {}", aside.string());
@@ -68,9 +101,21 @@ void DeleteAll() {
 
 void Flush() {
     if (!changed || path.empty()) return;
-    Json json = Json::object();
-    for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    changed = !ReplaceFile(path, ToText(json));
+    const bool written = ReplaceFile(path, TextOfValues());
+    lacksSpace = !written && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG);
+    changed = !written;
+}
+
+bool LacksSpace() { return lacksSpace; }
+
+bool KeptAside() { return keptAside; }
+
+void KeepAside(std::string_view key) {
+    const std::string* value = Find<std::string>(key);
+    if (!value) return;
+    const std::string aside = std::string(key) + DamagedSuffix;
+    Set<std::string>(aside, *value);
+    Log::Error("The saved \"{}\" cannot be read and is kept as \"{}\"", key, aside);
 }
 
 void Open(const std::filesystem::path& file) {
@@ -78,7 +123,7 @@ void Open(const std::filesystem::path& file) {
     path = file;
     if (!std::filesystem::exists(path)) return;
     const auto json = ParseJson(ReadFile(path).value_or(""));
-    if (!json || !json->is_object()) return KeepAside();
+    if (!json || !json->is_object()) return KeepFileAside();
     for (const auto& [key, value] : json->items()) {
         if (const auto number = As<int>(value))
             values[key] = *number;
@@ -93,7 +138,7 @@ void Close() {
     Flush();
     values.clear();
     path.clear();
-    changed = false;
+    changed = lacksSpace = keptAside = false;
 }
 
 }  // namespace kestrune::Preferences

@@ -23,8 +23,21 @@ void DeleteAll();
 /// Writes the file now if anything changed. The engine does so by itself twice a second, and at the end.
 void Flush();
 
+/// Whether the last write failed for want of room: the disk is full, or the user's quota or file size limit reached.
+/// What changed since stays in memory only until a write succeeds.
+bool LacksSpace();
+
+/// What is appended to the name of a file or a text value that cannot be read, which is kept under that name.
+inline constexpr char DamagedSuffix[] = ".damaged";
+
+/// Copies a text value that cannot be read to its key with `DamagedSuffix` appended, before it is overwritten.
+void KeepAside(std::string_view key);
+
 /// Reads the file. A damaged one is kept aside with ".damaged" appended, and the store starts empty.
 void Open(const std::filesystem::path& file);
+
+/// Whether the file that `Open` found was damaged and kept aside.
+bool KeptAside();
 
 /// Flushes, and forgets the file and its values.
 void Close();

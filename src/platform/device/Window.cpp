@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 
 #include "platform/base/Strings.h"
@@ -76,6 +79,22 @@ void StartVideo(Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+/// The graphics driver is unloaded with the video subsystem, and what it still holds then would be reported as lost
+/// at exit, in a library the report can no longer name. Under the address sanitizer every library loaded by then
+/// stays to the end, so that those blocks stay reachable from the driver's own data; a leak of ours is still found.
+void KeepLibrariesForLeakReports() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* names) {
+            if (*info->dlpi_name) static_cast<std::vector<std::string>*>(names)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const auto& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
@@ -88,6 +107,7 @@ Window::Window(const WindowOptions& options) {
     if (!context_)
         throw std::runtime_error(fmt::format(
             "OpenGL ES 3 is not available ({}); install your graphics driver, or libgl1-mesa-dri.", SDL_GetError()));
+    KeepLibrariesForLeakReports();
     if (options.mode == Mode::Offscreen) return;
 
     SDL_SetWindowMinimumSize(window_, 320, 180);

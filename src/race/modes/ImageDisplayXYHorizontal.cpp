@@ -13,12 +13,15 @@ constexpr float NeighbourDistance = 1.05f;  ///< picture widths
 
 Rect PictureArea() { return At(0.2f, 0.135f, 0.6f, 0.55f); }
 
-bool IsShown() {
-    return Memory::GameSubScreen.empty() &&
-           IsOneOf(Memory::GameScreen, {"RaceMenu", "RacePractice", "RaceCareer", "RaceBracket", "RacePro", "RaceIndex",
+/// The race screens, on which the strip takes swipes even while a mode is chosen and hides it.
+bool TakesInput() {
+    return IsOneOf(Memory::GameScreen, {"RaceMenu", "RacePractice", "RaceCareer", "RaceBracket", "RacePro", "RaceIndex",
                                         "RaceGrudge", "DragRadial", "BigWheelRacing", "BracketRace", "RaceVsComputer",
-                                        "LicenseTest", "RaceMenu_single", "RaceMenu_multi"});
+                                        "RaceMenu_single", "RaceMenu_multi"});
 }
+
+/// The licence test's screen shows the strip but does not page it.
+bool IsShown() { return Memory::GameSubScreen.empty() && (TakesInput() || Memory::GameScreen == "LicenseTest"); }
 
 /// `shift` is in picture widths.
 void DrawPicture(Gui& gui, int page, float shift, float opacity) {
@@ -40,10 +43,12 @@ void ImageDisplayXYHorizontal::OnFrame() {
     const Rect picture = PictureArea();
     swipeCtrl_.pageWidth = picture.width;
     swipeCtrl_.touchArea = At(0.1f, 0.135f, 0.8f, 0.55f);
-    // Beside the picture, clear of the hub's arrows and its press target.
-    swipeCtrl_.leftEdge = At(0.1f, 0.135f, 0.1f, 0.55f);
-    swipeCtrl_.rightEdge = At(0.84f, 0.135f, 0.06f, 0.55f);
-    swipeCtrl_.Step(IsShown());
+    // Beside the picture, clear of the hub's arrows and its press target. Under a chosen mode the strip is hidden
+    // behind the mode's own controls, whose taps must not step a page that nobody sees; swipes still page it.
+    const bool shown = IsShown();
+    swipeCtrl_.leftEdge = shown ? At(0.1f, 0.135f, 0.1f, 0.55f) : Rect{};
+    swipeCtrl_.rightEdge = shown ? At(0.84f, 0.135f, 0.06f, 0.55f) : Rect{};
+    swipeCtrl_.Step(TakesInput());
 }
 
 void ImageDisplayXYHorizontal::OnGui(Gui& gui) {

@@ -5,7 +5,8 @@
 
 namespace kestrune {
 
-/// The race hub's strip of mode pictures, with a dot for each page. It is always on, and draws while no mode is chosen.
+/// The race hub's strip of mode pictures, with a dot for each page. It is always on, draws while no mode is chosen, and
+/// takes swipes on the race screens even then.
 class ImageDisplayXYHorizontal : public Component {
 private:
     void OnFrame() override;

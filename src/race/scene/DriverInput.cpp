@@ -7,21 +7,19 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Time.h"
+#include "race/scene/PrecisionTimingSystem.h"
 #include "race/scene/TouchZones.h"
-#include "race/timing/Options.h"
 #include "race/timing/TimingSystem.h"
 #include "vehicle/Vehicle.h"
 
 namespace kestrune {
 namespace {
 
-constexpr float PurgeBelowSpeed = 5;
-
-/// Whether a finger is in the zone, in that phase if one is given.
-bool Touched(const Rect& zone, std::optional<Touch::Phase> phase = std::nullopt) {
+/// Whether a finger rests in the zone, which holds its bottom and left edges.
+bool Rests(const Rect& zone) {
     const Rect box = At(zone.x, zone.y, zone.width, zone.height);
     return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
-        return box.Contains(touch.position) && touch.phase == phase.value_or(touch.phase);
+        return box.Contains(touch.position) && touch.phase == Touch::Phase::Stationary;
     });
 }
 
@@ -53,33 +51,21 @@ void DriverInput::OnFrame() {
 }
 
 void DriverInput::ProcessTouchInput() {
-    using enum Touch::Phase;
     Vehicle& car = *vehicle_;
     if (Input::Touches().size() >= 2) DestroyBio = true;
+    ShiftIcon = Rests(TouchZone::Shift) || PrecisionTimingSystem::ShiftKeyHeld();
 
-    car.Throttle = Touched(TouchZone::Throttle);
-    car.Brake = Touched(TouchZone::Brake);
-    car.Purge = Touched(TouchZone::Purge) && glm::length(car.RigidBodyVelocity) < PurgeBelowSpeed;
-    if (car.ShowChute && Touched(TouchZone::Chute, Ended)) car.DeployChute = true;
-
-    ShiftIcon = Touched(TouchZone::Shift, Stationary);
-    if (Touched(TouchZone::Shift, Ended)) {
-        (ShiftDirection == 1 ? car.ShiftUp : car.ShiftDown) = true;
-        // A driver who shifts for himself during the race is left to it.
-        if (ShiftDirection == 1 && raceStarted_) Memory::AutoShift = false;
-    }
-
-    // Without any finger the trans brake stays as it is: the launch takes a finger on the throttle.
-    if (Touched(TouchZone::Brake, Ended)) car.TransBrake = false;
-    if (!Input::Touches().empty() && car.ShowTransBrake && Options::GamemodeAllowsTransBrake())
-        car.TransBrake = car.Brake;
-
-    car.ShowTirePressureDown = car.ShowTirePressure && Touched(TouchZone::TirePressureDown, Stationary);
-    car.ShowTirePressureUp = car.ShowTirePressure && Touched(TouchZone::TirePressureUp, Stationary);
+    // The car stands while its tyre pressure is set.
+    car.ShowTirePressureDown = car.ShowTirePressure && Rests(TouchZone::TirePressureDown);
+    car.ShowTirePressureUp = car.ShowTirePressure && Rests(TouchZone::TirePressureUp);
     if ((car.ShowTirePressureDown || car.ShowTirePressureUp) && car.VehicleSpeed > 1) {
         car.Brake = true;
         car.Gear = Vehicle::Neutral;
     }
+}
+
+void DriverInput::DisableAutoShiftDuringRace() {
+    if (raceStarted_) Memory::AutoShift = false;
 }
 
 void DriverInput::Autoshift() {

@@ -6,7 +6,8 @@ namespace kestrune {
 
 class Vehicle;
 
-/// Turns the fingers on the screen into the controls of the player's car, and shifts for a player who lets it.
+/// Holds the player's car at the line, sees the fingers that rest on the shifter and the tyre-pressure buttons, and
+/// shifts for a player who lets it. The pedals, the shifter and the chute are `PrecisionTimingSystem`'s.
 class DriverInput : public Component {
 public:
     /// The player has taken the controls, so the opponent's card makes way.
@@ -16,8 +17,11 @@ public:
 
     /// Set by the car: 1 when the shifter shifts up, -1 when it shifts down.
     int ShiftDirection = 1;
-    /// A finger rests on the shifter.
+    /// A finger rests on the shifter, or a shift key is held.
     bool ShiftIcon = false;
+
+    /// A driver who shifts up for himself once the race has started is left to it, until the game starts again.
+    void DisableAutoShiftDuringRace();
 
 private:
     void OnStart() override;

@@ -42,6 +42,13 @@ float MarqueeBrightness(int beat, int flare) {
 void TimingSystemLights::OnStart() {
     SwitchOffLights(Owner());
     for (const Handle<Flare>& flare : Owner().GetAllBelow<Flare>()) SetLit(flare, false);
+    for (const char* name : {"YellowLight1A", "YellowLight1B", "RedLight1C", "RedLight1D"}) {
+        if (const Handle<Object> lamp = Owner().FindBelow(name)) keptDark_.push_back(lamp->Get<Flare>());
+    }
+}
+
+void TimingSystemLights::OnFrame() {
+    for (const Handle<Flare>& flare : keptDark_) SetLit(flare, false);
 }
 
 void RedLight1::OnStart() { SwitchOffLights(Owner()); }

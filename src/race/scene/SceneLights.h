@@ -9,9 +9,13 @@
 // The lamps that decorate the race scenes.
 namespace kestrune {
 
-/// A spare set of tree lamps, which stays dark: every light and flare below its object.
+/// A spare set of tree lamps, which stays dark: every light and flare below its object is switched off at the start,
+/// and its ambers and lowest reds again on every frame.
 class TimingSystemLights : public Component {
     void OnStart() override;
+    void OnFrame() override;
+
+    std::vector<Handle<Flare>> keptDark_;
 };
 
 /// A traffic light in the street, on a cycle of twenty seconds.

@@ -14,29 +14,33 @@ Handle<Vehicle> CarOfProbe(const Object& collider) {
 }
 
 void LaneZone::Touch(Object& other, bool inside) {
-    const Handle<Vehicle> car = CarOfProbe(other);
     bool& used = inside ? entered_ : exited_;
-    if (!car || !InTimedRoom() || (used && !TimingSystem::instance->canReStage)) return;
-    if (OnCar(*car, inside)) used = true;
+    if (other.name != "Stage" || !InTimedRoom() || (used && !TimingSystem::instance->canReStage)) return;
+    const Handle<Vehicle> car = other.GetAbove<Vehicle>();
+    if (!car) return;
+    // A collider of that name without the probe's tag only uses the zone up.
+    if (other.tag == "Stage") OnCar(*car, inside);
+    if (UsesUp(*car)) used = true;
 }
 
-bool StagingBeam::OnCar(Vehicle& car, bool inside) {
+void StagingBeam::OnCar(Vehicle& car, bool inside) {
     // A human opponent's beams come in the car stream.
-    if (Memory::Lane != lane_ && !Options::HasComputerOpponent()) return car.isMine;
+    if (Memory::Lane != lane_ && !Options::HasComputerOpponent()) return;
     const bool stage = kind_ == Kind::Stage;
     if (car.isMine) {
         (stage ? TreeLamps::SetStaged : TreeLamps::SetPreStaged)(lane_, inside);
     } else if (inside) {
         (stage ? TreeLamps::ShowStageBulb : TreeLamps::ShowPreStageBulb)(lane_, true);
     }
-    return car.isMine;
 }
 
-bool TreeOn::OnCar(Vehicle& car, bool inside) {
+bool StagingBeam::UsesUp(const Vehicle& car) const { return car.isMine; }
+
+void TreeOn::OnCar(Vehicle& car, bool inside) {
     LaneTiming& timing = TimingSystem::Of(lane_);
     if (!inside) {
         if (car.IsPlayers()) timing.treeOn = timing.preStaged = timing.staged = false;
-        return true;
+        return;
     }
     FiguresOf(lane_).dialIn = car.DialIn;
     if (timing.sign) timing.sign->SetDialIn();
@@ -48,7 +52,6 @@ bool TreeOn::OnCar(Vehicle& car, bool inside) {
     } else {
         Memory::CompetitorName = car.UserName;
     }
-    return true;
 }
 
 void BackUp::OnTriggerHold(Object& other) {

@@ -8,8 +8,8 @@ namespace kestrune {
 
 class Vehicle;
 
-/// A volume of one lane that reacts to a car's staging probe. Once a run has finished and may not be restaged, it
-/// reports no second entry or exit.
+/// A volume of one lane that hears only colliders named "Stage", and acts on a car's staging probe, which also carries
+/// that tag. Once a run has finished and may not be restaged, it hears no second entry or exit.
 class LaneZone : public Component, public TriggerListener {
 public:
     void OnTriggerBegin(Object& other) final { Touch(other, true); }
@@ -17,8 +17,9 @@ public:
 
 protected:
     explicit LaneZone(Lane lane) : lane_(lane) {}
-    /// Returns whether this contact uses the zone up.
-    virtual bool OnCar(Vehicle& car, bool inside) = 0;
+    virtual void OnCar(Vehicle& car, bool inside) = 0;
+    /// Whether a contact of this car uses up the zone's one entry or exit.
+    virtual bool UsesUp(const Vehicle&) const { return true; }
 
     const Lane lane_;
 
@@ -36,7 +37,9 @@ public:
     StagingBeam(Lane lane, Kind kind) : LaneZone(lane), kind_(kind) {}
 
 private:
-    bool OnCar(Vehicle& car, bool inside) override;
+    void OnCar(Vehicle& car, bool inside) override;
+    /// Only the cars of this device.
+    bool UsesUp(const Vehicle& car) const override;
 
     Kind kind_;
 };
@@ -47,7 +50,7 @@ public:
     explicit TreeOn(Lane lane) : LaneZone(lane) {}
 
 private:
-    bool OnCar(Vehicle& car, bool inside) override;
+    void OnCar(Vehicle& car, bool inside) override;
 };
 
 /// The stretch just past the beams, from which a driver is told to reverse.

@@ -6,6 +6,7 @@
 
 #include <re2/re2.h>
 
+#include "platform/backend/wire/DisplayName.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Strings.h"
@@ -81,9 +82,17 @@ Json LinkDevice(Call& call, const Json& arguments) {
 }
 
 Json SetDisplayName(Call& call, const Json& arguments) {
-    const std::string name = Trim(Field<std::string>(arguments, "name"));
-    Require(IsPrintable(name, 3, 25), ErrorCode::NameUnavailable, "A display name must contain 3-25 characters.");
-    Require(!IsProfane(name), ErrorCode::ProfaneName, "A display name must not contain vulgarity.");
+    // By the number of the broken rule.
+    constexpr std::pair<ErrorCode, const char*> Refusals[] = {
+        {ErrorCode::NameUnavailable, "A display name must contain 3-25 characters."},
+        {ErrorCode::ProfaneName, "A display name must not contain vulgarity."},
+        {ErrorCode::NameUnavailable, "A display name must contain only ASCII letters, digits and signs, no blanks."},
+    };
+    const std::string name = Field<std::string>(arguments, "name");
+    if (const std::optional<NameFault> fault = DisplayNameFault(name, BadWords())) {
+        const auto [code, message] = Refusals[static_cast<int>(*fault)];
+        throw Refusal(code, message);
+    }
     Require(call.storage.FindDisplayName(name).value_or(call.player) == call.player, ErrorCode::NameUnavailable,
             "That name is taken.");
     call.storage.SetDisplayName(call.player, name);

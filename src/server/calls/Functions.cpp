@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "server/calls/Accounts.h"
+#include "server/calls/Data.h"
 #include "server/calls/Economy.h"
 #include "server/calls/Statistics.h"
 #include "server/tournaments/Custom.h"
@@ -114,8 +115,7 @@ Json CallFunction(Call& call, const Json& arguments) {
     Json result = function->handler(call, argument);
     if (arguments.value("record", false) && call.storage.HasAccount(call.player)) {
         const bool holdsPassword = function->handler == AddGold;
-        call.storage.AddEvent(
-            {call.now, call.player, name, {{"argument", holdsPassword ? Json() : argument}, {"result", result}}});
+        RecordEvent(call, name, {{"argument", holdsPassword ? Json() : argument}, {"result", result}});
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 
 namespace kestrune::Server {
@@ -12,8 +13,9 @@ bool IsPrintable(std::string_view name, std::size_t shortest, std::size_t longes
            std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
 }
 
-bool IsProfane(std::string_view name) {
-    return ContainsAny(ToLower(name), {"fuck", "asshole", "bitch", "bullshit", "shithead", "cocksucker", "whore"});
+const WordFilter& BadWords() {
+    static const WordFilter filter(ReadAsset("texts/BadWords.txt"));
+    return filter;
 }
 
 }  // namespace kestrune::Server

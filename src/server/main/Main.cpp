@@ -64,6 +64,10 @@ void AddOptions(CLI::App& app, Options& options) {
         ->check(CLI::Range(1, 35));
     app.add_option("--intermission-minutes", config.intermissionMinutes, "From the end of qualifying to the races")
         ->check(CLI::Range(0, 5));
+    app.add_option("--user-data-quota", config.userDataBytes, "What one player's saved data may hold in all")
+        ->transform(CLI::AsSizeValue(false));
+    app.add_option("--event-quota", config.eventBytesPerDay, "What one player's events of a day may hold")
+        ->transform(CLI::AsSizeValue(false));
     app.add_option("--patience", http.patienceSeconds, "Seconds after which a stalled or idle connection is closed")
         ->check(CLI::PositiveNumber);
     app.add_option("--speed", speed, "Quickens the clocks, for tests")->check(CLI::PositiveNumber);

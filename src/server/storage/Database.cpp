@@ -10,16 +10,31 @@ namespace {
 constexpr int BusyMilliseconds = 10'000;
 
 void Check(int status) {
-    if (status != SQLITE_OK) throw StorageFailure(sqlite3_errstr(status));
+    if (status != SQLITE_OK) throw StorageFailure(sqlite3_errstr(status), status);
 }
 
 }  // namespace
+
+bool StorageFailure::InTheFile() const {
+    switch (status & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_INTERRUPT: return false;
+        default: return true;
+    }
+}
 
 Database::Database(const std::filesystem::path& file) {
     constexpr int Flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (const int status = sqlite3_open_v2(file.c_str(), &connection_, Flags, nullptr); status != SQLITE_OK) {
         sqlite3_close(connection_);
-        throw StorageFailure(fmt::format("{}: {}", file.string(), sqlite3_errstr(status)));
+        throw StorageFailure(fmt::format("{}: {}", file.string(), sqlite3_errstr(status)), status);
     }
     sqlite3_busy_timeout(connection_, BusyMilliseconds);
 }
@@ -38,7 +53,7 @@ std::int64_t Database::ChangeCount() const { return sqlite3_total_changes64(conn
 sqlite3_stmt* Database::Prepare(Sql sql) {
     sqlite3_stmt*& statement = statements_[sql.text];
     if (!statement && sqlite3_prepare_v3(connection_, sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr))
-        throw StorageFailure(sqlite3_errmsg(connection_));
+        throw StorageFailure(sqlite3_errmsg(connection_), sqlite3_errcode(connection_));
     return statement;
 }
 

@@ -16,7 +16,18 @@ namespace kestrune::Server {
 
 /// The disk is full, the file is damaged, or the like. The open transaction is lost.
 struct StorageFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit StorageFailure(const std::string& what, int status = 0) : std::runtime_error(what), status(status) {}
+
+    /// Whether the file itself is at fault. A full disk, a folder that cannot be written, a lock or a read that the
+    /// system failed leave the file as sound as it was.
+    bool InTheFile() const;
+
+    int status;  ///< SQLite's result code, 0 for a failure of our own
+};
+
+/// The file is sound, but only a newer version of the server can read it.
+struct WrittenByNewerVersion : StorageFailure {
+    using StorageFailure::StorageFailure;
 };
 
 /// A SQL text. Only a literal makes one, so every value has to be bound.

@@ -1,5 +1,8 @@
 #include "server/storage/Storage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -42,6 +45,9 @@ constexpr Sql Schema = R"(
     CREATE INDEX itemsByPlayer ON items (player);
 
     CREATE TABLE news (id INTEGER PRIMARY KEY, title TEXT NOT NULL UNIQUE, body TEXT NOT NULL);
+    -- So that the home screen's news box is not empty on a new server; the operator's news replaces it.
+    INSERT INTO news (title, body)
+        VALUES ('General', 'Welcome to Vivudevo! Tune your car in the garage, then take it to the strip.');
 
     CREATE TABLE events (
         id INTEGER PRIMARY KEY, time INTEGER NOT NULL, player INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL);
@@ -66,15 +72,21 @@ constexpr Sql Schema = R"(
     PRAGMA user_version = 1;
 )";
 
-std::filesystem::path InPrivateFolder(const std::filesystem::path& file) {
+/// Device ids and password hashes are in the file, so only the server's user may read it, whatever the umask. SQLite
+/// gives the journal, the WAL and its index the mode of the database.
+std::filesystem::path Private(const std::filesystem::path& file) {
     if (std::filesystem::create_directories(file.parent_path()))
         std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
+    // SQLite takes an empty file for an empty database. A failure other than an existing file is SQLite's to report.
+    if (const int created = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        created >= 0)
+        ::close(created);
     return file;
 }
 
 }  // namespace
 
-Storage::Storage(const std::filesystem::path& file, bool durable) : database_(InPrivateFolder(file)) {
+Storage::Storage(const std::filesystem::path& file, bool durable) : database_(Private(file)) {
     database_.RunScript(durable ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = OFF"));
     database_.RunScript(R"(
         PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;
@@ -83,7 +95,7 @@ Storage::Storage(const std::filesystem::path& file, bool durable) : database_(In
         const std::int64_t version = database_.Number("PRAGMA user_version").value();
         if (version == 0) database_.RunScript(Schema);
         if (version > SchemaVersion)
-            throw StorageFailure(fmt::format("{} was written by a newer version of the server", file.string()));
+            throw WrittenByNewerVersion(fmt::format("{} was written by a newer version of the server", file.string()));
     });
 }
 
@@ -156,6 +168,25 @@ void Storage::Set(Shelf shelf, std::string_view key, std::string_view value) {
                   shelf.kind, shelf.owner, key, value);
 }
 
+// A cast to BLOB counts bytes where length() of a text would count characters.
+std::int64_t Storage::Bytes(Shelf shelf) {
+    return database_
+        .Number(
+            "SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ?), 0) FROM shelves "
+            "WHERE owner = ? AND kind = ?",
+            RowBytes, shelf.owner, shelf.kind)
+        .value();
+}
+
+std::int64_t Storage::Bytes(Shelf shelf, std::string_view key) {
+    return database_
+        .Number(
+            "SELECT length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ? FROM shelves "
+            "WHERE owner = ? AND kind = ? AND key = ?",
+            RowBytes, shelf.owner, shelf.kind, key)
+        .value_or(0);
+}
+
 void Storage::SetNumber(Shelf shelf, std::string_view key, std::int64_t value) {
     Set(shelf, key, std::to_string(value));
 }
@@ -182,9 +213,11 @@ void Storage::SetNews(const NewsItem& item) {
 
 void Storage::DeleteNews(std::string_view title) { database_.Run("DELETE FROM news WHERE title = ?", title); }
 
-void Storage::AddEvent(const Event& event) {
+std::int64_t Storage::AddEvent(const Event& event) {
+    const std::string body = ToText(event.body);
     database_.Run("INSERT INTO events (time, player, name, body) VALUES (?, ?, ?, ?)", event.time, event.player,
-                  event.name, ToText(event.body));
+                  event.name, body);
+    return static_cast<std::int64_t>(event.name.size() + body.size()) + RowBytes;
 }
 
 std::vector<Event> Storage::Events(std::string_view name) {

@@ -109,6 +109,12 @@ public:
     TextMap GetMany(Shelf shelf, const Keys& keys);
     TextMap GetAll(Shelf shelf);
     void Set(Shelf shelf, std::string_view key, std::string_view value);
+    /// What a key or an event costs the database beyond its texts, in its row and its indexes, as a quota counts it.
+    static constexpr std::int64_t RowBytes = 64;
+    /// What the shelf's keys and values hold together, in bytes, with `RowBytes` for each key.
+    std::int64_t Bytes(Shelf shelf);
+    /// The same for one key; 0 if it is not set.
+    std::int64_t Bytes(Shelf shelf, std::string_view key);
     void SetNumber(Shelf shelf, std::string_view key, std::int64_t value);
     void Erase(Shelf shelf, std::string_view key);
     /// Empties every player's shelf of this kind.
@@ -127,7 +133,8 @@ public:
     std::vector<NewsItem> News();
     void SetNews(const NewsItem& item);
     void DeleteNews(std::string_view title);
-    void AddEvent(const Event& event);
+    /// Returns the bytes of its name and body, with `RowBytes`.
+    std::int64_t AddEvent(const Event& event);
     /// Oldest first.
     std::vector<Event> Events(std::string_view name);
 

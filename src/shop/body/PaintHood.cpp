@@ -38,12 +38,13 @@ void DrawHoodStyleGUIs(Gui& gui, int hood) {
 }  // namespace
 
 void PaintHood::PopulateHoodsLists() {
-    const int standard = GetStandardHoodCount(), total = ResourceFiles().GetHoodAmount(Memory::GetVehicleBodyId());
-    Log::Info("Hood amount: {}", total);
-    Log::Info("Standard hood amount: {}", standard);
+    totalHoodAmount_ = ResourceFiles().GetHoodAmount(Memory::GetVehicleBodyId());
+    standardHoodAmount_ = GetStandardHoodCount();
+    Log::Info("Hood amount: {}", totalHoodAmount_);
+    Log::Info("Standard hood amount: {}", standardHoodAmount_);
     hoods_.clear();
-    for (int hood = 0; hood <= standard; ++hood) hoods_.push_back(hood);
-    for (int hood = FirstPremiumID::Hood; hood <= total; ++hood) hoods_.push_back(hood);
+    for (int hood = 0; hood <= standardHoodAmount_; ++hood) hoods_.push_back(hood);
+    for (int hood = FirstPremiumID::Hood; hood <= totalHoodAmount_; ++hood) hoods_.push_back(hood);
     std::ranges::stable_partition(hoods_, Owns);
 }
 
@@ -61,7 +62,13 @@ void PaintHood::ChooseFirstPart() {
 void PaintHood::OnSwitchOff() { Memory::InstallNewHood = true; }
 
 void PaintHood::Show(int hood) {
-    hoodID = std::ranges::count(hoods_, hood) ? hood : 0;
+    const auto place = std::ranges::find(hoods_, hood);
+    ShowAt(place == hoods_.end() ? 0 : static_cast<int>(place - hoods_.begin()));
+}
+
+void PaintHood::ShowAt(int place) {
+    shown_ = place;
+    hoodID = hoods_[shown_];
     Memory::InstallNewHood = true;
 }
 
@@ -70,12 +77,22 @@ void PaintHood::ShowFittedHood() {
     Show(Memory::GetVehicleHoodID());
 }
 
+/// A hood past the body's models gives way to its last standard hood, or to its last premium one if it has any. The
+/// arrows keep their place, so the next step goes on from there.
+void PaintHood::BoundHoodIDToProperRange() {
+    if (hoodID > totalHoodAmount_)
+        hoodID = totalHoodAmount_ < FirstPremiumID::Hood ? standardHoodAmount_ : totalHoodAmount_;
+    else if (hoodID < FirstPremiumID::Hood && hoodID > standardHoodAmount_)
+        hoodID = standardHoodAmount_;
+    hoodID = std::max(hoodID, 0);
+}
+
 void PaintHood::DrawPage(Gui& gui) {
     DrawFrames(gui);
-    const auto shown = std::ranges::find(hoods_, hoodID);
-    if (const int turn =
-            Shop::RightFrameArrows(gui, Shop::PartArrowsTop, hoodID != hoods_.front(), hoodID != hoods_.back()))
-        Show(shown[turn]);
+    const int last = static_cast<int>(hoods_.size()) - 1;
+    if (const int turn = Shop::RightFrameArrows(gui, Shop::PartArrowsTop, shown_ > 0, shown_ < last))
+        ShowAt(shown_ + turn);
+    BoundHoodIDToProperRange();
 
     DrawHoodStyleGUIs(gui, hoodID);
     IsPremium(hoodID) ? HandlePremiumHoods(gui) : HandleStandardHoods(gui, hoodID);

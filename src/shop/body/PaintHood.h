@@ -14,11 +14,17 @@ class PaintHood : public BodyPage, public HoodPreview {
     void DrawPage(Gui& gui) override;
 
     void PopulateHoodsLists();
+    /// Goes to that hood's place in the list, or to the first when it has none.
     void Show(int hood);
+    void ShowAt(int place);
     void ShowFittedHood();
+    void BoundHoodIDToProperRange();
     void HandlePremiumHoods(Gui& gui);
 
     std::vector<int> hoods_;  ///< in the order of the arrows
+    int shown_ = 0;           ///< the arrows' place in `hoods_`; the hood on show may be another, within the body's
+    /// The highest hood id of the body's models, and of its standard hoods.
+    int totalHoodAmount_ = 0, standardHoodAmount_ = 0;
 };
 
 }  // namespace kestrune

@@ -26,7 +26,7 @@ bool IsInstalled(const AdderKit& kit) {
 }
 
 PurchasePayload PayloadOf(const KitForSale& offer) {
-    if (!offer.loggedAsBuild) return {.kind = offer.kit.kind};
+    if (!offer.adderOnly) return {.kind = offer.kit.kind};
     return {.powerAdder = FlagOf(offer.kit.adder).With(Memory::PowerAdder, 1)};
 }
 
@@ -41,7 +41,8 @@ void DrawKitRow(Gui& gui, const KitForSale& offer, float labelY, float buttonY) 
         gui.Label(Rows.Label(labelY), "GoldLabel", Shop::PriceText(offer.gold, " " + std::string(offer.name)));
 
     const Rect button = Rows.Button(buttonY);
-    const std::string build = offer.kit.FittedTo(Memory::VehicleID);
+    const std::string build =
+        offer.adderOnly ? offer.kit.AdderIn(Memory::VehicleID) : offer.kit.FittedTo(Memory::VehicleID);
     // A turbo engine that the car has only by swapping adders is still offered to whoever can pay for it.
     const bool onSale = !owned && IsTurboEngine(offer.kit) && Memory::GetGold() >= offer.gold;
     if (!onSale && IsInstalled(offer.kit)) {

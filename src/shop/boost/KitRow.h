@@ -12,7 +12,9 @@ struct KitForSale {
     const AdderKit& kit;
     std::string_view name;
     int gold;
-    bool loggedAsBuild = false;  ///< the purchase log has it as a change of the build, and not as a kit
+    /// Sold as a change of the adder's digit alone: the controller keeps its setting, and the purchase log has it as a
+    /// change of the build. Otherwise the kit is fitted whole.
+    bool adderOnly = false;
 };
 
 /// Its price or name, over the button that buys or fits it. The two places are shares of the screen's height.

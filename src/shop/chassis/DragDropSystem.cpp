@@ -5,50 +5,75 @@
 #include "core/GoldPurchaseDialog.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
+#include "platform/device/Screen.h"
 #include "shop/Layout.h"
 #include "shop/Trade.h"
 #include "shop/chassis/ChassisTrans.h"
 
 namespace kestrune {
+
+/// Where the chips and slots go, in whole pixels: figures of a screen of 1920 by 1080, each scaled to this screen by a
+/// product and a truncating division. Chips and slots are squares that scale with the width.
+struct ChipLayout {
+    int dragX, dragY, dragPaddingX, dragPaddingY, dragSize;
+    int dropY, gearPitch, rpmPitch, dropSize, draggingSize;
+    int captionRise;
+
+    static ChipLayout Of(int width, int height) {
+        const auto across = [width](int pixels) { return width * pixels / 1920; };
+        const auto down = [height](int pixels) { return height * pixels / 1080; };
+        return {
+            .dragX = across(73),
+            .dragY = down(300),
+            .dragPaddingX = across(155),
+            .dragPaddingY = down(85),
+            .dragSize = across(125),
+            .dropY = down(645),
+            .gearPitch = across(180),
+            .rpmPitch = across(250),
+            .dropSize = across(150),
+            .draggingSize = across(200),
+            // The slot grows with the width and the caption's text with the height: on a wide screen the caption
+            // rises with the slot, so that it stays clear of the chip's pins.
+            .captionRise = std::max(across(70), down(70)),
+        };
+    }
+};
+
 namespace {
 
 constexpr int Depth = 1;
-
-// The layout is in pixels of a screen of 1920 by 1080. Chips and slots are squares that scale with its width.
 constexpr int ChipColumns = 2;
-constexpr float DragX = 73, DragY = 300, DragPaddingX = 155, DragPaddingY = 85, DragSize = 125;
-constexpr float DropY = 645, DropPaddingX = 180, RpmPitch = 250, DropSize = 150, CaptionRise = 70;
-constexpr float DraggingSize = 200;
-
-float Across(float pixels) { return pixels * ScreenSize().x / 1920; }
-float Down(float pixels) { return pixels * ScreenSize().y / 1080; }
 
 bool IsOnPage() { return Memory::GameScreen == "ChassisTrans"; }
 
-Rect ChipRect(int index) {
-    const auto column = static_cast<float>(index % ChipColumns), row = static_cast<float>(index / ChipColumns);
-    return {Across(DragX + column * DragPaddingX) + static_cast<float>(Memory::OffsetLeft),
-            Down(DragY + row * DragPaddingY), Across(DragSize), Across(DragSize)};
+Rect PixelSquare(int x, int y, int side) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(side), static_cast<float>(side)};
+}
+
+Rect ChipRect(const ChipLayout& layout, int index) {
+    const int column = index % ChipColumns, row = index / ChipColumns;
+    return PixelSquare(layout.dragX + Memory::OffsetLeft + column * layout.dragPaddingX,
+                       layout.dragY + row * layout.dragPaddingY, layout.dragSize);
 }
 
 /// The squares overlap, so a chip is taken by the band that its picture fills.
-Rect Grip(const Rect& chip) {
-    return {chip.x, chip.y + (chip.height - Down(DragPaddingY)) / 2, chip.width, Down(DragPaddingY)};
+Rect Grip(const ChipLayout& layout, const Rect& chip) {
+    const int inset = (layout.dragSize - layout.dragPaddingY) / 2;
+    return {chip.x, chip.y + static_cast<float>(inset), chip.width, static_cast<float>(layout.dragPaddingY)};
 }
 
-Rect SlotRect(ChipKind kind, size_t index, size_t count) {
-    const float pitch = Across(kind == ChipKind::Rpm ? RpmPitch : DropPaddingX), side = Across(DropSize);
-    const auto place = static_cast<float>(index), inset = static_cast<float>(Memory::OffsetLeft);
-    const float first = (ScreenSize().x - pitch * static_cast<float>(count - 1) - side) / 2 + inset;
-    return {first + place * (pitch - inset / 5), Down(DropY), side, side};
+/// The row is centred on the screen; the left frame's offset moves it right, less so for each further slot.
+Rect SlotRect(const ChipLayout& layout, ChipKind kind, int index, int count) {
+    const int pitch = kind == ChipKind::Rpm ? layout.rpmPitch : layout.gearPitch;
+    const int first = Screen::Width() / 2 - pitch * (count - 1) / 2 - layout.dropSize / 2;
+    return PixelSquare(first + index * pitch + Memory::OffsetLeft - index * Memory::OffsetLeft / 5, layout.dropY,
+                       layout.dropSize);
 }
 
-void DrawCaption(Gui& gui, const ChipSlot& slot, const Rect& rect) {
+void DrawCaption(Gui& gui, const ChipSlot& slot, const Rect& rect, int rise) {
     const bool small = slot.kind == ChipKind::Rpm;
-    // The slot grows with the width and the caption's text with the height: on a wide screen the caption rises with
-    // the slot, so that it stays clear of the chip's pins.
-    const float rise = std::max(Across(CaptionRise), Down(CaptionRise));
-    const Rect above = rect.Moved(0, -rise), shadow = At(0.003f, 0.006f, 0, 0);
+    const Rect above = rect.Moved(0, static_cast<float>(-rise)), shadow = At(0.003f, 0.006f, 0, 0);
     gui.Label(above.Moved(shadow.x, shadow.y), small ? "TextShadowSmall" : "TextShadow", slot.caption);
     gui.Label(above, small ? "TextSmall" : "Text", slot.caption);
 }
@@ -73,18 +98,20 @@ void DragDropSystem::OnGui(Gui& gui) {
     TakeTypedValue(gui);
 
     const ChipKind kind = ChipKindOf(Memory::PartIndex);
-    DrawChips(gui, kind);
+    const ChipLayout layout = ChipLayout::Of(Screen::Width(), Screen::Height());
+    DrawChips(gui, layout, kind);
     // The page's question lies behind the editor, where the slots would cover its buttons.
     if (!GoldPurchaseDialog::isDisplayingConfirmGoldPurchaseDialog) {
         const auto slots = SlotsOf(Memory::PartIndex, Memory::VehicleID);
-        for (size_t i = 0; i < slots.size(); ++i) DrawSlot(gui, slots[i], SlotRect(kind, i, slots.size()));
+        for (int i = 0; i < std::ssize(slots); ++i)
+            DrawSlot(gui, slots[i], SlotRect(layout, kind, i, static_cast<int>(slots.size())), layout.captionRise);
     }
 
     if (gui.Is(GuiEvent::Kind::Release)) pressed_ = dragged_ = std::nullopt;
     if (!dragged_) return;
-    const float side = Across(DraggingSize);
-    const Vec2 corner = gui.Pointer() - side / 2;
-    gui.Label({corner.x, corner.y, side, side}, "ChipDrag", ChipText(kind, *dragged_));
+    const Vec2 corner = gui.Pointer() - static_cast<float>(layout.draggingSize / 2);
+    gui.Label({corner.x, corner.y, static_cast<float>(layout.draggingSize), static_cast<float>(layout.draggingSize)},
+              "ChipDrag", ChipText(kind, *dragged_));
 }
 
 void DragDropSystem::TakeTypedValue(Gui& gui) {
@@ -96,19 +123,19 @@ void DragDropSystem::TakeTypedValue(Gui& gui) {
     typedSlot_.reset();
 }
 
-void DragDropSystem::DrawChips(Gui& gui, ChipKind kind) {
+void DragDropSystem::DrawChips(Gui& gui, const ChipLayout& layout, ChipKind kind) {
     const bool dragging = gui.Is(GuiEvent::Kind::Drag) && gui.Event().pointer == 0;
     const ChipSet chips = ChipsOf(kind, ChassisTrans::PartIndex);
     for (int i = 0; i < std::ssize(chips); ++i) {
-        const Rect rect = ChipRect(i);
+        const Rect rect = ChipRect(layout, i);
         const bool reaching = dragging || (gui.Is(GuiEvent::Kind::Press) && gui.Event().pointer == 0);
-        if (reaching && !pressed_ && Grip(rect).Contains(gui.Pointer())) pressed_ = chips[i];
+        if (reaching && !pressed_ && Grip(layout, rect).Contains(gui.Pointer())) pressed_ = chips[i];
         gui.Label(rect, "Chip", ChipText(kind, chips[i]));
     }
     if (dragging) dragged_ = pressed_;
 }
 
-void DragDropSystem::DrawSlot(Gui& gui, const ChipSlot& slot, const Rect& rect) {
+void DragDropSystem::DrawSlot(Gui& gui, const ChipSlot& slot, const Rect& rect, int captionRise) {
     if (dragged_ && slot.takesChips && gui.Is(GuiEvent::Kind::Release) && rect.Contains(gui.Pointer()))
         Set(slot, *dragged_);
 
@@ -119,7 +146,7 @@ void DragDropSystem::DrawSlot(Gui& gui, const ChipSlot& slot, const Rect& rect) 
         keyboard_ = ScreenKeyboard::Open(text, {.layout = KeyboardOptions::Layout::NumbersAndPunctuation});
         typedSlot_ = slot;
     }
-    DrawCaption(gui, slot, rect);
+    DrawCaption(gui, slot, rect, captionRise);
 }
 
 }  // namespace kestrune

@@ -10,6 +10,8 @@
 
 namespace kestrune {
 
+struct ChipLayout;
+
 /// The chip editor over the transmission page. A chip dropped on a slot, or a value typed for it, goes straight into
 /// the car.
 class DragDropSystem : public Component {
@@ -18,8 +20,8 @@ private:
     void OnGui(Gui& gui) override;
 
     void TakeTypedValue(Gui& gui);
-    void DrawChips(Gui& gui, ChipKind kind);
-    void DrawSlot(Gui& gui, const ChipSlot& slot, const Rect& rect);
+    void DrawChips(Gui& gui, const ChipLayout& layout, ChipKind kind);
+    void DrawSlot(Gui& gui, const ChipSlot& slot, const Rect& rect, int captionRise);
 
     std::optional<int> pressed_, dragged_;  ///< the value of that chip
     std::shared_ptr<ScreenKeyboard> keyboard_;

@@ -1,6 +1,7 @@
 #include "shop/paint/ColorPicker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GoldPurchaseDialog.h"
 #include "core/Memory.h"
@@ -67,6 +68,17 @@ void DrawSwatches(Gui& gui) {
     }
 }
 
+/// Bilinear, between the source's pixels.
+Image Combine(const Image& source, int width, int height) {
+    Image chart(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            chart.Set(x, y,
+                      source.Sample(static_cast<float>(x) / static_cast<float>(width),
+                                    static_cast<float>(y) / static_cast<float>(height)));
+    return chart;
+}
+
 }  // namespace
 
 void ColorPicker::OnGui(Gui& gui) {
@@ -89,22 +101,45 @@ void ColorPicker::OnGui(Gui& gui) {
     if (layers && !GoldPurchaseDialog::isDisplayingConfirmGoldPurchaseDialog) layerEditor_.Draw(gui);
 }
 
+const TextureRef& ColorPicker::Chart() {
+    // A share of the screen, to the nearest pixel; a half goes to the even one.
+    const auto share = [](float fraction, int side) {
+        return static_cast<int>(std::nearbyint(fraction * static_cast<float>(side)));
+    };
+    const glm::ivec2 size(share(0.17f, Screen::Width()), share(0.53f, Screen::Height()));
+    if (size != chartSize_) {
+        chartSize_ = size;
+        constexpr std::array<const char*, 2> Sources{"Lettering/ColorChartLeft", "Lettering/ColorChartLeft2"};
+        for (size_t i = 0; i < Sources.size(); ++i) {
+            charts_[i] = std::make_shared<Texture>(
+                size.x, size.y,
+                [source = Sources[i], size] {
+                    const TextureRef chart = Resources::Load<Texture>(source);
+                    return chart ? Combine(chart->Pixels(), size.x, size.y) : Image(size.x, size.y);
+                },
+                Sampling{.mipmaps = false});
+        }
+    }
+    return charts_[secondChart_];
+}
+
 std::optional<Color> ColorPicker::DrawChart(Gui& gui) {
-    const TextureRef chart =
-        Resources::Load<Texture>(secondChart_ ? "Lettering/ColorChartLeft2" : "Lettering/ColorChartLeft");
-    const Rect area = Shop::AtLeft(0.025f, 0.15f, 0.17f, 0.53f);
-    const Vec2 corner(area.x, area.y), size(area.width, area.height);
+    const TextureRef& chart = Chart();
+    const Rect corner = Shop::AtLeft(0.025f, 0.15f, 0, 0);
+    const Rect area{corner.x, corner.y, static_cast<float>(chartSize_.x), static_cast<float>(chartSize_.y)};
     gui.DrawTexture(area, chart);
     gui.Label(area, "ChartFrame");
     const float ring = 0.05f * ScreenSize().y;
-    const Vec2 ringCorner = corner + pointer_ * size - ring / 2;
+    const Vec2 ringCorner = Vec2(area.x, area.y) + Vec2(pointer_) - ring / 2;
     gui.Label({ringCorner.x, ringCorner.y, ring, ring}, "Pointer");
 
     // The arrows reach into the chart, so they get the press first.
     if (Shop::LeftFrameArrows(gui, Shop::PaintArrowsTop)) secondChart_ = !secondChart_;
-    if (!gui.RepeatButton(area) || !chart) return {};
-    pointer_ = glm::clamp((gui.Pointer() - corner) / size, 0.f, 1.f);
-    return chart->Pixels().Sample(pointer_.x, 1 - pointer_.y);
+    if (!gui.RepeatButton(area)) return {};
+    // Whole pixels from the top left, on the chart; its rows run from the bottom.
+    const glm::ivec2 at(gui.Pointer() - Vec2(area.x, area.y));
+    pointer_ = glm::clamp(at, glm::ivec2(0), chartSize_ - 1);
+    return chart->Pixels().Get(pointer_.x, chartSize_.y - 1 - pointer_.y);
 }
 
 }  // namespace kestrune

@@ -28,9 +28,7 @@ std::optional<std::string_view> Unwrap(std::string_view& text, std::string_view 
     return value;
 }
 
-}  // namespace
-
-StickerFormat StickerFormat::Parse(std::string_view rich) {
+StickerFormat Unwrapped(std::string_view rich) {
     StickerFormat sticker;
     sticker.bold = Unwrap(rich, "<b", "</b>", IsNothing).has_value();
     sticker.italic = Unwrap(rich, "<i", "</i>", IsNothing).has_value();
@@ -38,6 +36,19 @@ StickerFormat StickerFormat::Parse(std::string_view rich) {
     sticker.color = Unwrap(rich, "<color=#", "</color>", IsColor).value_or("");
     sticker.text = rich;
     return sticker;
+}
+
+}  // namespace
+
+StickerFormat StickerFormat::Parse(std::string_view rich) {
+    // One line feed may end the string, after the closing tags. A text of one line is read without it, and so is any
+    // text that tags enclose; an untagged text of several lines keeps it, so that it reads the same once written.
+    if (rich.ends_with('\n')) {
+        const std::string_view lines = rich.substr(0, rich.size() - 1);
+        StickerFormat sticker = Unwrapped(lines);
+        if (sticker.text.size() < lines.size() || lines.find('\n') == std::string_view::npos) return sticker;
+    }
+    return Unwrapped(rich);
 }
 
 std::string StickerFormat::FormattedText() const {

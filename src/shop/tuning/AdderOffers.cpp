@@ -15,7 +15,7 @@ struct Family {
 };
 
 constexpr KitForSale Offer(Adder adder, std::string_view name, int gold) {
-    return {.kit = KitOf(adder), .name = name, .gold = gold, .loggedAsBuild = true};
+    return {.kit = KitOf(adder), .name = name, .gold = gold, .adderOnly = true};
 }
 
 /// An entry's number is the value of its first adder.

@@ -7,7 +7,7 @@
 namespace kestrune::Shop {
 
 void DrawDetailText(Gui& gui, std::string_view text) {
-    gui.Label(AtLeft(0.025f, 0.14f, 0.175f, 0.58f), "MainBody", TranslateLines(text));
+    gui.Label(AtLeft(0.025f, 0.12f, 0.175f, 0.6f), "MainBody", TranslateLines(text));
 }
 
 void DrawDetails(Gui& gui, std::string_view text) {

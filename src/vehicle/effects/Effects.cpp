@@ -35,10 +35,12 @@ void ShowPurge(Vehicle& car, Handle<Object>& vapour, const Handle<Object>& outle
     }
 }
 
-/// A car burns at all its tips or at none, and tries again on the next step.
+/// A car burns at all the tips of its layout or at none, and tries again on the next step. A body without an engine bay
+/// needs all eight, whichever layout it burns in.
 bool HasTips(const Vehicle& car, int tips) {
+    const int needed = HasEngineBay(car) ? tips : 4;
     return std::ranges::all_of(BothLanes, [&](Lane side) {
-        return std::all_of(car.FireLocations[side].begin(), car.FireLocations[side].begin() + tips,
+        return std::all_of(car.FireLocations[side].begin(), car.FireLocations[side].begin() + needed,
                            [](const Handle<Object>& tip) { return bool(tip); });
     });
 }

@@ -1,5 +1,6 @@
 #include <list>
 
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "core/SceneNames.h"
 #include "online/rooms/GameInBackground.h"
@@ -166,6 +167,19 @@ TEST_F(Lobbies, AHeadsUpHostMayAskForSteelBodies) {
     EnteredRoom();
     EXPECT_EQ(LobbyRestrictionsOf(Rooms().CurrentRoom()->properties)->VehicleRestriction(),
               RaceVehicleTypeRestriction::SteelBodyOnly);
+}
+
+// The restriction keeps its English name in every language, beside translated lines.
+TEST_F(Lobbies, TheSteelBodyRuleIsNamedAsItStandsInEveryLanguage) {
+    LangResolver::lang = {{"Steel Body Only", "Nur Stahlkarosserie"}, {"class requirements.", "Klassenregeln."}};
+    Build::Body.Write(Memory::VehicleID, 32);
+    ASSERT_FALSE(Memory::IsSteelBody());
+    for (const char* mode : {"BigWheelRacing", "HeadsUp"}) {
+        Open(mode);
+        Play(R"(expect "Steel Body Only"
+                expect-not "Nur Stahlkarosserie")");
+        if (mode == std::string_view("BigWheelRacing")) game.Expect("Klassenregeln.");
+    }
 }
 
 TEST_F(Lobbies, AnIndexRaceDialsBothLanesAndGivesTheDelayBoxBack) {

@@ -60,6 +60,21 @@ TEST_F(RaceHub, PagesByArrowAndSwipeAndCountsTheLiveRaces) {
     game.Expect("0 Players in Custom Tournaments");
 }
 
+// The strip hides while a mode is chosen but still takes swipes, though not the taps on the mode's own controls; a
+// licence test and a time slip never page it.
+TEST_F(RaceHub, TheStripPagesUnderAChosenModeButNotOnALicenceTestOrATimeSlip) {
+    SwipePager::CurrentPage = 6;
+    MenuDriver::ActivateRacing("HeadsUp");
+    Play(R"(tap "DelayBoxNumber" 3
+            drag 0.7 0.4 0.4 0.4)");
+    EXPECT_EQ(SwipePager::CurrentPage, 7);
+    for (const char* screen : {"LicenseTest", "TimeTicket"}) {
+        Memory::GameScreen = screen;
+        Play("drag 0.7 0.4 0.4 0.4");
+        EXPECT_EQ(SwipePager::CurrentPage, 7) << screen;
+    }
+}
+
 TEST_F(RaceHub, AJoinedRaceClosesUnlessATournamentOwnsIt) {
     RoomOptions gathering = RaceOf(RoomType::CustomWarzone);
     gathering.maxPlayers = 16;

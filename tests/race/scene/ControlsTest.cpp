@@ -3,6 +3,7 @@
 #include "core/Memory.h"
 #include "driver/Pilot.h"
 #include "driver/RaceEntry.h"
+#include "driver/TestRuns.h"
 #include "race/scene/DriverInput.h"
 #include "support/GameTest.h"
 #include "vehicle/Vehicle.h"
@@ -14,8 +15,13 @@ using enum PointerEvent::Kind;
 
 Vehicle& Car() { return *Memory::vehicle[0]; }
 
+/// The touch zones' shares of the screen, from its bottom left, as the driver's fractions from the top left.
+Vec2 FromBottom(float x, float y) { return {x, 1 - y}; }
+
 class Controls : public GameTest {
 protected:
+    explicit Controls(DeviceKind device = DeviceKind::Desktop) : GameTest({.game = {.device = device, .seed = 1}}) {}
+
     void Enter(const RaceEntry& entry = {}) {
         PlayAsGuest();
         EnterRace(game, entry);
@@ -26,6 +32,12 @@ protected:
         game.Wait(seconds);
         game.Finger(0, Release, position);
         game.Wait(0.05);
+    }
+
+    const Widget* widget(std::string_view style) const {
+        for (const Widget* shown : game.VisibleWidgets())
+            if (shown->style->name == style) return shown;
+        return nullptr;
     }
 };
 
@@ -44,13 +56,8 @@ TEST_F(Controls, KeysAddToTheFingersButNotWhileTheCarIsHeld) {
 }
 
 TEST_F(Controls, TheDashboardFollowsThePedalsAndTheEngine) {
-    const auto widget = [this](std::string_view style) -> const Widget* {
-        for (const Widget* shown : game.VisibleWidgets())
-            if (shown->style->name == style) return shown;
-        return nullptr;
-    };
     // A degree for every 36.6 rpm, from -31 at a standstill.
-    const auto needleShowsTheRevs = [&] {
+    const auto needleShowsTheRevs = [this] {
         const float degrees = glm::radians(Car().EngineRPM / 36.6f - 31);
         const Vec2 axis = widget("Needle")->transform.xAxis;
         return glm::length(axis - Vec2(std::cos(degrees), std::sin(degrees))) < 1e-3f;
@@ -69,14 +76,137 @@ TEST_F(Controls, TheDashboardFollowsThePedalsAndTheEngine) {
     EXPECT_TRUE(needleShowsTheRevs());
 }
 
-TEST_F(Controls, TheShifterActsWhenTheFingerLifts) {
+TEST_F(Controls, TheTouchZonesLeaveOutTheirEdges) {
     Enter();
-    game.Finger(0, Press, {0.3f, 0.9f});
-    game.Wait(0.1);
-    EXPECT_EQ(Car().Gear, 0);
-    game.Finger(0, Release, {0.3f, 0.9f});
+    const struct {
+        float x, y;
+        bool throttle, brake, purge, shift;
+    } cases[]{
+        {0.9f, 0.1f, true, false, false, false},   {0.75f, 0.1f, false, false, false, false},
+        {0.9f, 0.35f, false, false, false, false}, {0.1f, 0.1f, false, true, false, false},
+        {0.2f, 0.1f, false, false, false, false},  {0.5f, 0.1f, false, false, true, false},
+        {0.58f, 0.1f, false, false, false, false}, {0.375f, 0.1f, false, false, false, false},
+        {0.22f, 0.1f, false, false, false, false}, {0.3f, 0.1f, false, false, false, true},
+    };
+    for (const auto& [x, y, throttle, brake, purge, shift] : cases) {
+        const int gear = Car().Gear;
+        game.Finger(0, Press, FromBottom(x, y));
+        game.Wait(0.05);
+        EXPECT_EQ(Car().Throttle, throttle) << x << ", " << y;
+        EXPECT_EQ(Car().Brake, brake) << x << ", " << y;
+        EXPECT_EQ(Car().Purge, purge) << x << ", " << y;
+        EXPECT_EQ(Car().Gear != gear, shift) << x << ", " << y;
+        game.Finger(0, Release, FromBottom(x, y));
+        game.Wait(0.05);
+    }
+}
+
+class TouchControls : public Controls, public testing::WithParamInterface<DeviceKind> {
+protected:
+    TouchControls() : Controls(GetParam()) {}
+};
+
+TEST_P(TouchControls, OnlyTheFirstTwoFingersDrive) {
+    Enter();
+    game.Finger(0, Press, FromBottom(0.1f, 0.1f));
+    game.Finger(1, Press, FromBottom(0.9f, 0.1f));
+    game.Frame();
+    EXPECT_TRUE(Car().Brake && Car().Throttle);
+
+    game.Finger(1, Drag, FromBottom(0.5f, 0.6f));
+    game.Finger(2, Press, FromBottom(0.9f, 0.1f));
+    game.Frame();
+    EXPECT_FALSE(Car().Throttle) << "a third finger";
+    EXPECT_TRUE(Car().Brake);
+
+    game.Finger(0, Release, FromBottom(0.1f, 0.1f));
+    game.Frame();
+    EXPECT_FALSE(Car().Brake || Car().Throttle) << "the lifting finger is still the first";
+    game.Frame();
+    EXPECT_TRUE(Car().Throttle) << "now the third finger is the second";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TouchControls, testing::Values(DeviceKind::Desktop, DeviceKind::Android),
+                         [](const auto& info) { return info.param == DeviceKind::Desktop ? "Desktop" : "Phone"; });
+
+TEST_F(Controls, AFingerHoldsItsPedalUntilItLiftsOrSlidesAway) {
+    Enter();
+    game.Finger(0, Press, FromBottom(0.9f, 0.1f));
+    game.Wait(0.5);
+    EXPECT_TRUE(Car().Throttle);
+    game.Finger(0, Drag, FromBottom(0.1f, 0.1f));
+    game.Frame();
+    EXPECT_FALSE(Car().Throttle);
+    EXPECT_TRUE(Car().Brake);
+    game.Finger(0, Release, FromBottom(0.1f, 0.1f));
+    game.Frame();
+    EXPECT_FALSE(Car().Brake) << "in the frame in which the finger lifts";
+}
+
+TEST_F(Controls, EachFingerOnTheShifterShiftsOnceAsItTouchesDown) {
+    Enter();
+    const Vec2 shifter = FromBottom(0.3f, 0.1f);
+    game.Finger(0, Press, shifter);
     game.Wait(0.1);
     EXPECT_EQ(Car().Gear, 1);
+    game.Wait(0.5);
+    EXPECT_TRUE(widget("ShifterDown")) << "a finger resting on the shifter, which now shifts down";
+    game.Finger(0, Release, shifter);
+    game.Wait(0.1);
+    EXPECT_EQ(Car().Gear, 1) << "nothing as the finger lifts";
+
+    // Standing in gear, the car turns the shifter down.
+    game.Finger(0, Press, shifter);
+    game.Wait(0.1);
+    EXPECT_EQ(Car().Gear, 0);
+}
+
+TEST_F(Controls, TheChuteIsAskedForAsAFingerTouchesItsZoneAndAsItLifts) {
+    Enter();
+    const Vec2 chute = FromBottom(0.5f, 0.9f);
+    Car().ShowChute = false;
+    game.Finger(0, Press, chute);
+    game.Frame();
+    EXPECT_FALSE(Car().DeployChute) << "a car without a chute";
+    game.Finger(0, Release, chute);
+    game.Frame();
+    EXPECT_FALSE(Car().DeployChute);
+
+    Car().ShowChute = true;
+    game.Wait(0.05);
+    game.Finger(0, Press, chute);
+    game.Frame();
+    EXPECT_TRUE(Car().DeployChute) << "as the finger touches down";
+    game.Wait(0.1);
+    ASSERT_FALSE(Car().DeployChute) << "a car standing still puts the request away";
+    game.Finger(0, Release, chute);
+    game.Frame();
+    EXPECT_TRUE(Car().DeployChute) << "as the finger lifts";
+}
+
+TEST_F(Controls, TheBrakeFingerHoldsTheTransBrakeOfACarThatHasOneInEveryMode) {
+    PlayAsGuest();
+    FitBuild(Build::Electronics.With(Memory::VehicleID, 2));
+    for (const char* mode : {"TandT", "StreetTournament"}) {
+        EnterRace(game, {.mode = mode});
+        Pilot pilot(game);
+        pilot.WaitForCar();
+        pilot.Burnout();
+        pilot.Stage();
+        Play("key space up");
+        ASSERT_TRUE(Car().ShowTransBrake) << mode;
+        EXPECT_FALSE(Car().TransBrake) << mode;
+
+        game.Finger(0, Press, FromBottom(0.1f, 0.1f));
+        game.Finger(1, Press, FromBottom(0.9f, 0.1f));
+        game.Frame();
+        EXPECT_TRUE(Car().Brake && Car().Throttle && Car().TransBrake) << mode;
+        game.Finger(0, Release, FromBottom(0.1f, 0.1f));
+        game.Frame();
+        EXPECT_FALSE(Car().TransBrake) << mode << ": it goes with the brake finger";
+        game.Finger(1, Release, FromBottom(0.9f, 0.1f));
+        pilot.Leave();
+    }
 }
 
 TEST_F(Controls, ShiftItselfAfterTheGreenUntilTheDriverShiftsInTheRace) {

@@ -72,6 +72,20 @@ TEST_F(Opponents, KeepStreetAndTrackRunsApartInACareer) {
     EXPECT_EQ(ToText(record["ElapsedTimesOnTrack"]), "[7.91,null,null]");
 }
 
+// The spread of round 3 is left out of that round's record only: the final draws none, and records what was raced.
+TEST_F(Opponents, LeaveOutOfAProRoundsRecordOnlyTheSpreadDrawnForIt) {
+    Memory::GameSubScreen = "ProTournament";
+    Memory::CompetitorName = CareerOpponentNames[9];
+    const auto round = [](int number) {
+        Memory::RoundNumber = number;
+        ComputerOpponent::SetUpForCareerRound();
+        EndRace(0.1f, 8);
+        return As<float>(Stored("CareerPlayers")[9]["ReactionTimeOnTrack"][2]).value_or(0);
+    };
+    EXPECT_NE(round(3), 0.1f);
+    EXPECT_EQ(round(4), 0.1f);
+}
+
 TEST_F(Opponents, RaceHeadsUpWithoutDialsAndAnyUnknownNameIsTheLast) {
     Memory::GameSubScreen = "QuickTournament";
     Memory::CompetitorName = "Nobody";

@@ -82,17 +82,21 @@ TEST(TwoLaneJudge, SettlesAnExactTieAlikeOnBothDevices) {
             for (Lane lane : BothLanes) judge.Fouled(lane, RedLight);
             judge.DetermineWinner();
             EXPECT_EQ(Memory::Winner, winner);
-            EXPECT_LT(Memory::Reaction[Opposite(winner)], Memory::Reaction[winner]);
+            // The loser is shown a ten-thousandth behind, the smallest step of a shown time.
+            EXPECT_EQ(Memory::Reaction[winner], LeftWithoutTree);
+            EXPECT_EQ(Memory::Reaction[Opposite(winner)], LeftWithoutTree - 0.0001f);
         }
     }
 }
 
+// Three quarters of a second after the first car is home, and not before.
 TEST(TwoLaneJudge, LightsAClearHeadsUpLeaderBeforeTheOtherCarIsHome) {
     IWinCondition& judge = NewRace("HeadsUp");
-    Time::BeginFrame(0.1);
+    Time::BeginFrame(0.01);
     Finish(Left, 0.1f, 8);
+    for (int frame = 1; frame < 74; ++frame) judge.DetermineWinner();
     EXPECT_EQ(Memory::Winner, Lane::None);
-    for (int frame = 0; frame < 7; ++frame) judge.DetermineWinner();
+    for (int frame = 74; frame < 76; ++frame) judge.DetermineWinner();
     EXPECT_EQ(Memory::Winner, Left);
     EXPECT_EQ(Memory::WinnerText, "");
 }

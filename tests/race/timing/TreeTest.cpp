@@ -6,6 +6,7 @@
 #include "platform/gui/Style.h"
 #include "platform/gui/Widget.h"
 #include "platform/rooms/RoomClient.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "race/timing/LaneTriggers.h"
 #include "race/timing/TimingSystem.h"
@@ -92,6 +93,19 @@ TEST_F(Tree, GoesRedForACarThatLeavesOnAnAmber) {
     EXPECT_EQ(Lit(Left), "R");
     EXPECT_NEAR(Memory::ReactionLeft, -0.98, 2 * Step);
     EXPECT_TRUE(Memory::AnalysisText.starts_with("Red Light Foul. Using a Delay Box"));
+}
+
+/// The beam is read at every physics step: a car that leaves at the last step before the green is still early.
+TEST_F(Tree, GoesRedForACarThatLeavesAStepBeforeTheGreen) {
+    Enter({}, {Left});
+    Until(Left, "3");
+    const double green = TimingSystem::Of(Left).stageCount + SportsmanGreenTime;
+    while (Clock() + 2.5 * Time::PhysicsStep < green) game.Frame();
+    Leave(Left);
+    EXPECT_LT(Memory::ReactionLeft, 0);
+    EXPECT_GT(Memory::ReactionLeft, -0.02f) << "the fixture left too early";
+    EXPECT_EQ(Lit(Left), "R");
+    EXPECT_EQ(TimingSystem::race->GetFoul(Left), FoulType::RedLight);
 }
 
 TEST_F(Tree, TakesAReactionWhileAPerfectLightsMoneyIsCarried) {
@@ -234,6 +248,43 @@ TEST_F(Tree, StartsANewRunOnlyWhenThePlayersOwnCarRollsOut) {
     shutDownEnd.OnTriggerEnd(*Memory::vehicle[0]->Owner().FindBelow("Stage"));
     game.Wait(0.05);
     EXPECT_EQ(Memory::ETLeft, 0);
+}
+
+TEST_F(Tree, TheEntryZoneHearsOnlyTheProbeAndCountsOneWithoutItsTag) {
+    Enter({}, {});
+    TreeOn& entry = *World::Find("Track/Tree Control/TreeOnLeft")->Get<TreeOn>();
+    Object& probe = *Memory::vehicle[0]->Owner().FindBelow("Stage");
+    Object& nose = probe.Parent()->AddChild("Nose");
+    nose.tag = "Stage";
+    const bool& inZone = TimingSystem::Of(Left).treeOn;
+    const auto enter = [&](Object& collider, bool mayRestage) {
+        TimingSystem::instance->canReStage = mayRestage;
+        entry.OnTriggerBegin(collider);
+        return inZone;
+    };
+
+    EXPECT_FALSE(enter(nose, false)) << "another collider of the car";
+    probe.tag.clear();
+    EXPECT_FALSE(enter(probe, false));
+    probe.tag = "Stage";
+    EXPECT_FALSE(enter(probe, false)) << "the untagged probe was the zone's one entry";
+    EXPECT_TRUE(enter(probe, true));
+    TreeLamps::SetStaged(Left, true);
+    entry.OnTriggerEnd(probe);
+    EXPECT_FALSE(inZone || TimingSystem::Of(Left).staged) << "backing out drops the staging";
+}
+
+TEST_F(Tree, KeepsTheSpareTreesAmbersAndLowestRedsDarkWhateverLightsThem) {
+    Enter({}, {});
+    const std::vector<Handle<Flare>> spares =
+        World::Find("Track")->FindBelow("TimingSystemLights")->GetAllBelow<Flare>();
+    for (const Handle<Flare>& lamp : spares) SetLit(lamp, true);
+    game.Frame();
+    for (const Handle<Flare>& lamp : spares) {
+        const std::string& name = lamp->Owner().name;
+        EXPECT_EQ(lamp->brightness == 0, name.starts_with("Yellow") || name.ends_with('C') || name.ends_with('D'))
+            << name;
+    }
 }
 
 TEST_F(Tree, KeepsEveryLampDarkInARoomThatGathersAField) {
