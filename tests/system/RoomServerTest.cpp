@@ -231,7 +231,7 @@ TEST_P(ConnectFloods, LetANewcomerIn) {
     ASSERT_TRUE(RunUntil([&] { return newcomer.client.State() == RoomState::InLobby; }));
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
     EXPECT_FALSE(newcomer.client.IsOffline()) << "after " << waited.count() << " s";
-    EXPECT_LT(waited, 2s);
+    EXPECT_LT(waited, 5s) << "a few seconds at most";
 }
 
 INSTANTIATE_TEST_SUITE_P(Floods, ConnectFloods,

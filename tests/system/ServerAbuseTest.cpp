@@ -144,8 +144,9 @@ TEST(ServerAbuse, StalledBodiesHoldNoMoreThanTheirBudgetAndGiveItBack) {
     constexpr int Budget = 24, Stallers = 40;  // megabytes, and 156 of them without a budget
     const RealServer server({"--body-megabytes", std::to_string(Budget)});
     const double before = ResidentMegabytes(server.Pid());
-    // The second wave finds the heap as the first left it, which without a trim kept 117 MB. Each heap may keep a few
-    // megabytes free at its top.
+    // The second wave finds the heap as the first left it: a heap that takes the largest block freed as the size from
+    // which blocks get pages of their own kept some of the second wave's bodies after they had closed. Each heap may
+    // keep a few megabytes free at its top.
     for (int wave = 1; wave <= 2; ++wave) {
         EXPECT_LT(StallBodies(server, Stallers) - before, Budget + 16) << "megabytes in wave " << wave;
         EXPECT_LT(SettledMegabytes(server, before + 16) - before, 16) << "megabytes after wave " << wave << " closed";

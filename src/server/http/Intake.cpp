@@ -20,9 +20,8 @@ constexpr rlim_t SpareDescriptors = 64;
 constexpr auto Grace = 1s;
 /// The speed of a body is what it sent over about the last second.
 constexpr double MemorySeconds = 1;
-/// Bytes of bodies freed in a tick after which the heaps give their free pages back. A heap takes a freed block as
-/// the size from which blocks get pages of their own, so the bodies that follow stay in it when they go: a second wave
-/// of stalled bodies left a gigabyte there after they had closed.
+/// Bytes of bodies freed in a tick after which the heaps give their free pages back. A body too small for pages of its
+/// own stays in a heap when it goes, where the free space between the blocks still in use would otherwise be kept.
 constexpr std::size_t GiveBackAfter = 1 << 20;
 
 std::size_t ConnectionsOf(const Limits& limits) {

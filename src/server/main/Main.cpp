@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/base/Format.h"
+#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "server/http/HttpServer.h"
 #include "server/main/Admin.h"
@@ -92,6 +93,10 @@ sigset_t BlockStopSignals() {
 }
 
 void Serve(Options options) {
+    // A request body of a few megabytes then goes back to the system when it is freed. Left to itself, the C library
+    // takes the largest block freed as the size above which blocks get pages of their own, and the bodies that follow
+    // then stay in the heap: a second wave of stalled bodies was kept, whole or in part, after it had closed.
+    Heap::GiveLargeBlocksPagesOfTheirOwn();
     const sigset_t stopSignals = BlockStopSignals();
     std::signal(SIGPIPE, SIG_IGN);
 
