@@ -65,10 +65,14 @@ struct Tally {
     std::vector<double> relayMs;
 };
 
-/// Racers that share one socket. Each joins a race for two and streams a car.
+/// Racers that share one socket, on a loopback address of their own, as the players of a household share theirs. The
+/// server limits the connects that one address has under way. Each joins a race for two and streams a car.
 class RacerGroup {
 public:
-    RacerGroup(int port, int firstRacer) : server_(Enet::Resolve("127.0.0.1", port).value()), firstRacer_(firstRacer) {
+    RacerGroup(int port, int firstRacer)
+        : host_(OpenHost(firstRacer / ClientsPerSocket)),
+          server_(Enet::Resolve("127.0.0.1", port).value()),
+          firstRacer_(firstRacer) {
         enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
     }
 
@@ -113,7 +117,12 @@ private:
         Enet::Send(host_->peers[racer], EncodeRequest(request), DeliveryOf(request));
     }
 
-    Enet::Host host_ = Enet::OpenHost(nullptr, ClientsPerSocket);
+    static Enet::Host OpenHost(int group) {
+        const ENetAddress address = Enet::Resolve(fmt::format("127.0.0.{}", 2 + group), 0).value();
+        return Enet::OpenHost(&address, ClientsPerSocket);
+    }
+
+    Enet::Host host_;
     ENetAddress server_;
     int firstRacer_;
     int dialled_ = 0;

@@ -12,6 +12,20 @@ namespace kestrune::Server {
 
 inline constexpr int DefaultPort = 7350;
 
+/// What clients that have not finished a request, or a connect to the rooms, may hold of the server at once. Past these
+/// it closes the oldest or the slowest of them, or turns the newest away, so that a flood of them takes neither its
+/// memory nor its descriptors and a new player is still served.
+struct Limits {
+    /// Bytes of request bodies, in all, from their header until their answer.
+    std::size_t bodyBytes = 256 << 20;
+    /// Connections at once. 0 takes the descriptor limit of the process, less what the database and the rooms need.
+    int connections = 0;
+    /// Connections of one address that have not finished a request. A connection that waits for its next one counts.
+    int unfinishedPerAddress = 64;
+    /// Connects of one address to the rooms whose handshake is not yet done.
+    int pendingConnectsPerAddress = 16;
+};
+
 struct Config {
     /// Holds the database and the outbox. It is made if need be.
     std::filesystem::path dataFolder;

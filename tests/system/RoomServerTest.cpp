@@ -9,7 +9,11 @@
 #include <csignal>
 
 #include <list>
+#include <mutex>
 #include <thread>
+
+#include "platform/base/Log.h"
+#include "platform/rooms/wire/Enet.h"
 
 #include "support/LossyRelay.h"
 #include "support/ScriptedPlayer.h"
@@ -23,8 +27,9 @@ using testing::Contains;
 constexpr auto Patience = 60s;
 
 /// Steps the players until `done`, or for a minute at most.
-[[nodiscard]] bool StepUntil(const std::function<bool()>& done, const std::vector<ScriptedPlayer*>& players) {
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
+[[nodiscard]] bool StepUntil(const std::function<bool()>& done, const std::vector<ScriptedPlayer*>& players,
+                             std::chrono::seconds patience = Patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     for (; !done() && std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(10ms)) {
         for (ScriptedPlayer* player : players) player->Step();
     }
@@ -81,16 +86,79 @@ private:
     ViewId car_ = 0;
 };
 
+/// Well-formed connects from many ports of another loopback address, spread over half a second, none of whose answers
+/// is ever acknowledged.
+class ConnectFlood {
+public:
+    ConnectFlood(int port, int ports, int connectsPerPort) {
+        constexpr int Batch = 200;
+        const ENetAddress server = *Enet::Resolve("127.0.0.1", port);
+        const ENetAddress stranger = *Enet::Resolve("127.0.0.2", 0);
+        for (int i = 0; i < ports; ++i) {
+            hosts_.push_back(Enet::OpenHost(&stranger, ENET_PROTOCOL_MAXIMUM_PEER_ID));
+            enet_socket_set_option(hosts_.back()->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const int batches = ports * connectsPerPort / Batch;
+        for (int batch = 0; batch < batches; ++batch) {
+            ENetHost& host = *hosts_[batch % ports];
+            for (int k = 0; k < Batch; ++k) Dial(host, server);
+            enet_host_flush(&host);
+            std::this_thread::sleep_until(start + 500ms * (batch + 1) / batches);
+        }
+    }
+
+    int Sent() const {
+        int sent = 0;
+        for (const Enet::Host& host : hosts_) sent += static_cast<int>(host->totalSentPackets);
+        return sent;
+    }
+
+private:
+    /// From the next slot of the host, which forgets the one that it dialled before from there.
+    static void Dial(ENetHost& host, const ENetAddress& server) {
+        if (enet_host_connect(&host, &server, Enet::ChannelCount, 0)) return;
+        enet_host_flush(&host);
+        for (ENetPeer& slot : std::span(host.peers, host.peerCount)) enet_peer_reset(&slot);
+        enet_host_connect(&host, &server, Enet::ChannelCount, 0);
+    }
+
+    std::vector<Enet::Host> hosts_;
+};
+
+/// The lines that the process logs, from any thread, while it lives.
+class LogRecorder {
+public:
+    LogRecorder() {
+        Log::SetSink([this](Log::Level, std::string_view line) {
+            const std::scoped_lock lock(mutex_);
+            lines_.emplace_back(line);
+        });
+    }
+    ~LogRecorder() { Log::SetSink({}); }
+
+    int Count(std::string_view piece) {
+        const std::scoped_lock lock(mutex_);
+        return static_cast<int>(
+            std::ranges::count_if(lines_, [piece](const std::string& line) { return line.find(piece) != line.npos; }));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
 class RoomServerTest : public testing::Test {
 protected:
     ScriptedPlayer& Dial(int port, const std::string& name) { return kestrune::Dial(players, port, name); }
 
-    [[nodiscard]] bool RunUntil(const std::function<bool()>& done) {
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, std::chrono::seconds patience = Patience) {
         std::vector<ScriptedPlayer*> all;
         for (ScriptedPlayer& player : players) all.push_back(&player);
-        return StepUntil(done, all);
+        return StepUntil(done, all, patience);
     }
 
+    LogRecorder log;  ///< first, so that it hears the server to its end
     std::optional<RoomServer> server{std::in_place, "127.0.0.1", 0};
     std::list<ScriptedPlayer> players;
 };
@@ -139,6 +207,51 @@ TEST_F(RoomServerTest, AStoppedServerEndsInOfflineMode) {
     ASSERT_TRUE(RunUntil([&] { return a.client.IsOffline() && b.client.IsOffline(); }));
     EXPECT_THAT(a.TakeHeard(), testing::ElementsAre("menu:connection failed", "menu:disconnected"));
     EXPECT_THAT(b.TakeHeard(), testing::ElementsAre("menu:connect failed", "menu:disconnected"));
+}
+
+/// A flood of connects that fills every slot when its address is not held back: the newcomer gets in once they are
+/// forgotten.
+struct Flood {
+    int pendingConnectsPerAddress;
+    std::chrono::seconds waitBeforeDialling;
+};
+
+class ConnectFloods : public RoomServerTest, public testing::WithParamInterface<Flood> {};
+
+TEST_P(ConnectFloods, LetANewcomerIn) {
+    server.emplace("127.0.0.1", 0, 1,
+                   Server::Limits{.pendingConnectsPerAddress = GetParam().pendingConnectsPerAddress});
+    const ConnectFlood flood(server->Port(), 16, 4200);
+    ASSERT_GE(flood.Sent(), 16 * 4200);
+    std::this_thread::sleep_for(GetParam().waitBeforeDialling);
+
+    // A connect that finds no room gives up after 3 s, and the player is then offline.
+    const auto start = std::chrono::steady_clock::now();
+    ScriptedPlayer& newcomer = Dial(server->Port(), "N");
+    ASSERT_TRUE(RunUntil([&] { return newcomer.client.State() == RoomState::InLobby; }));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(newcomer.client.IsOffline()) << "after " << waited.count() << " s";
+    EXPECT_LT(waited, 5s) << "a few seconds at most";
+}
+
+INSTANTIATE_TEST_SUITE_P(Floods, ConnectFloods,
+                         testing::Values(Flood{16, 0s},         // the flood's address is held back
+                                         Flood{1 << 20, 6s}));  // its handshakes are given up after 5 s
+
+TEST_F(RoomServerTest, SummarisesTheConnectsThatItTurnsAway) {
+    const ConnectFlood flood(server->Port(), 16, 4200);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(log.Count("connects"), 1);
+}
+
+TEST_F(RoomServerTest, SummarisesTheClientsThatItDisconnects) {
+    for (int i = 0; i < 10; ++i) Dial(server->Port(), std::to_string(i)).client.CreateRoom(std::to_string(i), {});
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(players, [](auto& p) { return p.client.InRoom(); }); }));
+    // One object past the limit each.
+    for (ScriptedPlayer& player : players)
+        for (int car = 0; car < 9; ++car) player.CreateCar();
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(players, [](auto& p) { return p.client.IsOffline(); }); }));
+    EXPECT_EQ(log.Count("broke a limit"), 1);
 }
 
 }  // namespace

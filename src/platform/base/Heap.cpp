@@ -18,13 +18,15 @@ constexpr int Heaps = 2;
 constexpr int KeptTop = 24 << 20;
 
 #if defined(__GLIBC__)
+void GiveLargeBlocksPagesOfTheirOwn() { mallopt(M_MMAP_THRESHOLD, LargeBlock); }
 void Configure() {
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    GiveLargeBlocksPagesOfTheirOwn();
     mallopt(M_ARENA_MAX, Heaps);
     mallopt(M_TRIM_THRESHOLD, KeptTop);
 }
 void GiveBackFreePages() { malloc_trim(0); }
 #else
+void GiveLargeBlocksPagesOfTheirOwn() {}
 void Configure() {}
 void GiveBackFreePages() {}
 #endif

@@ -9,6 +9,11 @@ namespace kestrune::Heap {
 /// space stays at the top of each heap. Call it once, at start.
 void Configure();
 
+/// Gives each large block pages of its own, as `Configure` does, and leaves the number of heaps and what stays at their
+/// tops to the C library: for the server, whose network threads are slowed by sharing a couple of heaps. Call it once,
+/// at start.
+void GiveLargeBlocksPagesOfTheirOwn();
+
 /// Gives back the free pages between the blocks still in use, as after a scene has gone.
 void GiveBackFreePages();
 

@@ -17,6 +17,7 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include "server/http/Dispatcher.h"
+#include "server/http/Intake.h"
 #include "server/http/ResetPage.h"
 
 namespace kestrune::Server {
@@ -28,6 +29,10 @@ using asio::ip::tcp;
 using Outcome = boost::system::error_code;
 
 constexpr std::size_t ReadBytes = 16 << 10;
+constexpr auto TickInterval = std::chrono::seconds(1);  ///< of the intake
+constexpr const char* BusyMessage = "The server is busy. Please try again in a moment.";
+/// After the process has run out of descriptors, for a connection to close.
+constexpr auto PauseWhenOut = std::chrono::milliseconds(10);
 
 /// Reading a request and writing its answer cost a login more than twice the processor time that the database does, so
 /// they are spread over threads of their own, while the database keeps one. A quarter of the cores is enough for that;
@@ -52,9 +57,10 @@ public:
     Session(tcp::socket socket, Dispatcher& dispatcher, std::chrono::seconds patience)
         : socket_(std::move(socket)), deadline_(socket_.get_executor()), dispatcher_(dispatcher), patience_(patience) {}
 
-    void Start(asio::ssl::context* tls) {
+    void Start(asio::ssl::context* tls, Intake& intake) {
         Outcome ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
+        place_ = intake.Enter(socket_.remote_endpoint(ignored).address().to_string(), Closer());
         if (!tls) return AwaitRequest();
         RestartDeadline();
         secured_.emplace(socket_, *tls);
@@ -69,23 +75,46 @@ private:
         };
     }
 
+    /// For the intake, which may call it on any thread.
+    Intake::Close Closer() {
+        return [weak = weak_from_this(), executor = socket_.get_executor()] {
+            asio::post(executor, [weak] {
+                if (const auto self = weak.lock()) self->HangUp();
+            });
+        };
+    }
+
+    /// Ends whatever is pending, after which the session goes, and its place in the intake with it.
+    void HangUp() {
+        Outcome ignored;
+        socket_.close(ignored);
+    }
+
     void RestartDeadline() {
         deadline_.expires_after(patience_);
         deadline_.async_wait([weak = weak_from_this()](Outcome outcome) {
-            if (const auto self = weak.lock(); self && !outcome) self->socket_.close(outcome);
+            if (const auto self = weak.lock(); self && !outcome) self->HangUp();
         });
     }
 
     void AwaitRequest() {
         RestartDeadline();
+        place_.Begin();
         parser_.emplace();
         parser_->body_limit(MaxBodyBytes);
+        hasRoom_ = false;
         Parse();
+    }
+
+    /// Whether the intake has room for all of the body. A body of unknown length may grow to the limit.
+    bool HasRoomForBody() {
+        return hasRoom_ || (hasRoom_ = place_.Reserve(parser_->content_length().value_or(MaxBodyBytes)));
     }
 
     void Read() {
         auto onRead = [self = shared_from_this()](Outcome outcome, std::size_t count) {
             self->input_.commit(count);
+            self->place_.Progress(count);
             if (!outcome) self->Parse();
         };
         const auto space = input_.prepare(ReadBytes);
@@ -94,9 +123,15 @@ private:
 
     void Parse() {
         Outcome outcome;
-        while (!outcome && !parser_->is_done() && input_.size() > 0)
+        while (!outcome && !parser_->is_done() && input_.size() > 0) {
+            if (parser_->is_header_done() && !HasRoomForBody()) {
+                keepAlive_ = false;  // the rest of the body is never read
+                return Reply(Answer::Failure(ErrorCode::ServiceUnavailable, BusyMessage));
+            }
             input_.consume(parser_->put(input_.data(), outcome));
+        }
         keepAlive_ = parser_->is_done() && parser_->keep_alive();
+        if (parser_->is_done()) place_.Finish();
         if (outcome == http::error::body_limit) return Reply(Answer::Failure(ErrorCode::TooLarge, TooLargeMessage));
         if (outcome && outcome != http::error::need_more)
             return Reply(Answer::Failure(ErrorCode::Malformed, "The request is not HTTP."));
@@ -125,6 +160,7 @@ private:
     void Reply(const Answer& answer) { Write(StatusOf(answer), "application/json", answer.Encode()); }
 
     void Write(http::status status, std::string_view type, std::string_view body) {
+        place_.Answer();
         output_ = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}",
                               static_cast<int>(status), std::string(http::obsolete_reason(status)), type, body.size(),
                               keepAlive_ ? "keep-alive" : "close", body);
@@ -141,10 +177,12 @@ private:
     asio::steady_timer deadline_;
     Dispatcher& dispatcher_;
     std::chrono::seconds patience_;
+    Intake::Place place_;  ///< declared before the buffers that it counts, so that it leaves once they are freed
     boost::beast::flat_buffer input_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string output_;
     bool keepAlive_ = false;
+    bool hasRoom_ = false;  ///< for the body of the request being read
 };
 
 std::unique_ptr<asio::ssl::context> TlsOf(const HttpOptions& options) {
@@ -170,30 +208,42 @@ tcp::acceptor Listen(asio::io_context& network, const HttpOptions& options) {
 }  // namespace
 
 struct HttpServer::Listener {
-    explicit Listener(const HttpOptions& options)
-        : patience(options.patienceSeconds), tls(TlsOf(options)), acceptor(Listen(network, options)) {}
+    Listener(const HttpOptions& options, const Limits& limits)
+        : patience(options.patienceSeconds), tls(TlsOf(options)), intake(limits), acceptor(Listen(network, options)) {}
 
     void Accept() {
         acceptor.async_accept(asio::make_strand(network), [this](Outcome outcome, tcp::socket socket) {
-            if (outcome) {  // out of descriptors, most likely: give connections time to close
-                pause.expires_after(std::chrono::milliseconds(100));
+            if (outcome) {  // out of descriptors, most likely: make one free
+                intake.CloseOldest();
+                pause.expires_after(PauseWhenOut);
                 return pause.async_wait([this](Outcome) { Accept(); });
             }
-            std::make_shared<Session>(std::move(socket), *dispatcher, patience)->Start(tls.get());
+            std::make_shared<Session>(std::move(socket), *dispatcher, patience)->Start(tls.get(), intake);
             Accept();
+        });
+    }
+
+    void Tick() {
+        tick.expires_after(TickInterval);
+        tick.async_wait([this](Outcome outcome) {
+            if (outcome) return;
+            intake.Tick();
+            Tick();
         });
     }
 
     std::chrono::seconds patience;
     std::unique_ptr<asio::ssl::context> tls;
+    Intake intake;  ///< before the network, whose handlers hold the sessions
     asio::io_context network{NetworkThreads()};
     tcp::acceptor acceptor;
-    asio::steady_timer pause{network};
+    asio::steady_timer pause{network}, tick{network};
     std::optional<Dispatcher> dispatcher;
     std::vector<std::jthread> threads;
 };
 
-HttpServer::HttpServer(const HttpOptions& options) : listener_(std::make_unique<Listener>(options)) {}
+HttpServer::HttpServer(const HttpOptions& options, const Limits& limits)
+    : listener_(std::make_unique<Listener>(options, limits)) {}
 
 HttpServer::~HttpServer() { listener_->network.stop(); }
 
@@ -202,6 +252,7 @@ int HttpServer::Port() const { return listener_->acceptor.local_endpoint().port(
 void HttpServer::Serve(Service& service) {
     listener_->dispatcher.emplace(service);
     listener_->Accept();
+    listener_->Tick();
     for (int i = 0; i < NetworkThreads(); ++i) listener_->threads.emplace_back([this] { listener_->network.run(); });
 }
 

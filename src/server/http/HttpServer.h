@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "server/Config.h"
+
 namespace kestrune::Server {
 
 class Service;
@@ -20,7 +22,7 @@ struct HttpOptions {
 class HttpServer {
 public:
     /// Throws when it cannot listen or cannot use the certificate.
-    explicit HttpServer(const HttpOptions& options);
+    HttpServer(const HttpOptions& options, const Limits& limits);
     ~HttpServer();
 
     int Port() const;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/base/Format.h"
+#include "platform/base/Heap.h"
 #include "platform/base/Log.h"
 #include "server/http/HttpServer.h"
 #include "server/main/Admin.h"
@@ -14,6 +15,7 @@ namespace {
 struct Options {
     Config config{.dataFolder = "vivudevo-data", .publicUrl = ""};
     HttpOptions http{.port = DefaultPort};
+    Limits limits;
     double speed = 1;
 };
 
@@ -25,8 +27,25 @@ void ReadAddress(const std::string& address, HttpOptions& http) {
         throw CLI::ValidationError("--listen", "give HOST:PORT");
 }
 
+void AddLimits(CLI::App& app, Limits& limits) {
+    app.add_option_function<std::size_t>(
+           "--body-megabytes", [&limits](std::size_t megabytes) { limits.bodyBytes = megabytes << 20; },
+           "Request bodies that are being read or answered, in all")
+        ->default_str(std::to_string(limits.bodyBytes >> 20))
+        ->check(CLI::PositiveNumber);
+    app.add_option("--connections", limits.connections,
+                   "Connections at once; 0 takes the descriptor limit less what the server needs beside them")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--unfinished-per-address", limits.unfinishedPerAddress,
+                   "Connections of one address that wait for a request or have not sent it whole")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--pending-connects-per-address", limits.pendingConnectsPerAddress,
+                   "Connects of one address to the rooms that have not finished their handshake")
+        ->check(CLI::PositiveNumber);
+}
+
 void AddOptions(CLI::App& app, Options& options) {
-    auto& [config, http, speed] = options;
+    auto& [config, http, limits, speed] = options;
     app.option_defaults()->always_capture_default();
     app.add_option("--data", config.dataFolder, "Folder for the database")->type_name("DIR");
     app.add_option_function<std::string>(
@@ -53,6 +72,7 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--patience", http.patienceSeconds, "Seconds after which a stalled or idle connection is closed")
         ->check(CLI::PositiveNumber);
     app.add_option("--speed", speed, "Quickens the clocks, for tests")->check(CLI::PositiveNumber);
+    AddLimits(app, limits);
 }
 
 std::function<std::int64_t()> QuickenedClock(double speed) {
@@ -73,13 +93,17 @@ sigset_t BlockStopSignals() {
 }
 
 void Serve(Options options) {
+    // A request body of a few megabytes then goes back to the system when it is freed. Left to itself, the C library
+    // takes the largest block freed as the size above which blocks get pages of their own, and the bodies that follow
+    // then stay in the heap: a second wave of stalled bodies was kept, whole or in part, after it had closed.
+    Heap::GiveLargeBlocksPagesOfTheirOwn();
     const sigset_t stopSignals = BlockStopSignals();
     std::signal(SIGPIPE, SIG_IGN);
 
     // The service outlives the listener, but needs to be told the port that the listener got.
     std::optional<Service> service;
-    HttpServer http(options.http);
-    const RoomServer rooms(options.http.host, http.Port(), options.speed);
+    HttpServer http(options.http, options.limits);
+    const RoomServer rooms(options.http.host, http.Port(), options.speed, options.limits);
     const std::string url =
         fmt::format("http{}://{}:{}", options.http.certificateFile.empty() ? "" : "s", options.http.host, http.Port());
     if (options.config.publicUrl.empty()) options.config.publicUrl = url;

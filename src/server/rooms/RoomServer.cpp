@@ -14,6 +14,8 @@
 #include "platform/base/Log.h"
 #include "platform/rooms/wire/Enet.h"
 #include "platform/rooms/wire/RoomCore.h"
+#include "server/RepeatedWarning.h"
+#include "server/rooms/ConnectGate.h"
 
 namespace kestrune {
 namespace {
@@ -26,10 +28,13 @@ constexpr auto ShortestTurn = 1ms;
 constexpr auto LongestWait = 20ms;
 constexpr auto LobbyInterval = 100ms;
 constexpr auto KeepAliveInterval = 50ms;
+/// A handshake may take as long as a connected line may stay silent. ENet itself would hold the slot for half a minute,
+/// which a flood of connects that never answer used to fill every slot with.
+constexpr auto HandshakePatience = 5s;
 constexpr int SocketBufferBytes = 8 * 1024 * 1024;
 /// Reading and sending one datagram costs the kernel several microseconds, most of a busy server's time, so the port
 /// has this many sockets, each with a thread of its own. The kernel keeps each client on one of them.
-constexpr int Sockets = 4;
+constexpr std::size_t Sockets = 4;
 
 /// A packet for a client of another socket, which only that socket's thread may hand to ENet.
 struct Letter {
@@ -82,9 +87,17 @@ private:
 class Socket;
 thread_local const Socket* servingSocket = nullptr;
 
+/// What a walk of the slots finds in one.
+enum class Standing { Free, Live, Pending, HungUp };
+
+bool IsInHandshake(ENetPeerState state) {
+    return state >= ENET_PEER_STATE_CONNECTING && state < ENET_PEER_STATE_CONNECTED;
+}
+
 class RemotePeer : public RoomCore::Peer {
 public:
-    RemotePeer(ENetPeer& peer, Outbox& outbox, const Socket& socket) : peer_(peer), outbox_(outbox), socket_(socket) {}
+    RemotePeer(ENetPeer& peer, Outbox& outbox, const Socket& socket, Server::RepeatedWarning& expelled)
+        : peer_(peer), outbox_(outbox), socket_(socket), expelled_(expelled) {}
 
     void Connected() {
         Enet::Configure(peer_);
@@ -92,11 +105,23 @@ public:
         ++connection_;
     }
 
-    /// Hangs up on a connected peer that has fallen silent, and answers whether it did.
-    bool HungUpIfSilent() {
-        if (peer_.state != ENET_PEER_STATE_CONNECTED || keepAlive_.Serve(peer_)) return false;
-        enet_peer_disconnect_now(&peer_, 0);
-        return true;
+    enet_uint32 Address() const { return peer_.address.host; }
+
+    /// Hangs up on a connected peer that has fallen silent, which the core must then forget, and frees a slot whose
+    /// handshake has gone on too long.
+    Standing Check(Clock::time_point now) {
+        if (!IsInHandshake(peer_.state)) handshakeSince_.reset();
+        if (peer_.state == ENET_PEER_STATE_CONNECTED) {
+            if (keepAlive_.Serve(peer_)) return Standing::Live;
+            enet_peer_disconnect_now(&peer_, 0);
+            return Standing::HungUp;
+        }
+        if (!IsInHandshake(peer_.state)) return Standing::Free;
+        if (!handshakeSince_) handshakeSince_ = now;
+        if (now - *handshakeSince_ < HandshakePatience) return Standing::Pending;
+        enet_peer_reset(&peer_);
+        handshakeSince_.reset();
+        return Standing::Free;
     }
 
     /// On the thread of its own socket. A letter to a client that has since left is dropped.
@@ -113,16 +138,22 @@ private:
 
     /// Only ever for the peer whose packet the core is reading, on the thread of its own socket.
     void Expel() override {
-        Log::Warning("[rooms] A client broke a limit and was disconnected");
+        expelled_.Raise();
         enet_peer_disconnect(&peer_, 0);
     }
 
     ENetPeer& peer_;
     Outbox& outbox_;
     const Socket& socket_;
+    Server::RepeatedWarning& expelled_;
     Enet::KeepAlive keepAlive_;
+    std::optional<Clock::time_point> handshakeSince_;
     unsigned connection_ = 0;  ///< counts the clients that this slot has had, and is written under the core's lock
 };
+
+/// ENet's first look at each datagram, on the thread of the socket that read it: a connect past its address's limit
+/// goes no further. 1 drops the datagram.
+int TurnAwayExcessConnects(ENetHost* host, ENetEvent* /*event*/);
 
 /// `address` may share its port with other sockets of this process.
 Enet::Host Listen(const ENetAddress& address) {
@@ -133,24 +164,33 @@ Enet::Host Listen(const ENetAddress& address) {
         throw std::runtime_error(fmt::format("cannot listen on UDP port {}", address.port));
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, SocketBufferBytes);
+    host->intercept = TurnAwayExcessConnects;
     return host;
 }
 
-/// The core, with the lock that each socket's thread takes to use it.
+/// What the port's sockets share: the core, with the lock that each socket's thread takes to use it, and what keeps
+/// floods of clients in check.
 struct SharedCore {
     std::mutex mutex;
     RoomCore core;
+    ConnectGate gate;
+    Server::RepeatedWarning expelled{"[rooms] A client broke a limit and was disconnected"};
 };
 
 /// One of the port's sockets: its ENet host, the letters for its clients, and its thread.
 class Socket {
 public:
-    Socket(const ENetAddress& address, SharedCore& shared) : host_(Listen(address)), shared_(shared) {
+    /// `index` is the socket's number among the port's.
+    Socket(const ENetAddress& address, SharedCore& shared, std::size_t index)
+        : host_(Listen(address)), shared_(shared), index_(index) {
         peers_.reserve(host_->peerCount);
-        for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) peers_.emplace_back(peer, outbox_, *this);
+        for (ENetPeer& peer : std::span(host_->peers, host_->peerCount))
+            peers_.emplace_back(peer, outbox_, *this, shared_.expelled);
     }
 
     enet_uint16 Port() const { return host_->address.port; }
+
+    bool Admits(enet_uint32 address) const { return shared_.gate.Admit(index_, address); }
 
     /// `publishesLobby` on one socket only.
     void Start(bool publishesLobby) {
@@ -178,8 +218,12 @@ private:
         while (!stop.stop_requested()) {
             const auto now = Clock::now();
             if (publishesLobby && now >= publishAt) {
-                const std::scoped_lock lock(shared_.mutex);
-                shared_.core.PublishLobby();
+                {
+                    const std::scoped_lock lock(shared_.mutex);
+                    shared_.core.PublishLobby();
+                }
+                shared_.gate.Summarise();
+                shared_.expelled.Summarise();
                 publishAt = now + LobbyInterval;
             }
             if (ServeWaiting()) std::this_thread::sleep_until(now + ShortestTurn);
@@ -193,7 +237,7 @@ private:
         const enet_uint32 receivedBefore = host_->totalReceivedPackets;
         enet_host_service(host_.get(), nullptr, 0);
         HandleEvents();
-        HangUpOnSilentPeers();
+        Sweep();
         for (const Letter& letter : outbox_.Take()) PeerOf(*letter.peer).Send(letter);
         enet_host_flush(host_.get());
         return host_->totalReceivedPackets - receivedBefore < BusyTurnPackets;
@@ -220,41 +264,53 @@ private:
         }
         shared_.core.Disconnect(peer);
         if (event.type != ENET_EVENT_TYPE_CONNECT) return;
+        shared_.gate.Connected(index_, peer.Address());
         peer.Connected();
         shared_.core.Connect(peer);
     }
 
     /// Walks every slot, so only now and then.
-    void HangUpOnSilentPeers() {
+    void Sweep() {
         const auto now = Clock::now();
         if (now < keepAliveAt_) return;
         keepAliveAt_ = now + KeepAliveInterval;
+        ConnectGate::Counts pending;
         for (RemotePeer& peer : peers_) {
-            if (!peer.HungUpIfSilent()) continue;
+            const Standing standing = peer.Check(now);
+            if (standing == Standing::Pending) ++pending[peer.Address()];
+            if (standing != Standing::HungUp) continue;
             const std::scoped_lock lock(shared_.mutex);
             shared_.core.Disconnect(peer);
         }
+        shared_.gate.Recount(index_, std::move(pending));
     }
 
     RemotePeer& PeerOf(const ENetPeer& peer) { return peers_[&peer - host_->peers]; }
 
     Enet::Host host_;
     SharedCore& shared_;
+    const std::size_t index_;
     Outbox outbox_;
     std::vector<RemotePeer> peers_;  ///< one for each of the host's slots
     Clock::time_point keepAliveAt_;
     std::jthread thread_;
 };
 
+int TurnAwayExcessConnects(ENetHost* host, ENetEvent* /*event*/) {
+    return ConnectGate::IsConnect(*host) && !servingSocket->Admits(host->receivedAddress.host) ? 1 : 0;
+}
+
 }  // namespace
 
 class RoomServer::Listener {
 public:
-    Listener(const std::string& name, int port, double speed) : shared_{.core = RoomCore(Enet::WallClock(speed))} {
+    Listener(const std::string& name, int port, double speed, const Server::Limits& limits)
+        : shared_{.core = RoomCore(Enet::WallClock(speed)),
+                  .gate = ConnectGate(Sockets, limits.pendingConnectsPerAddress)} {
         std::optional<ENetAddress> address = Enet::Resolve(name, port);
         if (!address) throw std::runtime_error(fmt::format("rooms need an IPv4 address, and {} has none", name));
-        for (int i = 0; i < Sockets; ++i) {
-            sockets_.push_back(std::make_unique<Socket>(*address, shared_));
+        for (std::size_t i = 0; i < Sockets; ++i) {
+            sockets_.push_back(std::make_unique<Socket>(*address, shared_, i));
             address->port = sockets_.front()->Port();
         }
         for (const auto& socket : sockets_) socket->Start(socket == sockets_.front());
@@ -273,8 +329,8 @@ private:
     std::vector<std::unique_ptr<Socket>> sockets_;
 };
 
-RoomServer::RoomServer(const std::string& host, int port, double speed)
-    : listener_(std::make_unique<Listener>(host, port, speed)) {}
+RoomServer::RoomServer(const std::string& host, int port, double speed, const Server::Limits& limits)
+    : listener_(std::make_unique<Listener>(host, port, speed, limits)) {}
 
 RoomServer::~RoomServer() = default;
 

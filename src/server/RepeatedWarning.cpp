@@ -1,0 +1,36 @@
+#include "server/RepeatedWarning.h"
+
+#include "platform/base/Log.h"
+
+namespace kestrune::Server {
+namespace {
+
+constexpr auto Quiet = std::chrono::minutes(1);
+
+}  // namespace
+
+RepeatedWarning::RepeatedWarning(std::string text, std::function<Clock::time_point()> clock)
+    : text_(std::move(text)), clock_(std::move(clock)) {}
+
+void RepeatedWarning::Raise() {
+    const std::scoped_lock lock(mutex_);
+    ++held_;
+    if (const Clock::time_point now = clock_(); !loggedAt_ || now - *loggedAt_ >= Quiet) LogHeld(now);
+}
+
+void RepeatedWarning::Summarise() {
+    const std::scoped_lock lock(mutex_);
+    if (const Clock::time_point now = clock_(); held_ > 0 && now - *loggedAt_ >= Quiet) LogHeld(now);
+}
+
+void RepeatedWarning::LogHeld(Clock::time_point now) {
+    if (held_ == 1)
+        Log::Warning("{}", text_);
+    else
+        Log::Warning("{} ({} times in the last {} s)", text_, held_,
+                     std::chrono::duration_cast<std::chrono::seconds>(now - *loggedAt_).count());
+    held_ = 0;
+    loggedAt_ = now;
+}
+
+}  // namespace kestrune::Server

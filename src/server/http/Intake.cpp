@@ -1,0 +1,235 @@
+#include "server/http/Intake.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/base/Heap.h"
+
+namespace kestrune::Server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Descriptors that the database, the log, the rooms' sockets and the mail keep beside the connections.
+constexpr rlim_t SpareDescriptors = 64;
+/// A body is not called slow in its first second, so that a burst of honest uploads never closes its own members.
+constexpr auto Grace = 1s;
+/// The speed of a body is what it sent over about the last second.
+constexpr double MemorySeconds = 1;
+/// Bytes of bodies freed in a tick after which the heaps give their free pages back. A body too small for pages of its
+/// own stays in a heap when it goes, where the free space between the blocks still in use would otherwise be kept.
+constexpr std::size_t GiveBackAfter = 1 << 20;
+
+std::size_t ConnectionsOf(const Limits& limits) {
+    if (limits.connections > 0) return limits.connections;
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const rlim_t most = std::min<rlim_t>(descriptors.rlim_cur, 1 << 20);
+    return std::max<rlim_t>(most, 2 * SpareDescriptors) - SpareDescriptors;
+}
+
+double Seconds(Intake::Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+void CloseAll(const std::vector<Intake::Close>& closing) {
+    for (const Intake::Close& close : closing) close();
+}
+
+}  // namespace
+
+struct Intake::Entry {
+    std::string address;
+    Close close;
+    bool unfinished = true;
+    bool closing = false;
+    std::size_t bytes = 0;  ///< of the budget, from the body's header until its answer
+    Clock::time_point reservedAt;
+    double rate = 0;  ///< bytes a second, as it was when the body was last heard
+    Clock::time_point heardAt;
+
+    double RateAt(Clock::time_point now) const { return rate * std::exp(-Seconds(now - heardAt) / MemorySeconds); }
+    bool IsSlowCandidate(Clock::time_point now) const { return unfinished && bytes > 0 && now - reservedAt >= Grace; }
+};
+
+Intake::Intake(const Limits& limits, std::function<Clock::time_point()> clock)
+    : limits_(limits),
+      connections_(ConnectionsOf(limits)),
+      clock_(std::move(clock)),
+      crowded_(
+          fmt::format("[http] At the limit of {} connections: closing the oldest unfinished requests", connections_),
+          clock_),
+      addressCrowded_(fmt::format("[http] An address is at the limit of {} unfinished requests: closing the oldest "
+                                  "of them",
+                                  limits.unfinishedPerAddress),
+                      clock_),
+      budgetFull_(fmt::format("[http] Request bodies fill their {} MB: closing the slowest, or refusing the newest",
+                              limits.bodyBytes >> 20),
+                  clock_) {}
+
+Intake::~Intake() = default;
+
+Intake::Place Intake::Enter(std::string address, Close close) {
+    std::vector<Close> closing;
+    Entries::iterator entry;
+    {
+        const std::scoped_lock lock(mutex_);
+        entry = entries_.insert(entries_.end(), Entry{.address = std::move(address), .close = std::move(close)});
+        ++unfinished_[entry->address];
+        if (entries_.size() - closing_ > connections_) CloseOldestOf(nullptr, crowded_, closing);
+        if (unfinished_[entry->address] > limits_.unfinishedPerAddress)
+            CloseOldestOf(&entry->address, addressCrowded_, closing);
+    }
+    CloseAll(closing);
+    return {this, entry};
+}
+
+void Intake::CloseOldest() {
+    std::vector<Close> closing;
+    {
+        const std::scoped_lock lock(mutex_);
+        CloseOldestOf(nullptr, crowded_, closing);
+    }
+    CloseAll(closing);
+}
+
+void Intake::Tick() {
+    bool giveBack = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        // Again at the next tick: a body is counted as freed a moment before it is.
+        if (std::exchange(freed_, 0) >= GiveBackAfter) givingBack_ = 2;
+        giveBack = givingBack_ > 0;
+        givingBack_ -= giveBack;
+    }
+    if (giveBack) Heap::GiveBackFreePages();
+    for (RepeatedWarning* warning : {&crowded_, &addressCrowded_, &budgetFull_}) warning->Summarise();
+}
+
+/// Its bytes go back at once: it has nothing more to read, and what it read goes with its connection.
+void Intake::Evict(Entries::iterator entry, RepeatedWarning& warning, std::vector<Close>& closing) {
+    Finish(*entry);
+    Release(*entry);
+    entry->closing = true;
+    ++closing_;
+    closing.push_back(entry->close);
+    warning.Raise();
+}
+
+void Intake::CloseOldestOf(const std::string* address, RepeatedWarning& warning, std::vector<Close>& closing) {
+    const auto oldest = std::ranges::find_if(entries_, [address](const Entry& entry) {
+        return entry.unfinished && (!address || entry.address == *address);
+    });
+    if (oldest != entries_.end()) Evict(oldest, warning, closing);
+}
+
+bool Intake::MakeRoom(std::size_t bytes, std::vector<Close>& closing) {
+    const Clock::time_point now = clock_();
+    while (held_ + bytes > limits_.bodyBytes) {
+        auto slowest = entries_.end();
+        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+            if (entry->IsSlowCandidate(now) && (slowest == entries_.end() || entry->RateAt(now) < slowest->RateAt(now)))
+                slowest = entry;
+        }
+        if (slowest == entries_.end()) {
+            budgetFull_.Raise();
+            return false;
+        }
+        Evict(slowest, budgetFull_, closing);
+    }
+    return true;
+}
+
+void Intake::Finish(Entry& entry) {
+    if (entry.unfinished && --unfinished_[entry.address] == 0) unfinished_.erase(entry.address);
+    entry.unfinished = false;
+}
+
+void Intake::Release(Entry& entry) {
+    held_ -= entry.bytes;
+    freed_ += std::exchange(entry.bytes, 0);
+}
+
+void Intake::Leave(Entries::iterator entry) {
+    const std::scoped_lock lock(mutex_);
+    Finish(*entry);
+    Release(*entry);
+    if (entry->closing) --closing_;
+    entries_.erase(entry);
+}
+
+Intake::Place::Place(Place&& other) noexcept : intake_(std::exchange(other.intake_, nullptr)), entry_(other.entry_) {}
+
+Intake::Place& Intake::Place::operator=(Place&& other) noexcept {
+    if (intake_ && this != &other) intake_->Leave(entry_);
+    intake_ = std::exchange(other.intake_, nullptr);
+    entry_ = other.entry_;
+    return *this;
+}
+
+Intake::Place::~Place() {
+    if (intake_) intake_->Leave(entry_);
+}
+
+void Intake::Place::Begin() {
+    if (!intake_) return;
+    std::vector<Close> closing;
+    {
+        Intake& intake = *intake_;
+        const std::scoped_lock lock(intake.mutex_);
+        Entry& entry = *entry_;
+        if (entry.closing) return;
+        if (!entry.unfinished) ++intake.unfinished_[entry.address];
+        entry.unfinished = true;
+        intake.entries_.splice(intake.entries_.end(), intake.entries_, entry_);
+        if (intake.unfinished_[entry.address] > intake.limits_.unfinishedPerAddress)
+            intake.CloseOldestOf(&entry.address, intake.addressCrowded_, closing);
+    }
+    CloseAll(closing);
+}
+
+bool Intake::Place::Reserve(std::size_t bytes) {
+    if (!intake_) return false;
+    std::vector<Close> closing;
+    bool room = false;
+    {
+        Intake& intake = *intake_;
+        const std::scoped_lock lock(intake.mutex_);
+        bytes = std::min(bytes, intake.limits_.bodyBytes);  // so that a budget smaller than a body still takes it alone
+        room = !entry_->closing && intake.MakeRoom(bytes, closing);
+        if (room) {
+            intake.held_ += bytes;
+            entry_->bytes = bytes;
+            entry_->rate = 0;
+            entry_->reservedAt = entry_->heardAt = intake.clock_();
+        }
+    }
+    CloseAll(closing);
+    return room;
+}
+
+void Intake::Place::Progress(std::size_t bytes) {
+    if (!intake_) return;
+    const std::scoped_lock lock(intake_->mutex_);
+    Entry& entry = *entry_;
+    const Clock::time_point now = intake_->clock_();
+    entry.rate = entry.RateAt(now) + static_cast<double>(bytes) / MemorySeconds;
+    entry.heardAt = now;
+}
+
+void Intake::Place::Finish() {
+    if (!intake_) return;
+    const std::scoped_lock lock(intake_->mutex_);
+    intake_->Finish(*entry_);
+}
+
+void Intake::Place::Answer() {
+    if (!intake_) return;
+    const std::scoped_lock lock(intake_->mutex_);
+    intake_->Finish(*entry_);
+    intake_->Release(*entry_);
+}
+
+}  // namespace kestrune::Server

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "server/Config.h"
+#include "server/RepeatedWarning.h"
+
+namespace kestrune::Server {
+
+/// What the connections hold that have not finished a request: their number, each address's share of them, and the
+/// bytes of the bodies being read. A connection past a limit has the oldest unfinished one closed, and a body that the
+/// budget has no room for has the slowest bodies closed, or is refused if none is slow. Safe on any thread.
+class Intake {
+public:
+    using Clock = std::chrono::steady_clock;
+    /// Closes one connection. It is called without the intake's lock, on any thread.
+    using Close = std::function<void()>;
+
+    class Place;
+
+    explicit Intake(const Limits& limits, std::function<Clock::time_point()> clock = Clock::now);
+    ~Intake();
+
+    /// A new connection, which is waiting for its first request.
+    Place Enter(std::string address, Close close);
+
+    /// Closes the oldest unfinished connection, as when the process has run out of descriptors.
+    void CloseOldest();
+
+    /// Gives what the bodies freed since the last tick back to the system, and summarises the warnings. Call it every
+    /// second or so.
+    void Tick();
+
+private:
+    struct Entry;
+    using Entries = std::list<Entry>;
+
+    /// With the lock held.
+    void Evict(Entries::iterator entry, RepeatedWarning& warning, std::vector<Close>& closing);
+    void CloseOldestOf(const std::string* address, RepeatedWarning& warning, std::vector<Close>& closing);
+    bool MakeRoom(std::size_t bytes, std::vector<Close>& closing);
+    void Finish(Entry& entry);
+    void Release(Entry& entry);
+
+    void Leave(Entries::iterator entry);
+
+    const Limits limits_;
+    const std::size_t connections_;
+    const std::function<Clock::time_point()> clock_;
+    std::mutex mutex_;
+    Entries entries_;                                  ///< oldest request first
+    std::unordered_map<std::string, int> unfinished_;  ///< by address
+    std::size_t held_ = 0;                             ///< bytes of the budget
+    std::size_t closing_ = 0;                          ///< entries that have been told to close
+    std::size_t freed_ = 0;                            ///< bytes of the bodies that went since the last tick
+    int givingBack_ = 0;                               ///< ticks that still give the heaps' free pages back
+    RepeatedWarning crowded_, addressCrowded_, budgetFull_;
+};
+
+/// A connection's place in the intake, for as long as it is open. An empty one does nothing.
+class Intake::Place {
+public:
+    Place() = default;
+    Place(Place&& other) noexcept;
+    Place& operator=(Place&& other) noexcept;
+    ~Place();
+
+    /// It waits for another request, which makes it the newest unfinished one of its address.
+    void Begin();
+    /// Takes `bytes` of the budget for the body. Answers false when the budget has no room and none can be made.
+    bool Reserve(std::size_t bytes);
+    /// `bytes` more of the request came in.
+    void Progress(std::size_t bytes);
+    /// The request is whole, so it is no longer closed for others; its body keeps its bytes until the answer.
+    void Finish();
+    /// The answer goes out, and the body's bytes go back.
+    void Answer();
+
+private:
+    friend class Intake;
+    Place(Intake* intake, Entries::iterator entry) : intake_(intake), entry_(entry) {}
+
+    Intake* intake_ = nullptr;
+    Entries::iterator entry_;
+};
+
+}  // namespace kestrune::Server

@@ -1,0 +1,78 @@
+#include "server/http/Intake.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/Log.h"
+
+namespace kestrune::Server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class IntakeTest : public testing::Test {
+protected:
+    IntakeTest() {
+        Log::SetSink([](Log::Level, std::string_view) {});
+    }
+    ~IntakeTest() override { Log::SetSink({}); }
+
+    Intake::Place Enter(Intake& intake, const std::string& name, const std::string& address = "10.0.0.1") {
+        return intake.Enter(address, [this, name] { closed.push_back(name); });
+    }
+
+    Intake::Clock::time_point now;
+    std::function<Intake::Clock::time_point()> clock = [this] { return now; };
+    std::vector<std::string> closed;
+};
+
+TEST_F(IntakeTest, ABodyWithoutRoomClosesTheSlowestThatHadTheirSecond) {
+    Intake intake({.bodyBytes = 10'000, .connections = 100}, clock);
+    Intake::Place steady = Enter(intake, "steady"), stalled = Enter(intake, "stalled"), answered = Enter(intake, "a");
+    ASSERT_TRUE(steady.Reserve(3'000));
+    ASSERT_TRUE(stalled.Reserve(4'000));
+    ASSERT_TRUE(answered.Reserve(3'000));
+    answered.Finish();  // whole, and waiting for its answer: never closed for room
+
+    Intake::Place late = Enter(intake, "late");
+    now += 500ms;
+    stalled.Progress(3'900);
+    EXPECT_FALSE(late.Reserve(1'000)) << "none has had its second yet";
+    for (int tenth = 0; tenth < 20; ++tenth) {
+        now += 100ms;
+        steady.Progress(100);
+    }
+    EXPECT_TRUE(late.Reserve(1'000));
+    EXPECT_THAT(closed, ElementsAre("stalled"));
+
+    answered.Answer();
+    Intake::Place next = Enter(intake, "next");
+    EXPECT_TRUE(next.Reserve(3'000)) << "the answer gave its bytes back";
+    EXPECT_THAT(closed, ElementsAre("stalled"));
+}
+
+TEST_F(IntakeTest, AConnectionPastALimitClosesTheOldestUnfinishedOne) {
+    Intake intake({.connections = 3}, clock);
+    std::vector<Intake::Place> places;
+    places.push_back(Enter(intake, "served"));
+    places.back().Finish();
+    places.push_back(Enter(intake, "idle"));
+    places.push_back(Enter(intake, "other", "10.0.0.2"));
+    EXPECT_THAT(closed, IsEmpty());
+    places.push_back(Enter(intake, "fourth", "10.0.0.3"));
+    EXPECT_THAT(closed, ElementsAre("idle"));
+}
+
+TEST_F(IntakeTest, AnAddressPastItsLimitHasItsOwnOldestUnfinishedOneClosed) {
+    Intake intake({.connections = 100, .unfinishedPerAddress = 2}, clock);
+    Intake::Place a = Enter(intake, "a"), b = Enter(intake, "b"), stranger = Enter(intake, "stranger", "10.0.0.9");
+    a.Finish();
+    Intake::Place c = Enter(intake, "c");
+    EXPECT_THAT(closed, IsEmpty());
+    a.Begin();  // waiting for its next request makes it the newest
+    EXPECT_THAT(closed, ElementsAre("b"));
+}
+
+}  // namespace
+}  // namespace kestrune::Server

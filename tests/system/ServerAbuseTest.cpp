@@ -1,0 +1,187 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/base/Strings.h"
+#include "support/RealServer.h"
+
+namespace kestrune {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// What a new player may wait for an answer while the server is under attack.
+constexpr auto AnswerPatience = 5s;
+
+/// A connection of the test's own, which never blocks once it is made.
+class Line {
+public:
+    explicit Line(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect to the server");
+        fcntl(socket_, F_SETFL, O_NONBLOCK);
+    }
+    Line(Line&& other) noexcept : socket_(std::exchange(other.socket_, -1)), sent_(other.sent_) {}
+    ~Line() {
+        if (socket_ >= 0) close(socket_);
+    }
+
+    /// Sends what the connection takes now of the rest of `bytes`, and answers whether any is left.
+    bool Offer(std::string_view bytes) {
+        if (sent_ < bytes.size()) {
+            const ssize_t count = send(socket_, bytes.data() + sent_, bytes.size() - sent_, MSG_NOSIGNAL);
+            if (count > 0) sent_ += count;
+        }
+        return sent_ < bytes.size() && !IsClosed();
+    }
+
+    /// Whether the server has closed it.
+    bool IsClosed() const {
+        pollfd state{.fd = socket_, .events = POLLIN | POLLRDHUP};
+        return poll(&state, 1, 0) > 0 && (state.revents & (POLLIN | POLLRDHUP | POLLHUP | POLLERR));
+    }
+
+    /// The answer's first line, if one comes by `deadline`.
+    std::optional<std::string> StatusBy(Clock::time_point deadline) const {
+        std::string answer;
+        while (!Contains(answer, "\r\n")) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd state{.fd = socket_, .events = POLLIN};
+            if (left <= 0ms || poll(&state, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            char chunk[4096];
+            const ssize_t count = read(socket_, chunk, sizeof chunk);
+            if (count <= 0) return std::nullopt;
+            answer.append(chunk, count);
+        }
+        return answer.substr(0, answer.find("\r\n"));
+    }
+
+private:
+    int socket_;
+    std::size_t sent_ = 0;
+};
+
+std::string Post(std::string_view call, std::string_view body) {
+    return fmt::format("POST /api/{} HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}", call, body.size(), body);
+}
+
+/// Whether a new device's login is answered within the patience.
+bool AnswersANewPlayer(const RealServer& server) {
+    Line line(server.Port());
+    line.Offer(Post("LoginWithDevice", R"({"titleId":"VIVU","kind":"custom","id":"newcomer","createAccount":true})"));
+    const std::optional<std::string> status = line.StatusBy(Clock::now() + AnswerPatience);
+    EXPECT_EQ(status.value_or("no answer"), "HTTP/1.1 200 OK");
+    return status.has_value();
+}
+
+double ResidentMegabytes(int pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    throw std::runtime_error("the server has no resident memory");
+}
+
+/// A server whose descriptors are limited to `descriptors`, which the process otherwise inherits from the test.
+RealServer ServerWithDescriptors(rlim_t descriptors, std::vector<std::string> options) {
+    rlimit ours{};
+    getrlimit(RLIMIT_NOFILE, &ours);
+    rlimit lowered = ours;
+    lowered.rlim_cur = std::min(descriptors, ours.rlim_cur);
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    struct Restore {
+        rlimit limit;
+        ~Restore() { setrlimit(RLIMIT_NOFILE, &limit); }
+    } restore{ours};
+    return RealServer(std::move(options));
+}
+
+int LinesOpen(const std::vector<Line>& lines) {
+    return static_cast<int>(std::ranges::count_if(lines, [](const Line& line) { return !line.IsClosed(); }));
+}
+
+/// Opens `count` connections that each declare a body of 4 MB and send 3.9 of it as fast as the server takes it, and
+/// gives the most that the server held meanwhile.
+double StallBodies(const RealServer& server, int count) {
+    const std::string request = Post("UpdateUserData", std::string(4'000'000, ' ')).substr(0, 3'900'000);
+    std::vector<Line> lines;
+    for (int i = 0; i < count; ++i) lines.emplace_back(server.Port());
+    double most = 0;
+    for (const auto until = Clock::now() + 10s; Clock::now() < until;) {
+        bool unsent = false;
+        for (Line& line : lines) unsent |= line.Offer(request);
+        most = std::max(most, ResidentMegabytes(server.Pid()));
+        if (!unsent) break;
+        std::this_thread::sleep_for(1ms);
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(AnswersANewPlayer(server));
+    return std::max(most, ResidentMegabytes(server.Pid()));
+}
+
+/// Megabytes that the server holds once its memory has settled, within a few seconds.
+double SettledMegabytes(const RealServer& server, double enough) {
+    double held = ResidentMegabytes(server.Pid());
+    for (const auto until = Clock::now() + 5s; held > enough && Clock::now() < until; std::this_thread::sleep_for(50ms))
+        held = ResidentMegabytes(server.Pid());
+    return held;
+}
+
+TEST(ServerAbuse, StalledBodiesHoldNoMoreThanTheirBudgetAndGiveItBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
+#endif
+    constexpr int Budget = 24, Stallers = 40;  // megabytes, and 156 of them without a budget
+    const RealServer server({"--body-megabytes", std::to_string(Budget)});
+    const double before = ResidentMegabytes(server.Pid());
+    // The second wave finds the heap as the first left it: a heap that takes the largest block freed as the size from
+    // which blocks get pages of their own kept some of the second wave's bodies after they had closed. Each heap may
+    // keep a few megabytes free at its top.
+    for (int wave = 1; wave <= 2; ++wave) {
+        EXPECT_LT(StallBodies(server, Stallers) - before, Budget + 16) << "megabytes in wave " << wave;
+        EXPECT_LT(SettledMegabytes(server, before + 16) - before, 16) << "megabytes after wave " << wave << " closed";
+    }
+}
+
+/// A crowd of connections that each send half a header and wait.
+struct Crowd {
+    rlim_t descriptors;
+    std::vector<std::string> options;
+    int connections;
+    int mostLeftOpen;
+};
+
+class UnfinishedHeaders : public testing::TestWithParam<Crowd> {};
+
+TEST_P(UnfinishedHeaders, LeaveRoomForANewPlayer) {
+    const Crowd& crowd = GetParam();
+    const RealServer server = ServerWithDescriptors(crowd.descriptors, crowd.options);
+    std::vector<Line> lines;
+    for (int i = 0; i < crowd.connections; ++i) {
+        lines.emplace_back(server.Port()).Offer("POST /api/GetNews HTTP/1.1\r\nHost: test\r\n");
+    }
+    ASSERT_TRUE(AnswersANewPlayer(server)) << "within " << AnswerPatience.count() << " s";
+
+    for (const auto until = Clock::now() + 5s; LinesOpen(lines) > crowd.mostLeftOpen && Clock::now() < until;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_LE(LinesOpen(lines), crowd.mostLeftOpen);
+    EXPECT_THAT(Split(server.Log(), '\n'), testing::Contains(testing::HasSubstr("closing the oldest")).Times(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, UnfinishedHeaders,
+                         testing::Values(  // more than the descriptors allow, and more than one address may keep
+                             Crowd{256, {"--unfinished-per-address", "100000"}, 400, 256},
+                             Crowd{20000, {"--unfinished-per-address", "50"}, 300, 50}));
+
+}  // namespace
+}  // namespace kestrune
