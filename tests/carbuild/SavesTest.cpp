@@ -118,6 +118,21 @@ TEST(LocalGarage, DamagedTextAlwaysLeavesAReadableGarage) {
     }
 }
 
+TEST(LocalGarage, ALostCopyPromisesTheAccountsGarageOnlyWhileTheServerKeepsIt) {
+    std::string told;
+    Log::SetSink([&told](auto, std::string_view line) {
+        if (line.starts_with("Told the player")) told = line;
+    });
+    Preferences::SetString("ID", "A");
+    for (const bool serverDataLost : {false, true}) {
+        GarageSaves::serverDataLost = serverDataLost;
+        Preferences::SetString("Garage", "damaged");
+        GarageSaves::LoadLocal();
+        EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
+        EXPECT_EQ(told.find("comes back") != std::string::npos, !serverDataLost) << told;
+    }
+}
+
 using Saves = PlayerFixture;
 
 TEST_F(Saves, AFullGarageComesBackTheSameFromBothCopies) {
