@@ -241,6 +241,19 @@ TEST_F(Saves, ALostGarageIsSavedNowhereWhileItsBackupsCannotBeFetched) {
     EXPECT_EQ(Build::CylinderHeads.Read(BackendGarage()->At(0)->VehicleID), 1);
 }
 
+TEST_F(Saves, ANewGarageInThePlaceOfOneWithoutAnIntactCopyIsStoredAtOnce) {
+    Store("Garage3", "{broken");
+    Preferences::DeleteKey("Garage");
+    EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Settle();
+    EXPECT_EQ(Memory::VehicleDescription, "Starter Car");
+    EXPECT_EQ(Preferences::GetString("Garage3.damaged"), "{broken");
+    // Left unsaved, the damaged record would be found again, and the player told again, at every start.
+    ASSERT_NE(UserData()["Garage3"], "{broken");
+    EXPECT_EQ(BackendGarage()->At(0)->VehicleDescription, "Starter Car");
+    EXPECT_EQ(GarageSaves::GetLocalGarage()->At(0)->VehicleDescription, "Starter Car");
+}
+
 TEST_F(Saves, BackupsRotateWeeklyAndKeepOneForTheLongTerm) {
     constexpr std::int64_t Start = 1'700'000'000, Week = GarageSaves::oneWeekInSeconds + 1;
     const auto backupsAfter = [this](std::int64_t time, const std::string& record) {
