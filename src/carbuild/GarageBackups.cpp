@@ -148,7 +148,7 @@ bool GetBackupData(const std::string& currentGarage) {
 void GarageSaves::RestoreGarage(std::optional<std::string_view> damaged) {
     Log::Warning("[SAVE] The backend's garage is {}, and is restored", damaged ? "damaged" : "missing");
     if (damaged) {
-        Preferences::SetString(std::string(Memory::GarageSaveSlot) + Preferences::DamagedSuffix, *damaged);
+        Preferences::KeepAside(Memory::GarageSaveSlot, *damaged);
         Preferences::Flush();
         Backend::UpdateUserData({{"hadNullError", "true"}}, {}, MarkBackendUnavailable);
     }
