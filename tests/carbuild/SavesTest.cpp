@@ -133,6 +133,15 @@ TEST(LocalGarage, ALostCopyPromisesTheAccountsGarageOnlyWhileTheServerKeepsIt) {
     }
 }
 
+TEST(LocalGarage, TheFirstWriteOfARunKeepsADamagedCopyThatNothingHadRead) {
+    Log::SetSink([](auto, auto) {});
+    Preferences::SetString("Garage", "damaged");
+    GarageSaves::CreateData();
+    GarageSaves::SaveLocal();
+    EXPECT_EQ(Preferences::GetString("Garage.damaged"), "damaged");
+    EXPECT_TRUE(GarageSaves::GetLocalGarage());
+}
+
 using Saves = PlayerFixture;
 
 TEST_F(Saves, AFullGarageComesBackTheSameFromBothCopies) {
@@ -239,6 +248,20 @@ TEST_F(Saves, ALostGarageIsSavedNowhereWhileItsBackupsCannotBeFetched) {
     Settle();
     EXPECT_EQ(Build::CylinderHeads.Read(Car(0).VehicleID), 1);
     EXPECT_EQ(Build::CylinderHeads.Read(BackendGarage()->At(0)->VehicleID), 1);
+}
+
+TEST_F(Saves, ADeviceCopyThatAnyPlayerMayTakeComesAfterTheAccountsBackups) {
+    Install(Build::CylinderHeads, 1);
+    GarageSaves::SaveVehicleChanges(0, 1);
+    Settle();
+    Store("GarageBackup1", UserData()["Garage3"]);
+    Store("Garage3", "{broken");
+    // As another account's load on this device leaves it.
+    Preferences::SetString("Garage", R"({"Vehicles":[{"Plate":"OTHER"}],"Count":"1","loginname":"Guest"})");
+    EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Settle();
+    EXPECT_EQ(Build::CylinderHeads.Read(Car(0).VehicleID), 1);
+    EXPECT_NE(Car(0).Plate, "OTHER");
 }
 
 TEST_F(Saves, ANewGarageInThePlaceOfOneWithoutAnIntactCopyIsStoredAtOnce) {
