@@ -1,5 +1,7 @@
 #include <random>
 
+#include <gmock/gmock.h>
+
 #include "carbuild/PlayerFixture.h"
 #include "platform/base/Json.h"
 
@@ -213,7 +215,19 @@ TEST_F(Saves, ALoadClosesGapsAndNeverOverwritesWhatItCannotRead) {
     EXPECT_EQ(UserData()["hadNullVehicles"], "Had: 1 null vehicles");
 
     Store("Garage3", "{broken");
+    std::vector<std::string> warnings;
+    Log::SetSink([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
     EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Log::SetSink({});
+    std::string reason;
+    try {
+        GarageCodec::ReadGarage("{broken");
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    EXPECT_THAT(warnings, testing::Contains("NULL_E1 : " + reason));
     EXPECT_TRUE(GarageSaves::restoring);
     // Until the restore ends the live garage is a stand-in, which is saved nowhere.
     Memory::Garage->At(2)->Plate = "STAND-IN";
