@@ -144,7 +144,15 @@ TEST(LocalGarage, TheFirstWriteOfARunKeepsADamagedCopyThatNothingHadRead) {
     EXPECT_TRUE(GarageSaves::GetLocalGarage());
 }
 
-using Saves = PlayerFixture;
+struct Saves : PlayerFixture {
+    void SaveHeadsThenDamageTheRecordButNotItsBackup() {
+        Install(Build::CylinderHeads, 1);
+        GarageSaves::SaveVehicleChanges(0, 1);
+        Settle();
+        Store("GarageBackup1", UserData()["Garage3"]);
+        Store("Garage3", "{broken");
+    }
+};
 
 TEST_F(Saves, AFullGarageComesBackTheSameFromBothCopies) {
     for (int n = 1; n < 200; ++n) ASSERT_TRUE(GarageSaves::AddVehicle(UnusualCar(n)));
@@ -242,11 +250,7 @@ TEST_F(Saves, ALoadClosesGapsAndNeverOverwritesWhatItCannotRead) {
 }
 
 TEST_F(Saves, ALostGarageIsSavedNowhereWhileItsBackupsCannotBeFetched) {
-    Install(Build::CylinderHeads, 1);
-    GarageSaves::SaveVehicleChanges(0, 1);
-    Settle();
-    Store("GarageBackup1", UserData()["Garage3"]);
-    Store("Garage3", "{broken");
+    SaveHeadsThenDamageTheRecordButNotItsBackup();
     Preferences::DeleteKey("Garage");
 
     server.reachable = false;
@@ -265,11 +269,7 @@ TEST_F(Saves, ALostGarageIsSavedNowhereWhileItsBackupsCannotBeFetched) {
 }
 
 TEST_F(Saves, ADeviceCopyThatAnyPlayerMayTakeComesAfterTheAccountsBackups) {
-    Install(Build::CylinderHeads, 1);
-    GarageSaves::SaveVehicleChanges(0, 1);
-    Settle();
-    Store("GarageBackup1", UserData()["Garage3"]);
-    Store("Garage3", "{broken");
+    SaveHeadsThenDamageTheRecordButNotItsBackup();
     // As another account's load on this device leaves it.
     Preferences::SetString("Garage", R"({"Vehicles":[{"Plate":"OTHER"}],"Count":"1","loginname":"Guest"})");
     EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
