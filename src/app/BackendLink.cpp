@@ -6,6 +6,7 @@
 #include "core/Overlays.h"
 #include "platform/backend/Connection.h"
 #include "platform/backend/HttpTransport.h"
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/Loop.h"
@@ -33,10 +34,7 @@ Server::Config OwnServerConfig(const GameOptions& options) {
 
 /// The first name beside `folder` that is free: FOLDER.damaged, then FOLDER.damaged.2 and so on.
 std::filesystem::path AsideOf(const std::filesystem::path& folder) {
-    const std::string aside = folder.string() + Preferences::DamagedSuffix;
-    std::filesystem::path free = aside;
-    for (int next = 2; std::filesystem::exists(free); ++next) free = aside + "." + std::to_string(next);
-    return free;
+    return FirstFreePath(folder.string() + Preferences::DamagedSuffix);
 }
 
 /// Data that its server cannot open is kept aside whole, as damaged preferences are, and a new server starts on none.

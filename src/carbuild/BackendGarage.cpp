@@ -129,9 +129,8 @@ bool GarageSaves::LoadAccountData3(const Backend::PlayerInfo& login) {
 }
 
 bool GarageSaves::LoadBackendGarage(std::optional<std::string_view> record) {
-    auto garage = record ? ReadIntactRecord(*record) : nullptr;
+    auto garage = record ? ReadIntactRecord(*record, "NULL_E1 : ") : nullptr;
     if (!garage) {
-        if (record) Log::Warning("NULL_E1 : the backend's garage cannot be read");
         RestoreGarage(record);
         return false;
     }
@@ -139,14 +138,14 @@ bool GarageSaves::LoadBackendGarage(std::optional<std::string_view> record) {
     return true;
 }
 
-std::shared_ptr<VGarage> GarageSaves::ReadIntactRecord(std::string_view record) {
+std::shared_ptr<VGarage> GarageSaves::ReadIntactRecord(std::string_view record, std::string_view problem) {
     try {
         auto garage = GarageCodec::ReadGarage(record);
         VGarage trial = *garage;
         RepairSlots(trial);
         return garage;
     } catch (const std::exception& error) {
-        Log::Warning("[SAVE] A garage record cannot be read: {}", error.what());
+        Log::Warning("{}{}", problem, error.what());
         return nullptr;
     }
 }

@@ -87,6 +87,18 @@ Restorable NewestIntactCopy(const Backend::TextMap& backups) {
     return localOf(GuestOwner);
 }
 
+/// Stored again at once, in the place of what was lost, which the next start would otherwise find again.
+void StoreInPlaceOfTheLost() {
+    GarageSaves::bNewCar = true;
+    GarageSaves::SaveData(1);
+}
+
+void StartNewGarage() {
+    Authenticator::CreateNewGarage();
+    Memory::Garage->loginname = Memory::Garage_ID;
+    GarageSaves::ConvertedCurrency = true;
+}
+
 /// `backupsRead` is false when the server could not give the backups, which may then still hold the cars.
 void RestoreFrom(bool damaged, const Backend::TextMap& backups, bool backupsRead) {
     GarageSaves::restoring = false;
@@ -94,10 +106,9 @@ void RestoreFrom(bool damaged, const Backend::TextMap& backups, bool backupsRead
     if (Restorable copy = NewestIntactCopy(backups); copy.garage) {
         Log::Info("[SAVE] The garage is restored from {}", copy.source);
         GarageSaves::TakeOverGarage(std::move(copy.garage));
-        // Stored again at once, in the place of what was lost. The take-over leaves the device's copy to any player,
-        // and a run cut short before a later save would then find an older backup first.
-        GarageSaves::bNewCar = true;
-        GarageSaves::SaveData(1);
+        // The take-over leaves the device's copy to any player, and a run cut short before a later save would then
+        // find an older backup first.
+        StoreInPlaceOfTheLost();
         InfoMessageHandler::Tell(
             fmt::format("{} {}", problem, fmt::format(fmt::runtime(Tr("It has been restored from {}.")), copy.source)));
     } else if (!backupsRead) {
@@ -105,18 +116,15 @@ void RestoreFrom(bool damaged, const Backend::TextMap& backups, bool backupsRead
         // and the next start tries again.
         Log::Error("[SAVE] The garage's backups cannot be fetched");
         GarageSaves::restoring = true;
-        Authenticator::CreateNewGarage();
-        Memory::Garage->loginname = Memory::Garage_ID;
-        GarageSaves::ConvertedCurrency = true;
+        StartNewGarage();
         InfoMessageHandler::Tell(fmt::format(
             "{} {}", problem,
             Tr("Its backups on the server cannot be reached just now, so you play with a new garage that is not "
                "saved. Start the game again later to restore it.")));
     } else {
         Log::Error("[SAVE] The garage has no intact copy");
-        Authenticator::CreateNewGarage();
-        Memory::Garage->loginname = Memory::Garage_ID;
-        GarageSaves::ConvertedCurrency = true;
+        StartNewGarage();
+        StoreInPlaceOfTheLost();
         InfoMessageHandler::Tell(
             fmt::format("{} {}{}", problem, Tr("No intact copy of it was found, so you start with a new garage."),
                         damaged ? " " + Tr("The damaged save is kept in the game's profile on this device.") : ""));
@@ -140,7 +148,7 @@ bool GetBackupData(const std::string& currentGarage) {
 void GarageSaves::RestoreGarage(std::optional<std::string_view> damaged) {
     Log::Warning("[SAVE] The backend's garage is {}, and is restored", damaged ? "damaged" : "missing");
     if (damaged) {
-        Preferences::SetString(std::string(Memory::GarageSaveSlot) + Preferences::DamagedSuffix, *damaged);
+        Preferences::KeepAside(Memory::GarageSaveSlot, *damaged);
         Preferences::Flush();
         Backend::UpdateUserData({{"hadNullError", "true"}}, {}, MarkBackendUnavailable);
     }

@@ -85,8 +85,10 @@ struct GarageSaves {
     /// Reads a backend copy, repairs it and makes it the live garage. A missing one, or one that cannot be read, gives
     /// false and is restored from the newest intact copy.
     static bool LoadBackendGarage(std::optional<std::string_view> record);
-    /// The record as a garage that can be taken over; null if it cannot be read or repaired.
-    static std::shared_ptr<VGarage> ReadIntactRecord(std::string_view record);
+    /// The record as a garage that can be taken over; null if it cannot be read or repaired, which is logged after
+    /// `problem`.
+    static std::shared_ptr<VGarage> ReadIntactRecord(
+        std::string_view record, std::string_view problem = "[SAVE] A garage record cannot be read: ");
     /// Takes over the newest intact copy of the account's garage: the device's, if it is this player's, or else a
     /// backup. The damaged record, if there is one, is kept in the preferences, and the player is told what was done.
     static void RestoreGarage(std::optional<std::string_view> damaged);

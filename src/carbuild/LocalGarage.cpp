@@ -51,12 +51,13 @@ void HandleForeignGarage() {
     GarageSaves::SaveLocal();
 }
 
-/// The device that has logged in once has an account on the server, which keeps the garage too.
+/// The device that has logged in once has an account on the server, which keeps the garage too, unless that server
+/// was the game's own and has lost its data.
 void TellOfLostCopy() {
     const std::string lost =
         Tr("The garage saved on this device was damaged and could not be restored, so you "
            "start with a new garage. The damaged save is kept in the game's profile.");
-    if (Preferences::GetString("ID").empty()) return InfoMessageHandler::Tell(lost);
+    if (Preferences::GetString("ID").empty() || GarageSaves::serverDataLost) return InfoMessageHandler::Tell(lost);
     InfoMessageHandler::Tell(
         fmt::format("{} {}", lost, Tr("Your account's garage comes back the next time the game reaches the server.")));
 }

@@ -1,5 +1,7 @@
 #include <random>
 
+#include <gmock/gmock.h>
+
 #include "carbuild/PlayerFixture.h"
 #include "platform/base/Json.h"
 
@@ -118,7 +120,39 @@ TEST(LocalGarage, DamagedTextAlwaysLeavesAReadableGarage) {
     }
 }
 
-using Saves = PlayerFixture;
+TEST(LocalGarage, ALostCopyPromisesTheAccountsGarageOnlyWhileTheServerKeepsIt) {
+    std::string told;
+    Log::SetSink([&told](auto, std::string_view line) {
+        if (line.starts_with("Told the player")) told = line;
+    });
+    Preferences::SetString("ID", "A");
+    for (const bool serverDataLost : {false, true}) {
+        GarageSaves::serverDataLost = serverDataLost;
+        Preferences::SetString("Garage", "damaged");
+        GarageSaves::LoadLocal();
+        EXPECT_NE(Preferences::GetString("Garage.damaged"), "");
+        EXPECT_EQ(told.find("comes back") != std::string::npos, !serverDataLost) << told;
+    }
+}
+
+TEST(LocalGarage, TheFirstWriteOfARunKeepsADamagedCopyThatNothingHadRead) {
+    Log::SetSink([](auto, auto) {});
+    Preferences::SetString("Garage", "damaged");
+    GarageSaves::CreateData();
+    GarageSaves::SaveLocal();
+    EXPECT_EQ(Preferences::GetString("Garage.damaged"), "damaged");
+    EXPECT_TRUE(GarageSaves::GetLocalGarage());
+}
+
+struct Saves : PlayerFixture {
+    void SaveHeadsThenDamageTheRecordButNotItsBackup() {
+        Install(Build::CylinderHeads, 1);
+        GarageSaves::SaveVehicleChanges(0, 1);
+        Settle();
+        Store("GarageBackup1", UserData()["Garage3"]);
+        Store("Garage3", "{broken");
+    }
+};
 
 TEST_F(Saves, AFullGarageComesBackTheSameFromBothCopies) {
     for (int n = 1; n < 200; ++n) ASSERT_TRUE(GarageSaves::AddVehicle(UnusualCar(n)));
@@ -189,7 +223,19 @@ TEST_F(Saves, ALoadClosesGapsAndNeverOverwritesWhatItCannotRead) {
     EXPECT_EQ(UserData()["hadNullVehicles"], "Had: 1 null vehicles");
 
     Store("Garage3", "{broken");
+    std::vector<std::string> warnings;
+    Log::SetSink([&warnings](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    });
     EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Log::SetSink({});
+    std::string reason;
+    try {
+        GarageCodec::ReadGarage("{broken");
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    EXPECT_THAT(warnings, testing::Contains("NULL_E1 : " + reason));
     EXPECT_TRUE(GarageSaves::restoring);
     // Until the restore ends the live garage is a stand-in, which is saved nowhere.
     Memory::Garage->At(2)->Plate = "STAND-IN";
@@ -204,11 +250,7 @@ TEST_F(Saves, ALoadClosesGapsAndNeverOverwritesWhatItCannotRead) {
 }
 
 TEST_F(Saves, ALostGarageIsSavedNowhereWhileItsBackupsCannotBeFetched) {
-    Install(Build::CylinderHeads, 1);
-    GarageSaves::SaveVehicleChanges(0, 1);
-    Settle();
-    Store("GarageBackup1", UserData()["Garage3"]);
-    Store("Garage3", "{broken");
+    SaveHeadsThenDamageTheRecordButNotItsBackup();
     Preferences::DeleteKey("Garage");
 
     server.reachable = false;
@@ -224,6 +266,29 @@ TEST_F(Saves, ALostGarageIsSavedNowhereWhileItsBackupsCannotBeFetched) {
     Settle();
     EXPECT_EQ(Build::CylinderHeads.Read(Car(0).VehicleID), 1);
     EXPECT_EQ(Build::CylinderHeads.Read(BackendGarage()->At(0)->VehicleID), 1);
+}
+
+TEST_F(Saves, ADeviceCopyThatAnyPlayerMayTakeComesAfterTheAccountsBackups) {
+    SaveHeadsThenDamageTheRecordButNotItsBackup();
+    // As another account's load on this device leaves it.
+    Preferences::SetString("Garage", R"({"Vehicles":[{"Plate":"OTHER"}],"Count":"1","loginname":"Guest"})");
+    EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Settle();
+    EXPECT_EQ(Build::CylinderHeads.Read(Car(0).VehicleID), 1);
+    EXPECT_NE(Car(0).Plate, "OTHER");
+}
+
+TEST_F(Saves, ANewGarageInThePlaceOfOneWithoutAnIntactCopyIsStoredAtOnce) {
+    Store("Garage3", "{broken");
+    Preferences::DeleteKey("Garage");
+    EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+    Settle();
+    EXPECT_EQ(Memory::VehicleDescription, "Starter Car");
+    EXPECT_EQ(Preferences::GetString("Garage3.damaged"), "{broken");
+    // Left unsaved, the damaged record would be found again, and the player told again, at every start.
+    ASSERT_NE(UserData()["Garage3"], "{broken");
+    EXPECT_EQ(BackendGarage()->At(0)->VehicleDescription, "Starter Car");
+    EXPECT_EQ(GarageSaves::GetLocalGarage()->At(0)->VehicleDescription, "Starter Car");
 }
 
 TEST_F(Saves, BackupsRotateWeeklyAndKeepOneForTheLongTerm) {

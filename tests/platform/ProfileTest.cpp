@@ -87,11 +87,23 @@ TEST_F(ProfileFiles, AFolderThatCannotBeWrittenIsRefusedAtOnce) {
         testing::ExitedWithCode(1), "cannot be written");
 }
 
-TEST_F(ProfileFiles, DamagedPreferencesAreKeptAside) {
-    ReplaceFile(preferences, R"({"Cash": 10)");
-    const ProfileFolder profile(folder.Path());
-    EXPECT_FALSE(Preferences::HasKey("Cash"));
+TEST_F(ProfileFiles, DamagedPreferencesAreKeptAsideAndNeverInThePlaceOfOnesKeptBefore) {
+    for (const char* damaged : {R"({"Cash": 10)", R"({"Cash": 20)"}) {
+        ReplaceFile(preferences, damaged);
+        const ProfileFolder profile(folder.Path());
+        EXPECT_FALSE(Preferences::HasKey("Cash"));
+    }
     EXPECT_EQ(ReadFile(preferences.string() + ".damaged"), R"({"Cash": 10)");
+    EXPECT_EQ(ReadFile(preferences.string() + ".damaged.2"), R"({"Cash": 20)");
+
+    const ProfileFolder profile(folder.Path());
+    for (const char* damaged : {"first", "second", "second"}) {
+        Preferences::SetString("Garage", damaged);
+        Preferences::KeepAside("Garage");
+    }
+    EXPECT_EQ(Preferences::GetString("Garage.damaged"), "first");
+    EXPECT_EQ(Preferences::GetString("Garage.damaged.2"), "second");
+    EXPECT_FALSE(Preferences::HasKey("Garage.damaged.3")) << "the same text is kept once";
 }
 
 TEST_F(ProfileFiles, AFullDiskLeavesTheLastGoodFileAndTheNextFlushCatchesUp) {

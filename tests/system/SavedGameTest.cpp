@@ -366,6 +366,8 @@ TEST_F(SavedGame, AGarageRestoredFromTheDeviceStaysTheNewestCopyThroughAKill) {
     });
 }
 
+constexpr int RealRacerBody = 65;
+
 TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
     const auto database = [this] { return profile.Path() / "server/backend.sqlite"; };
     const struct {
@@ -386,6 +388,8 @@ TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
         std::filesystem::remove_all(profile.Path());
         Run("", [](Driver& game) {
             BuyExhaust();
+            // A garage worth gold, which a new account takes only from a device whose server has lost its data.
+            GarageSaves::AddVehicle({.VehicleID = Build::Body.With(Build::Default, RealRacerBody)}, false);
             game.Wait(5.6);
         });
         // Folded together with its journal, as a clean end leaves it: damage to the journal alone only loses the
@@ -395,6 +399,7 @@ TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
         Run("", [&](Driver&) {
             // The new account's opening cash is the more.
             EXPECT_EQ(Build::Exhaust.Read(Memory::VehicleID), 2);
+            EXPECT_EQ(Memory::VehicleCount, 2);
             EXPECT_TRUE(Contains(toldFirst, "server.damaged")) << toldFirst;
             EXPECT_FALSE(Contains(toldFirst, profile.Path().string())) << "a whole path does not fit the box";
             EXPECT_TRUE(std::filesystem::exists(profile.Path() / "server.damaged/backend.sqlite"));

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 
 namespace kestrune {
 namespace fs = std::filesystem;
@@ -62,6 +63,10 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     }
     SyncFolderOf(path);
     return true;
+}
+
+fs::path FirstFreePath(const fs::path& path) {
+    return FirstFreeName(path.string(), [](const std::string& name) { return fs::exists(name); });
 }
 
 const fs::path& ProgramFolder() {

@@ -12,6 +12,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Replaces the file whole (write, sync, rename), readable only by the user. On failure the old file stays, an error
 /// is logged, the result is false and `errno` says why.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+/// `path` if nothing is there, or else the first of "path.2", "path.3" ... that is free.
+std::filesystem::path FirstFreePath(const std::filesystem::path& path);
 
 /// The folder that holds the running program.
 const std::filesystem::path& ProgramFolder();

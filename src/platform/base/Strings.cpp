@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include <fmt/format.h>
+
 namespace kestrune {
 namespace {
 
@@ -61,6 +63,12 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
     std::string result;
     for (const std::string& piece : pieces) result.append(&piece == pieces.data() ? "" : separator).append(piece);
     return result;
+}
+
+std::string FirstFreeName(std::string_view name, const std::function<bool(const std::string&)>& taken) {
+    std::string free(name);
+    for (int next = 2; taken(free); ++next) free = fmt::format("{}.{}", name, next);
+    return free;
 }
 
 char32_t TakeCharacter(std::string_view& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+
+/// `name` if `taken` refuses it not, or else the first of "name.2", "name.3" ... that it does not refuse.
+std::string FirstFreeName(std::string_view name, const std::function<bool(const std::string&)>& taken);
 
 /// Removes the first character from a non-empty text and returns it. A broken byte gives U+FFFD.
 char32_t TakeCharacter(std::string_view& text);

@@ -9,6 +9,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 
 namespace kestrune::Preferences {
 namespace {
@@ -64,7 +65,7 @@ std::string TextOfValues() {
 
 void KeepFileAside() {
     keptAside = true;
-    const std::filesystem::path aside = path.string() + DamagedSuffix;
+    const std::filesystem::path aside = FirstFreePath(path.string() + DamagedSuffix);
     std::error_code ignored;
     std::filesystem::rename(path, aside, ignored);
     Log::Error("The preferences were unreadable and are kept as {}", aside.string());
@@ -111,10 +112,14 @@ bool LacksSpace() { return lacksSpace; }
 bool KeptAside() { return keptAside; }
 
 void KeepAside(std::string_view key) {
-    const std::string* value = Find<std::string>(key);
-    if (!value) return;
-    const std::string aside = std::string(key) + DamagedSuffix;
-    Set<std::string>(aside, *value);
+    if (const std::string* value = Find<std::string>(key)) KeepAside(key, *value);
+}
+
+void KeepAside(std::string_view key, std::string_view text) {
+    const std::string aside = FirstFreeName(std::string(key) + DamagedSuffix, [text](const std::string& name) {
+        return HasKey(name) && GetString(name) != text;
+    });
+    Set<std::string>(aside, text);
     Log::Error("The saved \"{}\" cannot be read and is kept as \"{}\"", key, aside);
 }
 

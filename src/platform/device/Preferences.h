@@ -30,8 +30,11 @@ bool LacksSpace();
 /// What is appended to the name of a file or a text value that cannot be read, which is kept under that name.
 inline constexpr char DamagedSuffix[] = ".damaged";
 
-/// Copies a text value that cannot be read to its key with `DamagedSuffix` appended, before it is overwritten.
+/// Copies a text value that cannot be read to its key with `DamagedSuffix` appended, before it is overwritten. What was
+/// kept before stays: a different text goes to the first free one of that name followed by ".2", ".3" and so on.
 void KeepAside(std::string_view key);
+/// The same for a text from elsewhere, kept as if it had been stored under `key`.
+void KeepAside(std::string_view key, std::string_view text);
 
 /// Reads the file. A damaged one is kept aside with ".damaged" appended, and the store starts empty.
 void Open(const std::filesystem::path& file);
