@@ -80,11 +80,6 @@ void GrantParts(const PartOrder& order, int price, const CarReference& car, cons
 }  // namespace
 
 void WalletMemory::PurchaseItem(const std::string& vehicleID, const ExtendedVehicleID& extendedID,
-                                const std::string& purchaseID, int amount) {
-    PurchaseItem(vehicleID, extendedID, purchaseID, amount, {});
-}
-
-void WalletMemory::PurchaseItem(const std::string& vehicleID, const ExtendedVehicleID& extendedID,
                                 const std::string& purchaseID, int amount, const PurchasePayload& optional) {
     PartOrder order{vehicleID, purchaseID, extendedID, optional, Memory::PowerAdder};
     if (order.BuysCar() && !optional.car)

@@ -65,8 +65,6 @@ struct WalletMemory {
     /// The digits in which `purchaseID` differs from `vehicleID` are the ones bought.
     static void PurchaseItem(const std::string& vehicleID, const ExtendedVehicleID& extendedID,
                              const std::string& purchaseID, int amount, const PurchasePayload& optional);
-    static void PurchaseItem(const std::string& vehicleID, const ExtendedVehicleID& extendedID,
-                             const std::string& purchaseID, int amount);
     /// The same for a premium part or an item of the account.
     static void PurchaseGoldItem(const GoldItemPurchaseParameters& args);
     /// The completion of an account item: delivers it and refreshes the page.
