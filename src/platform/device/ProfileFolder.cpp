@@ -53,11 +53,11 @@ fs::path ProfileFolder::DefaultPath() {
     return fs::path(home ? home : ".") / ".local/share/vivudevo";
 }
 
-ProfileFolder::ProfileFolder(fs::path path) : path_(std::move(path)), lock_(Lock(path_)) {
-    Device::SetId(ReadOrCreateDeviceId(path_));
-    Preferences::Open(path_ / "preferences.json");
-    Credentials().Open(path_ / "credentials", path_ / "secret.key");
-    Keychain().Open(path_ / "keychain", path_ / "secret.key");
+ProfileFolder::ProfileFolder(const fs::path& path) : lock_(Lock(path)) {
+    Device::SetId(ReadOrCreateDeviceId(path));
+    Preferences::Open(path / "preferences.json");
+    Credentials().Open(path / "credentials", path / "secret.key");
+    Keychain().Open(path / "keychain", path / "secret.key");
 }
 
 ProfileFolder::~ProfileFolder() {

@@ -12,15 +12,12 @@ public:
     static std::filesystem::path DefaultPath();
 
     /// Throws, saying what to do, when the folder cannot be written or is in use.
-    explicit ProfileFolder(std::filesystem::path path);
+    explicit ProfileFolder(const std::filesystem::path& path);
     ProfileFolder(const ProfileFolder&) = delete;
     ProfileFolder& operator=(const ProfileFolder&) = delete;
     ~ProfileFolder();
 
-    const std::filesystem::path& Path() const { return path_; }
-
 private:
-    std::filesystem::path path_;
     int lock_ = -1;
 };
 

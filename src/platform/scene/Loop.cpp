@@ -41,7 +41,6 @@ void Step(double realSeconds) {
     Run(Phase::Animate);
     Run(Hook::LateFrame);
     Run(Phase::Gui);
-    Scheduler::ResumeAtEndOfFrame();
     World::FinishDestruction();
     Run(Phase::End);
     Scenes::FinishLoad();

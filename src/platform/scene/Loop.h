@@ -12,7 +12,7 @@ enum class Phase {
     Physics,   ///< once a physics step, after every `OnPhysicsStep`
     Gestures,  ///< after the frame's last physics step; every `OnFrame` and the due routines follow
     Animate,   ///< clips, particles and the like; every `OnLateFrame` follows
-    Gui,       ///< the GUI events; end-of-frame routines, destruction and scene changes follow
+    Gui,       ///< the GUI events; destruction and scene changes follow
     End,       ///< sound, outgoing streams, saving
 };
 

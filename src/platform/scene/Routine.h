@@ -5,17 +5,13 @@
 
 namespace kestrune {
 
-/// What a routine waits for: `co_await Seconds(2)`, `co_await NextFrame()`, `co_await EndOfFrame()`.
+/// What a routine waits for: `co_await Seconds(2)`, `co_await NextFrame()`.
 struct Wait : std::suspend_always {
-    enum class For { EngineTime, EndOfFrame };
-
-    For what = For::EngineTime;
     double seconds = 0;
 };
 
 inline Wait NextFrame() { return {}; }
 inline Wait Seconds(double seconds) { return {.seconds = seconds}; }
-inline Wait EndOfFrame() { return {.what = Wait::For::EndOfFrame}; }
 
 /// A timed sequence written as a coroutine and run by `Component::Run`. Take its parameters by value, and do not write
 /// it as a capturing lambda: both would be gone at the first wait.
@@ -57,7 +53,6 @@ public:
     explicit Task(long id) : id_(id) {}
 
     bool Running() const;
-    void Stop() const;
 
 private:
     long id_ = 0;

@@ -11,7 +11,6 @@ namespace {
 struct Entry {
     Handle<Component> owner;
     Routine routine;
-    Wait::For waitsFor = Wait::For::EngineTime;
     double due = 0;
     int64_t since = 0;  ///< the frame in which the wait began
     bool stopped = false;
@@ -30,7 +29,6 @@ void Resume(Entry& entry) {
         entry.stopped = true;
         return;
     }
-    entry.waitsFor = wait->what;
     entry.due = Time::Now() + wait->seconds;
     entry.since = Time::FrameCount();
 }
@@ -49,10 +47,6 @@ bool Task::Running() const {
     return found != entries.end() && found->second.Live();
 }
 
-void Task::Stop() const {
-    if (Running()) entries.at(id_).stopped = true;
-}
-
 Task Scheduler::Start(Component& owner, Routine routine) {
     if (!owner.Alive()) return {};
     const long id = ++lastId;
@@ -63,13 +57,8 @@ Task Scheduler::Start(Component& owner, Routine routine) {
 void Scheduler::ResumeTimed() {
     ResumeWhere([](const Entry& entry) {
         constexpr double Slack = 1e-6;  // sums of frame times fall just short of round figures
-        return entry.waitsFor != Wait::For::EndOfFrame && entry.since < Time::FrameCount() &&
-               Time::Now() + Slack >= entry.due;
+        return entry.since < Time::FrameCount() && Time::Now() + Slack >= entry.due;
     });
-}
-
-void Scheduler::ResumeAtEndOfFrame() {
-    ResumeWhere([](const Entry& entry) { return entry.waitsFor == Wait::For::EndOfFrame; });
 }
 
 }  // namespace kestrune

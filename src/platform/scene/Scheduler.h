@@ -9,6 +9,5 @@ Task Start(Component& owner, Routine routine);
 
 /// Resumes the routines whose time has come, never in the frame in which they began to wait.
 void ResumeTimed();
-void ResumeAtEndOfFrame();
 
 }  // namespace kestrune::Scheduler
