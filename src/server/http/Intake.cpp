@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -16,7 +17,9 @@ using namespace std::chrono_literals;
 
 /// Descriptors that the database, the log, the rooms' sockets and the mail keep beside the connections.
 constexpr rlim_t SpareDescriptors = 64;
-/// A body is not called slow in its first second, so that a burst of honest uploads never closes its own members.
+/// A body in its first second is closed for room only when no older one is left, so that a burst of honest uploads
+/// closes none of its own members while something else can go. Spared altogether, young bodies that each declared
+/// 4 MB and sent a byte, a hundred new ones a second, kept the budget full and every login was refused.
 constexpr auto Grace = 1s;
 /// The speed of a body is what it sent over about the last second.
 constexpr double MemorySeconds = 1;
@@ -51,7 +54,8 @@ struct Intake::Entry {
     Clock::time_point heardAt;
 
     double RateAt(Clock::time_point now) const { return rate * std::exp(-Seconds(now - heardAt) / MemorySeconds); }
-    bool IsSlowCandidate(Clock::time_point now) const { return unfinished && bytes > 0 && now - reservedAt >= Grace; }
+    bool MayBeClosedForRoom() const { return unfinished && bytes > 0; }
+    bool IsYoung(Clock::time_point now) const { return now - reservedAt < Grace; }
 };
 
 Intake::Intake(const Limits& limits, std::function<Clock::time_point()> clock)
@@ -128,9 +132,11 @@ void Intake::CloseOldestOf(const std::string* address, RepeatedWarning& warning,
 bool Intake::MakeRoom(std::size_t bytes, std::vector<Close>& closing) {
     const Clock::time_point now = clock_();
     while (held_ + bytes > limits_.bodyBytes) {
+        // The young last, and among equals the slowest.
+        const auto rank = [now](const Entry& entry) { return std::pair(entry.IsYoung(now), entry.RateAt(now)); };
         auto slowest = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if (entry->IsSlowCandidate(now) && (slowest == entries_.end() || entry->RateAt(now) < slowest->RateAt(now)))
+            if (entry->MayBeClosedForRoom() && (slowest == entries_.end() || rank(*entry) < rank(*slowest)))
                 slowest = entry;
         }
         if (slowest == entries_.end()) {
