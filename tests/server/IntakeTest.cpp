@@ -47,7 +47,8 @@ TEST_F(IntakeTest, ABodyWithoutRoomClosesTheSlowestThatHadTheirSecond) {
     EXPECT_TRUE(late.Reserve(1'000));
     EXPECT_THAT(closed, ElementsAre("stalled"));
 
-    answered.Answer();
+    answered.Answer(0);
+    answered.Sent();
     Intake::Place next = Enter(intake, "next");
     EXPECT_TRUE(next.Reserve(3'000)) << "the answer gave its bytes back";
     EXPECT_THAT(closed, ElementsAre("stalled"));
@@ -74,6 +75,23 @@ TEST_F(IntakeTest, ABodyWithoutRoomClosesTheSlowestYoungOneWhenNoneIsOlder) {
     Intake::Place late = Enter(intake, "late");
     EXPECT_FALSE(late.Reserve(5'000));
     EXPECT_THAT(closed, ElementsAre("second"));
+}
+
+TEST_F(IntakeTest, AnAnswerHoldsItsBytesUntilItHasGoneAndIsClosedForRoomAsABodyIs) {
+    Intake intake({.bodyBytes = 10'000, .connections = 100}, clock);
+    Intake::Place taken = Enter(intake, "taken"), unread = Enter(intake, "unread");
+    Intake::Place player = Enter(intake, "player"), late = Enter(intake, "late");
+    for (Intake::Place* answered : {&taken, &unread}) {
+        answered->Finish();
+        answered->Answer(5'000);
+    }
+    taken.Sent();
+    now += 2s;
+    EXPECT_TRUE(player.Reserve(5'000));
+    EXPECT_THAT(closed, IsEmpty());
+    player.Finish();
+    EXPECT_TRUE(late.Reserve(5'000));
+    EXPECT_THAT(closed, ElementsAre("unread"));
 }
 
 TEST_F(IntakeTest, AConnectionPastALimitClosesTheOldestUnfinishedOne) {
