@@ -71,6 +71,21 @@ public:
         return answer.substr(0, answer.find("\r\n"));
     }
 
+    /// Reads until `enough` bytes have come or `deadline` has passed, and gives how many came.
+    std::size_t ReadBy(Clock::time_point deadline, std::size_t enough) const {
+        std::size_t read = 0;
+        std::vector<char> chunk(1 << 20);
+        while (read < enough) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd state{.fd = socket_, .events = POLLIN};
+            if (left <= 0ms || poll(&state, 1, static_cast<int>(left.count())) <= 0) break;
+            const ssize_t count = ::read(socket_, chunk.data(), chunk.size());
+            if (count <= 0) break;
+            read += count;
+        }
+        return read;
+    }
+
 private:
     int socket_;
     std::size_t sent_ = 0;
@@ -161,7 +176,7 @@ TEST(ServerAbuse, StalledBodiesHoldNoMoreThanTheirBudgetAndGiveItBack) {
 
 /// The same for answers: connections that ask for a player's 15.6 MB of data and never read it. Without a budget 40 of
 /// them held 650 MB until their patience ran out.
-TEST(ServerAbuse, UnreadAnswersHoldNoMoreThanTheBudgetAndGiveItBack) {
+TEST(ServerAbuse, AnswersHoldNoMoreThanTheBudgetUnreadAndNothingOnceRead) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
 #endif
@@ -184,6 +199,13 @@ TEST(ServerAbuse, UnreadAnswersHoldNoMoreThanTheBudgetAndGiveItBack) {
     EXPECT_TRUE(AnswersANewPlayer(server));
     lines.clear();
     EXPECT_LT(SettledMegabytes(server, before + 16) - before, 16) << "megabytes after they closed";
+
+    // Read whole, on connections that wait for their next request.
+    for (int i = 0; i < 10; ++i) {
+        lines.emplace_back(server.Port()).Offer(request);
+        ASSERT_GT(lines.back().ReadBy(Clock::now() + 30s, 15'600'000), 15'600'000);
+    }
+    EXPECT_LT(SettledMegabytes(server, before + 16) - before, 16) << "megabytes, their answers read";
 }
 
 /// A crowd of connections that each send half a header and wait.

@@ -175,7 +175,8 @@ private:
             self->place_.Progress(count);
             if (outcome) return;
             if (self->written_ < self->output_.size()) return self->WriteRest();
-            self->output_ = {};
+            self->output_.clear();
+            self->output_.shrink_to_fit();  // assigning an empty text would keep the buffer
             self->place_.Sent();
             if (self->keepAlive_) self->AwaitRequest();
         };
