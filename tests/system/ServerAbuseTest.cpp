@@ -198,14 +198,16 @@ TEST(ServerAbuse, AnswersHoldNoMoreThanTheBudgetUnreadAndNothingOnceRead) {
     EXPECT_LT(SettledMegabytes(server, before + Budget + 16) - before, Budget + 16) << "megabytes, still unread";
     EXPECT_TRUE(AnswersANewPlayer(server));
     lines.clear();
-    EXPECT_LT(SettledMegabytes(server, before + 16) - before, 16) << "megabytes after they closed";
+    // Far less than an answer stays: the heaps keep little of such large blocks.
+    constexpr double Left = 8;
+    EXPECT_LT(SettledMegabytes(server, before + Left) - before, Left) << "megabytes after they closed";
 
     // Read whole, on connections that wait for their next request.
     for (int i = 0; i < 10; ++i) {
         lines.emplace_back(server.Port()).Offer(request);
         ASSERT_GT(lines.back().ReadBy(Clock::now() + 30s, 15'600'000), 15'600'000);
     }
-    EXPECT_LT(SettledMegabytes(server, before + 16) - before, 16) << "megabytes, their answers read";
+    EXPECT_LT(SettledMegabytes(server, before + Left) - before, Left) << "megabytes, their answers read";
 }
 
 /// A crowd of connections that each send half a header and wait.
