@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 constexpr rlim_t SpareDescriptors = 64;
 /// A body in its first second is closed for room only when no older one is left, so that a burst of honest uploads
 /// closes none of its own members while something else can go. Spared altogether, young bodies that each declared
-/// 4 MB and sent a byte, a hundred new ones a second, kept the budget full and every login was refused.
+/// 4 MB and sent a byte, 256 new ones a second, kept the budget full and three logins in four were refused.
 constexpr auto Grace = 1s;
 /// The speed of a body is what it sent over about the last second.
 constexpr double MemorySeconds = 1;
