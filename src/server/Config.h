@@ -16,7 +16,7 @@ inline constexpr int DefaultPort = 7350;
 /// it closes the oldest or the slowest of them, or turns the newest away, so that a flood of them takes neither its
 /// memory nor its descriptors and a new player is still served.
 struct Limits {
-    /// Bytes of request bodies, in all, from their header until their answer.
+    /// Bytes of request bodies, in all, from their header until their answer, and of answers until they have gone.
     std::size_t bodyBytes = 256 << 20;
     /// Connections at once. 0 takes the descriptor limit of the process, less what the database and the rooms need.
     int connections = 0;

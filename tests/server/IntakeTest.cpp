@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(IntakeTest, ABodyWithoutRoomClosesTheSlowestThatHadTheirSecond) {
-    Intake intake({.bodyBytes = 10'000, .connections = 100}, clock);
+    Intake intake({.bodyBytes = 11'000, .connections = 100}, clock);
     Intake::Place steady = Enter(intake, "steady"), stalled = Enter(intake, "stalled"), answered = Enter(intake, "a");
     ASSERT_TRUE(steady.Reserve(3'000));
     ASSERT_TRUE(stalled.Reserve(4'000));
@@ -38,18 +38,60 @@ TEST_F(IntakeTest, ABodyWithoutRoomClosesTheSlowestThatHadTheirSecond) {
     Intake::Place late = Enter(intake, "late");
     now += 500ms;
     stalled.Progress(3'900);
-    EXPECT_FALSE(late.Reserve(1'000)) << "none has had its second yet";
     for (int tenth = 0; tenth < 20; ++tenth) {
         now += 100ms;
         steady.Progress(100);
     }
+    Intake::Place fresh = Enter(intake, "fresh");
+    ASSERT_TRUE(fresh.Reserve(1'000));  // slower still, but in its first second
     EXPECT_TRUE(late.Reserve(1'000));
     EXPECT_THAT(closed, ElementsAre("stalled"));
 
-    answered.Answer();
+    answered.Answer(0);
+    answered.Sent();
     Intake::Place next = Enter(intake, "next");
     EXPECT_TRUE(next.Reserve(3'000)) << "the answer gave its bytes back";
     EXPECT_THAT(closed, ElementsAre("stalled"));
+}
+
+/// Bodies that each declare much and send little, opened faster than one a second: the budget would be theirs if a
+/// body in its first second were never closed.
+TEST_F(IntakeTest, ABodyWithoutRoomClosesTheSlowestYoungOneWhenNoneIsOlder) {
+    Intake intake({.bodyBytes = 10'000, .connections = 100}, clock);
+    std::vector<Intake::Place> bodies;
+    for (const char* name : {"first", "second"}) {
+        bodies.push_back(Enter(intake, name));
+        ASSERT_TRUE(bodies.back().Reserve(5'000));
+        bodies.back().Progress(1);
+        now += 100ms;
+    }
+    bodies[0].Progress(2'000);  // the first is the faster
+    Intake::Place player = Enter(intake, "player");
+    EXPECT_TRUE(player.Reserve(300));
+    EXPECT_THAT(closed, ElementsAre("second"));
+
+    bodies[0].Finish();  // whole, as the player's is: with none left to close, a body is refused
+    player.Finish();
+    Intake::Place late = Enter(intake, "late");
+    EXPECT_FALSE(late.Reserve(5'000));
+    EXPECT_THAT(closed, ElementsAre("second"));
+}
+
+TEST_F(IntakeTest, AnAnswerHoldsItsBytesUntilItHasGoneAndIsClosedForRoomAsABodyIs) {
+    Intake intake({.bodyBytes = 10'000, .connections = 100}, clock);
+    Intake::Place taken = Enter(intake, "taken"), unread = Enter(intake, "unread");
+    Intake::Place player = Enter(intake, "player"), late = Enter(intake, "late");
+    for (Intake::Place* answered : {&taken, &unread}) {
+        answered->Finish();
+        answered->Answer(5'000);
+    }
+    taken.Sent();
+    now += 2s;
+    EXPECT_TRUE(player.Reserve(5'000));
+    EXPECT_THAT(closed, IsEmpty());
+    player.Finish();
+    EXPECT_TRUE(late.Reserve(5'000));
+    EXPECT_THAT(closed, ElementsAre("unread"));
 }
 
 TEST_F(IntakeTest, AConnectionPastALimitClosesTheOldestUnfinishedOne) {

@@ -11,7 +11,9 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/backend/HttpTransport.h"
 #include "platform/base/Strings.h"
+#include "support/BackendPlayer.h"
 #include "support/RealServer.h"
 
 namespace kestrune {
@@ -26,7 +28,9 @@ constexpr auto AnswerPatience = 5s;
 /// A connection of the test's own, which never blocks once it is made.
 class Line {
 public:
-    explicit Line(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// `receiveBytes` narrows what the system takes in for the test, so that it reads none of a large answer.
+    explicit Line(int port, int receiveBytes = 0) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        if (receiveBytes > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot connect to the server");
@@ -67,13 +71,29 @@ public:
         return answer.substr(0, answer.find("\r\n"));
     }
 
+    /// Reads until `enough` bytes have come or `deadline` has passed, and gives how many came.
+    std::size_t ReadBy(Clock::time_point deadline, std::size_t enough) const {
+        std::size_t read = 0;
+        std::vector<char> chunk(1 << 20);
+        while (read < enough) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd state{.fd = socket_, .events = POLLIN};
+            if (left <= 0ms || poll(&state, 1, static_cast<int>(left.count())) <= 0) break;
+            const ssize_t count = ::read(socket_, chunk.data(), chunk.size());
+            if (count <= 0) break;
+            read += count;
+        }
+        return read;
+    }
+
 private:
     int socket_;
     std::size_t sent_ = 0;
 };
 
-std::string Post(std::string_view call, std::string_view body) {
-    return fmt::format("POST /api/{} HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}", call, body.size(), body);
+std::string Post(std::string_view call, std::string_view body, std::string_view ticket = "") {
+    return fmt::format("POST /api/{} HTTP/1.1\r\nHost: test\r\nX-Ticket: {}\r\nContent-Length: {}\r\n\r\n{}", call,
+                       ticket, body.size(), body);
 }
 
 /// Whether a new device's login is answered within the patience.
@@ -129,10 +149,11 @@ double StallBodies(const RealServer& server, int count) {
     return std::max(most, ResidentMegabytes(server.Pid()));
 }
 
-/// Megabytes that the server holds once its memory has settled, within a few seconds.
-double SettledMegabytes(const RealServer& server, double enough) {
+/// Megabytes that the server holds once its memory has settled, within `patience`.
+double SettledMegabytes(const RealServer& server, double enough, Clock::duration patience = 5s) {
     double held = ResidentMegabytes(server.Pid());
-    for (const auto until = Clock::now() + 5s; held > enough && Clock::now() < until; std::this_thread::sleep_for(50ms))
+    for (const auto until = Clock::now() + patience; held > enough && Clock::now() < until;
+         std::this_thread::sleep_for(50ms))
         held = ResidentMegabytes(server.Pid());
     return held;
 }
@@ -151,6 +172,42 @@ TEST(ServerAbuse, StalledBodiesHoldNoMoreThanTheirBudgetAndGiveItBack) {
         EXPECT_LT(StallBodies(server, Stallers) - before, Budget + 16) << "megabytes in wave " << wave;
         EXPECT_LT(SettledMegabytes(server, before + 16) - before, 16) << "megabytes after wave " << wave << " closed";
     }
+}
+
+/// The same for answers: connections that ask for a player's 15.6 MB of data and never read it. Without a budget 40 of
+/// them held 650 MB until their patience ran out.
+TEST(ServerAbuse, AnswersHoldNoMoreThanTheBudgetUnreadAndNothingOnceRead) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
+#endif
+    constexpr int Budget = 24, Readers = 40;
+    const RealServer server({"--body-megabytes", std::to_string(Budget)});
+    Server::BackendPlayer hoarder(Backend::MakeHttpTransport(server.Url()), "hoarder");
+    for (int key = 0; key < 4; ++key)
+        hoarder.Do("UpdateUserData", {{"data", {{std::to_string(key), std::string(3'900'000, 'x')}}}});
+    std::this_thread::sleep_for(2s);  // for the bodies to go back
+    const double before = ResidentMegabytes(server.Pid());
+
+    const std::string request = Post("GetUserData", R"({"keys":[]})", hoarder.ticket);
+    std::vector<Line> lines;
+    for (int i = 0; i < Readers; ++i) lines.emplace_back(server.Port(), 4096).Offer(request);
+    // Each answer is made whole before it is written, and the answers made meanwhile wait for the network's threads.
+    for (const auto until = Clock::now() + 30s; LinesOpen(lines) > 0 && Clock::now() < until;)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(LinesOpen(lines), 0) << "readers that have heard nothing yet";
+    EXPECT_LT(SettledMegabytes(server, before + Budget + 16) - before, Budget + 16) << "megabytes, still unread";
+    EXPECT_TRUE(AnswersANewPlayer(server));
+    lines.clear();
+    // Far less than an answer stays: the heaps keep little of such large blocks.
+    constexpr double Left = 8;
+    EXPECT_LT(SettledMegabytes(server, before + Left) - before, Left) << "megabytes after they closed";
+
+    // Read whole, on connections that wait for their next request.
+    for (int i = 0; i < 10; ++i) {
+        lines.emplace_back(server.Port()).Offer(request);
+        ASSERT_GT(lines.back().ReadBy(Clock::now() + 30s, 15'600'000), 15'600'000);
+    }
+    EXPECT_LT(SettledMegabytes(server, before + Left) - before, Left) << "megabytes, their answers read";
 }
 
 /// A crowd of connections that each send half a header and wait.

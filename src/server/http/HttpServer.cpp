@@ -160,16 +160,28 @@ private:
     void Reply(const Answer& answer) { Write(StatusOf(answer), "application/json", answer.Encode()); }
 
     void Write(http::status status, std::string_view type, std::string_view body) {
-        place_.Answer();
         output_ = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}",
                               static_cast<int>(status), std::string(http::obsolete_reason(status)), type, body.size(),
                               keepAlive_ ? "keep-alive" : "close", body);
-        auto onWritten = [self = shared_from_this()](Outcome outcome, std::size_t) {
-            self->output_ = {};
-            if (!outcome && self->keepAlive_) self->AwaitRequest();
+        written_ = 0;
+        place_.Answer(output_.size());
+        WriteRest();
+    }
+
+    /// In pieces, so that the intake hears how fast the client takes its answer.
+    void WriteRest() {
+        auto onWritten = [self = shared_from_this()](Outcome outcome, std::size_t count) {
+            self->written_ += count;
+            self->place_.Progress(count);
+            if (outcome) return;
+            if (self->written_ < self->output_.size()) return self->WriteRest();
+            self->output_.clear();
+            self->output_.shrink_to_fit();  // assigning an empty text would keep the buffer
+            self->place_.Sent();
+            if (self->keepAlive_) self->AwaitRequest();
         };
-        secured_ ? asio::async_write(*secured_, asio::buffer(output_), onWritten)
-                 : asio::async_write(socket_, asio::buffer(output_), onWritten);
+        const auto rest = asio::buffer(output_) + written_;
+        secured_ ? secured_->async_write_some(rest, onWritten) : socket_.async_write_some(rest, onWritten);
     }
 
     tcp::socket socket_;
@@ -181,6 +193,7 @@ private:
     boost::beast::flat_buffer input_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string output_;
+    std::size_t written_ = 0;  ///< of the output
     bool keepAlive_ = false;
     bool hasRoom_ = false;  ///< for the body of the request being read
 };

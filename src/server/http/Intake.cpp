@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -16,7 +17,9 @@ using namespace std::chrono_literals;
 
 /// Descriptors that the database, the log, the rooms' sockets and the mail keep beside the connections.
 constexpr rlim_t SpareDescriptors = 64;
-/// A body is not called slow in its first second, so that a burst of honest uploads never closes its own members.
+/// A body in its first second is closed for room only when no older one is left, so that a burst of honest uploads
+/// closes none of its own members while something else can go. Spared altogether, young bodies that each declared
+/// 4 MB and sent a byte, 256 new ones a second, kept the budget full and three logins in four were refused.
 constexpr auto Grace = 1s;
 /// The speed of a body is what it sent over about the last second.
 constexpr double MemorySeconds = 1;
@@ -44,14 +47,16 @@ struct Intake::Entry {
     std::string address;
     Close close;
     bool unfinished = true;
+    bool answering = false;
     bool closing = false;
-    std::size_t bytes = 0;  ///< of the budget, from the body's header until its answer
+    std::size_t bytes = 0;  ///< of the budget, from the body's header until its answer, and then the answer's
     Clock::time_point reservedAt;
-    double rate = 0;  ///< bytes a second, as it was when the body was last heard
+    double rate = 0;  ///< bytes a second, as it was when the body was last heard or the answer last taken
     Clock::time_point heardAt;
 
     double RateAt(Clock::time_point now) const { return rate * std::exp(-Seconds(now - heardAt) / MemorySeconds); }
-    bool IsSlowCandidate(Clock::time_point now) const { return unfinished && bytes > 0 && now - reservedAt >= Grace; }
+    bool MayBeClosedForRoom() const { return (unfinished || answering) && bytes > 0; }
+    bool IsYoung(Clock::time_point now) const { return now - reservedAt < Grace; }
 };
 
 Intake::Intake(const Limits& limits, std::function<Clock::time_point()> clock)
@@ -65,7 +70,8 @@ Intake::Intake(const Limits& limits, std::function<Clock::time_point()> clock)
                                   "of them",
                                   limits.unfinishedPerAddress),
                       clock_),
-      budgetFull_(fmt::format("[http] Request bodies fill their {} MB: closing the slowest, or refusing the newest",
+      budgetFull_(fmt::format("[http] Request bodies and answers fill their {} MB: closing the slowest, or refusing "
+                              "the newest body",
                               limits.bodyBytes >> 20),
                   clock_) {}
 
@@ -128,9 +134,11 @@ void Intake::CloseOldestOf(const std::string* address, RepeatedWarning& warning,
 bool Intake::MakeRoom(std::size_t bytes, std::vector<Close>& closing) {
     const Clock::time_point now = clock_();
     while (held_ + bytes > limits_.bodyBytes) {
+        // The young last, and among equals the slowest.
+        const auto rank = [now](const Entry& entry) { return std::pair(entry.IsYoung(now), entry.RateAt(now)); };
         auto slowest = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if (entry->IsSlowCandidate(now) && (slowest == entries_.end() || entry->RateAt(now) < slowest->RateAt(now)))
+            if (entry->MayBeClosedForRoom() && (slowest == entries_.end() || rank(*entry) < rank(*slowest)))
                 slowest = entry;
         }
         if (slowest == entries_.end()) {
@@ -148,8 +156,16 @@ void Intake::Finish(Entry& entry) {
 }
 
 void Intake::Release(Entry& entry) {
+    entry.answering = false;
     held_ -= entry.bytes;
     freed_ += std::exchange(entry.bytes, 0);
+}
+
+void Intake::Take(Entry& entry, std::size_t bytes) {
+    held_ += bytes;
+    entry.bytes = bytes;
+    entry.rate = 0;
+    entry.reservedAt = entry.heardAt = clock_();
 }
 
 void Intake::Leave(Entries::iterator entry) {
@@ -199,12 +215,7 @@ bool Intake::Place::Reserve(std::size_t bytes) {
         const std::scoped_lock lock(intake.mutex_);
         bytes = std::min(bytes, intake.limits_.bodyBytes);  // so that a budget smaller than a body still takes it alone
         room = !entry_->closing && intake.MakeRoom(bytes, closing);
-        if (room) {
-            intake.held_ += bytes;
-            entry_->bytes = bytes;
-            entry_->rate = 0;
-            entry_->reservedAt = entry_->heardAt = intake.clock_();
-        }
+        if (room) intake.Take(*entry_, bytes);
     }
     CloseAll(closing);
     return room;
@@ -225,10 +236,27 @@ void Intake::Place::Finish() {
     intake_->Finish(*entry_);
 }
 
-void Intake::Place::Answer() {
+void Intake::Place::Answer(std::size_t bytes) {
+    if (!intake_) return;
+    std::vector<Close> closing;
+    {
+        Intake& intake = *intake_;
+        const std::scoped_lock lock(intake.mutex_);
+        intake.Finish(*entry_);
+        intake.Release(*entry_);
+        if (entry_->closing) return;
+        // It is sent even without room: what it answers has been done.
+        bytes = std::min(bytes, intake.limits_.bodyBytes);
+        intake.MakeRoom(bytes, closing);
+        intake.Take(*entry_, bytes);
+        entry_->answering = true;
+    }
+    CloseAll(closing);
+}
+
+void Intake::Place::Sent() {
     if (!intake_) return;
     const std::scoped_lock lock(intake_->mutex_);
-    intake_->Finish(*entry_);
     intake_->Release(*entry_);
 }
 

@@ -14,8 +14,9 @@
 namespace kestrune::Server {
 
 /// What the connections hold that have not finished a request: their number, each address's share of them, and the
-/// bytes of the bodies being read. A connection past a limit has the oldest unfinished one closed, and a body that the
-/// budget has no room for has the slowest bodies closed, or is refused if none is slow. Safe on any thread.
+/// bytes of the bodies being read and of the answers being written. A connection past a limit has the oldest
+/// unfinished one closed, and a body or answer that the budget has no room for has the slowest bodies and answers
+/// closed; a body is refused if none is left to close. Safe on any thread.
 class Intake {
 public:
     using Clock = std::chrono::steady_clock;
@@ -47,6 +48,7 @@ private:
     bool MakeRoom(std::size_t bytes, std::vector<Close>& closing);
     void Finish(Entry& entry);
     void Release(Entry& entry);
+    void Take(Entry& entry, std::size_t bytes);
 
     void Leave(Entries::iterator entry);
 
@@ -79,8 +81,11 @@ public:
     void Progress(std::size_t bytes);
     /// The request is whole, so it is no longer closed for others; its body keeps its bytes until the answer.
     void Finish();
-    /// The answer goes out, and the body's bytes go back.
-    void Answer();
+    /// The answer of `bytes` goes out, and the body's bytes go back. Until it has gone the answer takes its bytes of
+    /// the budget, beyond it if no room can be made, and it may be closed for room as a body may.
+    void Answer(std::size_t bytes);
+    /// The answer has gone, and its bytes go back.
+    void Sent();
 
 private:
     friend class Intake;

@@ -30,7 +30,7 @@ void ReadAddress(const std::string& address, HttpOptions& http) {
 void AddLimits(CLI::App& app, Limits& limits) {
     app.add_option_function<std::size_t>(
            "--body-megabytes", [&limits](std::size_t megabytes) { limits.bodyBytes = megabytes << 20; },
-           "Request bodies that are being read or answered, in all")
+           "Request bodies being read and answers being written, in all")
         ->default_str(std::to_string(limits.bodyBytes >> 20))
         ->check(CLI::PositiveNumber);
     app.add_option("--connections", limits.connections,
