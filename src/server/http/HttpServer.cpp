@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -56,6 +57,8 @@ class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(tcp::socket socket, Dispatcher& dispatcher, std::chrono::seconds patience)
         : socket_(std::move(socket)), deadline_(socket_.get_executor()), dispatcher_(dispatcher), patience_(patience) {}
+
+    tcp::socket::executor_type Executor() { return socket_.get_executor(); }
 
     void Start(asio::ssl::context* tls, Intake& intake) {
         Outcome ignored;
@@ -231,7 +234,9 @@ struct HttpServer::Listener {
                 pause.expires_after(PauseWhenOut);
                 return pause.async_wait([this](Outcome) { Accept(); });
             }
-            std::make_shared<Session>(std::move(socket), *dispatcher, patience)->Start(tls.get(), intake);
+            // Started on the session's own strand, where the intake's closer runs too: the acceptor's handler is not.
+            const auto session = std::make_shared<Session>(std::move(socket), *dispatcher, patience);
+            asio::dispatch(session->Executor(), [this, session] { session->Start(tls.get(), intake); });
             Accept();
         });
     }
