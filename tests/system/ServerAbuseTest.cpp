@@ -198,8 +198,10 @@ TEST(ServerAbuse, AnswersHoldNoMoreThanTheBudgetUnreadAndNothingOnceRead) {
     for (const auto until = Clock::now() + 30s; LinesOpen(lines) > 0 && Clock::now() < until;)
         std::this_thread::sleep_for(10ms);
     ASSERT_EQ(LinesOpen(lines), 0) << "readers that have heard nothing yet";
-    // The answers made and not yet taken by their connections count too: made all at once, 40 of them took 720 MB.
-    EXPECT_LT(StatusMegabytes(server.Pid(), "VmHWM:") - before, 12 * Budget) << "megabytes at the most";
+    // The answers made and not yet taken by their connections count too: made all at once, 40 of them took 720 MB. The
+    // budget bounds what waits, and the threads what is being made and written, about 240 MB for 40 or 120 readers.
+    constexpr double Most = 400;
+    EXPECT_LT(StatusMegabytes(server.Pid(), "VmHWM:") - before, Most) << "megabytes at the most";
     EXPECT_LT(SettledMegabytes(server, before + Budget + 16) - before, Budget + 16) << "megabytes, still unread";
     EXPECT_TRUE(AnswersANewPlayer(server));
     lines.clear();
