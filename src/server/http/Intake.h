@@ -16,7 +16,7 @@
 namespace kestrune::Server {
 
 /// What the connections hold that have not finished a request: their number, each address's share of them, and the
-/// bytes of the bodies being read and of the answers being written. A connection past a limit has the oldest
+/// bytes of the bodies being read and of the answers being made and written. A connection past a limit has the oldest
 /// unfinished one closed, and a body or answer that the budget has no room for has the slowest bodies and answers
 /// closed; a body is refused if none is left to close. Safe on any thread.
 class Intake {
