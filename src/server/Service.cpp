@@ -116,11 +116,15 @@ Answer Service::Serve(const Prepared& prepared) {
     }
 }
 
-std::vector<Answer> Service::HandleTogether(std::span<const Prepared> requests) {
+std::vector<Answer> Service::HandleTogether(std::span<const Prepared> requests,
+                                            const std::function<bool(const Answer&)>& enough) {
     std::vector<Answer> answers;
     try {
         Transact([&](Call&) {
-            for (const Prepared& prepared : requests) answers.push_back(Dispatch(prepared));
+            for (const Prepared& prepared : requests) {
+                answers.push_back(Dispatch(prepared));
+                if (enough && enough(answers.back())) break;
+            }
         });
     } catch (const std::exception& failure) {
         answers.assign(requests.size(), Breakdown(failure));

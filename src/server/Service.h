@@ -31,8 +31,10 @@ public:
     static bool IsSlow(const Prepared& prepared);
 
     Answer Serve(const Prepared& prepared);
-    /// Answers in order, with one commit for all: the disk is the slowest part of a write.
-    std::vector<Answer> HandleTogether(std::span<const Prepared> requests);
+    /// Answers in order, with one commit for all: the disk is the slowest part of a write. It stops early, with the
+    /// answers so far, once `enough` says so of the last.
+    std::vector<Answer> HandleTogether(std::span<const Prepared> requests,
+                                       const std::function<bool(const Answer&)>& enough = {});
 
     /// Runs `work` in a transaction, after whatever the clock has made due.
     void Transact(const std::function<void(Call&)>& work);

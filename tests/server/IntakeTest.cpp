@@ -94,6 +94,31 @@ TEST_F(IntakeTest, AnAnswerHoldsItsBytesUntilItHasGoneAndIsClosedForRoomAsABodyI
     EXPECT_THAT(closed, ElementsAre("unread"));
 }
 
+/// Answers that the database has made and not yet handed over cannot be closed: they take room from the rest, and while
+/// they fill the budget no more are made.
+TEST_F(IntakeTest, AnswersBeingMadeTakeTheirBytesUntilHandedOverAndStopMoreWhileTheyFillTheBudget) {
+    Intake intake({.bodyBytes = 10'000, .connections = 100}, clock);
+    Intake::Place body = Enter(intake, "body"), late = Enter(intake, "late");
+    ASSERT_TRUE(body.Reserve(4'000));
+    now += 2s;
+    const std::stop_source running;
+    EXPECT_EQ(intake.RoomForAnswers(running.get_token()), 10'000U);
+
+    Intake::Made first = intake.Hold(7'000);
+    EXPECT_THAT(closed, ElementsAre("body"));
+    EXPECT_EQ(intake.RoomForAnswers(running.get_token()), 3'000U);
+    Intake::Made second = intake.Hold(5'000);  // past the budget: what it answers has been done
+    EXPECT_FALSE(late.Reserve(1'000)) << "nothing is left to close";
+
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_EQ(intake.RoomForAnswers(stopped.get_token()), 0U) << "waits for a hand-over until the stop";
+    second = {};
+    EXPECT_EQ(intake.RoomForAnswers(running.get_token()), 3'000U);
+    first = {};
+    EXPECT_TRUE(late.Reserve(10'000));
+}
+
 TEST_F(IntakeTest, AConnectionPastALimitClosesTheOldestUnfinishedOne) {
     Intake intake({.connections = 3}, clock);
     std::vector<Intake::Place> places;

@@ -105,12 +105,15 @@ bool AnswersANewPlayer(const RealServer& server) {
     return status.has_value();
 }
 
-double ResidentMegabytes(int pid) {
+/// A figure of the process's memory from its status, such as "VmRSS:" or "VmHWM:", the most that it has held.
+double StatusMegabytes(int pid, std::string_view field) {
     std::ifstream status(fmt::format("/proc/{}/status", pid));
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    throw std::runtime_error("the server has no resident memory");
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    throw std::runtime_error(fmt::format("the server's status has no {}", field));
 }
+
+double ResidentMegabytes(int pid) { return StatusMegabytes(pid, "VmRSS:"); }
 
 /// A server whose descriptors are limited to `descriptors`, which the process otherwise inherits from the test.
 RealServer ServerWithDescriptors(rlim_t descriptors, std::vector<std::string> options) {
@@ -195,6 +198,10 @@ TEST(ServerAbuse, AnswersHoldNoMoreThanTheBudgetUnreadAndNothingOnceRead) {
     for (const auto until = Clock::now() + 30s; LinesOpen(lines) > 0 && Clock::now() < until;)
         std::this_thread::sleep_for(10ms);
     ASSERT_EQ(LinesOpen(lines), 0) << "readers that have heard nothing yet";
+    // The answers made and not yet taken by their connections count too: made all at once, 40 of them took 720 MB. The
+    // budget bounds what waits, and the threads what is being made and written, about 240 MB for 40 or 120 readers.
+    constexpr double Most = 400;
+    EXPECT_LT(StatusMegabytes(server.Pid(), "VmHWM:") - before, Most) << "megabytes at the most";
     EXPECT_LT(SettledMegabytes(server, before + Budget + 16) - before, Budget + 16) << "megabytes, still unread";
     EXPECT_TRUE(AnswersANewPlayer(server));
     lines.clear();

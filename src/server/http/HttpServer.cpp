@@ -149,9 +149,12 @@ private:
             return Reply(Answer::Failure(ErrorCode::UnknownCall, "Calls are POST requests to /api/NAME."));
 
         // The session belongs to the network's threads, so it is handed back whole, and the request with it.
-        auto onAnswer = [self = shared_from_this()](Answer answer, Service::Prepared request) mutable {
+        auto onAnswer = [self = shared_from_this()](Answer answer, Service::Prepared request,
+                                                    Intake::Made made) mutable {
             const auto executor = self->deadline_.get_executor();
-            asio::post(executor, [self = std::move(self), answer = std::move(answer), request = std::move(request)] {
+            asio::post(executor, [self = std::move(self), answer = std::move(answer), request = std::move(request),
+                                  made = std::move(made)]() mutable {
+                made = {};  // the intake counts the answer as it is written
                 self->Reply(answer);
             });
         };
@@ -268,7 +271,7 @@ HttpServer::~HttpServer() { listener_->network.stop(); }
 int HttpServer::Port() const { return listener_->acceptor.local_endpoint().port(); }
 
 void HttpServer::Serve(Service& service) {
-    listener_->dispatcher.emplace(service);
+    listener_->dispatcher.emplace(service, listener_->intake);
     listener_->Accept();
     listener_->Tick();
     for (int i = 0; i < NetworkThreads(); ++i) listener_->threads.emplace_back([this] { listener_->network.run(); });

@@ -92,6 +92,34 @@ Intake::Place Intake::Enter(std::string address, Close close) {
     return {this, entry};
 }
 
+Intake::Made Intake::Hold(std::size_t bytes) {
+    std::vector<Close> closing;
+    {
+        const std::scoped_lock lock(mutex_);
+        bytes = std::min(bytes, limits_.bodyBytes);
+        MakeRoom(bytes, closing);
+        held_ += bytes;
+        made_ += bytes;
+    }
+    CloseAll(closing);
+    return {this, bytes};
+}
+
+std::size_t Intake::RoomForAnswers(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    handedOver_.wait(lock, stop, [this] { return made_ < limits_.bodyBytes; });
+    return stop.stop_requested() ? 0 : limits_.bodyBytes - made_;
+}
+
+void Intake::HandOver(std::size_t bytes) {
+    {
+        const std::scoped_lock lock(mutex_);
+        held_ -= bytes;
+        made_ -= bytes;
+    }
+    handedOver_.notify_all();
+}
+
 void Intake::CloseOldest() {
     std::vector<Close> closing;
     {
@@ -187,6 +215,20 @@ Intake::Place& Intake::Place::operator=(Place&& other) noexcept {
 
 Intake::Place::~Place() {
     if (intake_) intake_->Leave(entry_);
+}
+
+Intake::Made::Made(Made&& other) noexcept
+    : intake_(std::exchange(other.intake_, nullptr)), bytes_(std::exchange(other.bytes_, 0)) {}
+
+Intake::Made& Intake::Made::operator=(Made&& other) noexcept {
+    if (intake_ && this != &other) intake_->HandOver(bytes_);
+    intake_ = std::exchange(other.intake_, nullptr);
+    bytes_ = std::exchange(other.bytes_, 0);
+    return *this;
+}
+
+Intake::Made::~Made() {
+    if (intake_) intake_->HandOver(bytes_);
 }
 
 void Intake::Place::Begin() {

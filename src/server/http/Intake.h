@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <unordered_map>
 
@@ -14,7 +16,7 @@
 namespace kestrune::Server {
 
 /// What the connections hold that have not finished a request: their number, each address's share of them, and the
-/// bytes of the bodies being read and of the answers being written. A connection past a limit has the oldest
+/// bytes of the bodies being read and of the answers being made and written. A connection past a limit has the oldest
 /// unfinished one closed, and a body or answer that the budget has no room for has the slowest bodies and answers
 /// closed; a body is refused if none is left to close. Safe on any thread.
 class Intake {
@@ -24,12 +26,20 @@ public:
     using Close = std::function<void()>;
 
     class Place;
+    class Made;
 
     explicit Intake(const Limits& limits, std::function<Clock::time_point()> clock = Clock::now);
     ~Intake();
 
     /// A new connection, which is waiting for its first request.
     Place Enter(std::string address, Close close);
+
+    /// An answer of `bytes` that has been made and not yet taken by its connection. It takes its bytes of the budget,
+    /// beyond it if no room can be made, until it is handed over; nothing can close it meanwhile.
+    Made Hold(std::size_t bytes);
+    /// Bytes that answers may take as they are made before they are handed over, waiting until some have gone when
+    /// none is left. 0 once a stop is asked for.
+    std::size_t RoomForAnswers(std::stop_token stop);
 
     /// Closes the oldest unfinished connection, as when the process has run out of descriptors.
     void CloseOldest();
@@ -51,6 +61,7 @@ private:
     void Take(Entry& entry, std::size_t bytes);
 
     void Leave(Entries::iterator entry);
+    void HandOver(std::size_t bytes);
 
     const Limits limits_;
     const std::size_t connections_;
@@ -59,9 +70,11 @@ private:
     Entries entries_;                                  ///< oldest request first
     std::unordered_map<std::string, int> unfinished_;  ///< by address
     std::size_t held_ = 0;                             ///< bytes of the budget
-    std::size_t closing_ = 0;                          ///< entries that have been told to close
-    std::size_t freed_ = 0;                            ///< bytes of the bodies that went since the last tick
-    int givingBack_ = 0;                               ///< ticks that still give the heaps' free pages back
+    std::size_t made_ = 0;                             ///< of those, by answers not yet handed over
+    std::condition_variable_any handedOver_;
+    std::size_t closing_ = 0;  ///< entries that have been told to close
+    std::size_t freed_ = 0;    ///< bytes of the bodies that went since the last tick
+    int givingBack_ = 0;       ///< ticks that still give the heaps' free pages back
     RepeatedWarning crowded_, addressCrowded_, budgetFull_;
 };
 
@@ -93,6 +106,22 @@ private:
 
     Intake* intake_ = nullptr;
     Entries::iterator entry_;
+};
+
+/// An answer's hold on the budget, until it is handed over to its connection. An empty one does nothing.
+class Intake::Made {
+public:
+    Made() = default;
+    Made(Made&& other) noexcept;
+    Made& operator=(Made&& other) noexcept;
+    ~Made();
+
+private:
+    friend class Intake;
+    Made(Intake* intake, std::size_t bytes) : intake_(intake), bytes_(bytes) {}
+
+    Intake* intake_ = nullptr;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace kestrune::Server
