@@ -204,44 +204,17 @@ void Intake::Leave(Entries::iterator entry) {
     entries_.erase(entry);
 }
 
-Intake::Place::Place(Place&& other) noexcept : intake_(std::exchange(other.intake_, nullptr)), entry_(other.entry_) {}
-
-Intake::Place& Intake::Place::operator=(Place&& other) noexcept {
-    if (intake_ && this != &other) intake_->Leave(entry_);
-    intake_ = std::exchange(other.intake_, nullptr);
-    entry_ = other.entry_;
-    return *this;
-}
-
-Intake::Place::~Place() {
-    if (intake_) intake_->Leave(entry_);
-}
-
-Intake::Made::Made(Made&& other) noexcept
-    : intake_(std::exchange(other.intake_, nullptr)), bytes_(std::exchange(other.bytes_, 0)) {}
-
-Intake::Made& Intake::Made::operator=(Made&& other) noexcept {
-    if (intake_ && this != &other) intake_->HandOver(bytes_);
-    intake_ = std::exchange(other.intake_, nullptr);
-    bytes_ = std::exchange(other.bytes_, 0);
-    return *this;
-}
-
-Intake::Made::~Made() {
-    if (intake_) intake_->HandOver(bytes_);
-}
-
 void Intake::Place::Begin() {
     if (!intake_) return;
     std::vector<Close> closing;
     {
         Intake& intake = *intake_;
         const std::scoped_lock lock(intake.mutex_);
-        Entry& entry = *entry_;
+        Entry& entry = *Slot();
         if (entry.closing) return;
         if (!entry.unfinished) ++intake.unfinished_[entry.address];
         entry.unfinished = true;
-        intake.entries_.splice(intake.entries_.end(), intake.entries_, entry_);
+        intake.entries_.splice(intake.entries_.end(), intake.entries_, Slot());
         if (intake.unfinished_[entry.address] > intake.limits_.unfinishedPerAddress)
             intake.CloseOldestOf(&entry.address, intake.addressCrowded_, closing);
     }
@@ -256,8 +229,8 @@ bool Intake::Place::Reserve(std::size_t bytes) {
         Intake& intake = *intake_;
         const std::scoped_lock lock(intake.mutex_);
         bytes = std::min(bytes, intake.limits_.bodyBytes);  // so that a budget smaller than a body still takes it alone
-        room = !entry_->closing && intake.MakeRoom(bytes, closing);
-        if (room) intake.Take(*entry_, bytes);
+        room = !Slot()->closing && intake.MakeRoom(bytes, closing);
+        if (room) intake.Take(*Slot(), bytes);
     }
     CloseAll(closing);
     return room;
@@ -266,7 +239,7 @@ bool Intake::Place::Reserve(std::size_t bytes) {
 void Intake::Place::Progress(std::size_t bytes) {
     if (!intake_) return;
     const std::scoped_lock lock(intake_->mutex_);
-    Entry& entry = *entry_;
+    Entry& entry = *Slot();
     const Clock::time_point now = intake_->clock_();
     entry.rate = entry.RateAt(now) + static_cast<double>(bytes) / MemorySeconds;
     entry.heardAt = now;
@@ -275,7 +248,7 @@ void Intake::Place::Progress(std::size_t bytes) {
 void Intake::Place::Finish() {
     if (!intake_) return;
     const std::scoped_lock lock(intake_->mutex_);
-    intake_->Finish(*entry_);
+    intake_->Finish(*Slot());
 }
 
 void Intake::Place::Answer(std::size_t bytes) {
@@ -284,14 +257,14 @@ void Intake::Place::Answer(std::size_t bytes) {
     {
         Intake& intake = *intake_;
         const std::scoped_lock lock(intake.mutex_);
-        intake.Finish(*entry_);
-        intake.Release(*entry_);
-        if (entry_->closing) return;
+        intake.Finish(*Slot());
+        intake.Release(*Slot());
+        if (Slot()->closing) return;
         // It is sent even without room: what it answers has been done.
         bytes = std::min(bytes, intake.limits_.bodyBytes);
         intake.MakeRoom(bytes, closing);
-        intake.Take(*entry_, bytes);
-        entry_->answering = true;
+        intake.Take(*Slot(), bytes);
+        Slot()->answering = true;
     }
     CloseAll(closing);
 }
@@ -299,7 +272,7 @@ void Intake::Place::Answer(std::size_t bytes) {
 void Intake::Place::Sent() {
     if (!intake_) return;
     const std::scoped_lock lock(intake_->mutex_);
-    intake_->Release(*entry_);
+    intake_->Release(*Slot());
 }
 
 }  // namespace kestrune::Server

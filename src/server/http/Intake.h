@@ -63,6 +63,14 @@ private:
     void Leave(Entries::iterator entry);
     void HandOver(std::size_t bytes);
 
+    /// Gives back what a place or an answer holds of the intake when it goes, so that both move and end as a unique
+    /// pointer does.
+    template <typename Key, void (Intake::*GiveBack)(Key)>
+    struct GivesBack {
+        Key key{};
+        void operator()(Intake* intake) const { (intake->*GiveBack)(key); }
+    };
+
     const Limits limits_;
     const std::size_t connections_;
     const std::function<Clock::time_point()> clock_;
@@ -82,9 +90,6 @@ private:
 class Intake::Place {
 public:
     Place() = default;
-    Place(Place&& other) noexcept;
-    Place& operator=(Place&& other) noexcept;
-    ~Place();
 
     /// It waits for another request, which makes it the newest unfinished one of its address.
     void Begin();
@@ -102,26 +107,22 @@ public:
 
 private:
     friend class Intake;
-    Place(Intake* intake, Entries::iterator entry) : intake_(intake), entry_(entry) {}
+    Place(Intake* intake, Entries::iterator entry) : intake_(intake, {entry}) {}
+    Entries::iterator Slot() const { return intake_.get_deleter().key; }
 
-    Intake* intake_ = nullptr;
-    Entries::iterator entry_;
+    std::unique_ptr<Intake, GivesBack<Entries::iterator, &Intake::Leave>> intake_;
 };
 
 /// An answer's hold on the budget, until it is handed over to its connection. An empty one does nothing.
 class Intake::Made {
 public:
     Made() = default;
-    Made(Made&& other) noexcept;
-    Made& operator=(Made&& other) noexcept;
-    ~Made();
 
 private:
     friend class Intake;
-    Made(Intake* intake, std::size_t bytes) : intake_(intake), bytes_(bytes) {}
+    Made(Intake* intake, std::size_t bytes) : intake_(intake, {bytes}) {}
 
-    Intake* intake_ = nullptr;
-    std::size_t bytes_ = 0;
+    std::unique_ptr<Intake, GivesBack<std::size_t, &Intake::HandOver>> intake_;
 };
 
 }  // namespace kestrune::Server
