@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/backend/HttpTransport.h"
+#include "platform/base/Strings.h"
 #include "support/BackendPlayer.h"
 #include "support/RealServer.h"
 
@@ -107,6 +108,72 @@ TEST(ServerProcess, ObeysItsConsoleWhileRunning) {
     EXPECT_EQ(ann.Title("RealRacerTunes9"), "[1,2]");
     EXPECT_EQ(ann.Title("TournamentStatus"), "USRvWQualifying");
     EXPECT_EQ(ToText(ann.Do("GetNews")), R"([{"title":"General","body":"Welcome, racers"}])");
+}
+
+struct BadOption {
+    std::vector<std::string> words;
+    const char* told;
+};
+
+// Each of these once started a server that then hung on every request or refused every save.
+TEST(ServerProcess, RefusesAtTheStartOptionsThatWouldBreakIt) {
+    const BadOption Cases[] = {
+        {{"--body-megabytes", "17592186044416"}, "--body-megabytes: give a whole number from 1 to 1048576 MB"},
+        {{"--body-megabytes", "0"}, "--body-megabytes: give a whole number from 1 to 1048576 MB"},
+        {{"--user-data-quota", "-1"}, "--user-data-quota: give a size from 1 MiB to 1 TiB"},
+        {{"--user-data-quota", "8EiB"}, "--user-data-quota: give a size from 1 MiB to 1 TiB"},
+        {{"--user-data-quota", "15EiB"}, "--user-data-quota: give a size from 1 MiB to 1 TiB"},
+        {{"--user-data-quota", "0"}, "--user-data-quota: give a size from 1 MiB to 1 TiB"},
+        {{"--event-quota", "8EiB"}, "--event-quota: give a size from 1 MiB to 1 TiB"},
+        {{"--event-quota", "99EiB"}, "--event-quota: give a size from 1 MiB to 1 TiB"},
+        {{"--connections", "-1"}, "--connections: give a whole number from 0 to 1048576 connections"},
+        {{"--patience", "0"}, "--patience: give a whole number from 1 to 86400 seconds"},
+    };
+    const TemporaryFolder folder;
+    for (const auto& [words, told] : Cases) {
+        SCOPED_TRACE(words[0] + " " + words[1]);
+        std::vector<std::string> arguments = {"--data", folder.Path() / "data", "--listen", "127.0.0.1:0"};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        ChildProcess server("vivudevo-server", arguments, folder.Path() / "log");
+        // One that starts says where it listens; it is then killed with its object.
+        if (const auto listening = server.ReadLine()) {
+            ADD_FAILURE() << *listening;
+            continue;
+        }
+        EXPECT_EQ(server.Wait(), 2);
+        EXPECT_THAT(*ReadFile(folder.Path() / "log"), HasSubstr(told));
+        std::filesystem::remove(folder.Path() / "log");
+    }
+    // Sizes in their units are still taken.
+    RealServer server({"--user-data-quota", "16MiB", "--event-quota", "2MB"});
+    BackendPlayer ann(MakeHttpTransport(server.Url()), "ann");
+    ann.SignUp();
+    EXPECT_FALSE(ann.Ask("UpdateUserData", {{"data", {{"Garage3", std::string(1'500'000, 'x')}}}}).error);
+}
+
+// Asked for more connections than its descriptors allow, the server names the limit that holds.
+TEST(ServerProcess, NamesTheConnectionsThatItsDescriptorsAllow) {
+    const TemporaryFolder folder;
+    ChildProcess server("sh",
+                        {"-c", "ulimit -n 256 && exec \"$0\" \"$@\"", (ProgramFolder() / "vivudevo-server").string(),
+                         "--data", folder.Path() / "data", "--listen", "127.0.0.1:0", "--connections", "1000000",
+                         "--unfinished-per-address", "1000"},
+                        folder.Path() / "log");
+    const std::string url = server.ReadLine().value_or("");
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    std::vector<int> lines;
+    for (int i = 0; i < 200; ++i) {
+        lines.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        connect(lines.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    const auto log = [&] { return ReadFile(folder.Path() / "log").value_or(""); };
+    for (int wait = 0; wait < 300 && !Contains(log(), "At the limit"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (const int line : lines) close(line);
+    EXPECT_THAT(log(), HasSubstr("1000000 connections were asked for, but the descriptor limit of 256 leaves room "
+                                 "for 192"));
+    EXPECT_THAT(log(), AllOf(HasSubstr("At the limit of 192 connections"), Not(HasSubstr("At the limit of 1000000"))));
 }
 
 // A new data folder has news to show; once the operator has changed it, a restart brings it no news of its own.

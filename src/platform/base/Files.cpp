@@ -5,9 +5,12 @@
 #include <unistd.h>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "platform/base/Log.h"
+#include "platform/base/RepeatedWarning.h"
 #include "platform/base/Strings.h"
 
 namespace kestrune {
@@ -42,6 +45,19 @@ void SyncFolderOf(const fs::path& path) {
     close(folder);
 }
 
+/// A full disk fails the preferences' save at every frame that changed them; each file's failure, for each reason, is
+/// logged at once and then summarised. Files of made-up names, such as mails, would each add one, so the memory of
+/// them is forgotten now and then.
+void LogFailedWrite(const fs::path& path, int reason) {
+    constexpr std::size_t Remembered = 256;
+    static std::mutex mutex;
+    static std::map<std::string, RepeatedWarning, std::less<>> failures;
+    const std::string text = fmt::format("Cannot write {}: {}", path.string(), std::strerror(reason));
+    const std::scoped_lock lock(mutex);
+    if (failures.size() >= Remembered && !failures.contains(text)) failures.clear();
+    failures.try_emplace(text, text, RepeatedWarning::Clock::now, Log::Level::Error).first->second.Raise();
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -56,7 +72,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
     if (!WriteSynced(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const int reason = errno;
-        Log::Error("Cannot write {}: {}", path.string(), std::strerror(reason));
+        LogFailedWrite(path, reason);
         unlink(draft.c_str());
         errno = reason;
         return false;

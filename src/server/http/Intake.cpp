@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/Heap.h"
+#include "platform/base/Log.h"
 
 namespace kestrune::Server {
 namespace {
@@ -27,12 +28,18 @@ constexpr double MemorySeconds = 1;
 /// own stays in a heap when it goes, where the free space between the blocks still in use would otherwise be kept.
 constexpr std::size_t GiveBackAfter = 1 << 20;
 
+/// The option's number, but never more than the descriptors allow: past them a connection cannot be taken at all,
+/// and the oldest unfinished ones would not be closed to make room.
 std::size_t ConnectionsOf(const Limits& limits) {
-    if (limits.connections > 0) return limits.connections;
     rlimit descriptors{};
     getrlimit(RLIMIT_NOFILE, &descriptors);
     const rlim_t most = std::min<rlim_t>(descriptors.rlim_cur, 1 << 20);
-    return std::max<rlim_t>(most, 2 * SpareDescriptors) - SpareDescriptors;
+    const std::size_t allowed = std::max<rlim_t>(most, 2 * SpareDescriptors) - SpareDescriptors;
+    if (limits.connections <= 0) return allowed;
+    if (static_cast<std::size_t>(limits.connections) > allowed)
+        Log::Warning("[http] {} connections were asked for, but the descriptor limit of {} leaves room for {}",
+                     limits.connections, most, allowed);
+    return std::min<std::size_t>(limits.connections, allowed);
 }
 
 double Seconds(Intake::Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }

@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "server/Config.h"
-#include "server/RepeatedWarning.h"
+#include "platform/base/RepeatedWarning.h"
 
 namespace kestrune::Server {
 

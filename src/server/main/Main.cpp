@@ -7,10 +7,18 @@
 #include "platform/base/Log.h"
 #include "server/http/HttpServer.h"
 #include "server/main/Admin.h"
+#include "server/main/OptionRanges.h"
 #include "server/rooms/RoomServer.h"
 
 namespace kestrune::Server {
 namespace {
+
+/// The most that a budget or a quota may be: far beyond a machine's memory and disk, and far below what would wrap.
+constexpr std::uint64_t MostBytes = std::uint64_t{1} << 40;
+/// The least that a player's data or events may have: a garage of many cars, or the events of a day's races.
+constexpr std::uint64_t LeastQuota = 1 << 20;
+/// Connections, addresses' shares and rooms' handshakes beyond this are no limit on any machine.
+constexpr int MostCount = 1 << 20;
 
 struct Options {
     Config config{.dataFolder = "vivudevo-data", .publicUrl = ""};
@@ -32,16 +40,16 @@ void AddLimits(CLI::App& app, Limits& limits) {
            "--body-megabytes", [&limits](std::size_t megabytes) { limits.bodyBytes = megabytes << 20; },
            "Request bodies being read and answers being written, in all")
         ->default_str(std::to_string(limits.bodyBytes >> 20))
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, MostBytes >> 20, "MB"));
     app.add_option("--connections", limits.connections,
                    "Connections at once; 0 takes the descriptor limit less what the server needs beside them")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumber(0, MostCount, "connections"));
     app.add_option("--unfinished-per-address", limits.unfinishedPerAddress,
                    "Connections of one address that wait for a request or have not sent it whole")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, MostCount, "connections"));
     app.add_option("--pending-connects-per-address", limits.pendingConnectsPerAddress,
                    "Connects of one address to the rooms that have not finished their handshake")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, MostCount, "connects"));
 }
 
 void AddOptions(CLI::App& app, Options& options) {
@@ -62,16 +70,16 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--mail-command", config.mailCommand, "Sends the mail on its input; else mail goes to DIR/outbox");
     app.add_option("--public-url", config.publicUrl, "The server's address in the links of recovery mails");
     app.add_option("--qualifying-minutes", config.qualifyingMinutes, "Length of a tournament's qualifying")
-        ->check(CLI::Range(1, 35));
+        ->check(WholeNumber(1, 35, "minutes"));
     app.add_option("--intermission-minutes", config.intermissionMinutes, "From the end of qualifying to the races")
-        ->check(CLI::Range(0, 5));
+        ->check(WholeNumber(0, 5, "minutes"));
     app.add_option("--user-data-quota", config.userDataBytes, "What one player's saved data may hold in all")
-        ->transform(CLI::AsSizeValue(false));
+        ->transform(ByteSize(LeastQuota, MostBytes));
     app.add_option("--event-quota", config.eventBytesPerDay, "What one player's events of a day may hold")
-        ->transform(CLI::AsSizeValue(false));
+        ->transform(ByteSize(LeastQuota, MostBytes));
     app.add_option("--patience", http.patienceSeconds, "Seconds after which a stalled or idle connection is closed")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--speed", speed, "Quickens the clocks, for tests")->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, 24 * 3600, "seconds"));
+    app.add_option("--speed", speed, "Quickens the clocks, for tests")->check(Fraction(0.01, 1000));
     AddLimits(app, limits);
 }
 

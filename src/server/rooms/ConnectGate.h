@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "server/RepeatedWarning.h"
+#include "platform/base/RepeatedWarning.h"
 
 namespace kestrune {
 
@@ -34,7 +34,7 @@ private:
     const int perAddress_;
     std::mutex mutex_;
     std::vector<Counts> pending_;  ///< by socket
-    Server::RepeatedWarning turnedAway_;
+    RepeatedWarning turnedAway_;
 };
 
 }  // namespace kestrune

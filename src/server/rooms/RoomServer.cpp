@@ -14,7 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/rooms/wire/Enet.h"
 #include "platform/rooms/wire/RoomCore.h"
-#include "server/RepeatedWarning.h"
+#include "platform/base/RepeatedWarning.h"
 #include "server/rooms/ConnectGate.h"
 
 namespace kestrune {
@@ -96,7 +96,7 @@ bool IsInHandshake(ENetPeerState state) {
 
 class RemotePeer : public RoomCore::Peer {
 public:
-    RemotePeer(ENetPeer& peer, Outbox& outbox, const Socket& socket, Server::RepeatedWarning& expelled)
+    RemotePeer(ENetPeer& peer, Outbox& outbox, const Socket& socket, RepeatedWarning& expelled)
         : peer_(peer), outbox_(outbox), socket_(socket), expelled_(expelled) {}
 
     void Connected() {
@@ -145,7 +145,7 @@ private:
     ENetPeer& peer_;
     Outbox& outbox_;
     const Socket& socket_;
-    Server::RepeatedWarning& expelled_;
+    RepeatedWarning& expelled_;
     Enet::KeepAlive keepAlive_;
     std::optional<Clock::time_point> handshakeSince_;
     unsigned connection_ = 0;  ///< counts the clients that this slot has had, and is written under the core's lock
@@ -174,7 +174,7 @@ struct SharedCore {
     std::mutex mutex;
     RoomCore core;
     ConnectGate gate;
-    Server::RepeatedWarning expelled{"[rooms] A client broke a limit and was disconnected"};
+    RepeatedWarning expelled{"[rooms] A client broke a limit and was disconnected"};
 };
 
 /// One of the port's sockets: its ENet host, the letters for its clients, and its thread.

@@ -1,10 +1,10 @@
-#include "server/RepeatedWarning.h"
+#include "platform/base/RepeatedWarning.h"
 
 #include <gmock/gmock.h>
 
 #include "platform/base/Log.h"
 
-namespace kestrune::Server {
+namespace kestrune {
 namespace {
 
 using namespace std::chrono_literals;
@@ -33,4 +33,4 @@ TEST(RepeatedWarning, LogsTheFirstAtOnceAndTheRestAsOneLineAMinute) {
 }
 
 }  // namespace
-}  // namespace kestrune::Server
+}  // namespace kestrune

@@ -1,16 +1,16 @@
-#include "server/RepeatedWarning.h"
+#include "platform/base/RepeatedWarning.h"
 
-#include "platform/base/Log.h"
+#include <fmt/format.h>
 
-namespace kestrune::Server {
+namespace kestrune {
 namespace {
 
 constexpr auto Quiet = std::chrono::minutes(1);
 
 }  // namespace
 
-RepeatedWarning::RepeatedWarning(std::string text, std::function<Clock::time_point()> clock)
-    : text_(std::move(text)), clock_(std::move(clock)) {}
+RepeatedWarning::RepeatedWarning(std::string text, std::function<Clock::time_point()> clock, Log::Level level)
+    : text_(std::move(text)), level_(level), clock_(std::move(clock)) {}
 
 void RepeatedWarning::Raise() {
     const std::scoped_lock lock(mutex_);
@@ -25,12 +25,12 @@ void RepeatedWarning::Summarise() {
 
 void RepeatedWarning::LogHeld(Clock::time_point now) {
     if (held_ == 1)
-        Log::Warning("{}", text_);
+        Log::Write(level_, text_);
     else
-        Log::Warning("{} ({} times in the last {} s)", text_, held_,
-                     std::chrono::duration_cast<std::chrono::seconds>(now - *loggedAt_).count());
+        Log::Write(level_, fmt::format("{} ({} times in the last {} s)", text_, held_,
+                                       std::chrono::duration_cast<std::chrono::seconds>(now - *loggedAt_).count()));
     held_ = 0;
     loggedAt_ = now;
 }
 
-}  // namespace kestrune::Server
+}  // namespace kestrune

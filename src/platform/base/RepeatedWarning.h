@@ -3,17 +3,21 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
-namespace kestrune::Server {
+#include "platform/base/Log.h"
 
-/// A warning that abuse may raise thousands of times a second. The first is logged at once, and the rest are counted
-/// and logged as one line with their number, at most once a minute. Safe on any thread.
+namespace kestrune {
+
+/// A warning that abuse or a full disk may raise thousands of times a second. The first is logged at once, and the rest
+/// are counted and logged as one line with their number, at most once a minute. Safe on any thread.
 class RepeatedWarning {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit RepeatedWarning(std::string text, std::function<Clock::time_point()> clock = Clock::now);
+    explicit RepeatedWarning(std::string text, std::function<Clock::time_point()> clock = Clock::now,
+                             Log::Level level = Log::Level::Warning);
 
     void Raise();
     /// Logs what has been held back, once a minute has passed since the last line. Call it every few seconds.
@@ -24,10 +28,11 @@ private:
     void LogHeld(Clock::time_point now);
 
     const std::string text_;
+    const Log::Level level_;
     const std::function<Clock::time_point()> clock_;
     std::mutex mutex_;
     std::optional<Clock::time_point> loggedAt_;
     int held_ = 0;  ///< raised since the last line
 };
 
-}  // namespace kestrune::Server
+}  // namespace kestrune
