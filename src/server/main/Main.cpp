@@ -42,6 +42,11 @@ void AddLimits(CLI::App& app, Limits& limits) {
     app.add_option("--pending-connects-per-address", limits.pendingConnectsPerAddress,
                    "Connects of one address to the rooms that have not finished their handshake")
         ->check(CLI::PositiveNumber);
+    app.add_option("--slow-requests-per-address", limits.slowRequestsPerAddress,
+                   "Password logins and other requests with slow work of one address, waiting or being served")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--slow-requests", limits.slowRequests, "Requests with slow work, waiting or being served, in all")
+        ->check(CLI::PositiveNumber);
 }
 
 void AddOptions(CLI::App& app, Options& options) {
