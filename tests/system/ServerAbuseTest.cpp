@@ -340,5 +340,18 @@ INSTANTIATE_TEST_SUITE_P(
         // newcomer is served or told at once that the server is busy
         LoginFlood{100, false, {}, 3000 + 16, true}));
 
+/// A stranger who guesses the owner's password from another address is made to wait, and the owner is not.
+TEST(ServerAbuse, AGuesserLocksOutOnlyHisOwnAddress) {
+    const RealServer server;
+    Register(server, "owner");
+    const std::string guess =
+        Post("LoginWithPassword", R"({"titleId":"VIVU","userName":"owner","password":"guessed"})");
+    constexpr const char* Stranger = "127.0.0.2";
+    for (int i = 0; i < 5; ++i) EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("WrongPassword"));
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner"), Stranger), testing::HasSubstr("TooManyAttempts"));
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner")), testing::HasSubstr(R"("ticket")"));
+    EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("TooManyAttempts"));
+}
+
 }  // namespace
 }  // namespace kestrune
