@@ -58,8 +58,8 @@ private:
         std::deque<std::pair<Service::Prepared, OnAnswer>> waiting_;
     };
 
-    /// Each address may have only so many slow requests waiting or being served, and all of them only so many more,
-    /// so that a flood of them cannot keep a newcomer waiting: each password takes a long hash, by design.
+    /// Each address may have only so many slow requests waiting or being served, and all addresses together only so
+    /// many, so that a flood of them cannot keep a newcomer waiting long: each password takes a long hash, by design.
     class SlowQueue {
     public:
         struct Entry {
