@@ -24,6 +24,10 @@ struct Limits {
     int unfinishedPerAddress = 64;
     /// Connects of one address to the rooms whose handshake is not yet done.
     int pendingConnectsPerAddress = 16;
+    /// Requests with slow work, such as hashing a password, that wait for their turn or are being served: of one
+    /// address, and in all. Two are served at a time, some 30 ms each, so a newcomer waits a second at the most.
+    int slowRequestsPerAddress = 8;
+    int slowRequests = 64;
 };
 
 struct Config {

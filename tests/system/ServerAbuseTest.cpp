@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -28,11 +29,16 @@ constexpr auto AnswerPatience = 5s;
 /// A connection of the test's own, which never blocks once it is made.
 class Line {
 public:
-    /// `receiveBytes` narrows what the system takes in for the test, so that it reads none of a large answer.
-    explicit Line(int port, int receiveBytes = 0) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// `receiveBytes` narrows what the system takes in for the test, so that it reads none of a large answer. `from` is
+    /// a loopback address of 127.0.0.0/8, which stands for another client's.
+    explicit Line(int port, int receiveBytes = 0, const char* from = "127.0.0.1")
+        : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         if (receiveBytes > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
+        sockaddr_in source{AF_INET, 0, {}};
+        inet_pton(AF_INET, from, &source.sin_addr);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        if (bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+            connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot connect to the server");
         fcntl(socket_, F_SETFL, O_NONBLOCK);
     }
@@ -58,17 +64,18 @@ public:
 
     /// The answer's first line, if one comes by `deadline`.
     std::optional<std::string> StatusBy(Clock::time_point deadline) const {
-        std::string answer;
-        while (!Contains(answer, "\r\n")) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd state{.fd = socket_, .events = POLLIN};
-            if (left <= 0ms || poll(&state, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
-            char chunk[4096];
-            const ssize_t count = read(socket_, chunk, sizeof chunk);
-            if (count <= 0) return std::nullopt;
-            answer.append(chunk, count);
-        }
-        return answer.substr(0, answer.find("\r\n"));
+        const std::optional<std::string> answer =
+            ReadUntil(deadline, [](const std::string& read) { return Contains(read, "\r\n"); });
+        return answer ? std::optional(answer->substr(0, answer->find("\r\n"))) : std::nullopt;
+    }
+
+    /// The whole answer, header and body, if it comes by `deadline`.
+    std::optional<std::string> AnswerBy(Clock::time_point deadline) const {
+        return ReadUntil(deadline, [](const std::string& read) {
+            const std::size_t header = read.find("\r\n\r\n"), length = read.find("Content-Length: ");
+            return header != read.npos && length < header &&
+                   read.size() >= header + 4 + std::stoul(read.substr(length + 16));
+        });
     }
 
     /// Reads until `enough` bytes have come or `deadline` has passed, and gives how many came.
@@ -87,6 +94,21 @@ public:
     }
 
 private:
+    std::optional<std::string> ReadUntil(Clock::time_point deadline,
+                                         const std::function<bool(const std::string&)>& whole) const {
+        std::string answer;
+        while (!whole(answer)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd state{.fd = socket_, .events = POLLIN};
+            if (left <= 0ms || poll(&state, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            char chunk[4096];
+            const ssize_t count = read(socket_, chunk, sizeof chunk);
+            if (count <= 0) return std::nullopt;
+            answer.append(chunk, count);
+        }
+        return answer;
+    }
+
     int socket_;
     std::size_t sent_ = 0;
 };
@@ -246,6 +268,90 @@ INSTANTIATE_TEST_SUITE_P(Crowds, UnfinishedHeaders,
                          testing::Values(  // more than the descriptors allow, and more than one address may keep
                              Crowd{256, {"--unfinished-per-address", "100000"}, 400, 256},
                              Crowd{20000, {"--unfinished-per-address", "50"}, 300, 50}));
+
+std::string PasswordLogin(std::string_view userName) {
+    return Post("LoginWithPassword",
+                fmt::format(R"({{"titleId":"VIVU","userName":"{}","password":"secret-{}"}})", userName, userName));
+}
+
+/// The whole answer to one request from `from`, or "no answer" within the patience.
+std::string Exchange(const RealServer& server, const std::string& request, const char* from = "127.0.0.1") {
+    Line line(server.Port(), 0, from);
+    line.Offer(request);
+    return line.AnswerBy(Clock::now() + AnswerPatience).value_or("no answer");
+}
+
+/// An account whose password is "secret-" and its name.
+void Register(const RealServer& server, std::string_view name) {
+    const std::string registration =
+        fmt::format(R"({{"titleId":"VIVU","userName":"{0}","email":"{0}@example.com","password":"secret-{0}"}})", name);
+    ASSERT_THAT(Exchange(server, Post("Register", registration)), testing::HasSubstr(R"("ticket")"));
+}
+
+int Descriptors(int pid) {
+    const std::filesystem::directory_iterator open(fmt::format("/proc/{}/fd", pid));
+    return static_cast<int>(std::distance(begin(open), end(open)));
+}
+
+/// Complete password logins with the right password, 3,000 of them, which a flooder sends as fast as he can.
+struct LoginFlood {
+    int addresses;  ///< of 127.0.1.0/24, that share them
+    bool hangUp;    ///< whether each connection closes once its request is sent
+    std::vector<std::string> options;
+    int mostDescriptorsKept;  ///< by the server, beyond those that it had before
+    bool mayTurnAway;         ///< the newcomer, with a clear answer, as the queue is full of others
+};
+
+class PasswordLoginFloods : public testing::TestWithParam<LoginFlood> {};
+
+TEST_P(PasswordLoginFloods, LeaveANewcomersPasswordLoginAnswered) {
+    const LoginFlood& flood = GetParam();
+    const RealServer server(flood.options);
+    for (const char* name : {"owner", "flooder"}) Register(server, name);
+    const int descriptorsBefore = Descriptors(server.Pid());
+
+    std::vector<Line> lines;
+    const std::string request = PasswordLogin("flooder");
+    for (int i = 0; i < 3000; ++i) {
+        Line line(server.Port(), 0, fmt::format("127.0.1.{}", 1 + i % flood.addresses).c_str());
+        line.Offer(request);
+        if (!flood.hangUp) lines.push_back(std::move(line));
+    }
+    const testing::Matcher<std::string> loggedIn = testing::HasSubstr(R"("ticket")");
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner")),
+                flood.mayTurnAway ? testing::AnyOf(loggedIn, testing::HasSubstr("The server is busy.")) : loggedIn)
+        << "within " << AnswerPatience.count() << " s";
+
+    int kept = Descriptors(server.Pid()) - descriptorsBefore;
+    for (const auto until = Clock::now() + 5s; kept > flood.mostDescriptorsKept && Clock::now() < until;
+         std::this_thread::sleep_for(50ms))
+        kept = Descriptors(server.Pid()) - descriptorsBefore;
+    EXPECT_LE(kept, flood.mostDescriptorsKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floods, PasswordLoginFloods,
+    testing::Values(  // closed at once: their work is dropped, however many may wait
+        LoginFlood{1, true, {"--slow-requests-per-address", "100000", "--slow-requests", "100000"}, 16, false},
+        // kept open: the address may have only so many waiting, and the rest wait for the next request, as many
+        // as an address may keep unfinished
+        LoginFlood{1, false, {}, 64 + 16, false},
+        // from many addresses, which keep all of their connections: only so many may wait in all, and the
+        // newcomer is served or told at once that the server is busy
+        LoginFlood{100, false, {}, 3000 + 16, true}));
+
+/// A stranger who guesses the owner's password from another address is made to wait, and the owner is not.
+TEST(ServerAbuse, AGuesserLocksOutOnlyHisOwnAddress) {
+    const RealServer server;
+    Register(server, "owner");
+    const std::string guess =
+        Post("LoginWithPassword", R"({"titleId":"VIVU","userName":"owner","password":"guessed"})");
+    constexpr const char* Stranger = "127.0.0.2";
+    for (int i = 0; i < 5; ++i) EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("WrongPassword"));
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner"), Stranger), testing::HasSubstr("TooManyAttempts"));
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner")), testing::HasSubstr(R"("ticket")"));
+    EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("TooManyAttempts"));
+}
 
 }  // namespace
 }  // namespace kestrune

@@ -50,6 +50,11 @@ void AddLimits(CLI::App& app, Limits& limits) {
     app.add_option("--pending-connects-per-address", limits.pendingConnectsPerAddress,
                    "Connects of one address to the rooms that have not finished their handshake")
         ->check(WholeNumber(1, MostCount, "connects"));
+    app.add_option("--slow-requests-per-address", limits.slowRequestsPerAddress,
+                   "Password logins and other requests with slow work of one address, waiting or being served")
+        ->check(WholeNumber(1, MostCount, "requests"));
+    app.add_option("--slow-requests", limits.slowRequests, "Requests with slow work, waiting or being served, in all")
+        ->check(WholeNumber(1, MostCount, "requests"));
 }
 
 void AddOptions(CLI::App& app, Options& options) {
