@@ -35,6 +35,15 @@ TEST(RaceRules, FollowTheMode) {
     }
 }
 
+TEST(RaceRules, ALaneIsNamedLeftRightOrNothing) {
+    const std::tuple<Lane, std::string_view, char> cases[] = {
+        {Lane::Left, "Left", 'L'}, {Lane::Right, "Right", 'R'}, {Lane::None, "", 'N'}};
+    for (auto [lane, name, letter] : cases) {
+        EXPECT_EQ(NameOf(lane), name);
+        EXPECT_EQ(LetterOf(lane), letter) << name;
+    }
+}
+
 // A perfect light is worth 1000 whatever was carried into the run; a good one adds to it.
 TEST(RaceRules, ReactionMoneyIsSetByAPerfectLightAndAddedByAGoodOne) {
     const std::tuple<int, float, int> cases[] = {{100, 0.0005f, 1000}, {1000, 0, 1000},     {100, 0.02f, 200},
