@@ -2,6 +2,8 @@
 
 #include "core/MenuDriver.h"
 #include "online/rooms/RaceRoomParameters.h"
+#include "platform/device/Screen.h"
+#include "platform/gui/Widget.h"
 #include "platform/input/SwipePager.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
@@ -58,6 +60,19 @@ TEST_F(RaceHub, PagesByArrowAndSwipeAndCountsTheLiveRaces) {
     while (game.FindButton("MenuNext")) game.Tap("MenuNext");
     EXPECT_EQ(SwipePager::CurrentPage, 10);
     game.Expect("0 Players in Custom Tournaments");
+}
+
+// Each cell is a seventh of the width, in whole pixels; the home cell is two pixels wider, as the others are one.
+TEST_F(RaceHub, TheBottomBarIsCutInSevenths) {
+    const float seventh = static_cast<float>(Screen::Width() / 7);
+    const std::pair<const char*, Rect> cells[] = {{"Active_Single", {0, 0, 2 * seventh + 1, 0}},
+                                                  {"MultiPlayerRace", {2 * seventh, 0, 2 * seventh + 1, 0}},
+                                                  {"BlueHome", {6 * seventh, 0, seventh + 2, 0}}};
+    for (const auto& [style, cell] : cells) {
+        const Widget* button = game.FindButton(style);
+        ASSERT_TRUE(button) << style;
+        EXPECT_EQ(std::pair(button->rect.x, button->rect.width), std::pair(cell.x, cell.width)) << style;
+    }
 }
 
 // The strip hides while a mode is chosen but still takes swipes, though not the taps on the mode's own controls; a
