@@ -1,5 +1,7 @@
 #include <list>
 
+#include "carbuild/Build.h"
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "online/rooms/RaceRoomParameters.h"
 #include "platform/device/Screen.h"
@@ -73,6 +75,41 @@ TEST_F(RaceHub, TheBottomBarIsCutInSevenths) {
         ASSERT_TRUE(button) << style;
         EXPECT_EQ(std::pair(button->rect.x, button->rect.width), std::pair(cell.x, cell.width)) << style;
     }
+}
+
+/// The texts drawn in that style, in drawing order.
+std::vector<std::string> TextsIn(const Driver& game, std::string_view style) {
+    std::vector<std::string> texts;
+    for (const Widget* widget : game.VisibleWidgets())
+        if (widget->style->name == style) texts.push_back(widget->text);
+    return texts;
+}
+
+// The detailed screen's title and the dial-in caption of a career's lone editor read as written in every language;
+// the simple screen's title and the other captions are translated. Every caption is centred body text.
+TEST_F(RaceHub, SomeTitlesAndCaptionsAreShownAsWritten) {
+    LangResolver::lang.insert(
+        {{"Test & Tune", "~Test"}, {"Dial In (predicted race time)", "~Dial In"}, {"... Delay Box ...", "~Delay Box"}});
+    Memory::SetIsBasicMenu(false);
+    MenuDriver::ActivateRacing("TandT");
+    game.Wait(0.1);
+    EXPECT_EQ(TextsIn(game, "TitleText").front(), "Test & Tune");
+    EXPECT_EQ(TextsIn(game, "BodyTextCenter").front(), "~Delay Box") << "the starter car has a delay box";
+    Memory::SetIsBasicMenu(true);
+    game.Wait(0.1);
+    EXPECT_EQ(TextsIn(game, "TitleText").front(), "~Test");
+    Memory::SetIsBasicMenu(false);
+
+    MenuDriver::ActivateRacing("StreetTournament");
+    game.Wait(0.1);
+    EXPECT_TRUE(std::ranges::count(TextsIn(game, "BodyTextCenter"), "Dial In (predicted race time)")) << "lone";
+    Memory::VehicleID = Build::Electronics.With(Memory::VehicleID, 2);
+    MenuDriver::ActivateRacing("SuperProTournament");
+    game.Wait(0.1);
+    EXPECT_TRUE(std::ranges::count(TextsIn(game, "BodyTextCenter"), "~Dial In")) << "paged";
+    MenuDriver::ActivateRacing("RadialTournament");
+    game.Wait(0.1);
+    EXPECT_TRUE(std::ranges::count(TextsIn(game, "BodyTextCenter"), "~Delay Box"));
 }
 
 // The strip hides while a mode is chosen but still takes swipes, though not the taps on the mode's own controls; a
