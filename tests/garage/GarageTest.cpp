@@ -7,6 +7,7 @@
 #include "garage/scene/GarageCameraControl.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/device/Screen.h"
+#include "platform/input/ScreenKeyboard.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "store/GoldMenu.h"
@@ -231,11 +232,14 @@ TEST_F(GaragePages, ANameIsCutToLengthAndAnEmptyOneIsDropped) {
     Play(R"(tap "AllCarsNew"
             tap "Rename"
             type "123456789012345678901234567890"
-            tap "Rename"
+            wait 0.1)");
+    EXPECT_EQ(Memory::CurrentRecord()->VehicleDescription, "1234567890123456789012345");
+    EXPECT_FALSE(MainMenu::keyboard) << "a name that is taken lets the keyboard go";
+    Play(R"(tap "Rename"
             type ""
             wait 0.1)");
     EXPECT_EQ(Memory::CurrentRecord()->VehicleDescription, "1234567890123456789012345");
-    EXPECT_FALSE(MainMenu::keyboard);
+    EXPECT_TRUE(MainMenu::keyboard && MainMenu::keyboard->Done()) << "an empty one changes nothing, and stays";
 }
 
 }  // namespace
