@@ -104,6 +104,7 @@ TEST_F(RaceEnd, SettlesWagers) {
     EXPECT_EQ(race(500, Right), -500);
     EXPECT_EQ(race(500, None), 0);
     EXPECT_EQ(race(1000000, None), 0) << "a stake that was refused is not refunded";
+    EXPECT_EQ(race(1000000, Left), 1000000) << "nor is it in the pot: the winner gets the other's stake alone";
 }
 
 /// A place in a tournament, and what the player gains by it. The player races in the left lane.
