@@ -11,12 +11,16 @@
 #include "platform/backend/Backend.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 #include "race/scene/Dashboard.h"
 
 namespace kestrune {
 namespace {
 
 constexpr Scrambler GoldScrambler{"\x6D\xC2\x19\x87\x4A\xF3"};
+
+/// Between tries of an amount that did not reach the backend while it is away, seconds.
+constexpr double RetryDelay = 5;
 
 /// A change of a balance that the backend has not confirmed.
 struct Transfer {
@@ -27,6 +31,7 @@ struct Transfer {
     std::string requestId = Backend::NewRequestId();
     bool inFlight = false;
     bool failed = false;  ///< at least once; cash has then been booked on the device
+    double lastTry = 0;   ///< real time, seconds
     /// Of a cash spend: the garage when it was made, to tell whether it bought something that is saved there.
     std::optional<std::size_t> holdingsBefore;
 };
@@ -96,6 +101,7 @@ void OnFailed(Entry entry, const Backend::Error& error) {
 void Send(Entry entry) {
     const auto change = entry->amount < 0 ? Backend::SubtractCurrency : Backend::AddCurrency;
     entry->inFlight = true;
+    entry->lastTry = Time::Real();
     const bool sent = change(entry->gold ? Backend::Gold : Backend::Cash, Magnitude(entry->amount),
                              std::bind_front(OnConfirmed, entry), std::bind_front(OnFailed, entry), entry->requestId);
     if (!sent) OnFailed(entry, {.code = Backend::ErrorCode::TicketExpired});
@@ -137,8 +143,10 @@ void Ledger::ResendOwed() {
     for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
         if (Memory::LoggedIn == 0) return;
         const Entry entry = next++;
-        // A first try goes out at once; a repeat waits until the backend is back.
-        const bool due = !entry->failed || !Memory::BackendServiceNotAvail;
+        // A first try goes out at once; a repeat when the backend is back, and every few seconds until then, since
+        // on the garage's screens nothing else looks for it.
+        const bool due =
+            !entry->failed || !Memory::BackendServiceNotAvail || Time::Real() - entry->lastTry >= RetryDelay;
         if (!due || entry->inFlight || entry->player != Memory::Backend_UID) continue;
         // A spend that bought something waits until the backend has confirmed the garage that holds it. Sent right
         // behind the save, it can be taken while the save is lost, as by a server that is down for the one and back
