@@ -11,8 +11,11 @@
 #include "core/Memory.h"
 #include "core/Overlays.h"
 #include "driver/Driver.h"
+#include "platform/backend/Connection.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "server/storage/Database.h"
 #include "store/Purchaser.h"
@@ -480,6 +483,41 @@ expect "Vehicle (Gunmetal)")script");
         game.Wait(35);
         EXPECT_EQ(Memory::GetGold(), 25);
         EXPECT_EQ(RacersOfBody(Gunmetal), 1);
+    });
+}
+
+/// Kills its process in the first frame in which the condition holds, after the answers of that frame and before its
+/// end, when the frame sends what it has left to send.
+class KillSwitch : public Component {
+public:
+    explicit KillSwitch(std::function<bool()> condition) : condition_(std::move(condition)) {}
+
+private:
+    void OnFrame() override {
+        if (condition_()) raise(SIGKILL);
+    }
+    std::function<bool()> condition_;
+};
+
+TEST_F(SavedGame, ACarWhoseSaveReachedTheServerBeforeAKillIsChargedAtTheNextStart) {
+    RealServer server;
+    Run(server.Url(), [](Driver& game) {
+        game.Play("tap \"DEALERSHIP\"\ntap \"TRUCKS\"\nexpect \"$8000 Cash\"");
+        // The server has confirmed the garage with the truck, and its charge has yet to leave.
+        Object::Create("KillSwitch").Add<KillSwitch>([] {
+            return Memory::VehicleCount == 2 && !GarageSaves::HasUnconfirmedChanges();
+        });
+        game.Tap("Buy With Cash");
+        game.Wait(60);
+        ADD_FAILURE() << "the save of the truck was not confirmed";
+    });
+    Run(server.Url(), [&](Driver& game) {
+        game.WaitFor(
+            "the charge to be settled and its answers taken",
+            [] { return Preferences::GetString("OpenCashCharges").empty() && !Backend::IsBusy(); }, 120);
+        const Json stored = server.Admin({"inventory", Memory::Backend_UID});
+        EXPECT_EQ(std::tuple(Memory::VehicleCount, Memory::ModCash, stored["balances"]["cash"].get<int>()),
+                  std::tuple(2, 2000, 2000));
     });
 }
 
