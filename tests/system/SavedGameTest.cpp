@@ -375,6 +375,7 @@ TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
         std::function<void()> apply;
     } Cases[] = {
         {"cut short", [&] { std::filesystem::resize_file(database(), 1000); }},
+        {"emptied", [&] { std::filesystem::resize_file(database(), 0); }},
         {"random bytes", [&] { ReplaceFile(database(), std::string(100'000, '\x5a')); }},
         {"another schema",
          [&] {

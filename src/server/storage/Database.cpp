@@ -1,7 +1,13 @@
 #include "server/storage/Database.h"
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include "platform/base/Files.h"
 
 namespace kestrune::Server {
 namespace {
@@ -37,6 +43,18 @@ Database::Database(const std::filesystem::path& file) {
         throw StorageFailure(fmt::format("{}: {}", file.string(), sqlite3_errstr(status)), status);
     }
     sqlite3_busy_timeout(connection_, BusyMilliseconds);
+}
+
+void Database::CreateWhole(const std::filesystem::path& file, Sql schema) {
+    Database made(":memory:");
+    made.RunScript(schema);
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
+        sqlite3_serialize(made.connection_, "main", &size, 0), sqlite3_free);
+    if (!image) throw StorageFailure("No memory for a new database", SQLITE_NOMEM);
+    if (!ReplaceFile(file, {reinterpret_cast<const char*>(image.get()), static_cast<size_t>(size)}))
+        throw StorageFailure(fmt::format("Cannot create {}: {}", file.string(), std::strerror(errno)),
+                             errno == ENOSPC || errno == EDQUOT || errno == EFBIG ? SQLITE_FULL : SQLITE_CANTOPEN);
 }
 
 Database::~Database() {
