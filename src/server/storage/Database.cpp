@@ -1,5 +1,7 @@
 #include "server/storage/Database.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -46,15 +48,21 @@ Database::Database(const std::filesystem::path& file) {
 }
 
 void Database::CreateWhole(const std::filesystem::path& file, Sql schema) {
-    Database made(":memory:");
-    made.RunScript(schema);
+    Database memory(":memory:");
+    memory.RunScript(schema);
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
-        sqlite3_serialize(made.connection_, "main", &size, 0), sqlite3_free);
+        sqlite3_serialize(memory.connection_, "main", &size, 0), sqlite3_free);
     if (!image) throw StorageFailure("No memory for a new database", SQLITE_NOMEM);
-    if (!ReplaceFile(file, {reinterpret_cast<const char*>(image.get()), static_cast<size_t>(size)}))
-        throw StorageFailure(fmt::format("Cannot create {}: {}", file.string(), std::strerror(errno)),
-                             errno == ENOSPC || errno == EDQUOT || errno == EFBIG ? SQLITE_FULL : SQLITE_CANTOPEN);
+    // Linked rather than renamed into place, so that a database that another server made meanwhile stays.
+    const std::filesystem::path draft = file.string() + ".made";
+    const bool made = ReplaceFile(draft, {reinterpret_cast<const char*>(image.get()), static_cast<size_t>(size)}) &&
+                      (link(draft.c_str(), file.c_str()) == 0 || errno == EEXIST);
+    const int reason = errno;
+    unlink(draft.c_str());
+    if (!made)
+        throw StorageFailure(fmt::format("Cannot create {}: {}", file.string(), std::strerror(reason)),
+                             reason == ENOSPC || reason == EDQUOT || reason == EFBIG ? SQLITE_FULL : SQLITE_CANTOPEN);
 }
 
 Database::~Database() {

@@ -85,6 +85,7 @@ std::filesystem::path Opened(const std::filesystem::path& file) {
     if (missing == std::errc::no_such_file_or_directory) Database::CreateWhole(file, Schema);
     return file;
 }
+
 }  // namespace
 
 Storage::Storage(const std::filesystem::path& file, bool durable) : database_(Opened(file)) {
