@@ -291,6 +291,10 @@ TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
         {"removed", "", true, "the copy on this device"},
         {"a field of the wrong type", R"({"Vehicles":[],"Count":3})", false, "the server's backup of"},
         {"cut short", R"({"Vehicles":[{"VehicleID":"99)", true, "the copy on this device"},
+        // Only an account's first record may hold no car.
+        {"no keys", "{}", false, "the server's backup of"},
+        {"no car", R"({"Vehicles":[]})", false, "the server's backup of"},
+        {"no garage", R"({"not":"a garage"})", true, "the copy on this device"},
     };
     for (const auto& test : Cases) {
         SCOPED_TRACE(test.loss);
