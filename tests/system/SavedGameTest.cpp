@@ -14,6 +14,7 @@
 #include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/World.h"
+#include "server/LocalServer.h"
 #include "server/storage/Database.h"
 #include "store/Purchaser.h"
 #include "support/RealServer.h"
@@ -437,6 +438,30 @@ TEST_F(SavedGame, AFullDiskAtTheStartLeavesTheServersDataWhereItIs) {
     Run("", [&](Driver&) {
         EXPECT_TRUE(HasTheExhaust()) << "the account's cash and garage";
         EXPECT_EQ(toldFirst, "");
+    });
+}
+
+TEST_F(SavedGame, ADamagedDeviceIdKeepsItsAccountAndALostOneIsTold) {
+    const std::filesystem::path id = profile.Path() / "device-id";
+    Run("", [](Driver& game) { game.TheGame().OwnServer().admin.Grant(Memory::Backend_UID, Backend::Gold, 40); });
+    const std::string damages[] = {"\x93\x01\xfe\x11\x7f\x80\xc3", "", std::string(1 << 20, 'a')};
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage.size());
+        ReplaceFile(id, damage);
+        Run("", [&](Driver& game) {
+            game.WaitFor(
+                "the account's gold, which a new account lacks", [] { return Memory::GetGold() == 40; }, 60);
+            EXPECT_EQ(toldFirst, "");
+        });
+    }
+    // Neither the id nor its copy can be read.
+    for (const char* kept : {"device-id.damaged", "device-id.damaged.2"})
+        std::filesystem::remove(profile.Path() / kept);
+    for (const char* file : {"device-id", "credentials"}) ReplaceFile(profile.Path() / file, "\x93\x01\xfe");
+    Run("", [&](Driver&) {
+        EXPECT_TRUE(Contains(toldFirst, "This device's id")) << toldFirst;
+        EXPECT_TRUE(Contains(toldFirst, "kept in the game's profile as device-id.damaged.")) << toldFirst;
+        EXPECT_EQ(ReadFile(profile.Path() / "device-id.damaged"), "\x93\x01\xfe");
     });
 }
 
