@@ -353,5 +353,55 @@ TEST(ServerAbuse, AGuesserLocksOutOnlyHisOwnAddress) {
     EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("TooManyAttempts"));
 }
 
+std::string DeviceLogin(std::string_view device) {
+    return Post("LoginWithDevice",
+                fmt::format(R"({{"titleId":"VIVU","kind":"custom","id":"{}","createAccount":true}})", device));
+}
+
+/// One address once made 3,000 accounts in 1.3 s. An hour of the quickened clock later it may make more again.
+TEST(ServerAbuse, OneAddressMakesOnlySoManyAccountsAnHour) {
+    const RealServer server({"--speed", "600"});
+    int made = 0;
+    for (int i = 0; i < 100; ++i) made += Contains(Exchange(server, DeviceLogin(fmt::format("d{}", i))), "ticket");
+    EXPECT_EQ(made, 30);
+    EXPECT_THAT(Exchange(server, DeviceLogin("refused")), testing::HasSubstr("No more than 30 new accounts an hour"));
+    EXPECT_THAT(Exchange(server, DeviceLogin("d7")), testing::HasSubstr("ticket")) << "the accounts made still log in";
+    EXPECT_THAT(Exchange(server, DeviceLogin("neighbour"), "127.0.0.2"), testing::HasSubstr("ticket"));
+
+    bool again = false;
+    for (const auto until = Clock::now() + 30s; !again && Clock::now() < until; std::this_thread::sleep_for(200ms))
+        again = Contains(Exchange(server, DeviceLogin("an hour later")), "ticket");
+    EXPECT_TRUE(again);
+    const std::string log = server.Log();
+    EXPECT_EQ(log.find("new accounts it may"), log.rfind("new accounts it may")) << log;
+}
+
+/// 60 full accounts once added 1.3 GB in 35 s. Past its budget the database takes no more, and says so once.
+TEST(ServerAbuse, TheDatabaseTakesNoMoreThanItsBudget) {
+    constexpr std::uintmax_t Budget = 24 << 20, Upload = 3'900'000;
+    const RealServer server({"--data-budget", "24MiB", "--accounts-per-address-hour", "0"});
+    std::deque<Server::BackendPlayer> players;
+    std::optional<Backend::Answer> refused;
+    for (int i = 0; i < 20 && !refused; ++i) {
+        players.emplace_back(Backend::MakeHttpTransport(server.Url()), fmt::format("filler{}", i));
+        for (int key = 0; key < 4 && !refused; ++key)
+            if (Backend::Answer answer = players.back().Ask(
+                    "UpdateUserData", {{"data", {{fmt::format("k{}", key), std::string(Upload, 'x')}}}});
+                answer.error)
+                refused = std::move(answer);
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->error->code, Backend::ErrorCode::TooLarge);
+    EXPECT_EQ(refused->error->message, "This server has no room for more data at the moment. Please try again later.");
+    EXPECT_FALSE(players.front().Ask("GetUserData").error) << "what is stored can still be read";
+
+    std::uintmax_t disk = 0;
+    for (const auto& file : std::filesystem::directory_iterator(server.DataFolder()))
+        if (file.is_regular_file()) disk += file.file_size();
+    EXPECT_LT(disk, Budget + 3 * Upload) << "the database, and a journal of the last writes";
+    const std::string log = server.Log();
+    EXPECT_EQ(log.find("[data] The database holds its budget"), log.rfind("[data] The database holds its budget"));
+}
+
 }  // namespace
 }  // namespace kestrune

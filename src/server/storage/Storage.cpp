@@ -198,6 +198,12 @@ void Storage::Erase(Shelf shelf, std::string_view key) {
     database_.Run("DELETE FROM shelves WHERE owner = ? AND kind = ? AND key = ?", shelf.owner, shelf.kind, key);
 }
 
+std::int64_t Storage::DatabaseBytes() {
+    const auto pages =
+        database_.Number("PRAGMA page_count").value_or(0) - database_.Number("PRAGMA freelist_count").value_or(0);
+    return pages * database_.Number("PRAGMA page_size").value_or(0);
+}
+
 void Storage::ClearShelves(Shelf::Kind kind) {
     if (kind == Shelf::Title) title_.reset();
     database_.Run("DELETE FROM shelves WHERE kind = ?", kind);
