@@ -74,10 +74,22 @@ void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::str
     gui.Label(rect, style, text);
 }
 
-void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text) {
-    DrawShadowed(gui, AtLeftNarrowed(0.234f, y, 0.55f, 0.15f), "Title", Tr(heading));
-    gui.Label(AtLeft(0.225f, y + 0.108f, underline, 0.04f), "Underscore");
+void DrawHeading(Gui& gui, float y, std::string_view heading, float underline, Narrowing narrowing) {
+    const Rect title = narrowing.heading ? AtLeftNarrowed(0.234f, y, 0.55f, 0.15f) : AtLeft(0.234f, y, 0.55f, 0.15f);
+    DrawShadowed(gui, title, "Title", heading);
+    const float ruleY = y + 0.108f;
+    gui.Label(
+        narrowing.rule ? AtLeftNarrowed(0.225f, ruleY, underline, 0.04f) : AtLeft(0.225f, ruleY, underline, 0.04f),
+        "Underscore");
+}
+
+void DrawSectionText(Gui& gui, float y, std::string_view text) {
     DrawShadowed(gui, AtLeftNarrowed(0.234f, y + 0.12f, 0.532f, 0.13f), "TextBody", text);
+}
+
+void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text) {
+    DrawHeading(gui, y, Tr(heading), underline);
+    DrawSectionText(gui, y, text);
 }
 
 std::string TranslateLines(std::string_view text) {
@@ -87,8 +99,8 @@ std::string TranslateLines(std::string_view text) {
 }
 
 void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical) {
-    DrawSection(gui, 0.11f, "Part Description", 0.2f, Tr(description));
-    DrawSection(gui, 0.31f, "Technical Specifications", 0.28f, TranslateLines(technical));
+    DrawSection(gui, DescriptionTop, "Part Description", DescriptionRule, Tr(description));
+    DrawSection(gui, TechnicalTop, "Technical Specifications", TechnicalRule, TranslateLines(technical));
 }
 
 }  // namespace kestrune::Shop

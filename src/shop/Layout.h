@@ -55,11 +55,23 @@ void DrawPartName(Gui& gui, std::string_view name);
 /// In `style`, over its twin that ends in "Shadow". The text is not translated.
 void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::string_view text);
 
+/// Which pieces of a section a left offset narrows besides its text.
+struct Narrowing {
+    bool heading = true, rule = false;
+};
+
+/// A section's heading, as shown, and under it a rule `underline` long.
+void DrawHeading(Gui& gui, float y, std::string_view heading, float underline, Narrowing narrowing = {});
+/// The text under a heading at `y`. It is not translated.
+void DrawSectionText(Gui& gui, float y, std::string_view text);
+
 /// A heading, a rule `underline` long and a text between the frames. The text is not translated.
 void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text);
 
 /// The two sections that describe a part.
 void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical);
+inline constexpr float DescriptionTop = 0.11f, TechnicalTop = 0.31f;   ///< shares of the screen's height
+inline constexpr float DescriptionRule = 0.2f, TechnicalRule = 0.28f;  ///< shares of the screen's width
 
 std::string TranslateLines(std::string_view text);
 
