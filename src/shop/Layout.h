@@ -75,7 +75,7 @@ inline constexpr float DescriptionRule = 0.2f, TechnicalRule = 0.28f;  ///< shar
 
 std::string TranslateLines(std::string_view text);
 
-/// `BuyRows::x` for a buy block in the left frame.
-inline float LeftRowsX() { return AtLeft(0.032f, 0, 0, 0).x / ScreenSize().x; }
+/// `BuyRows::x` for a buy block in the left frame, whose labels start `x` from the screen's edge.
+inline float LeftRowsX(float x = 0.032f) { return AtLeft(x, 0, 0, 0).x / ScreenSize().x; }
 
 }  // namespace kestrune::Shop

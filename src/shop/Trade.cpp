@@ -59,7 +59,10 @@ void Status(Gui& gui, const Rect& rect, std::string_view caption) {
 }
 
 bool GoldButton(Gui& gui, const Rect& rect, int gold) {
-    if (Memory::GetGold() >= gold) return Action(gui, rect, "Purchase") && !Memory::PurchaseInProgress;
+    if (Memory::GetGold() >= gold) {
+        ++goldPurchasesShown;
+        return Action(gui, rect, "Purchase") && !Memory::PurchaseInProgress;
+    }
     if (Action(gui, rect, "Add Gold")) MenuDriver::ActivateOther("Gold");
     return false;
 }

@@ -64,6 +64,8 @@ void Status(Gui& gui, const Rect& rect, std::string_view caption);
 
 /// "Purchase", or "Add Gold", which opens the store. True when a purchase is to be started.
 bool GoldButton(Gui& gui, const Rect& rect, int gold);
+/// How many gold "Purchase" buttons the page has drawn on this event. The gold question is shown beside them.
+inline int goldPurchasesShown = 0;
 
 /// Makes `build` the current car's, for free.
 void Install(const std::string& build);
