@@ -98,9 +98,16 @@ std::string TranslateLines(std::string_view text) {
     return Join(lines, "\n");
 }
 
-void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical) {
-    DrawSection(gui, DescriptionTop, "Part Description", DescriptionRule, Tr(description));
-    DrawSection(gui, TechnicalTop, "Technical Specifications", TechnicalRule, TranslateLines(technical));
+std::string Shown(std::string_view text, Words words) {
+    return words == Words::Translated ? Tr(text) : std::string(text);
+}
+
+void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical, Words words) {
+    const bool translated = words == Words::Translated;
+    DrawHeading(gui, DescriptionTop, Shown("Part Description", words), DescriptionRule);
+    DrawSectionText(gui, DescriptionTop, Shown(description, words));
+    DrawHeading(gui, TechnicalTop, Shown("Technical Specifications", words), TechnicalRule);
+    DrawSectionText(gui, TechnicalTop, translated ? TranslateLines(technical) : std::string(technical));
 }
 
 }  // namespace kestrune::Shop

@@ -68,8 +68,12 @@ void DrawSectionText(Gui& gui, float y, std::string_view text);
 /// A heading, a rule `underline` long and a text between the frames. The text is not translated.
 void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text);
 
-/// The two sections that describe a part.
-void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical);
+/// Whether a text is looked up in the player's language or shown as the page has it.
+enum class Words { Translated, AsWritten };
+std::string Shown(std::string_view text, Words words);
+
+/// The two sections that describe a part, with their headings.
+void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical, Words words = Words::Translated);
 inline constexpr float DescriptionTop = 0.11f, TechnicalTop = 0.31f;   ///< shares of the screen's height
 inline constexpr float DescriptionRule = 0.2f, TechnicalRule = 0.28f;  ///< shares of the screen's width
 
