@@ -45,7 +45,7 @@ void DrawTitlePicture(Gui& gui, std::string_view style);
 void DrawTitle(Gui& gui, std::string_view title);
 
 /// The heading and the text of the left frame. The pages differ a little in where the heading starts.
-void DrawLeftTitle(Gui& gui, std::string_view title, float x = 0.0145f);
+void DrawLeftTitle(Gui& gui, std::string_view title, float x);
 inline constexpr float BodyTitleX = 0.01f;  ///< of the body, chassis and tuning pages
 void DrawDescription(Gui& gui, std::string_view text);
 

@@ -21,7 +21,7 @@ private:
     void DrawExtraOptions(Gui& gui);
 
     int letteringTextureCount = 0;
-    TextEntry plateEntry_;
+    TextEntry plateEntry_{TextEntry::Taking::WhileFinished};
 };
 
 }  // namespace kestrune
