@@ -64,8 +64,8 @@ void DrawLeftTitle(Gui& gui, std::string_view title, float x) {
 void DrawDescription(Gui& gui, std::string_view text) {
     gui.Label(AtLeft(0.015f, 0.18f, 0.195f, 0.5f), "MainBody", Tr(text));
 }
-void DrawPartName(Gui& gui, std::string_view name) {
-    gui.Label(At(0.788f, 0.365f, 0.2f, 0.05f), "PartsText", Tr(name));
+void DrawPartName(Gui& gui, std::string_view name, Words words) {
+    gui.Label(At(0.788f, 0.365f, 0.2f, 0.05f), "PartsText", Shown(name, words));
 }
 
 void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::string_view text) {

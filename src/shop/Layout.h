@@ -8,6 +8,10 @@
 // The pieces that shop pages are drawn with. Texts are translated here unless it says otherwise.
 namespace kestrune::Shop {
 
+/// Whether a text is looked up in the player's language or shown as the page has it.
+enum class Words { Translated, AsWritten };
+std::string Shown(std::string_view text, Words words);
+
 /// `At`, moved right by `Memory::OffsetLeft`.
 Rect AtLeft(float x, float y, float width, float height);
 
@@ -50,7 +54,7 @@ inline constexpr float BodyTitleX = 0.01f;  ///< of the body, chassis and tuning
 void DrawDescription(Gui& gui, std::string_view text);
 
 /// Between the arrows.
-void DrawPartName(Gui& gui, std::string_view name);
+void DrawPartName(Gui& gui, std::string_view name, Words words = Words::Translated);
 
 /// In `style`, over its twin that ends in "Shadow". The text is not translated.
 void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::string_view text);
@@ -67,10 +71,6 @@ void DrawSectionText(Gui& gui, float y, std::string_view text);
 
 /// A heading, a rule `underline` long and a text between the frames. The text is not translated.
 void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text);
-
-/// Whether a text is looked up in the player's language or shown as the page has it.
-enum class Words { Translated, AsWritten };
-std::string Shown(std::string_view text, Words words);
 
 /// The two sections that describe a part, with their headings.
 void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical, Words words = Words::Translated);

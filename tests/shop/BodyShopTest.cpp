@@ -1,3 +1,4 @@
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "online/rooms/StartRace.h"
 #include "platform/device/Screen.h"
@@ -182,6 +183,14 @@ TEST_F(BodyShop, ATextureWithoutAnIconFillsItsBox) {
     const auto texture = std::ranges::find(widgets, Widget::Kind::Texture, &Widget::kind);
     ASSERT_NE(texture, widgets.end());
     EXPECT_EQ((*texture)->rect, Layers::BoxOf(Layers::Top));
+}
+
+TEST_F(BodyShop, TheRideHeightsAreNamedAsWritten) {
+    LangResolver::lang = {{"Gasser", "Hochbeiner"}, {"Slammed", "Tiefgelegt"}};
+    DriveCoupe();
+    Memory::PartIndex = 1;
+    MenuDriver::ActivateSub("PaintBody");
+    Play("expect \"Gasser\"\ntap \"RightArrow\"\nexpect \"Slammed\"\nexpect-not \"Tiefgelegt\"");
 }
 
 TEST_F(BodyShop, ARacerInItsLiveryHasNoLayerEditorButIsStillAskedAboutGold) {
