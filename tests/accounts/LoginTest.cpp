@@ -1,4 +1,5 @@
 #include "accounts/Authenticator.h"
+#include "core/MenuDriver.h"
 #include "platform/backend/Backend.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SecretStore.h"
@@ -68,6 +69,15 @@ TEST_F(Login, ADeviceBanEndsOnTheBanScreen) {
     CreateAccount();
     Admin().SetPlayerKey("Ace", Server::Shelf::ReadOnly, "isDeviceIDBanned", "TRUE");
     Play(std::string(LogOut) + "tap \"Device ID Log In\"\nexpect \"Banned\"\nwait 1\nexpect-not \"My Cars\"");
+}
+
+// Without the ban screen the menus would stand empty, and the player would not know why.
+TEST_F(Login, ABannedDeviceIsToldSoAlreadyAtStartUp) {
+    CreateAccount();
+    Admin().SetPlayerKey("Ace", Server::Shelf::ReadOnly, "isDeviceIDBanned", "1");
+    Authenticator::InitialLogin();
+    Play("expect \"Banned\"\nwait 1\nexpect-not \"My Cars\"");
+    EXPECT_EQ(MenuDriver::GetActiveSubScreen(), "YouveBeenBanned");
 }
 
 TEST_F(Login, AFailedGuestLoginSaysWhy) {
