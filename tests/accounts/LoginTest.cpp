@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "accounts/Authenticator.h"
 #include "core/MenuDriver.h"
 #include "platform/backend/Backend.h"
+#include "platform/base/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SecretStore.h"
 #include "platform/services/SignIn.h"
@@ -78,6 +81,16 @@ TEST_F(Login, ABannedDeviceIsToldSoAlreadyAtStartUp) {
     Authenticator::InitialLogin();
     Play("expect \"Banned\"\nwait 1\nexpect-not \"My Cars\"");
     EXPECT_EQ(MenuDriver::GetActiveSubScreen(), "YouveBeenBanned");
+}
+
+TEST_F(Login, ADeviceWithoutAnAccountIsLoggedAsAnError) {
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    game.Expect("Play As Guest");
+    Log::SetSink({});
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("(1001)")));
 }
 
 TEST_F(Login, AFailedGuestLoginSaysWhy) {
