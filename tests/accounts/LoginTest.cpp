@@ -93,6 +93,14 @@ TEST_F(Login, ADeviceWithoutAnAccountIsLoggedAsAnError) {
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("(1001)")));
 }
 
+TEST_F(Login, TheGuestChoiceHasNoPictureBesideItsFrame) {
+    game.Expect("Play As Guest");
+    std::vector<std::string> pictures;
+    for (const Widget* widget : game.VisibleWidgets())
+        if (widget->kind == Widget::Kind::Box) pictures.push_back(widget->style->name);
+    EXPECT_EQ(pictures, (std::vector<std::string>{"AccountMenuBG", "HorizontalLine"}));
+}
+
 TEST_F(Login, AFailedGuestLoginSaysWhy) {
     game.Expect("Play As Guest");
     OwnServer().reachable = false;
