@@ -184,6 +184,8 @@ TEST_F(TuneShop, ProTuningIsSavedAtOnceAndItsModeSoonAfter) {
     Open("TuneTune", 1);
     Press("Purchase");
     EXPECT_EQ(Build::ProTune.Read(SavedBuild()), 1);
+    // Owned in the saved record too, although the page keeps the car's own watch from raising the inventory.
+    EXPECT_EQ(Build::ProTune.Read(GoldMenu::GetLocalGarage()->At(0)->VehiclePartsInventory), 1);
     Press("Kill");
     game.Wait(6);
     EXPECT_EQ(Build::ProTune.Read(SavedBuild()), 4);
