@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "accounts/Authenticator.h"
+#include "core/MenuDriver.h"
 #include "platform/backend/Backend.h"
+#include "platform/base/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SecretStore.h"
 #include "platform/services/SignIn.h"
@@ -68,6 +72,33 @@ TEST_F(Login, ADeviceBanEndsOnTheBanScreen) {
     CreateAccount();
     Admin().SetPlayerKey("Ace", Server::Shelf::ReadOnly, "isDeviceIDBanned", "TRUE");
     Play(std::string(LogOut) + "tap \"Device ID Log In\"\nexpect \"Banned\"\nwait 1\nexpect-not \"My Cars\"");
+}
+
+// Without the ban screen the menus would stand empty, and the player would not know why.
+TEST_F(Login, ABannedDeviceIsToldSoAlreadyAtStartUp) {
+    CreateAccount();
+    Admin().SetPlayerKey("Ace", Server::Shelf::ReadOnly, "isDeviceIDBanned", "1");
+    Authenticator::InitialLogin();
+    Play("expect \"Banned\"\nwait 1\nexpect-not \"My Cars\"");
+    EXPECT_EQ(MenuDriver::GetActiveSubScreen(), "YouveBeenBanned");
+}
+
+TEST_F(Login, ADeviceWithoutAnAccountIsLoggedAsAnError) {
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    game.Expect("Play As Guest");
+    Log::SetSink({});
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("(1001)")));
+}
+
+TEST_F(Login, TheGuestChoiceHasNoPictureBesideItsFrame) {
+    game.Expect("Play As Guest");
+    std::vector<std::string> pictures;
+    for (const Widget* widget : game.VisibleWidgets())
+        if (widget->kind == Widget::Kind::Box) pictures.push_back(widget->style->name);
+    EXPECT_EQ(pictures, (std::vector<std::string>{"AccountMenuBG", "HorizontalLine"}));
 }
 
 TEST_F(Login, AFailedGuestLoginSaysWhy) {

@@ -125,6 +125,26 @@ TEST_P(ScreenSizes, TheSteelBodyCaptionStaysBesideItsToggle) {
     EXPECT_TRUE(Apart(toggle, caption));
 }
 
+TEST_P(ScreenSizes, TheStickerSizesMinusAndPlusKeepClearOfItsButton) {
+    game.Play(std::string(Scripts::PlayAsGuest) + R"script(tap "DEALERSHIP"
+        tap "TRUCKS"
+        tap "Buy With Cash"
+        expect "Vehicle (New Car)"
+        grant CA 5000
+        tap "PaintIcon"
+        tap "PaintBodyIcon"
+        tap "Purchase"
+        grant GO 5
+        tap "RightArrow" 1
+        expect "All Styles $5 Gold"
+        tap "Purchase"
+        tap "Yes"
+        expect "Size: ??")script");
+    // Either would take the size button's presses at its near end. They may touch it, to a part of a pixel.
+    const Rect size = Showing("PartsButton", "Size: ??");
+    for (const char* step : {"SmallMinus", "SmallPlus"}) EXPECT_LT(Overlap(Styled(step), size).width, 1) << step;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizes, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2400, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -33,6 +33,31 @@ protected:
     }
 };
 
+TEST_F(Dealership, TheCategoriesShowAllTheirPicturesBeforeTheirNames) {
+    PlayAsGuest();
+    Press({"DEALERSHIP"});
+    std::string order;
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (widget->style->name == "BasicButtonNewCar") order += 'f';
+        if (widget->style->name == "PartsButton") order += 't';
+    }
+    EXPECT_EQ(order, std::string(10, 'f') + std::string(10, 't'));
+}
+
+TEST_F(Dealership, OnlyOneRacerHasItsTitleDrawnOverItsPicture) {
+    PlayAsGuest();
+    Press({"DEALERSHIP", "REAL RACERS"});
+    for (const auto& [model, pictureFirst] : {std::pair(76, true), {65, false}, {72, false}}) {
+        Show(model);
+        const auto widgets = game.VisibleWidgets();
+        const auto title = std::ranges::find(widgets, std::string("Tuned and Ready!"), &Widget::text);
+        const auto picture = std::ranges::find_if(
+            widgets, [](const Widget* widget) { return widget->style->name.starts_with("RacerPicture"); });
+        ASSERT_TRUE(title != widgets.end() && picture != widgets.end()) << model;
+        EXPECT_EQ(picture < title, pictureFirst) << model;
+    }
+}
+
 TEST_F(Dealership, EveryModelHasASoundPresetInEveryCondition) {
     for (int model = 1; model <= 100; ++model) {
         for (const char* condition : {"Builder", "Restored", "Turn Key"}) {
@@ -87,6 +112,7 @@ TEST_F(Dealership, NeverOffersThePlayersOwnCarAndGivesItBackUnchanged) {
     Play("expect \"Mountain Motor\"\nexpect \"$125000 Cash\"");
     Press({"BoostedProMod", "Back", "REAL RACERS"});
     Play("expect \"Real Racer Series\"\nexpect \"Tuned and Ready!\"\nexpect \"$9.99 Purchase\"");
+    // The bar opens the garage's current-car page: a name alone, with no page switched on, would show none.
     Press({"GarageIcon"});
     game.Expect("Class: None");
     EXPECT_EQ(own(), before);

@@ -63,6 +63,21 @@ TEST_F(HeaderBar, WelcomesTheAccountAndItsButtonsOpenTheirPages) {
     }
 }
 
+TEST_F(HeaderBar, TheLicencePageNamesTheNextLicenceUnderItsHeading) {
+    PlayAsGuest();
+    MenuDriver::ActivateRacing("License");
+    for (const auto& [held, next] : {std::pair(0, "Street License"), {4, "Top ET License"}, {5, "Next Class"}}) {
+        Memory::LicenseClass = held;
+        game.Wait(0.1);
+        std::vector<std::string> texts;
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->style->name == "BodyText") texts.push_back(widget->text);
+        const auto requirements = std::ranges::find(texts, "Class Requirements");
+        ASSERT_NE(requirements, texts.begin()) << held;
+        EXPECT_EQ(requirements[-1], next) << held;
+    }
+}
+
 TEST_F(HeaderBar, TheStoreButtonsLeaveTheDealershipWithThePlayersOwnCar) {
     PlayAsGuest();
     ASSERT_TRUE(GoldMenu::AddVehicle(RealRacers[0].Record()));

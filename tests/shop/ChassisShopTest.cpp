@@ -1,6 +1,7 @@
 #include "carbuild/Transmissions.h"
 #include "core/MenuDriver.h"
 #include "garage/hubs/Hubs.h"
+#include "platform/gui/Gui.h"
 #include "platform/gui/GuiSystem.h"
 #include "shop/chassis/Axle.h"
 #include "shop/chassis/ChipSlots.h"
@@ -77,6 +78,31 @@ TEST_F(ChassisShop, ACarWithParachutesHasTheBestBrakes) {
     Press("RightArrow");
     Press("Remove");
     EXPECT_EQ(Fitted(Build::Brakes), 4);
+}
+
+TEST_F(ChassisShop, TheGoldQuestionIsShownOnlyBesideTheGoldPurchase) {
+    Play("grant GO 10");
+    Give(Build::RollCage, 0, 0);
+    Open("ChassisCage", 4);
+    Play(R"(tap "Purchase"
+        expect "Are you sure"
+        grant GO -10
+        expect "Add Gold"
+        expect-not "Are you sure"
+        grant GO 10
+        expect "Are you sure")");
+}
+
+TEST_F(ChassisShop, TheParachutesRowsStandInTheLeftFrame) {
+    Give(Build::Brakes, 0, 0);
+    Open("ChassisBrakes", 1);
+    const float w = ScreenSize().x;
+    for (const auto& [text, x] : {std::pair("$5 Gold", 0.033f), {"$2500 Cash", 0.033f}, {"Add Gold", 0.043f}}) {
+        const auto widgets = game.VisibleWidgets();
+        const auto first = std::ranges::find_if(widgets, [&](const Widget* widget) { return widget->text == text; });
+        ASSERT_NE(first, widgets.end()) << text;
+        EXPECT_FLOAT_EQ((*first)->rect.x, x * w) << text;
+    }
 }
 
 TEST_F(ChassisShop, GearModulesCostOnlyWhatIsMissingAndComeOffFromTheTop) {

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "carbuild/Dyno.h"
 #include "core/MenuDriver.h"
 #include "mainmenu/MainMenu.h"
+#include "platform/gui/Gui.h"
 #include "store/GoldMenu.h"
 #include "support/GameTest.h"
 
@@ -88,6 +91,41 @@ TEST_F(EngineShop, TheLastExhaustIsBullHornsExceptOnThePoliceCar) {
             return widget->style->name == picture;
         })) << picture;
     }
+}
+
+// The pages that offer their part also under a hub's name would draw it over the engine's sheet.
+TEST_F(EngineShop, UnderAHubsNameAPageShowsTheSheetAlone) {
+    for (const char* page : {"EngineIgnition", "EngineBoost", "EngineBlock", "EngineCrate"}) {
+        Open(page, 1);
+        Memory::GameScreen = "EngineMenu2";
+        game.Wait(0.1);
+        std::vector<Rect> sheet;
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->text.starts_with("Block: ") || widget->text.starts_with("Intake: "))
+                sheet.push_back(widget->ScreenRect());
+        ASSERT_EQ(sheet.size(), 4u) << page;  // two columns, each over its shadow
+        for (const Widget* widget : game.VisibleWidgets()) {
+            if (widget->style->name == "EngineBackground" || std::ranges::count(sheet, widget->ScreenRect())) continue;
+            for (const Rect& column : sheet) {
+                const Rect shared = Overlap(widget->ScreenRect(), column);
+                EXPECT_EQ(shared.width * shared.height, 0)
+                    << page << ": " << widget->style->name << " \"" << widget->text << "\"";
+            }
+        }
+    }
+}
+
+TEST_F(EngineShop, TheLeftOffsetNarrowsOnlyTheLowerHeadingAndItsRule) {
+    Memory::OffsetLeft = 40;
+    Open("EngineIgnition", 1);
+    std::vector<float> headings, rules;
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (widget->style->name == "Title") headings.push_back(widget->rect.width);
+        if (widget->style->name == "Underscore") rules.push_back(widget->rect.width);
+    }
+    const float w = ScreenSize().x;
+    EXPECT_THAT(headings, testing::ElementsAre(testing::FloatEq(0.55f * w), testing::FloatEq(0.55f * w - 40)));
+    EXPECT_THAT(rules, testing::ElementsAre(testing::FloatEq(0.2f * w), testing::FloatEq(0.28f * w - 40)));
 }
 
 TEST_F(EngineShop, ShortOfCashNothingIsFitted) {

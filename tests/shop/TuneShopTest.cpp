@@ -1,5 +1,7 @@
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "garage/Garage.h"
+#include "platform/gui/Gui.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/scene/Object.h"
 #include "shop/Layout.h"
@@ -150,10 +152,40 @@ TEST_F(TuneShop, ThePlatesOnOfferLightUpTheColumnAndDownAgain) {
     EXPECT_EQ(seen, (std::vector{1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1}));
 }
 
+TEST_F(TuneShop, TheProTuningOfferShowsItsOwnWordsAsWrittenAndASquareIcon) {
+    LangResolver::lang = {{"Part Description", "Beschreibung"},
+                          {"Technical Specifications", "Technische Daten"},
+                          {"Professional Engine and Chassis Tuning.", "Profi-Abstimmung."},
+                          {"Tune Your Race Car For Maximum Reliability or Extreme Performance.", "Stimme ab."},
+                          {"Add Gold", "Gold holen"},
+                          {" Gold", " Stück Gold"},
+                          {" Cash", " Bargeld"},
+                          {"Purchase", "Kaufen"}};
+    Open("TuneTune", 1);
+    const auto widgets = game.VisibleWidgets();
+    const auto icon =
+        std::ranges::find_if(widgets, [](const Widget* widget) { return widget->style->name == "TuneIcon"; });
+    ASSERT_NE(icon, widgets.end());
+    EXPECT_FLOAT_EQ((*icon)->rect.width, 0.12f * ScreenSize().x);
+    EXPECT_FLOAT_EQ((*icon)->rect.height, (*icon)->rect.width);
+    Play(R"(expect "Part Description"
+        expect "Technical Specifications"
+        expect "Professional Engine and Chassis Tuning."
+        expect "Tune Your Race Car For Maximum Reliability or Extreme Performance."
+        expect "$1 Gold"
+        expect "Add Gold"
+        expect "$5000 Bargeld"
+        expect "Kaufen"
+        grant GO 1
+        expect "$1 Stück Gold")");
+}
+
 TEST_F(TuneShop, ProTuningIsSavedAtOnceAndItsModeSoonAfter) {
     Open("TuneTune", 1);
     Press("Purchase");
     EXPECT_EQ(Build::ProTune.Read(SavedBuild()), 1);
+    // Owned in the saved record too, although the page keeps the car's own watch from raising the inventory.
+    EXPECT_EQ(Build::ProTune.Read(GoldMenu::GetLocalGarage()->At(0)->VehiclePartsInventory), 1);
     Press("Kill");
     game.Wait(6);
     EXPECT_EQ(Build::ProTune.Read(SavedBuild()), 4);
