@@ -49,8 +49,10 @@ TEST(DisplayName, ReportsOnlyTheFirstBrokenRule) {
 
 TEST(BadWords, MatchWholeWordsUnlessTheyHaveWildcards) {
     RegisterTexts();
-    for (const char* text : {"kick ASS!", "xXfuckerXx", "sh1thead"}) EXPECT_TRUE(BadWord::HasBadWord(text)) << text;
-    for (const char* text : {"", "Full Pass", "Gasser", "cockpit", "Class"})
+    for (const char* text : {"kick ASS!", "xXfuckerXx", "sh1thead", "¡ass!"})
+        EXPECT_TRUE(BadWord::HasBadWord(text)) << text;
+    // A letter of any alphabet, a digit or an underscore beside a word makes it part of a longer one.
+    for (const char* text : {"", "Full Pass", "Gasser", "cockpit", "Class", "Ñass", "assé", "ass_1", "2ass"})
         EXPECT_FALSE(BadWord::HasBadWord(text)) << text;
 }
 
