@@ -106,6 +106,14 @@ TEST_F(Login, BackFromThePasswordPagesLeadsWhereThePlayerCameFrom) {
         expect "Buy New Car")");
 }
 
+// Left as it was, a new account whose random name the server could not set would stay on the finished form.
+TEST_F(Login, ARandomNameThatCannotBeSetStillLeadsANewAccountHome) {
+    game.Expect("Play As Guest");
+    Refuse("SetDisplayName");
+    Play("tap \"Create Account\"\n" + Scripts::SubmitRegistration("Ace") + "expect \"Welcome Back!\"");
+    EXPECT_EQ(Memory::SignedUp, 1);
+}
+
 TEST_F(Login, ANameChangeHasToWaitAfterTheLastOne) {
     CreateAccount();
     Play("tap \"ACCOUNT\"\ntap \"Change Name\"\n" + Fill(1, "Deuce") +
