@@ -121,6 +121,24 @@ TEST_F(Login, ANameChangeHasToWaitAfterTheLastOne) {
     EXPECT_EQ(Memory::UserName, "Ace");
 }
 
+TEST_F(Login, ANameChangeGoesOnlyByAYesOrANoOfTheServer) {
+    CreateAccount();
+    const auto answer = [this](const char* text) {
+        OwnServer().intercept = [text](const Backend::Request& request) -> std::optional<Backend::Answer> {
+            if ((request.call + request.body).find("CanChangeName") == std::string::npos) return {};
+            return Backend::Answer{.result = *ParseJson(text)};
+        };
+    };
+    Play("tap \"ACCOUNT\"\ntap \"Change Name\"\n" + Fill(1, "Deuce"));
+    for (const char* unreadable : {R"({"canChange":"maybe","time":5})", R"({"time":5})", "[]"}) {
+        answer(unreadable);
+        Play("tap \"Confirm\"\nwait 1\nexpect-not \"Error Code\"\nexpect-not \"Next name change\"");
+        EXPECT_EQ(Memory::UserName, "Ace") << unreadable;
+    }
+    answer(R"({"canChange":true})");  // no time is a time of 0
+    Play("tap \"Confirm\"\nexpect \"Display name updated: Deuce\"");
+}
+
 TEST_F(Login, APasswordLeftInThePreferencesIsMovedAndUsed) {
     CreateAccount();
     Play(LogOut);
