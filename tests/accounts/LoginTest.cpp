@@ -206,6 +206,16 @@ TEST_F(TeamSettings, TheFirstTagCostsCashTheNextGoldAndRemovingIsFree) {
     Play(Fill(1, "") + "tap \"Remove\"\nexpect \"[]\"");
 }
 
+// Once the cool-down is over, removing the tag asks for the cash that a change would cost, and takes none of it.
+TEST_F(TeamSettings, RemovingTheTagAfterTheCoolDownNeedsTheCashOfAChange) {
+    CreateAccount();
+    Play("tap \"TEAM SETTINGS\"\n" + Fill(1, "ABC") + "tap \"$10000\"\nexpect \"[ABC]\"");
+    Memory::teamTagChanges.nextTimeChange = Memory::ServerTime - 1;
+    Play(Fill(1, "") + "tap \"Remove\"\nexpect \"Not Enough Cash\"\nexpect \"[ABC]\"");
+    Play("grant CA 10000\n" + Fill(1, "") + "tap \"Remove\"\nexpect \"[]\"");
+    EXPECT_EQ(StoredBalances().cash, 10000);
+}
+
 TEST_F(TeamSettings, APaidTagThatFailedToArriveIsDeliveredLater) {
     CreateAccount();
     Refuse("changeTeam");
