@@ -11,6 +11,8 @@ TEST(RegistrationForm, ReportsOnlyTheFirstBrokenRule) {
     RegisterTexts();
     const std::pair<LoginInfo, std::string> cases[] = {
         {{"Ace", "a.b+c@mail.example.com", "secret", "secret"}, ""},
+        {{"Ace", "a@m\u00fcnchen.de", "secret", "secret"}, ""},
+        {{"Ace", "\u00e4@example.de", "", ""}, "E-mail format is incorrect"},
         {{"ab", "", "", ""}, "Login ID must contain 3-20 characters"},
         {{"big_SHITS ass", "", "", ""}, "Login ID must not contain vulgarity"},
         {{"Größe", "", "", ""}, "Login ID must only contain alphanumeric characters"},
