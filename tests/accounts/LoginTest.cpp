@@ -1,4 +1,5 @@
 #include "accounts/Authenticator.h"
+#include "accounts/login/PlayerData.h"
 #include "platform/backend/Backend.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SecretStore.h"
@@ -62,6 +63,19 @@ TEST_F(Login, ByPasswordAppliesTheAccountsFlagsAndSkipsMalformedOnes) {
     EXPECT_EQ(Memory::AdminTournamentID, -1);
     EXPECT_TRUE(Memory::GodTierActivated);
     EXPECT_EQ(Memory::TeamTagColor, TagColors::cyan);
+}
+
+// Only the server's side may ban a device: among the player's own data the flag is skipped like any unknown key.
+TEST(AccountFlags, ADeviceBanInThePlayersOwnDataIsNoBan) {
+    Backend::LoginResult result;
+    result.info.userData = {{"isDeviceIDBanned", "1"}, {"verifiedPlayer", "1"}};
+    Authenticator::ProcessUserDataFromBackend(result);
+    EXPECT_FALSE(Memory::UserBanned);
+    EXPECT_EQ(Memory::verifiedPlayer, 1);
+    result.info.readOnlyData = {{"isDeviceIDBanned", "true"}, {"isRestricted", "1"}};
+    Authenticator::ProcessUserDataFromBackend(result);
+    EXPECT_TRUE(Memory::UserBanned);
+    EXPECT_FALSE(Memory::isRestricted) << "the walk ends at the ban";
 }
 
 TEST_F(Login, ADeviceBanEndsOnTheBanScreen) {
