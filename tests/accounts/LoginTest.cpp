@@ -3,6 +3,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SecretStore.h"
+#include "platform/input/ScreenKeyboard.h"
 #include "platform/services/SignIn.h"
 #include "support/GameTest.h"
 
@@ -151,6 +152,14 @@ TEST_F(Login, ANameChangeGoesOnlyByAYesOrANoOfTheServer) {
     }
     answer(R"({"canChange":true})");  // no time is a time of 0
     Play("tap \"Confirm\"\nexpect \"Display name updated: Deuce\"");
+}
+
+TEST_F(Login, APasswordShowsAStarForEachCharacterButKeepsItsLineBreaks) {
+    PlayAsGuest();
+    Play(std::string(LogOut) + "tap \"Log In\"\ntap \"AccountTextField\" 2");
+    // Typing cannot give a line break, but a pasted text can.
+    ScreenKeyboard::Current()->text = "p\u00e4s\ns";
+    game.Expect("***\n*");
 }
 
 TEST_F(Login, APasswordLeftInThePreferencesIsMovedAndUsed) {
