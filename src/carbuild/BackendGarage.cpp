@@ -143,6 +143,7 @@ std::shared_ptr<VGarage> GarageSaves::ReadIntactRecord(std::string_view record, 
         auto garage = GarageCodec::ReadGarage(record);
         VGarage trial = *garage;
         RepairSlots(trial);
+        if (trial.CarCount() == 0 && HasHadCars()) throw std::runtime_error("the garage holds no car");
         return garage;
     } catch (const std::exception& error) {
         Log::Warning("{}{}", problem, error.what());

@@ -72,11 +72,10 @@ std::optional<std::map<int, VData>> ReadOldCars(const Backend::TextMap& data) {
 void ConvertVersion0(const Backend::TextMap& data) {
     const auto cars = ReadOldCars(data);
     if (!cars) return;
-    // A garage that this account saved on this device came after the per-car keys: finding none of them, the server
-    // has lost the account's saves rather than kept an old one, and an empty garage must not replace its cars.
-    if (const auto local = cars->empty() ? ReadLocalCopy().garage : nullptr;
-        local && !Memory::Garage_ID.empty() && local->loginname == Memory::Garage_ID)
-        return GarageSaves::RestoreGarage(std::nullopt);
+    // A backup, or a garage that this account saved on this device, came after the per-car keys: finding none of
+    // them, the server has lost the account's saves rather than kept an old one, and an empty garage must not replace
+    // its cars.
+    if (cars->empty() && GarageSaves::HasHadCars()) return GarageSaves::RestoreGarage(std::nullopt);
     if (cars->size() > VGarage::Capacity) return Log::Error("[converter] There are more cars than the garage holds");
 
     const auto garage = std::make_shared<VGarage>();

@@ -35,7 +35,8 @@ struct Call {
     const Config& config;
     std::mt19937_64& random;
     Seconds now;
-    PlayerId player = 0;  ///< the caller; 0 before a login
+    PlayerId player = 0;       ///< the caller; 0 before a login
+    std::string_view address;  ///< the caller's, as the transport sees it; empty inside the game's process
 
     Shelf Own(Shelf::Kind kind) const { return {kind, player}; }
 };

@@ -134,15 +134,13 @@ std::vector<Answer> Service::HandleTogether(std::span<const Prepared> requests,
 
 Answer Service::Dispatch(const Prepared& prepared) {
     if (prepared.refusal) return *prepared.refusal;
-    const Request& request = prepared.request;
     const Route* route = prepared.route;
     const Json& arguments = prepared.arguments;
     return AnswerOf([&]() -> Answer {
-        if (route->handler)
-            return RunStep(request, route->access, [&](Call& call) { return route->handler(call, arguments); });
+        if (route->handler) return RunStep(prepared, [&](Call& call) { return route->handler(call, arguments); });
 
         const auto transact = [&](const std::function<Json(Call&)>& step) {
-            Answer answer = RunStep(request, route->access, step);
+            Answer answer = RunStep(prepared, step);
             if (answer.error) throw Refusal(answer.error->code, answer.error->message);
             return std::move(answer.result);
         };
@@ -150,10 +148,12 @@ Answer Service::Dispatch(const Prepared& prepared) {
     });
 }
 
-Answer Service::RunStep(const Request& request, Access access, const std::function<Json(Call&)>& step) {
+Answer Service::RunStep(const Prepared& prepared, const std::function<Json(Call&)>& step) {
+    const Request& request = prepared.request;
     Answer answer;
     Transact([&](Call& call) {
-        if (access == Access::Player) {
+        call.address = prepared.address;
+        if (prepared.route->access == Access::Player) {
             call.player = storage_.FindToken(TokenPurpose::Login, request.ticket, call.now).value_or(0);
             Require(call.player, ErrorCode::TicketExpired, "Your session has ended. Please log in again.");
         }

@@ -16,6 +16,7 @@ public:
         const Route* route = nullptr;
         Json arguments;
         std::optional<Answer> refusal;  ///< for a request of the wrong form, which is answered without the database
+        std::string address;            ///< of the client, as the transport sees it; empty inside the game's process
     };
 
     /// Opens or creates the database and seeds the title data. Throws if that fails.
@@ -42,7 +43,7 @@ public:
 private:
     Answer Dispatch(const Prepared& prepared);
     /// Checks the ticket and the request id around one step of a request.
-    Answer RunStep(const Request& request, Access access, const std::function<Json(Call&)>& step);
+    Answer RunStep(const Prepared& prepared, const std::function<Json(Call&)>& step);
 
     const Config config_;
     std::recursive_mutex mutex_;

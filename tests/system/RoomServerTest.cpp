@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include <atomic>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -126,6 +127,44 @@ private:
     std::vector<Enet::Host> hosts_;
 };
 
+/// Waves of well-formed connects from many loopback addresses, each within the limit of pending connects that an
+/// address has, sent on a thread of their own while this lives. None of their answers is ever acknowledged.
+class ManyAddressFlood {
+public:
+    ManyAddressFlood(int port, int addresses, int connectsPerAddress, std::chrono::milliseconds every) {
+        const ENetAddress server = *Enet::Resolve("127.0.0.1", port);
+        for (int i = 0; i < addresses; ++i) {
+            const ENetAddress from = *Enet::Resolve(fmt::format("127.3.{}.{}", i / 250, 1 + i % 250), 0);
+            hosts_.push_back(Enet::OpenHost(&from, connectsPerAddress));
+            // The server's answers are never read, and need not pile up in the kernel.
+            enet_socket_set_option(hosts_.back()->socket, ENET_SOCKOPT_RCVBUF, 4096);
+        }
+        thread_ = std::jthread([this, server, every](const std::stop_token& stop) {
+            for (auto wave = std::chrono::steady_clock::now(); !stop.stop_requested(); wave += every) {
+                for (const Enet::Host& host : hosts_) Dial(*host, server);
+                waves_ += 1;
+                std::this_thread::sleep_until(wave + every);
+            }
+        });
+    }
+
+    int Waves() const { return waves_; }
+
+private:
+    /// From every slot of the host, which forgets what it dialled from there before.
+    static void Dial(ENetHost& host, const ENetAddress& server) {
+        for (ENetPeer& slot : std::span(host.peers, host.peerCount)) {
+            enet_peer_reset(&slot);
+            enet_host_connect(&host, &server, Enet::ChannelCount, 0);
+        }
+        enet_host_flush(&host);
+    }
+
+    std::vector<Enet::Host> hosts_;
+    std::atomic<int> waves_ = 0;
+    std::jthread thread_;  ///< last, so that it stops before the hosts go
+};
+
 /// The lines that the process logs, from any thread, while it lives.
 class LogRecorder {
 public:
@@ -237,6 +276,20 @@ TEST_P(ConnectFloods, LetANewcomerIn) {
 INSTANTIATE_TEST_SUITE_P(Floods, ConnectFloods,
                          testing::Values(Flood{16, 0s},         // the flood's address is held back
                                          Flood{1 << 20, 6s}));  // its handshakes are given up after 5 s
+
+/// 2,048 addresses that each send 16 connects every half second, 32,768 in a wave against 4 x 4,095 slots, keep
+/// every slot full of unfinished handshakes for as long as they go on. The oldest of them gives way to a newcomer.
+TEST_F(RoomServerTest, AFloodFromManyAddressesLetsANewcomerIn) {
+    const ManyAddressFlood flood(server->Port(), 2048, 16, 500ms);
+    ASSERT_TRUE(RunUntil([&] { return flood.Waves() >= 2; }));
+
+    const auto start = std::chrono::steady_clock::now();
+    ScriptedPlayer& newcomer = Dial(server->Port(), "N");
+    ASSERT_TRUE(RunUntil([&] { return newcomer.client.State() == RoomState::InLobby || newcomer.client.IsOffline(); }));
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(newcomer.client.IsOffline()) << "the connect found no room in " << waited.count() << " s";
+    EXPECT_EQ(log.Count("gives way"), 1);
+}
 
 TEST_F(RoomServerTest, SummarisesTheConnectsThatItTurnsAway) {
     const ConnectFlood flood(server->Port(), 16, 4200);

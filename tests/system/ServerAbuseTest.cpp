@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -28,11 +29,16 @@ constexpr auto AnswerPatience = 5s;
 /// A connection of the test's own, which never blocks once it is made.
 class Line {
 public:
-    /// `receiveBytes` narrows what the system takes in for the test, so that it reads none of a large answer.
-    explicit Line(int port, int receiveBytes = 0) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// `receiveBytes` narrows what the system takes in for the test, so that it reads none of a large answer. `from` is
+    /// a loopback address of 127.0.0.0/8, which stands for another client's.
+    explicit Line(int port, int receiveBytes = 0, const char* from = "127.0.0.1")
+        : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         if (receiveBytes > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
+        sockaddr_in source{AF_INET, 0, {}};
+        inet_pton(AF_INET, from, &source.sin_addr);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        if (bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+            connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot connect to the server");
         fcntl(socket_, F_SETFL, O_NONBLOCK);
     }
@@ -58,17 +64,18 @@ public:
 
     /// The answer's first line, if one comes by `deadline`.
     std::optional<std::string> StatusBy(Clock::time_point deadline) const {
-        std::string answer;
-        while (!Contains(answer, "\r\n")) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd state{.fd = socket_, .events = POLLIN};
-            if (left <= 0ms || poll(&state, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
-            char chunk[4096];
-            const ssize_t count = read(socket_, chunk, sizeof chunk);
-            if (count <= 0) return std::nullopt;
-            answer.append(chunk, count);
-        }
-        return answer.substr(0, answer.find("\r\n"));
+        const std::optional<std::string> answer =
+            ReadUntil(deadline, [](const std::string& read) { return Contains(read, "\r\n"); });
+        return answer ? std::optional(answer->substr(0, answer->find("\r\n"))) : std::nullopt;
+    }
+
+    /// The whole answer, header and body, if it comes by `deadline`.
+    std::optional<std::string> AnswerBy(Clock::time_point deadline) const {
+        return ReadUntil(deadline, [](const std::string& read) {
+            const std::size_t header = read.find("\r\n\r\n"), length = read.find("Content-Length: ");
+            return header != read.npos && length < header &&
+                   read.size() >= header + 4 + std::stoul(read.substr(length + 16));
+        });
     }
 
     /// Reads until `enough` bytes have come or `deadline` has passed, and gives how many came.
@@ -87,6 +94,21 @@ public:
     }
 
 private:
+    std::optional<std::string> ReadUntil(Clock::time_point deadline,
+                                         const std::function<bool(const std::string&)>& whole) const {
+        std::string answer;
+        while (!whole(answer)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd state{.fd = socket_, .events = POLLIN};
+            if (left <= 0ms || poll(&state, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            char chunk[4096];
+            const ssize_t count = read(socket_, chunk, sizeof chunk);
+            if (count <= 0) return std::nullopt;
+            answer.append(chunk, count);
+        }
+        return answer;
+    }
+
     int socket_;
     std::size_t sent_ = 0;
 };
@@ -246,6 +268,140 @@ INSTANTIATE_TEST_SUITE_P(Crowds, UnfinishedHeaders,
                          testing::Values(  // more than the descriptors allow, and more than one address may keep
                              Crowd{256, {"--unfinished-per-address", "100000"}, 400, 256},
                              Crowd{20000, {"--unfinished-per-address", "50"}, 300, 50}));
+
+std::string PasswordLogin(std::string_view userName) {
+    return Post("LoginWithPassword",
+                fmt::format(R"({{"titleId":"VIVU","userName":"{}","password":"secret-{}"}})", userName, userName));
+}
+
+/// The whole answer to one request from `from`, or "no answer" within the patience.
+std::string Exchange(const RealServer& server, const std::string& request, const char* from = "127.0.0.1") {
+    Line line(server.Port(), 0, from);
+    line.Offer(request);
+    return line.AnswerBy(Clock::now() + AnswerPatience).value_or("no answer");
+}
+
+/// An account whose password is "secret-" and its name.
+void Register(const RealServer& server, std::string_view name) {
+    const std::string registration =
+        fmt::format(R"({{"titleId":"VIVU","userName":"{0}","email":"{0}@example.com","password":"secret-{0}"}})", name);
+    ASSERT_THAT(Exchange(server, Post("Register", registration)), testing::HasSubstr(R"("ticket")"));
+}
+
+int Descriptors(int pid) {
+    const std::filesystem::directory_iterator open(fmt::format("/proc/{}/fd", pid));
+    return static_cast<int>(std::distance(begin(open), end(open)));
+}
+
+/// Complete password logins with the right password, 3,000 of them, which a flooder sends as fast as he can.
+struct LoginFlood {
+    int addresses;  ///< of 127.0.1.0/24, that share them
+    bool hangUp;    ///< whether each connection closes once its request is sent
+    std::vector<std::string> options;
+    int mostDescriptorsKept;  ///< by the server, beyond those that it had before
+    bool mayTurnAway;         ///< the newcomer, with a clear answer, as the queue is full of others
+};
+
+class PasswordLoginFloods : public testing::TestWithParam<LoginFlood> {};
+
+TEST_P(PasswordLoginFloods, LeaveANewcomersPasswordLoginAnswered) {
+    const LoginFlood& flood = GetParam();
+    const RealServer server(flood.options);
+    for (const char* name : {"owner", "flooder"}) Register(server, name);
+    const int descriptorsBefore = Descriptors(server.Pid());
+
+    std::vector<Line> lines;
+    const std::string request = PasswordLogin("flooder");
+    for (int i = 0; i < 3000; ++i) {
+        Line line(server.Port(), 0, fmt::format("127.0.1.{}", 1 + i % flood.addresses).c_str());
+        line.Offer(request);
+        if (!flood.hangUp) lines.push_back(std::move(line));
+    }
+    const testing::Matcher<std::string> loggedIn = testing::HasSubstr(R"("ticket")");
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner")),
+                flood.mayTurnAway ? testing::AnyOf(loggedIn, testing::HasSubstr("The server is busy.")) : loggedIn)
+        << "within " << AnswerPatience.count() << " s";
+
+    int kept = Descriptors(server.Pid()) - descriptorsBefore;
+    for (const auto until = Clock::now() + 5s; kept > flood.mostDescriptorsKept && Clock::now() < until;
+         std::this_thread::sleep_for(50ms))
+        kept = Descriptors(server.Pid()) - descriptorsBefore;
+    EXPECT_LE(kept, flood.mostDescriptorsKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floods, PasswordLoginFloods,
+    testing::Values(  // closed at once: their work is dropped, however many may wait
+        LoginFlood{1, true, {"--slow-requests-per-address", "100000", "--slow-requests", "100000"}, 16, false},
+        // kept open: the address may have only so many waiting, and the rest wait for the next request, as many
+        // as an address may keep unfinished
+        LoginFlood{1, false, {}, 64 + 16, false},
+        // from many addresses, which keep all of their connections: only so many may wait in all, and the
+        // newcomer is served or told at once that the server is busy
+        LoginFlood{100, false, {}, 3000 + 16, true}));
+
+/// A stranger who guesses the owner's password from another address is made to wait, and the owner is not.
+TEST(ServerAbuse, AGuesserLocksOutOnlyHisOwnAddress) {
+    const RealServer server;
+    Register(server, "owner");
+    const std::string guess =
+        Post("LoginWithPassword", R"({"titleId":"VIVU","userName":"owner","password":"guessed"})");
+    constexpr const char* Stranger = "127.0.0.2";
+    for (int i = 0; i < 5; ++i) EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("WrongPassword"));
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner"), Stranger), testing::HasSubstr("TooManyAttempts"));
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner")), testing::HasSubstr(R"("ticket")"));
+    EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("TooManyAttempts"));
+}
+
+std::string DeviceLogin(std::string_view device) {
+    return Post("LoginWithDevice",
+                fmt::format(R"({{"titleId":"VIVU","kind":"custom","id":"{}","createAccount":true}})", device));
+}
+
+/// One address once made 3,000 accounts in 1.3 s. An hour of the quickened clock later it may make more again.
+TEST(ServerAbuse, OneAddressMakesOnlySoManyAccountsAnHour) {
+    const RealServer server({"--speed", "600"});
+    int made = 0;
+    for (int i = 0; i < 100; ++i) made += Contains(Exchange(server, DeviceLogin(fmt::format("d{}", i))), "ticket");
+    EXPECT_EQ(made, 30);
+    EXPECT_THAT(Exchange(server, DeviceLogin("refused")), testing::HasSubstr("No more than 30 new accounts an hour"));
+    EXPECT_THAT(Exchange(server, DeviceLogin("d7")), testing::HasSubstr("ticket")) << "the accounts made still log in";
+    EXPECT_THAT(Exchange(server, DeviceLogin("neighbour"), "127.0.0.2"), testing::HasSubstr("ticket"));
+
+    bool again = false;
+    for (const auto until = Clock::now() + 30s; !again && Clock::now() < until; std::this_thread::sleep_for(200ms))
+        again = Contains(Exchange(server, DeviceLogin("an hour later")), "ticket");
+    EXPECT_TRUE(again);
+    const std::string log = server.Log();
+    EXPECT_EQ(log.find("new accounts it may"), log.rfind("new accounts it may")) << log;
+}
+
+/// 60 full accounts once added 1.3 GB in 35 s. Past its budget the database takes no more, and says so once.
+TEST(ServerAbuse, TheDatabaseTakesNoMoreThanItsBudget) {
+    constexpr std::uintmax_t Budget = 24 << 20, Upload = 3'900'000;
+    const RealServer server({"--data-budget", "24MiB", "--accounts-per-address-hour", "0"});
+    std::deque<Server::BackendPlayer> players;
+    std::optional<Backend::Answer> refused;
+    for (int i = 0; i < 20 && !refused; ++i) {
+        players.emplace_back(Backend::MakeHttpTransport(server.Url()), fmt::format("filler{}", i));
+        for (int key = 0; key < 4 && !refused; ++key)
+            if (Backend::Answer answer = players.back().Ask(
+                    "UpdateUserData", {{"data", {{fmt::format("k{}", key), std::string(Upload, 'x')}}}});
+                answer.error)
+                refused = std::move(answer);
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->error->code, Backend::ErrorCode::TooLarge);
+    EXPECT_EQ(refused->error->message, "This server has no room for more data at the moment. Please try again later.");
+    EXPECT_FALSE(players.front().Ask("GetUserData").error) << "what is stored can still be read";
+
+    std::uintmax_t disk = 0;
+    for (const auto& file : std::filesystem::directory_iterator(server.DataFolder()))
+        if (file.is_regular_file()) disk += file.file_size();
+    EXPECT_LT(disk, Budget + 3 * Upload) << "the database, and a journal of the last writes";
+    const std::string log = server.Log();
+    EXPECT_EQ(log.find("[data] The database holds its budget"), log.rfind("[data] The database holds its budget"));
+}
 
 }  // namespace
 }  // namespace kestrune

@@ -22,6 +22,12 @@ void PrepareSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
 }
 
+/// The player's note of that name for the caller's address. Counted for the account alone, a stranger who guessed
+/// once a second from elsewhere let the owner in once in eleven tries.
+std::string ForAddress(const Call& call, std::string_view note) {
+    return call.address.empty() ? std::string(note) : fmt::format("{} {}", note, call.address);
+}
+
 }  // namespace
 
 std::string HashNewPassword(const Config& config, const std::string& password) {
@@ -42,19 +48,20 @@ bool PasswordMatches(const std::string& hash, const std::string& password) {
 
 void CountPasswordAttempt(Call& call) {
     const Shelf notes = call.Own(Shelf::PlayerNotes);
-    if (const Seconds wait = call.storage.GetNumber(notes, "nextPasswordAttempt") - call.now; wait > 0)
+    const std::string next = ForAddress(call, "nextPasswordAttempt"), count = ForAddress(call, "passwordAttempts");
+    if (const Seconds wait = call.storage.GetNumber(notes, next) - call.now; wait > 0)
         throw Refusal(ErrorCode::TooManyAttempts, fmt::format("Too many wrong passwords. Try again in {} s.", wait));
 
-    const std::int64_t attempts = call.storage.GetNumber(notes, "passwordAttempts") + 1;
-    call.storage.SetNumber(notes, "passwordAttempts", attempts);
+    const std::int64_t attempts = call.storage.GetNumber(notes, count) + 1;
+    call.storage.SetNumber(notes, count, attempts);
     if (attempts < FreeAttempts) return;
     const Seconds wait = FirstWait << std::min<std::int64_t>(attempts - FreeAttempts, MaxDoublings);
-    call.storage.SetNumber(notes, "nextPasswordAttempt", call.now + wait);
+    call.storage.SetNumber(notes, next, call.now + wait);
 }
 
 void ForgetPasswordAttempts(Call& call) {
     for (const char* key : {"passwordAttempts", "nextPasswordAttempt"})
-        call.storage.Erase(call.Own(Shelf::PlayerNotes), key);
+        call.storage.Erase(call.Own(Shelf::PlayerNotes), ForAddress(call, key));
 }
 
 }  // namespace kestrune::Server

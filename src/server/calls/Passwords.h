@@ -8,8 +8,9 @@ namespace kestrune::Server {
 std::string HashNewPassword(const Config& config, const std::string& password);
 bool PasswordMatches(const std::string& hash, const std::string& password);
 
-/// Notes a try at the caller's password before it is judged, so that parallel guesses count too. After a few in a row
-/// each must wait twice as long as the last, and one that comes early is refused.
+/// Notes a try at the caller's password from the caller's address before it is judged, so that parallel guesses count
+/// too. After a few in a row each must wait twice as long as the last, and one that comes early is refused. A stranger
+/// who guesses so makes only his own address wait, not the owner's.
 void CountPasswordAttempt(Call& call);
 void ForgetPasswordAttempts(Call& call);
 

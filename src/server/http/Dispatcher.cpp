@@ -1,5 +1,7 @@
 #include "server/http/Dispatcher.h"
 
+#include <fmt/format.h>
+
 namespace kestrune::Server {
 namespace {
 
@@ -26,7 +28,7 @@ std::size_t BytesOf(const Answer& answer) {
 
 }  // namespace
 
-Dispatcher::Dispatcher(Service& service, Intake& intake) {
+Dispatcher::Dispatcher(Service& service, Intake& intake, const Limits& limits) : slow_(limits) {
     threads_.emplace_back([this, &service, &intake](std::stop_token stop) {
         for (Batch batch; !(batch = quick_.Take(stop, LargestBatch)).requests.empty();) {
             // A batch ends once its answers fill the room, and they are handed over before more are made: 40 reads of
@@ -45,19 +47,30 @@ Dispatcher::Dispatcher(Service& service, Intake& intake) {
     });
     for (int i = 0; i < SlowThreads; ++i) {
         threads_.emplace_back([this, &service, &intake](std::stop_token stop) {
-            for (Batch batch; !(batch = slow_.Take(stop, 1)).requests.empty();) {
-                Answer answer = service.Serve(batch.requests[0]);
+            for (std::optional<SlowQueue::Entry> entry; (entry = slow_.Take(stop));) {
+                // The work of a client that has gone would be lost: 3,000 password logins, sent whole by connections
+                // that closed at once, were each hashed in turn and kept every other password login waiting for 35 s.
+                Answer answer = entry->hungUp() ? Answer::Failure(ErrorCode::ServiceUnavailable, "Nobody is waiting.")
+                                                : service.Serve(entry->request);
+                slow_.Done(entry->request.address);
                 Intake::Made hold = intake.Hold(BytesOf(answer));
-                batch.callbacks[0](std::move(answer), std::move(batch.requests[0]), std::move(hold));
+                entry->onAnswer(std::move(answer), std::move(entry->request), std::move(hold));
             }
         });
     }
 }
 
-void Dispatcher::Submit(Request request, OnAnswer onAnswer) {
+bool Dispatcher::Submit(Request request, Origin origin, OnAnswer onAnswer) {
     Service::Prepared prepared = Service::Prepare(std::move(request));
-    Queue& queue = Service::IsSlow(prepared) ? slow_ : quick_;
-    queue.Push(std::move(prepared), std::move(onAnswer));
+    prepared.address = std::move(origin.address);
+    if (!Service::IsSlow(prepared)) {
+        quick_.Push(std::move(prepared), std::move(onAnswer));
+        return false;
+    }
+    SlowQueue::Entry entry{std::move(prepared), std::move(onAnswer), std::move(origin.hungUp)};
+    if (slow_.Push(entry)) return true;
+    entry.onAnswer(Answer::Failure(ErrorCode::ServiceUnavailable, BusyMessage), std::move(entry.request), {});
+    return false;
 }
 
 void Dispatcher::Queue::Push(Service::Prepared request, OnAnswer onAnswer) {
@@ -81,6 +94,52 @@ void Dispatcher::Queue::PutBack(Batch batch, std::size_t first) {
     const std::scoped_lock lock(mutex_);
     for (std::size_t i = batch.requests.size(); i-- > first;)
         waiting_.emplace_front(std::move(batch.requests[i]), std::move(batch.callbacks[i]));
+}
+
+Dispatcher::SlowQueue::SlowQueue(const Limits& limits)
+    : limits_(limits),
+      addressFull_(fmt::format("[http] An address has {} slow requests under way, the most allowed: refusing its "
+                               "further ones",
+                               limits.slowRequestsPerAddress)),
+      full_(fmt::format("[http] {} slow requests are under way, the most allowed: refusing further ones",
+                        limits.slowRequests)) {}
+
+bool Dispatcher::SlowQueue::Push(Entry& entry) {
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto ofAddress = byAddress_.try_emplace(entry.request.address, 0).first;
+        const bool addressFull = ofAddress->second >= limits_.slowRequestsPerAddress;
+        if (addressFull || count_ >= limits_.slowRequests) {
+            if (ofAddress->second == 0) byAddress_.erase(ofAddress);
+            (addressFull ? addressFull_ : full_).Raise();
+            return false;
+        }
+        ++ofAddress->second;
+        ++count_;
+        waiting_.push_back(std::move(entry));
+    }
+    pushed_.notify_one();
+    return true;
+}
+
+std::optional<Dispatcher::SlowQueue::Entry> Dispatcher::SlowQueue::Take(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    pushed_.wait(lock, stop, [this] { return !waiting_.empty(); });
+    if (stop.stop_requested()) return std::nullopt;
+    Entry entry = std::move(waiting_.front());
+    waiting_.pop_front();
+    return entry;
+}
+
+void Dispatcher::SlowQueue::Done(const std::string& address) {
+    const std::scoped_lock lock(mutex_);
+    --count_;
+    if (const auto found = byAddress_.find(address); found != byAddress_.end() && --found->second == 0)
+        byAddress_.erase(found);
+}
+
+void Dispatcher::SlowQueue::Summarise() {
+    for (RepeatedWarning* warning : {&addressFull_, &full_}) warning->Summarise();
 }
 
 }  // namespace kestrune::Server

@@ -9,6 +9,9 @@
 
 namespace kestrune::Server {
 
+/// What a client hears when the server has no room for its request.
+inline constexpr const char* BusyMessage = "The server is busy. Please try again in a moment.";
+
 /// Serves requests on threads of its own. The quick ones that gather during one commit share the next, as many as the
 /// intake has room for the answers of; the slow ones go to other threads, where they hold nobody up.
 class Dispatcher {
@@ -18,10 +21,22 @@ public:
     /// The answer holds its bytes of the intake's budget until `made` goes.
     using OnAnswer = std::function<void(Answer, Service::Prepared request, Intake::Made made)>;
 
-    Dispatcher(Service& service, Intake& intake);
+    /// Where a request comes from.
+    struct Origin {
+        std::string address;
+        /// Whether its connection has closed, after which no answer can reach it.
+        std::function<bool()> hungUp;
+    };
 
-    /// Reads the request on the calling thread. `onAnswer` is called on one of those threads.
-    void Submit(Request request, OnAnswer onAnswer);
+    Dispatcher(Service& service, Intake& intake, const Limits& limits);
+
+    /// Reads the request on the calling thread. `onAnswer` is called on one of those threads, or at once on the
+    /// calling thread for a slow request that finds no room. Answers whether the request waits for slow work, which is
+    /// dropped if the origin hangs up before its turn.
+    bool Submit(Request request, Origin origin, OnAnswer onAnswer);
+
+    /// Summarises the warnings. Call it every few seconds.
+    void Summarise() { slow_.Summarise(); }
 
 private:
     struct Batch {
@@ -43,7 +58,37 @@ private:
         std::deque<std::pair<Service::Prepared, OnAnswer>> waiting_;
     };
 
-    Queue quick_, slow_;
+    /// Each address may have only so many slow requests waiting or being served, and all addresses together only so
+    /// many, so that a flood of them cannot keep a newcomer waiting long: each password takes a long hash, by design.
+    class SlowQueue {
+    public:
+        struct Entry {
+            Service::Prepared request;
+            OnAnswer onAnswer;
+            std::function<bool()> hungUp;
+        };
+
+        explicit SlowQueue(const Limits& limits);
+        /// Takes the entry, or answers false and leaves it when its address or the queue is full.
+        bool Push(Entry& entry);
+        /// Waits for one. Empty once a stop is asked for.
+        std::optional<Entry> Take(std::stop_token stop);
+        /// A request of `address` that was taken has been served.
+        void Done(const std::string& address);
+        void Summarise();
+
+    private:
+        const Limits limits_;
+        std::mutex mutex_;
+        std::condition_variable_any pushed_;
+        std::deque<Entry> waiting_;
+        std::unordered_map<std::string, int> byAddress_;  ///< waiting or being served
+        int count_ = 0;
+        RepeatedWarning addressFull_, full_;
+    };
+
+    Queue quick_;
+    SlowQueue slow_;
     std::vector<std::jthread> threads_;
 };
 

@@ -1,6 +1,10 @@
 #include "server/http/HttpServer.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <thread>
 #include <utility>
 
@@ -31,7 +35,6 @@ using Outcome = boost::system::error_code;
 
 constexpr std::size_t ReadBytes = 16 << 10;
 constexpr auto TickInterval = std::chrono::seconds(1);  ///< of the intake
-constexpr const char* BusyMessage = "The server is busy. Please try again in a moment.";
 /// After the process has run out of descriptors, for a connection to close.
 constexpr auto PauseWhenOut = std::chrono::milliseconds(10);
 
@@ -63,7 +66,8 @@ public:
     void Start(asio::ssl::context* tls, Intake& intake) {
         Outcome ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
-        place_ = intake.Enter(socket_.remote_endpoint(ignored).address().to_string(), Closer());
+        address_ = socket_.remote_endpoint(ignored).address().to_string();
+        place_ = intake.Enter(address_, Closer());
         if (!tls) return AwaitRequest();
         RestartDeadline();
         secured_.emplace(socket_, *tls);
@@ -89,8 +93,21 @@ private:
 
     /// Ends whatever is pending, after which the session goes, and its place in the intake with it.
     void HangUp() {
+        hungUp_ = true;
         Outcome ignored;
         socket_.close(ignored);
+    }
+
+    /// While a request waits for slow work, a client that closes its end is hung up on, which drops the work if its
+    /// turn has not come. Nothing is read meanwhile: what comes is the next request, which is read after the answer.
+    void WatchForHangUp() {
+        socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](Outcome outcome) {
+            if (outcome || !self->watching_) return;
+            char next = 0;
+            const ssize_t peeked = recv(self->socket_.native_handle(), &next, 1, MSG_PEEK | MSG_DONTWAIT);
+            if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return self->WatchForHangUp();
+            if (peeked <= 0) self->HangUp();  // closed or reset
+        });
     }
 
     void RestartDeadline() {
@@ -155,12 +172,18 @@ private:
             asio::post(executor, [self = std::move(self), answer = std::move(answer), request = std::move(request),
                                   made = std::move(made)]() mutable {
                 made = {};  // the intake counts the answer as it is written
+                if (std::exchange(self->watching_, false)) {
+                    Outcome ignored;
+                    self->socket_.cancel(ignored);  // the watch, which is all that is pending on it
+                }
                 self->Reply(answer);
             });
         };
-        dispatcher_.Submit({target.substr(ApiPath.size()), std::move(request.body()),
-                            std::string(request[TicketHeader]), std::string(request[RequestIdHeader])},
-                           std::move(onAnswer));
+        watching_ = dispatcher_.Submit({target.substr(ApiPath.size()), std::move(request.body()),
+                                        std::string(request[TicketHeader]), std::string(request[RequestIdHeader])},
+                                       {address_, [self = shared_from_this()] { return self->hungUp_.load(); }},
+                                       std::move(onAnswer));
+        if (watching_) WatchForHangUp();
     }
 
     void Reply(const Answer& answer) { Write(StatusOf(answer), "application/json", answer.Encode()); }
@@ -201,7 +224,10 @@ private:
     std::string output_;
     std::size_t written_ = 0;  ///< of the output
     bool keepAlive_ = false;
-    bool hasRoom_ = false;  ///< for the body of the request being read
+    bool hasRoom_ = false;   ///< for the body of the request being read
+    bool watching_ = false;  ///< for a hang-up, while the request waits for slow work
+    std::string address_;
+    std::atomic<bool> hungUp_ = false;  ///< read by the dispatcher's threads
 };
 
 std::unique_ptr<asio::ssl::context> TlsOf(const HttpOptions& options) {
@@ -228,7 +254,11 @@ tcp::acceptor Listen(asio::io_context& network, const HttpOptions& options) {
 
 struct HttpServer::Listener {
     Listener(const HttpOptions& options, const Limits& limits)
-        : patience(options.patienceSeconds), tls(TlsOf(options)), intake(limits), acceptor(Listen(network, options)) {}
+        : patience(options.patienceSeconds),
+          limits(limits),
+          tls(TlsOf(options)),
+          intake(limits),
+          acceptor(Listen(network, options)) {}
 
     void Accept() {
         acceptor.async_accept(asio::make_strand(network), [this](Outcome outcome, tcp::socket socket) {
@@ -249,11 +279,13 @@ struct HttpServer::Listener {
         tick.async_wait([this](Outcome outcome) {
             if (outcome) return;
             intake.Tick();
+            dispatcher->Summarise();
             Tick();
         });
     }
 
     std::chrono::seconds patience;
+    Limits limits;
     std::unique_ptr<asio::ssl::context> tls;
     Intake intake;  ///< before the network, whose handlers hold the sessions
     asio::io_context network{NetworkThreads()};
@@ -271,7 +303,7 @@ HttpServer::~HttpServer() { listener_->network.stop(); }
 int HttpServer::Port() const { return listener_->acceptor.local_endpoint().port(); }
 
 void HttpServer::Serve(Service& service) {
-    listener_->dispatcher.emplace(service, listener_->intake);
+    listener_->dispatcher.emplace(service, listener_->intake, listener_->limits);
     listener_->Accept();
     listener_->Tick();
     for (int i = 0; i < NetworkThreads(); ++i) listener_->threads.emplace_back([this] { listener_->network.run(); });

@@ -26,7 +26,7 @@ bool ConnectGate::Admit(std::size_t socket, enet_uint32 address) {
     return false;
 }
 
-void ConnectGate::Connected(std::size_t socket, enet_uint32 address) {
+void ConnectGate::Ended(std::size_t socket, enet_uint32 address) {
     const std::scoped_lock lock(mutex_);
     Counts& counts = pending_[socket];
     if (const auto found = counts.find(address); found != counts.end() && --found->second <= 0) counts.erase(found);

@@ -20,8 +20,8 @@ public:
 
     /// Whether a connect from `address` may go on to socket `socket`, where it then counts as pending.
     bool Admit(std::size_t socket, enet_uint32 address);
-    /// A handshake from `address` on socket `socket` is done.
-    void Connected(std::size_t socket, enet_uint32 address);
+    /// A handshake from `address` on socket `socket` is done, or has given way to another.
+    void Ended(std::size_t socket, enet_uint32 address);
     /// What a walk of the socket's slots found pending, which also forgets the handshakes that ENet dropped.
     void Recount(std::size_t socket, Counts pending);
     /// Call it every few seconds.

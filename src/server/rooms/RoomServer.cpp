@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/base/RepeatedWarning.h"
 #include "platform/rooms/wire/Enet.h"
 #include "platform/rooms/wire/RoomCore.h"
-#include "platform/base/RepeatedWarning.h"
 #include "server/rooms/ConnectGate.h"
 
 namespace kestrune {
@@ -85,7 +85,7 @@ private:
 };
 
 class Socket;
-thread_local const Socket* servingSocket = nullptr;
+thread_local Socket* servingSocket = nullptr;
 
 /// What a walk of the slots finds in one.
 enum class Standing { Free, Live, Pending, HungUp };
@@ -106,6 +106,18 @@ public:
     }
 
     enet_uint32 Address() const { return peer_.address.host; }
+    bool IsFree() const { return peer_.state == ENET_PEER_STATE_DISCONNECTED; }
+    /// The connect has been answered, and the client has not acknowledged the answer.
+    bool IsUnfinished() const { return peer_.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT; }
+    std::optional<Clock::time_point> HandshakeSince() const { return handshakeSince_; }
+
+    /// A connect is about to take this slot.
+    void HandshakeBegins(Clock::time_point now) { handshakeSince_ = now; }
+    /// Forgets its unfinished handshake for a new connect.
+    void GiveWay(Clock::time_point now) {
+        enet_peer_reset(&peer_);
+        HandshakeBegins(now);
+    }
 
     /// Hangs up on a connected peer that has fallen silent, which the core must then forget, and frees a slot whose
     /// handshake has gone on too long.
@@ -175,6 +187,9 @@ struct SharedCore {
     RoomCore core;
     ConnectGate gate;
     RepeatedWarning expelled{"[rooms] A client broke a limit and was disconnected"};
+    RepeatedWarning gaveWay{
+        "[rooms] Every slot of a socket is taken: the oldest unfinished handshake gives way "
+        "to a new connect"};
 };
 
 /// One of the port's sockets: its ENet host, the letters for its clients, and its thread.
@@ -191,6 +206,22 @@ public:
     enet_uint16 Port() const { return host_->address.port; }
 
     bool Admits(enet_uint32 address) const { return shared_.gate.Admit(index_, address); }
+
+    /// For a connect that goes on. ENet gives it the first free slot, and finds none once a flood of connects whose
+    /// answers are never acknowledged fills them all: 2,048 addresses that each sent 16 every half second, each within
+    /// its limit, kept every newcomer out. Then the oldest unfinished handshake gives way to it.
+    void MakeRoomForConnect() {
+        const auto now = Clock::now();
+        RemotePeer* oldest = nullptr;
+        for (RemotePeer& peer : peers_) {
+            if (peer.IsFree()) return peer.HandshakeBegins(now);
+            if (peer.IsUnfinished() && (!oldest || peer.HandshakeSince() < oldest->HandshakeSince())) oldest = &peer;
+        }
+        if (!oldest) return;  // every slot holds a player
+        shared_.gate.Ended(index_, oldest->Address());
+        oldest->GiveWay(now);
+        shared_.gaveWay.Raise();
+    }
 
     /// `publishesLobby` on one socket only.
     void Start(bool publishesLobby) {
@@ -224,6 +255,7 @@ private:
                 }
                 shared_.gate.Summarise();
                 shared_.expelled.Summarise();
+                shared_.gaveWay.Summarise();
                 publishAt = now + LobbyInterval;
             }
             if (ServeWaiting()) std::this_thread::sleep_until(now + ShortestTurn);
@@ -264,7 +296,7 @@ private:
         }
         shared_.core.Disconnect(peer);
         if (event.type != ENET_EVENT_TYPE_CONNECT) return;
-        shared_.gate.Connected(index_, peer.Address());
+        shared_.gate.Ended(index_, peer.Address());
         peer.Connected();
         shared_.core.Connect(peer);
     }
@@ -297,7 +329,10 @@ private:
 };
 
 int TurnAwayExcessConnects(ENetHost* host, ENetEvent* /*event*/) {
-    return ConnectGate::IsConnect(*host) && !servingSocket->Admits(host->receivedAddress.host) ? 1 : 0;
+    if (!ConnectGate::IsConnect(*host)) return 0;
+    if (!servingSocket->Admits(host->receivedAddress.host)) return 1;
+    servingSocket->MakeRoomForConnect();
+    return 0;
 }
 
 }  // namespace
