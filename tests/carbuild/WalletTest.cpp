@@ -175,6 +175,21 @@ TEST_F(Wallet, TheRetryLimitDropsCallsButNotPaidItems) {
     EXPECT_EQ(UserData()["TeamColor"], "teal");
 }
 
+TEST_F(Wallet, ANewerPaidColourIsNotUndoneByTheLateDeliveryOfAnOlderOne) {
+    const auto buy = [](TagColors color) {
+        Memory::ProcessGoldItemPurchase(
+            {.item = GoldItemPurchase::TagColor, .goldItem = std::make_shared<GoldItemTeamTagColor>(color)});
+        Settle();
+    };
+    server.reachable = false;
+    buy(TagColors::teal);
+    server.reachable = true;
+    buy(TagColors::red);
+    RunRetryTimer(4);
+    EXPECT_EQ(std::pair(UserData()["TeamColor"], Memory::TeamTagColor), std::pair(std::string("red"), TagColors::red));
+    EXPECT_TRUE(Memory::queuedGoldItemPurchaseBacklog.empty());
+}
+
 }  // namespace
 
 }  // namespace kestrune
