@@ -3,6 +3,7 @@
 #include "platform/physics/RaycastWheel.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Text3D.h"
 #include "platform/scene/World.h"
 #include "shop/paint/PaintCar.h"
 #include "support/GameTest.h"
@@ -134,6 +135,20 @@ TEST_F(Assembly, TheFrontTyreSizesOnlyItsOwnCarsStagingProbe) {
     game.Wait(2);
     EXPECT_EQ(Memory::vehicle[0]->Stage->LocalScale(), Vec3(0.5f));
     EXPECT_EQ(Memory::vehicle[1]->Stage->LocalScale(), Vec3(1));
+}
+
+TEST_F(Assembly, AnotherPlayersCarShowsTheCompetitorsNameEvenBeforeItIsKnown) {
+    EnterRace(game, {.mode = "Computer"});
+    game.Wait(2);
+    Vehicle& other = *Memory::vehicle[1];
+    other.isMine = false;  // as a car of another client
+    ASSERT_TRUE(other.WindowStickers);
+    for (const char* competitor : {"Bob", ""}) {
+        Memory::CompetitorName = competitor;
+        InspectAndLetter(other);
+        for (const char* side : {"NameLeft", "NameRight"})
+            EXPECT_EQ(other.WindowStickers->FindBelow(side)->Get<Text3D>()->text, competitor) << side;
+    }
 }
 
 TEST_F(Assembly, ARacerKeepsItsLiveryPartsWhenItsTextureIdsAreInTheRecord) {
