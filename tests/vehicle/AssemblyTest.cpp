@@ -151,6 +151,19 @@ TEST_F(Assembly, AnotherPlayersCarShowsTheCompetitorsNameEvenBeforeItIsKnown) {
     }
 }
 
+TEST_F(Assembly, AFastCarsSparksAllRiseFromItsFirstContactWithAWall) {
+    Vehicle& car = Race(Memory::VehicleID);
+    Object& wall = Object::Create("Wall");
+    car.forwardSpeed = 20;
+    const Vec3 first{1, 0.2f, 30};
+    static_cast<CollisionListener&>(car).OnCollision({wall, {{first, {-1, 0, 0}}, {{1, 0.5f, 32}, {0, 0, -1}}}});
+    std::vector<Vec3> sparks;
+    for (const Object* child : car.Owner().Children())
+        if (child->name == "SparksL") sparks.push_back(child->Position());
+    ASSERT_EQ(sparks.size(), 2u);
+    for (const Vec3& spark : sparks) EXPECT_LT(glm::distance(spark, first), 0.001f);
+}
+
 TEST_F(Assembly, ARacerKeepsItsLiveryPartsWhenItsTextureIdsAreInTheRecord) {
     Memory::SetExtendedPaintID(Paint::Lettering2.Texture().With(Paint::Placeholder, 86), Memory::VehicleExtendedID);
     EXPECT_TRUE(Race(Memory::VehicleID, 82).BodyStripes);
