@@ -3,12 +3,14 @@
 #include "platform/physics/RaycastWheel.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SkidMarker.h"
 #include "platform/render/Text3D.h"
 #include "platform/scene/World.h"
 #include "shop/paint/PaintCar.h"
 #include "support/GameTest.h"
 #include "vehicle/Previews.h"
 #include "vehicle/assembly/Parts.h"
+#include "vehicle/effects/Effects.h"
 
 namespace kestrune {
 namespace {
@@ -162,6 +164,13 @@ TEST_F(Assembly, AFastCarsSparksAllRiseFromItsFirstContactWithAWall) {
         if (child->name == "SparksL") sparks.push_back(child->Position());
     ASSERT_EQ(sparks.size(), 2u);
     for (const Vec3& spark : sparks) EXPECT_LT(glm::distance(spark, first), 0.001f);
+}
+
+TEST_F(Assembly, SpinningTyresLayOneSkidTrail) {
+    Vehicle& car = Race(Memory::VehicleID);
+    car.LostTraction = true;
+    ApplyBurnout(car);
+    EXPECT_EQ(std::ranges::count_if(car.m_WheelEffects, &SkidMarker::IsSkidding), 1);
 }
 
 TEST_F(Assembly, ARacerKeepsItsLiveryPartsWhenItsTextureIdsAreInTheRecord) {
