@@ -180,9 +180,10 @@ TEST_F(Tree, StartsALaneThatHasBeenStagedAloneForEighteenSeconds) {
     game.Wait(2.7);
     EXPECT_EQ(count(), "6");
 
-    EXPECT_NEAR(Until(Right, "R") - staged, 18, 2 * Step);
+    const double start = Until(Right, "R");
+    EXPECT_NEAR(start - staged, 18, 2 * Step);
     EXPECT_EQ(count(), "0");
-    Until(Left, "1");
+    EXPECT_NEAR(Until(Left, "123") - start, 1, Step) << "a pro tree, though the race starts on a sportsman one";
     EXPECT_EQ(TimingSystem::race->GetFoul(Right), FoulType::DidNotStage);
     EXPECT_EQ(Memory::Winner, Left);
 }
