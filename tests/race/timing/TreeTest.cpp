@@ -300,9 +300,9 @@ TEST_F(Tree, KeepsEveryLampDarkInARoomThatGathersAField) {
     EXPECT_EQ(Lamps(Left).winFlares[3]->brightness, 0);
 }
 
-TEST(Latency, IsZeroWithoutSamplesAndTakesAZeroMinimumAsUnset) {
+TEST(Latency, HasNoMeanWithoutSamplesAndTakesAZeroMinimumAsUnset) {
     TimingSystem timing(nullptr);
-    EXPECT_EQ(timing.GetMeanLatency(), 0) << "it goes into the race's events";
+    EXPECT_TRUE(std::isnan(timing.GetMeanLatency())) << "no samples are no figure, where 0 would be a fast link";
     timing.UpdateLatency(0);
     timing.UpdateLatency(0.08);
     EXPECT_EQ(timing.GetMinLatency(), 0.08);
