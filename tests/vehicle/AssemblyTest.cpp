@@ -153,6 +153,23 @@ TEST_F(Assembly, AnotherPlayersCarShowsTheCompetitorsNameEvenBeforeItIsKnown) {
     }
 }
 
+TEST_F(Assembly, ACarIsInspectedByItsOwnHorsepowerSoThatBothDevicesAgree) {
+    EnterRace(game, {.mode = "Computer"});
+    game.Wait(2);
+    Vehicle& other = *Memory::vehicle[1];
+    other.isMine = false;
+    ASSERT_TRUE(other.WindowStickers) << "it has doors, so it is inspected";
+    for (const Field field : {Build::WheelieBars, Build::RollCage, Build::RearSuspension, Build::StallRpm, Build::Fuel})
+        other.VehicleID = field.With(other.VehicleID, 0);
+    other.Horsepower = 1100;
+    for (const int players : {1100, 5000}) {  // x275 allows 1200
+        Memory::Horsepower = players;
+        other.Class = 3;
+        InspectAndLetter(other);
+        EXPECT_FALSE(other.InspectionFail) << players;
+    }
+}
+
 TEST_F(Assembly, AFastCarsSparksAllRiseFromItsFirstContactWithAWall) {
     Vehicle& car = Race(Memory::VehicleID);
     Object& wall = Object::Create("Wall");
