@@ -6,6 +6,8 @@
 #include "core/Overlays.h"
 #include "header/Header.h"
 #include "mainmenu/MainMenu.h"
+#include "platform/base/Settings.h"
+#include "platform/device/Device.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/Style.h"
 #include "platform/input/ScreenKeyboard.h"
@@ -97,6 +99,17 @@ TEST_F(Overlays, AfterATapBesideTheKeyboardTheMenusBackdropStaysBehindTheBar) {
     };
     ASSERT_NE(drawn("HeaderText", " Cash"), widgets.end());
     EXPECT_GT(drawn("HeaderText", " Cash"), drawn("Checkered", "")) << "drawn after it, so in front";
+}
+
+TEST(UpdateDialog, OpensTheStoresPageInTheFormThatTheStoreOpens) {
+    Driver game({.game = {.device = DeviceKind::Android, .seed = 1}});
+    game.Play(Scripts::PlayAsGuest);
+    std::string opened;
+    Device::SetUrlOpener([&opened](const std::string& url) { opened = url; });
+    Object::Create("Dialog").Add<UpdateGameDialog>();
+    game.Tap("Update");
+    Device::SetUrlOpener({});
+    EXPECT_EQ(opened, "market://details?id=" + Settings::ApplicationId()) << "no slash before the question mark";
 }
 
 TEST(LoadingOverlay, LeavesALapsedLoginLoggedOut) {
