@@ -199,7 +199,12 @@ bool WalletMemory::AddGold(int amount) {
     if (Memory::BackendServiceNotAvail) return false;
     UpdateGoldDisplay();
     if (Memory::LoggedIn == 0) return false;
-    if (amount > 0) Begin({.gold = true, .amount = amount});
+    // Asked as it is. One that moves nothing is owed to no one, so it is not tried again; the backend refuses a
+    // negative one.
+    if (amount > 0)
+        Begin({.gold = true, .amount = amount});
+    else
+        Backend::AddCurrency(Backend::Gold, amount, Ledger::TakeGoldBalance, MarkBackendUnavailable);
     return true;
 }
 
@@ -207,7 +212,10 @@ bool WalletMemory::SubtractGold(int amount) {
     if (Memory::BackendServiceNotAvail) return false;
     UpdateGoldDisplay();
     if (Memory::LoggedIn == 0 || amount < 0 || GetGold() < std::max(amount, 1)) return false;
-    if (amount > 0) Begin({.gold = true, .amount = -amount});
+    if (amount > 0)
+        Begin({.gold = true, .amount = -amount});
+    else
+        Backend::SubtractCurrency(Backend::Gold, 0, Ledger::TakeGoldBalance, MarkBackendUnavailable);
     return true;
 }
 
@@ -216,10 +224,13 @@ bool WalletMemory::AddCash(int amount) {
     if (!std::exchange(Dashboard::bDashAwake, false)) return false;
     ModCash = std::max(ModCash, 0);
     if (amount == 0) return false;
-    if (Memory::LoggedIn == 0)
-        BookCashOnDevice(Magnitude(amount));
-    else
+    if (Memory::LoggedIn == 0) {
+        // Stored at once. The frame's copy is left behind, so that the frame stores it once more.
+        ModCash = Saturated(std::int64_t{ModCash} + Magnitude(amount));
+        GarageSaves::SaveLocal();
+    } else {
         Begin({.amount = Magnitude(amount)});
+    }
     return true;
 }
 

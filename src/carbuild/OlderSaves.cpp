@@ -13,34 +13,33 @@
 namespace kestrune {
 namespace {
 
-/// Version 0 kept each field of a car under its own key, followed by the car's number.
+/// Version 0 kept each field of a car under its own key, followed by the car's number. In the order of that form.
 struct OldField {
     std::string_view word;
     std::string VData::*member;
-    std::string_view tally;    ///< its name in the log
     bool needsNumber = false;  ///< a key without one fails the conversion
 };
 
 constexpr OldField OldFields[] = {
-    {"VehicleID", &VData::VehicleID, "id", true},
-    {"PaintID", &VData::PaintID, "paint"},
-    {"VehicleDescription", &VData::VehicleDescription, "desc"},
-    {"PremiumWheels", &VData::PremiumWheels, "wheels"},
-    {"PowerAdder", &VData::PowerAdder, "poweradders"},
-    {"Crate", &VData::Crate, "crates"},
-    {"VehiclePartsInventory", &VData::VehiclePartsInventory, "partinvs"},
-    {"Horsepower", &VData::Horsepower, "horsepower", true},
-    {"Class", &VData::Class, "classes", true},
+    {"VehicleID", &VData::VehicleID, true},
+    {"PaintID", &VData::PaintID},
+    {"VehicleDescription", &VData::VehicleDescription},
+    {"PremiumWheels", &VData::PremiumWheels},
+    {"PowerAdder", &VData::PowerAdder},
+    {"Crate", &VData::Crate},
+    {"Horsepower", &VData::Horsepower, true},
+    {"VehiclePartsInventory", &VData::VehiclePartsInventory},
+    {"Class", &VData::Class, true},
 };
 
 using Counts = std::array<int, std::size(OldFields)>;
 
 void LogCounts(const Counts& counts) {
-    std::vector<std::string> tallies;
-    for (size_t i = 0; i < counts.size(); ++i) tallies.push_back(fmt::format("{}: {}", OldFields[i].tally, counts[i]));
-    Log::Info("[converter] Counts at the end of the loop - {}", Join(tallies, " | "));
-
-    const auto [ids, paints, names, wheels, adders, crates, inventories, horsepowers, classes] = counts;
+    const auto [ids, paints, names, wheels, adders, crates, horsepowers, inventories, classes] = counts;
+    Log::Info(
+        "[converter] Counts at the end of the loop - id: {} | paint: {} | desc: {} | wheels: {} | poweradders: {} | "
+        "crates: {} | partinvs: {} | horsepower: {} | classes: {}",
+        ids, paints, names, wheels, adders, crates, inventories, horsepowers, classes);
     if (std::ranges::count(std::array{paints, names, wheels, adders, crates, inventories}, ids) != 6)
         Log::Info("[converter] something is missing or extra");
     if (classes != ids) Log::Info("[converter] mismatched class count");

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/MenuDriver.h"
 #include "driver/Driver.h"
 #include "platform/text/TextLayout.h"
 #include "server/LocalServer.h"
@@ -93,6 +94,20 @@ TEST_P(ScreenSizes, TheHostPanelsSettingsAndFiltersKeepClearOfTheirIcons) {
             EXPECT_TRUE(Apart(caption, circles[index + 1])) << captions[index];
         }
     }
+}
+
+TEST_P(ScreenSizes, TheLobbysFilterCaptionsLeaveTheNextOptionAndTheListTheirPresses) {
+    game.Play(Scripts::PlayAsGuest);
+    MenuDriver::ActivateRacing("Bracket");
+    game.Expect("Open Only");
+    std::vector<Rect> circles;
+    for (const Widget* widget : game.VisibleWidgets())
+        if (widget->style->name == "OptionButton") circles.push_back(widget->ScreenRect());
+    ASSERT_EQ(circles.size(), 2u);
+    const Rect showAll = Showing("TitleTextLeft", "Show All"), openOnly = Showing("TitleTextLeft", "Open Only");
+    EXPECT_TRUE(Apart(showAll, circles[1]));
+    const Rect list = Styled("Checkered");
+    for (const Rect& caption : {showAll, openOnly}) EXPECT_LE(caption.y + caption.height, list.y);
 }
 
 TEST_P(ScreenSizes, ALongNewsItemStaysInItsPanel) {

@@ -374,6 +374,12 @@ TEST_F(Saves, Version0JoinsFieldsByCarNumberAndSurvivesTheNextAutosave) {
     EXPECT_EQ(server.admin.Events("player_converted_save").at(0).body["Car count"], "2");
 }
 
+TEST(OldSaves, NameACarsNineKeysInTheOrderOfTheirForm) {
+    EXPECT_EQ(GarageSaves::LoadOldDataKeys(3),
+              (std::vector<std::string>{"VehicleID3", "PaintID3", "VehicleDescription3", "PremiumWheels3",
+                                        "PowerAdder3", "Crate3", "Horsepower3", "VehiclePartsInventory3", "Class3"}));
+}
+
 TEST_F(Saves, Versions1And2BecomeTheCurrentFormAtTheNextSave) {
     for (const std::string key : {"Garage", "Garage2"}) {
         Store(key, ToText({{"Vehicles", Json::array({{{"VehicleDescription", key}}})},

@@ -224,17 +224,25 @@ TEST_F(Dealership, EachConditionShowsItsOwnCarAndTheBusKeepsItsPlate) {
     EXPECT_EQ(own(), before);
 }
 
-TEST(DealershipPlate, DrawsAllThreeLettersAgainRatherThanSpellThatWord) {
+TEST_F(Dealership, TheWayInDrawsARudePlatesLettersAgainAndTheModelOnShowWritesABC) {
+    PlayAsGuest();
     const auto letter = [] { return static_cast<char>('A' + Random::Int(0, 26)); };
     const auto letters = [&] { return std::string{letter(), letter(), letter()}; };
     constexpr uint64_t SpellsIt = 36492;  // a seed whose first three letters spell it
     Random::Seed(SpellsIt);
     ASSERT_EQ(letters(), "ASS");
+    const int shown = Random::Int(10, 999);
+    Random::Seed(SpellsIt);
+    letters();
     const std::string again = letters();
-    const int number = Random::Int(10, 999);
+    const int entered = Random::Int(10, 999);
 
     Random::Seed(SpellsIt);
-    EXPECT_EQ(RandomPlate(), fmt::format("{}-{}", number, again));
+    MainMenu::EnterDealership(MainMenu::DealershipEntry::Button);
+    EXPECT_EQ(Memory::PlateID, fmt::format("{}-{}", entered, again));
+    Random::Seed(SpellsIt);
+    InstallDealershipCar(5);
+    EXPECT_EQ(Memory::PlateID, fmt::format("{}-ABC", shown));
 }
 
 TEST_F(Dealership, EachWayInStartsAtItsOwnModelAndPreview) {

@@ -170,7 +170,7 @@ void MainMenu::EnterDealership(DealershipEntry entry) {
     // The home screen offers the sale only while it has models.
     if (entry != Entry::Sale || !OpenList(DealershipPage::Sales)) MenuDriver::ActivateOther(DealershipPage::Categories);
     if (way.clearsSubScreen) MenuDriver::UpdateGameSubScreen("");
-    if (way.previews) InstallDealershipCar(1);
+    if (way.previews) InstallDealershipCar(1, RandomPlate);
     if (way.rebuilds) {
         Garage::DestroyTheCar = true;
         PopUpText = "Loading";

@@ -63,7 +63,8 @@ void DrawRestrictionName(Gui& gui, std::string_view name, float y) {
 bool DrawGuardLine(Gui& gui) {
     const bool disconnected = Rooms().IsOffline() && !Memory::IPv6OfflineModeToggle;
     if (!disconnected && !Memory::isRestricted) return false;
-    DrawObjection(gui, {Memory::isRestricted ? "Restricted: Contact Support" : "Check Network Connection!"}, 0.645f);
+    DrawPanelNote(gui, 0.645f, Memory::isRestricted ? "Restricted: Contact Support" : "Check Network Connection!",
+                  "BodyTextCenterRed");
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "online/rooms/GameInBackground.h"
 #include "online/rooms/RaceRoomParameters.h"
 #include "online/rooms/RoomList.h"
+#include "platform/gui/Style.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "race/modes/RaceMenu.h"
@@ -95,6 +96,10 @@ TEST_F(Lobbies, ARestrictedAccountNeitherHostsNorSeesRooms) {
                 expect-not "Alex"
                 expect-not "LEFT"
                 expect-not "Start Race")");
+        const auto widgets = game.VisibleWidgets();
+        const auto guard = std::ranges::find(widgets, "Restricted: Contact Support", &Widget::text);
+        ASSERT_NE(guard, widgets.end()) << mode;
+        EXPECT_EQ((*guard)->style->name, "BodyTextCenterRed") << mode;
     }
 }
 
