@@ -259,6 +259,7 @@ TEST_F(Lobbies, TheSpectatorsBrowserTakesSettingsOnlyFromAGrudgeRoom) {
             expect-not "Ann"
             tap "Grudge Racing"
             wait 1
+            expect "KLD0100050****00Ann - Pro License12"
             expect-not "9876"
             tap "Kim")");
     EXPECT_EQ(Memory::BattleSetup, "00110001----");
@@ -266,7 +267,7 @@ TEST_F(Lobbies, TheSpectatorsBrowserTakesSettingsOnlyFromAGrudgeRoom) {
     Rooms().LeaveRoom();
     game.WaitFor("no lobby", [] { return Rooms().State() == RoomState::InLobby; });
 
-    game.Tap("Ann - Pro License");
+    game.Tap("KLD0100050****00Ann - Pro License12");
     EXPECT_EQ(Memory::BattleSetup, "D0100050----");
     EXPECT_EQ(Memory::TreeIndex, TreeType::InstantGreen);
 }
