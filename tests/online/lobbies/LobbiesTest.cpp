@@ -39,6 +39,21 @@ private:
 
 class Lobbies : public LobbyTest {
 protected:
+    /// The label with this text has that style, and a "HorizontalLine" runs through its middle.
+    bool IsStruck(std::string_view text, std::string_view style) const {
+        const auto widgets = game.VisibleWidgets();
+        const auto label = std::ranges::find_if(widgets, [&](const Widget* widget) {
+            return widget->kind == Widget::Kind::Label && widget->VisibleText() == text && widget->style->name == style;
+        });
+        if (label == widgets.end()) return false;
+        const Rect struck = (*label)->ScreenRect();
+        return std::ranges::any_of(widgets, [&](const Widget* line) {
+            const Rect rect = line->ScreenRect();
+            return line->style->name == "HorizontalLine" && rect.y > struck.y && rect.y < struck.y + struck.height &&
+                   rect.x < struck.x + struck.width && rect.x + rect.width > struck.x;
+        });
+    }
+
     void Open(const char* mode) {
         MenuDriver::ActivateRacing(mode);
         game.Expect("Join A Race");
@@ -211,6 +226,9 @@ TEST_F(Lobbies, TheGrudgeListSaysWhyARoomCannotBeJoined) {
     EXPECT_FALSE(Rooms().InRoom());
     EXPECT_FALSE(game.FindButton("Class"));
     EXPECT_FALSE(game.FindButton("Ultra Street [U/S]"));
+    EXPECT_TRUE(IsStruck("Ultra Street [U/S]", "Grudge"));
+    EXPECT_TRUE(IsStruck("Class", "TableRowFull"));
+    EXPECT_EQ(game.FindButton("Pin Filter")->style->name, "TitleText");
 
     Memory::BattleSetup = "201100010---";
     Play(R"(expect "[PIN OK] Locked"
@@ -228,6 +246,8 @@ TEST_F(Lobbies, TheGrudgeListSaysWhyARoomCannotBeJoined) {
     EXPECT_TRUE(Memory::City);
 }
 
+// A joiner takes the track and the dial-ins from the room's name, so a host of a room for more than two races the
+// strip and the index that the name offers too: both ends then run one race.
 TEST_F(Lobbies, AGrudgeHostNeedsAMillionForAllNinesAndRacesWhatHeOffers) {
     Memory::BattleSetup = "A1119999----";
     Memory::ModCash = 999'999;
