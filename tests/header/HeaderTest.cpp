@@ -130,7 +130,7 @@ TEST_F(HeaderBar, AListScoreOutlastsAFailedUploadAndAReloadOfTheMenu) {
     EXPECT_EQ(styleOf("Ace"), "Top10-Green");
 }
 
-TEST_F(HeaderBar, TheSamePointsCountEachTimeAndALateResultIsNotResent) {
+TEST_F(HeaderBar, PointsGoUpOnlyWhenTheyChangeAndALateResultIsNotResent) {
     CreateAccount();
     std::vector<std::string> sent;
     int refusals = 2;
@@ -146,11 +146,19 @@ TEST_F(HeaderBar, TheSamePointsCountEachTimeAndALateResultIsNotResent) {
     StatisticsUpload::Send({"USRace", 272});
     game.Wait(5);
     EXPECT_EQ(sent.size(), 1u);
-    for (int tournament = 0; tournament < 2; ++tournament) {
-        Memory::USPoints = 500;
+
+    // The board keeps the points last sent: a second tournament with the same place sends nothing.
+    for (const int points : {500, 500, 300}) {
+        Memory::USPoints = points;
         game.Wait(1);
     }
     EXPECT_EQ(sent.size(), 3u);
+    EXPECT_EQ(Memory::USPoints, 300);
+    std::optional<Backend::Leaderboard> board;
+    Backend::GetLeaderboard("USPoints", 0, 10, [&](const Backend::Leaderboard& rows) { board = rows; });
+    game.WaitFor("the board", [&] { return board.has_value(); });
+    ASSERT_EQ(board->size(), 1u);
+    EXPECT_EQ(board->front().value, 300);
 }
 
 TEST_F(HeaderBar, AFailingBacklogWaitsLongerEachTimeAndIsDroppedAfterElevenRetries) {
@@ -172,7 +180,7 @@ TEST_F(HeaderBar, AFailingBacklogWaitsLongerEachTimeAndIsDroppedAfterElevenRetri
             sent.push_back(Time::Now());
             return Backend::Answer::Failure(code, "Refused by the test.");
         };
-        Memory::USPoints = 500;
+        Memory::USPoints += 500;  // points that are new each time, or they would not go at all
         game.Wait(std::accumulate(waits.begin(), waits.end(), 5));
         ASSERT_EQ(sent.size(), 12u) << "the upload and eleven retries";
         EXPECT_LT(sent[1] - sent[0], 0.1) << "the first retry goes out on the next frame";
