@@ -3,6 +3,7 @@
 #include "mainmenu/MainMenu.h"
 #include "store/GoldMenu.h"
 #include "support/GameTest.h"
+#include "support/Places.h"
 
 namespace kestrune {
 namespace {
@@ -26,6 +27,14 @@ struct EngineShop : GameTest {
         return texts;
     }
 };
+
+TEST_F(EngineShop, TheMetersFillBoxesAQuarterOfTheScreenHigh) {
+    Open("EngineExhaust", 1);
+    ExpectPlaces(game, {{"MeterTrack", "", {0.041f, 0.495f, 0.15f, 0.25f}},
+                        {"MeterHorsepower", "", {0.041f, 0.495f, 0.15f, 0.25f}},
+                        {"MeterTorque", "", {0.041f, 0.585f, 0.15f, 0.25f}},
+                        {"MeterRpm", "", {0.041f, 0.675f, 0.15f, 0.25f}}});
+}
 
 TEST_F(EngineShop, CashBuysTheNextLevelAndSavesItAtOnce) {
     Open("EngineExhaust", 1);
