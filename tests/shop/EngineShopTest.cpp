@@ -112,6 +112,9 @@ TEST_F(EngineShop, ALevelLeftOverFromTheDealershipIsBroughtIntoRange) {
         Open(page, 64);
         EXPECT_EQ(Memory::PartIndex, level) << page;
     }
+    // Left at an even value, the power adders' arrows, which step by two, would never reach an entry to buy.
+    Open("EngineBoost", 4);
+    Play("expect \"Nitrous Plate\"\nexpect \"Add Gold\"\nexpect \"Nitrous System Package\"");
 }
 
 TEST_F(EngineShop, EachInternalEditsItsOwnDigit) {
