@@ -5,6 +5,7 @@
 #include "shop/chassis/Axle.h"
 #include "shop/chassis/ChipSlots.h"
 #include "store/GoldMenu.h"
+#include "support/Places.h"
 #include "support/ShopTest.h"
 #include "vehicle/Vehicle.h"
 
@@ -127,6 +128,23 @@ TEST_F(ChassisShop, ChipsAndSlotsSitOnWholePixelsOfTheScreen) {
     EXPECT_EQ(squares[0], (Rect{48, 200, 83, 83}));
     EXPECT_EQ(squares[9], (Rect{151, 424, 83, 83}));
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(squares[10 + slot], (Rect{341.f + 166 * slot, 430, 100, 100}));
+}
+
+TEST_F(ChassisShop, TheLeftFramesTextsStandInTheirOwnBoxes) {
+    Open("ChassisTrans", 3);
+    ExpectPlaces(game, {{"MainTitle", "Close Ratio\nGear Sets", {0.012f, 0.18f, 0.2f, 0.05f}}});
+    // Tall boxes that begin under the title.
+    Open("ChassisBars", 1);
+    ExpectPlaces(game, {{"MainTitle", "Wheelie Bar Height Adjustment Setting.", {0.025f, 0.23f, 0.175f, 0.6f}}});
+    Give(Build::RearSuspension, 2, 2);
+    Open("ChassisSuspension", 2);
+    ExpectPlaces(
+        game,
+        {{"MainTitle", "Basic Weld In Rear Suspension System. Simple Yet Effective.", {0.025f, 0.17f, 0.175f, 0.6f}},
+         {"MainTitle", "Limited Tuning and Adjustability.", {0.025f, 0.365f, 0.175f, 0.6f}}});
+    Open("ChassisSuspension", 5);
+    ExpectPlaces(game, {{"MainTitle", "Advanced Rear Suspension System.", {0.025f, 0.185f, 0.175f, 0.6f}},
+                        {"MainTitle", "(W : Wheelie Bars)", {0.025f, 0.64f, 0.175f, 0.05f}}});
 }
 
 TEST_F(ChassisShop, ATyreThatWasOnlyTriedComesOffAgain) {
