@@ -3,6 +3,7 @@
 #include "garage/hubs/Hubs.h"
 #include "platform/gui/GuiSystem.h"
 #include "shop/chassis/Axle.h"
+#include "shop/chassis/ChassisTrans.h"
 #include "shop/chassis/ChipSlots.h"
 #include "store/GoldMenu.h"
 #include "support/Places.h"
@@ -145,6 +146,39 @@ TEST_F(ChassisShop, TheLeftFramesTextsStandInTheirOwnBoxes) {
     Open("ChassisSuspension", 5);
     ExpectPlaces(game, {{"MainTitle", "Advanced Rear Suspension System.", {0.025f, 0.185f, 0.175f, 0.6f}},
                         {"MainTitle", "(W : Wheelie Bars)", {0.025f, 0.64f, 0.175f, 0.05f}}});
+}
+
+TEST_F(ChassisShop, AChipIsTakenWhereItsPictureIsDrawnAndNotWhereTheSquareAboveReaches) {
+    // At 1280 by 720 the chips' squares are 83 pixels high on rows 56 apart: the top of the second row's picture lies
+    // in the first row's square.
+    Give(Build::Transmission, 2, 2);
+    ChassisTrans::PartIndex = 1;
+    Open("ChassisTrans", 2);
+    const Vec2 screen = ScreenSize(), launch{391, 480};
+    ASSERT_EQ(Fitted(Build::LaunchRpm), 30);
+    game.Drag(Vec2(89, 275) / screen, launch / screen);
+    game.Wait(0.1);
+    EXPECT_EQ(Fitted(Build::LaunchRpm), 24) << "the 2400 chip, not the 2000 one whose square reaches there";
+}
+
+struct WideChassisShop : GameTest {
+    WideChassisShop() : GameTest({.game = {.width = 2340, .height = 1080, .seed = 1}}) {
+        PlayAsGuest();
+        MenuDriver::ActivateMain("ChassisMenu");
+    }
+};
+
+TEST_F(WideChassisShop, TheSlotsCaptionsRiseByAShareOfTheHeight) {
+    Memory::PartIndex = 3;
+    MenuDriver::ActivateSub("ChassisTrans");
+    game.Wait(0.1);
+    const auto top = [&](std::string_view style, std::string_view text) {
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->style->name == style && widget->VisibleText() == text) return widget->ScreenRect().y;
+        ADD_FAILURE() << style << " " << text << " on\n" << game.DescribeWidgets();
+        return 0.f;
+    };
+    EXPECT_EQ(top("Chip", "2.52") - top("Text", "1st"), 70);
 }
 
 TEST_F(ChassisShop, ATyreThatWasOnlyTriedComesOffAgain) {
