@@ -292,5 +292,24 @@ TEST_F(Lobbies, TheSpectatorsBrowserTakesSettingsOnlyFromAGrudgeRoom) {
     EXPECT_EQ(Memory::TreeIndex, TreeType::InstantGreen);
 }
 
+TEST_F(Lobbies, DrawingALegacyGrudgeRowLeavesThePlayersOwnSettingsAlone) {
+    // A room of an older game says all in its name, and "F" that both racers are in.
+    const std::string name = "KL80110001----02Old - Pro License1234";
+    RoomOptions legacy{.maxPlayers = 2, .listedKeys = {RoomKeys::RoomFull}};
+    legacy.properties[RoomKeys::RoomFull] = true;
+    Host(name, legacy);
+    ScriptedPlayer& rival = others.emplace_back(server, Time::Real);
+    rival.client.Connect("310390.00");
+    for (int frame = 0; frame < 3; ++frame, game.Frame()) rival.Step();
+    rival.client.JoinRoom(name);
+    for (int frame = 0; frame < 3; ++frame, game.Frame()) rival.Step();
+
+    Memory::BattleSetup = "A0100050----";
+    Play(R"(tap "WATCH LIVE"
+            tap "Grudge Racing"
+            expect "Old - Pro License")");
+    EXPECT_EQ(Memory::BattleSetup, "A0100050----");
+}
+
 }  // namespace
 }  // namespace kestrune
