@@ -100,6 +100,19 @@ TEST_F(ChassisShop, GearModulesCostOnlyWhatIsMissingAndComeOffFromTheTop) {
     EXPECT_EQ(Memory::PartIndex, 6);
 }
 
+TEST_F(ChassisShop, TheChipSlotsGiveWayToTheGoldQuestion) {
+    Play("grant GO 3");
+    Give(Build::Transmission, 5, 5);
+    Open("ChassisTrans", 8);
+    Play(R"(tap "Purchase"
+        expect "Yes")");
+    const Rect yes = game.FindButton("Yes")->ScreenRect();
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (!widget->style->name.starts_with("Chip")) continue;
+        EXPECT_LE(Overlap(widget->ScreenRect(), yes).width, 0) << widget->text;
+    }
+}
+
 TEST_F(ChassisShop, ASpreadOfExactlyOneGivesNoWarning) {
     Give(Build::GearRatio(1), 243, 0);
     Give(Build::GearRatio(2), 143, 0);
