@@ -28,6 +28,11 @@ struct EngineShop : GameTest {
     }
 };
 
+TEST_F(EngineShop, TheSecondHubRunsTheDynoWhenItIsOpenedFirst) {
+    MenuDriver::ActivateMain("EngineMenu2");
+    Play("expect \"Horsepower: 1100 HP\"");
+}
+
 TEST_F(EngineShop, TheMetersFillBoxesAQuarterOfTheScreenHigh) {
     Open("EngineExhaust", 1);
     ExpectPlaces(game, {{"MeterTrack", "", {0.041f, 0.495f, 0.15f, 0.25f}},
