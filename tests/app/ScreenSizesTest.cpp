@@ -6,6 +6,7 @@
 
 #include "core/MenuDriver.h"
 #include "driver/Driver.h"
+#include "platform/gui/Gui.h"
 #include "platform/text/TextLayout.h"
 #include "server/LocalServer.h"
 #include "support/Scripts.h"
@@ -57,13 +58,23 @@ TEST_P(ScreenSizes, TheSwatchesKeepToTheirRows) {
     EXPECT_TRUE(Apart(Styled("Color1"), Styled("Color2")));
 }
 
-TEST_P(ScreenSizes, TheTransmissionCaptionsRiseWithTheirSlots) {
+TEST_P(ScreenSizes, TheTransmissionCaptionsClearTheirSlotsPins) {
     game.Play(std::string(Scripts::PlayAsGuest) + "tap \"GarageIcon\"\ntap \"ChassisIcon\"\ntap \"TransIcon\"\n" +
               "expect \"Stall\"\n");
-    const Rect slot = Showing("Chip", "4000"), caption = Showing("TextSmall", "Stall");
-    // As high over the slot, in its own sides, as on a 16:9 screen, where the caption clears the chip's pins; to a
-    // pixel, since the editor lays out in whole pixels.
-    EXPECT_GE(slot.Center().y - caption.Center().y, slot.width * 70 / 150 - 1);
+    const Rect slot = Showing("Chip", "4000");
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (widget->style->name != "TextSmall" || widget->text != "Stall") continue;
+        // Set as the painter sets it, in the label's box less its padding.
+        const Vec2 padding = widget->style->padding * (ScreenSize().y / BaseScreenHeight);
+        const Rect box = widget->ScreenRect();
+        const Rect room{box.x + padding.x, box.y + padding.y, box.width - 2 * padding.x, box.height - 2 * padding.y};
+        const TextLayout ink = LayOutText(widget->text, widget->format);
+        const float bottom = AnchorBlock(ink.size, room, widget->format.anchor).y + ink.size.y;
+        // The pins stand on the top of the chip's band, a fifth of the way down its square.
+        EXPECT_LE(bottom, slot.y + 0.19f * slot.height);
+        return;
+    }
+    ADD_FAILURE() << "no caption on\n" << game.DescribeWidgets();
 }
 
 TEST_P(ScreenSizes, TheHostPanelsSettingsAndFiltersKeepClearOfTheirIcons) {

@@ -156,6 +156,12 @@ TEST_F(Dealership, RacersFollowTheirOptionsAndTheServersTunes) {
     Show(65);
     EXPECT_EQ(Memory::VehicleID, tune.VehicleID);
     EXPECT_EQ(Memory::GetVehicleBodyId(), 65);
+    // A tuned paint, and the long-arm racer's own, are shown as they stand: their textures stay in the string.
+    EXPECT_EQ(Memory::PaintID, tune.PaintID);
+    EXPECT_FALSE(Memory::VehicleExtendedID.texturesID);
+    Show(94);
+    EXPECT_EQ(Memory::PaintID, RealRacers[21].paint);
+    EXPECT_FALSE(Memory::VehicleExtendedID.texturesID);
 }
 
 TEST_F(Dealership, EachPatchworkLiveryPutsItsOwnTexturesBackOverTheInstalledPaint) {

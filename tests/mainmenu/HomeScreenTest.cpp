@@ -45,12 +45,12 @@ TEST_F(HomeScreen, TheSaleCoversTheNewsWithACountdownThatStopsAtTwoBillionSecond
     Play("expect \"VEHICLES\"\nexpect-not \"Sale Timer: 0\"");
 }
 
-TEST_F(HomeScreen, AnAccountOpensTheWarZoneOverTheRaceHub) {
+TEST_F(HomeScreen, AnAccountOpensTheWarZoneOverTheRaceHubOnThePageLastShown) {
     CreateAccount();
     Memory::GameSubScreen = "Points1";
-    Play("expect \"TEAM SETTINGS\"\ntap \"WAR ZONE\"");
+    Play("expect \"TEAM SETTINGS\"\ntap \"WAR ZONE\"\nexpect \"World Championship Points\"");
     EXPECT_EQ(Memory::GameScreen, "Profile");
-    EXPECT_EQ(Memory::GameSubScreen, "");
+    EXPECT_EQ(Memory::GameSubScreen, "Points1");
     EXPECT_EQ(MenuDriver::lastActiveMainMenuScript, "RaceMenu");
 }
 

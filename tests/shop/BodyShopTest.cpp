@@ -19,6 +19,7 @@
 #include "store/GoldMenu.h"
 #include "store/RealRacers.h"
 #include "support/GameTest.h"
+#include "support/Places.h"
 #include "vehicle/Previews.h"
 #include "vehicle/Vehicle.h"
 
@@ -398,6 +399,21 @@ TEST_F(BodyShop, AnAccessoryReplacesTheDefaultUntilItIsRemoved) {
     Play("expect \"Front Bumper 2\"\ntap \"Remove\"\nexpect \"Inventory\"");
     EXPECT_TRUE(Memory::VehicleExtendedID.accessoriesID.empty());
     EXPECT_TRUE(WingPreview::accessoriesToView.empty());
+}
+
+TEST_F(BodyShop, TheWeightLossListsItsItemsBesideTheirPoundsAndTheTotalUnderThem) {
+    Build::WeightReduction.Write(Memory::VehicleID, 1);
+    MenuDriver::ActivateMain("BodyMenu");
+    Memory::PartIndex = 1;
+    MenuDriver::ActivateSub("PaintWeight");
+    game.Wait(0.1);
+    ExpectPlaces(
+        game,
+        {{"PartsTextSmall", "", {0.0325f, 0.49f, 0.195f, 0.05f}},
+         {"PartsTextSmallCenter", "-200 lbs\n-0 lbs\n-0 lbs\n-0 lbs\n-0 lbs\n-0 lbs", {0.115f, 0.49f, 0.1f, 0.05f}},
+         {"Underscore", "", {0.135f, 0.655f, 0.06f, 0.04f}},
+         {"PartsTextSmall", "Reduction", {0.05f, 0.665f, 0.195f, 0.05f}},
+         {"PartsTextSmallCenter", "-200 lbs", {0.115f, 0.665f, 0.1f, 0.05f}}});
 }
 
 }  // namespace

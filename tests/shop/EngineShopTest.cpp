@@ -6,6 +6,7 @@
 #include "platform/gui/Gui.h"
 #include "store/GoldMenu.h"
 #include "support/GameTest.h"
+#include "support/Places.h"
 
 namespace kestrune {
 namespace {
@@ -29,6 +30,19 @@ struct EngineShop : GameTest {
         return texts;
     }
 };
+
+TEST_F(EngineShop, TheSecondHubRunsTheDynoWhenItIsOpenedFirst) {
+    MenuDriver::ActivateMain("EngineMenu2");
+    Play("expect \"Horsepower: 1100 HP\"");
+}
+
+TEST_F(EngineShop, TheMetersFillBoxesAQuarterOfTheScreenHigh) {
+    Open("EngineExhaust", 1);
+    ExpectPlaces(game, {{"MeterTrack", "", {0.041f, 0.495f, 0.15f, 0.25f}},
+                        {"MeterHorsepower", "", {0.041f, 0.495f, 0.15f, 0.25f}},
+                        {"MeterTorque", "", {0.041f, 0.585f, 0.15f, 0.25f}},
+                        {"MeterRpm", "", {0.041f, 0.675f, 0.15f, 0.25f}}});
+}
 
 TEST_F(EngineShop, CashBuysTheNextLevelAndSavesItAtOnce) {
     Open("EngineExhaust", 1);
@@ -141,6 +155,9 @@ TEST_F(EngineShop, ALevelLeftOverFromTheDealershipIsBroughtIntoRange) {
         Open(page, 64);
         EXPECT_EQ(Memory::PartIndex, level) << page;
     }
+    // Left at an even value, the power adders' arrows, which step by two, would never reach an entry to buy.
+    Open("EngineBoost", 4);
+    Play("expect \"Nitrous Plate\"\nexpect \"Add Gold\"\nexpect \"Nitrous System Package\"");
 }
 
 TEST_F(EngineShop, EachInternalEditsItsOwnDigit) {

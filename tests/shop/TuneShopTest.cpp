@@ -8,6 +8,7 @@
 #include "shop/tuning/TuneTune.h"
 #include "store/GoldMenu.h"
 #include "store/RealRacerUtil.h"
+#include "support/Places.h"
 #include "support/ShopTest.h"
 #include "vehicle/Vehicle.h"
 
@@ -119,6 +120,40 @@ TEST_F(TuneShop, TheAdderShopsDetailsFillTheLeftFrameUnderTheirTitle) {
         std::ranges::find(GuiSystem::Widgets(), "MainBody", [](const Widget& w) { return w.style->name; });
     ASSERT_NE(details, GuiSystem::Widgets().end());
     EXPECT_EQ(details->rect, Shop::AtLeft(0.025f, 0.12f, 0.175f, 0.6f));
+}
+
+TEST_F(TuneShop, TheLeftFramesLinesAndNamesStandInTheirOwnBoxes) {
+    Give(Build::RearShocks, 1, 1);
+    Open("TuneShocks", 1);
+    ExpectPlaces(game, {{"MainTitle", "Damper Setting", {0.005f, 0.2725f, 0.195f, 0.05f}},
+                        {"MainTitle", "Spring: Soft", {0.02f, 0.57f, 0.2f, 0.05f}}});
+    // Higher up, the spring would lie across the grid's cells.
+    const auto widgets = game.VisibleWidgets();
+    const auto spring = std::ranges::find(widgets, "Spring: Soft", &Widget::text);
+    ASSERT_NE(spring, widgets.end());
+    for (const Widget* cell : widgets) {
+        if (!cell->style->name.starts_with("PartsButtonSmall")) continue;
+        EXPECT_LE(Overlap(cell->ScreenRect(), (*spring)->ScreenRect()).height, 0) << cell->text;
+    }
+    Give(Build::RearShocks, 5, 5);
+    Open("TuneShocks", 5);
+    ExpectPlaces(game, {{"MainTitle", "Spring: Medium", {0.02f, 0.66f, 0.2f, 0.05f}}});
+
+    // A curve's name, centred in a box that begins under the curve's picture, with or without the control.
+    Give(Build::Electronics, 3, 9);
+    Open("TuneTiming", 4);
+    ExpectPlaces(game, {{"MainBody", "", {0.025f, 0.21f, 0.175f, 0.6f}}});
+    Give(Build::Electronics, 2, 9);
+    Open("TuneTiming", 4);
+    ExpectPlaces(game, {{"MainBody", "", {0.025f, 0.21f, 0.175f, 0.6f}}});
+
+    Give(Build::PowerAdder, 6, 6);
+    Give(Build::NitrousController, 1, 1);
+    Open("TuneControl", 27);
+    ExpectPlaces(game, {{"MainBodySmall", "", {0.025f, 0.2125f, 0.175f, 0.6f}}});
+    Give(Build::PowerAdder, 3, 3);
+    Open("TuneControl", 1);
+    ExpectPlaces(game, {{"MainTitle", "1:1 Drive Ratio", {0.02f, 0.66f, 0.2f, 0.05f}}});
 }
 
 TEST_F(TuneShop, RemovingATurbosProgramLeavesItsController) {

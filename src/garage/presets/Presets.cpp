@@ -15,7 +15,7 @@ namespace kestrune {
 namespace {
 
 constexpr int LastModel = 100;
-constexpr int Bus = 34, TwoEngineRacer = 69, FixedBuildRacer = 96;
+constexpr int Bus = 34, TwoEngineRacer = 69, RawPaintRacer = 94, FixedBuildRacer = 96;
 
 /// The other engine of the racer that ships with twin turbos.
 constexpr char NitrousConfiguration[] =
@@ -57,8 +57,15 @@ void InstallRacer(const RealRacer& racer, const VData& tune, PlateDraw plate) {
 
     const VData shipped = racer.Record();
     const VData& car = racer.body == FixedBuildRacer ? shipped : tune;
-    const bool nitrous = racer.body == TwoEngineRacer && MainMenu::PartIndex == 0 && tune == shipped;
-    Install(nitrous ? NitrousConfiguration : car.VehicleID, car.PaintID, car.VehicleExtendedID);
+    const bool tuned = !(tune == shipped);
+    const bool nitrous = racer.body == TwoEngineRacer && MainMenu::PartIndex == 0 && !tuned;
+    // A tuned paint, and one racer's own, keep their textures in the string: the record then has no texture list.
+    if ((tuned && racer.body != FixedBuildRacer) || racer.body == RawPaintRacer) {
+        Memory::SetExtendedVehicleID(car.VehicleID, car.VehicleExtendedID);
+        Memory::PaintID = car.PaintID;
+    } else {
+        Install(nitrous ? NitrousConfiguration : car.VehicleID, car.PaintID, car.VehicleExtendedID);
+    }
     if (racer.body == Patchwork::Body) InstallPatchworkLivery(MainMenu::PartIndex);
 }
 

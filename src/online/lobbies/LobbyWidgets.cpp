@@ -96,7 +96,7 @@ void DrawListFiltersWithPin(Gui& gui) {
     const Filter filters[] = {filter(Memory::ShowAllRaces, "Show All", 0.58f),
                               filter(Memory::ShowOpenOnly, "Open Only", 0.58f + Pitch),
                               filter(Memory::ShowPinFilterList, "Pin Filter", 0.58f + 2 * Pitch)};
-    DrawFilterRow(gui, filters, "FilterCaption");
+    DrawFilterRow(gui, filters, "TitleText");
 }
 
 void DrawTournamentBanner(Gui& gui) {

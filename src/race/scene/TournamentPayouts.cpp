@@ -100,7 +100,7 @@ void Dashboard::ProcessTournamentPayouts(bool roundCompletedInTime) {
 void Dashboard::RacePayout(std::string_view roundKey, int place) {
     const TournamentClass* entry = TournamentClassOf(roundKey);
     if (!entry || place < 1 || place > Champion) return;
-    // The backend sums points, so they come with the prize and never with a second claim.
+    // Points come with the prize, and never with a second claim.
     if (PayPlace(roundKey, entry->prizes[place - 1])) *entry->points = PointsPerPlace * place;
 }
 
