@@ -353,6 +353,26 @@ TEST(ServerAbuse, AGuesserLocksOutOnlyHisOwnAddress) {
     EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("TooManyAttempts"));
 }
 
+/// An owner who forgot his password and tried too often at home may open the recovery link on his phone, at another
+/// address: the new password then lets him in at home at once.
+TEST(ServerAbuse, APasswordResetEndsTheWaitAtEveryAddress) {
+    const RealServer server;
+    Register(server, "owner");
+    constexpr const char *Home = "127.0.0.2", *Phone = "127.0.0.3";
+    const std::string guess =
+        Post("LoginWithPassword", R"({"titleId":"VIVU","userName":"owner","password":"forgotten"})");
+    for (int i = 0; i < 6; ++i) Exchange(server, guess, Home);
+    ASSERT_THAT(Exchange(server, PasswordLogin("owner"), Home), testing::HasSubstr("TooManyAttempts"));
+
+    const std::string mail = R"({"titleId":"VIVU","email":"owner@example.com"})";
+    ASSERT_THAT(Exchange(server, Post("SendRecoveryEmail", mail), Phone), testing::HasSubstr("200 OK"));
+    const std::string sent = *ReadFile(*std::filesystem::directory_iterator(server.DataFolder() / "outbox"));
+    const std::string token = Split(Split(sent, '#').at(1), '\n').front();
+    const std::string reset = fmt::format(R"({{"token":"{}","password":"secret-owner"}})", token);
+    ASSERT_THAT(Exchange(server, Post("ResetPassword", reset), Phone), testing::HasSubstr("200 OK"));
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner"), Home), testing::HasSubstr(R"("ticket")"));
+}
+
 std::string DeviceLogin(std::string_view device) {
     return Post("LoginWithDevice",
                 fmt::format(R"({{"titleId":"VIVU","kind":"custom","id":"{}","createAccount":true}})", device));
