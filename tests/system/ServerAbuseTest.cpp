@@ -353,25 +353,51 @@ TEST(ServerAbuse, AGuesserLocksOutOnlyHisOwnAddress) {
     EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("TooManyAttempts"));
 }
 
+/// An owner who forgot his password and tried too often at home may open the recovery link on his phone, at another
+/// address: the new password then lets him in at home at once.
+TEST(ServerAbuse, APasswordResetEndsTheWaitAtEveryAddress) {
+    const RealServer server;
+    Register(server, "owner");
+    constexpr const char *Home = "127.0.0.2", *Phone = "127.0.0.3";
+    const std::string guess =
+        Post("LoginWithPassword", R"({"titleId":"VIVU","userName":"owner","password":"forgotten"})");
+    for (int i = 0; i < 6; ++i) Exchange(server, guess, Home);
+    ASSERT_THAT(Exchange(server, PasswordLogin("owner"), Home), testing::HasSubstr("TooManyAttempts"));
+
+    const std::string mail = R"({"titleId":"VIVU","email":"owner@example.com"})";
+    ASSERT_THAT(Exchange(server, Post("SendRecoveryEmail", mail), Phone), testing::HasSubstr("200 OK"));
+    const std::string sent = *ReadFile(*std::filesystem::directory_iterator(server.DataFolder() / "outbox"));
+    const std::string token = Split(Split(sent, '#').at(1), '\n').front();
+    const std::string reset = fmt::format(R"({{"token":"{}","password":"secret-owner"}})", token);
+    ASSERT_THAT(Exchange(server, Post("ResetPassword", reset), Phone), testing::HasSubstr("200 OK"));
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner"), Home), testing::HasSubstr(R"("ticket")"));
+}
+
 std::string DeviceLogin(std::string_view device) {
     return Post("LoginWithDevice",
                 fmt::format(R"({{"titleId":"VIVU","kind":"custom","id":"{}","createAccount":true}})", device));
 }
 
-/// One address once made 3,000 accounts in 1.3 s. An hour of the quickened clock later it may make more again.
+/// One address once made 3,000 accounts in 1.3 s. An hour later it may make more again. The hour is the quickened
+/// clock's, which turns every 6 s, anywhere in a burst; so the burst begins as an hour does.
 TEST(ServerAbuse, OneAddressMakesOnlySoManyAccountsAnHour) {
     const RealServer server({"--speed", "600"});
+    const auto makes = [&](const std::string& device, const char* from = "127.0.0.1") {
+        return Contains(Exchange(server, DeviceLogin(device), from), "ticket");
+    };
+    constexpr const char* Earlier = "127.0.0.3";
+    for (int i = 0; i < 100 && makes(fmt::format("e{}", i), Earlier);) ++i;
+    bool again = false;
+    for (const auto until = Clock::now() + 30s; !again && Clock::now() < until; std::this_thread::sleep_for(50ms))
+        again = makes("an hour later", Earlier);
+    ASSERT_TRUE(again);
+
     int made = 0;
-    for (int i = 0; i < 100; ++i) made += Contains(Exchange(server, DeviceLogin(fmt::format("d{}", i))), "ticket");
+    for (int i = 0; i < 100; ++i) made += makes(fmt::format("d{}", i));
     EXPECT_EQ(made, 30);
     EXPECT_THAT(Exchange(server, DeviceLogin("refused")), testing::HasSubstr("No more than 30 new accounts an hour"));
-    EXPECT_THAT(Exchange(server, DeviceLogin("d7")), testing::HasSubstr("ticket")) << "the accounts made still log in";
-    EXPECT_THAT(Exchange(server, DeviceLogin("neighbour"), "127.0.0.2"), testing::HasSubstr("ticket"));
-
-    bool again = false;
-    for (const auto until = Clock::now() + 30s; !again && Clock::now() < until; std::this_thread::sleep_for(200ms))
-        again = Contains(Exchange(server, DeviceLogin("an hour later")), "ticket");
-    EXPECT_TRUE(again);
+    EXPECT_TRUE(makes("d7")) << "the accounts made still log in";
+    EXPECT_TRUE(makes("neighbour", "127.0.0.2"));
     const std::string log = server.Log();
     EXPECT_EQ(log.find("new accounts it may"), log.rfind("new accounts it may")) << log;
 }
