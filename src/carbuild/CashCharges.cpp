@@ -4,34 +4,21 @@
 
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Ledger.h"
+#include "carbuild/SpendsOnDevice.h"
 #include "core/Memory.h"
 #include "platform/backend/Backend.h"
 #include "platform/base/Json.h"
-#include "platform/device/Preferences.h"
 #include "platform/scene/Time.h"
 
 namespace kestrune {
 namespace {
 
-/// On the device: every spend that has been made and not yet taken or refused.
-constexpr char OpenKey[] = "OpenCashCharges";
+/// Every spend that has been made and not yet taken or refused.
+constexpr SpendsOnDevice OpenCharges{"OpenCashCharges"};
 /// With each save of the garage: the open spends of the player whose goods it may hold.
 constexpr char InGarageKey[] = "CashChargesInGarage";
 /// After a failed look-up, seconds.
 constexpr double LookUpDelay = 5;
-
-Json OpenCharges() {
-    Json open = ParseJson(Preferences::GetString(OpenKey)).value_or(Json::array());
-    return open.is_array() ? open : Json::array();
-}
-
-void StoreOpenCharges(const Json& open) {
-    if (open.empty())
-        Preferences::DeleteKey(OpenKey);
-    else
-        Preferences::SetString(OpenKey, ToText(open));
-    Preferences::Flush();
-}
 
 /// The spends that the saves name, and the player whose backend list has been taken into them.
 std::set<std::string> named;
@@ -45,7 +32,7 @@ void StoreWithGarage() {
         return;
     }
     Json ids = Json::array();
-    for (const Json& charge : OpenCharges())
+    for (const Json& charge : OpenCharges.All())
         if (charge.value("player", "") == namedFor && named.contains(charge.value("id", "")))
             ids.push_back(charge.value("id", ""));
     GarageSaves::savedWithGarage[InGarageKey] = ToText(ids);
@@ -54,7 +41,7 @@ void StoreWithGarage() {
 /// Those of this player that this run did not make.
 Json EarlierCharges(const std::function<bool(const std::string&)>& ofThisRun) {
     Json earlier = Json::array();
-    for (const Json& charge : OpenCharges())
+    for (const Json& charge : OpenCharges.All())
         if (charge.value("player", "") == Memory::Backend_UID && !ofThisRun(charge.value("id", "")))
             earlier.push_back(charge);
     return earlier;
@@ -73,19 +60,13 @@ void StartNaming(const std::string& player) {
 }  // namespace
 
 void CashCharges::Open(const std::string& player, const std::string& requestId, int price) {
-    Json open = OpenCharges();
-    open.push_back({{"player", player}, {"id", requestId}, {"price", price}});
-    StoreOpenCharges(open);
+    OpenCharges.Add(player, requestId, price);
     named.insert(requestId);
     StoreWithGarage();
 }
 
 void CashCharges::Close(const std::string& requestId) {
-    const Json before = OpenCharges();
-    Json open = Json::array();
-    for (const Json& charge : before)
-        if (charge.value("id", "") != requestId) open.push_back(charge);
-    if (open.size() != before.size()) StoreOpenCharges(open);
+    OpenCharges.Remove(requestId);
     if (named.erase(requestId) > 0) StoreWithGarage();
 }
 

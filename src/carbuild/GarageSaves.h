@@ -95,6 +95,9 @@ struct GarageSaves {
     /// Whether the account has a backup, or this device a copy of it with cars. Only the first record of an account
     /// may hold no car: a new player starts with the starter car, and the last car cannot be sold.
     static bool HasHadCars();
+    /// Whether the decoded record, once repaired, holds no car while the account has had cars, and so is damaged.
+    /// Throws for a record that cannot be repaired.
+    static bool LostItsCars(const VGarage& garage);
     /// The repair and take-over alone, for a garage that is already decoded.
     static void TakeOverGarage(std::shared_ptr<VGarage> garage);
     /// The same in mid-play: the screen and the mode stay as they are.
