@@ -14,10 +14,10 @@ inline constexpr char accountsMenu[] = "GUI_Accounts", bodyMenu[] = "GUI_Body", 
 
 namespace AccountCustomStyles {
 inline constexpr char subTextLeft[] = "SubTextLeftAlign", subTextRight[] = "SubTextRightAlign",
-                      subTextCenter[] = "SubTextCenterAlign", blackBox[] = "BlackBox", greyBox[] = "GreyBox",
-                      blueBox[] = "BlueBox", blackBackground[] = "BlackBackground", whiteBox[] = "WhiteBox",
-                      redBox[] = "RedBox", checkeredBackground[] = "CheckeredBackground", errorText[] = "ErrorText",
-                      socialIcon[] = "SocialLogin", gameServicesIcon[] = "GameServicesLogin",
+                      subTextCenter[] = "SubTextCenterAlign", vostrelLogo[] = "VivudevoLogo", blackBox[] = "BlackBox",
+                      greyBox[] = "GreyBox", blueBox[] = "BlueBox", blackBackground[] = "BlackBackground",
+                      whiteBox[] = "WhiteBox", redBox[] = "RedBox", checkeredBackground[] = "CheckeredBackground",
+                      errorText[] = "ErrorText", socialIcon[] = "SocialLogin", gameServicesIcon[] = "GameServicesLogin",
                       appleIcon[] = "AppleLogin", partsFrameSmall[] = "PartsFrameSmall",
                       partsFrameSmallReversed[] = "PartsFrameSmallReversed", partsButton[] = "PartsButton",
                       partsButtonRed[] = "PartsButtonRed", emptyButton[] = "EmptyButton";

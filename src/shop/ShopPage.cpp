@@ -84,9 +84,9 @@ void ShopPage::OnGui(Gui& gui) {
     };
     const bool repaint = gui.Is(GuiEvent::Kind::Repaint);
     if (!repaint) confirmation();
-    Shop::goldPurchasesShown = 0;
+    Shop::goldQuestionPlaces = 0;
     DrawPage(gui);
-    asks_ = question_ == Question::Anywhere || Shop::goldPurchasesShown > 0;
+    asks_ = question_ == Question::Anywhere || Shop::goldQuestionPlaces > 0;
     if (repaint) confirmation();
 }
 

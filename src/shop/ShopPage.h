@@ -29,7 +29,8 @@ bool CanWorkOnCar();
 /// page's own, put together from Layout.h and Trade.h.
 class ShopPage : public Component {
 protected:
-    /// Where the gold question is shown while it is up: beside a gold "Purchase" that the page draws, or anywhere.
+    /// Where the gold question is shown while it is up: in the places for it that the page draws
+    /// (`Shop::goldQuestionPlaces`), or anywhere.
     enum class Question { BesidePurchase, Anywhere };
 
     explicit ShopPage(const ShopLook& look, Question question = Question::BesidePurchase)

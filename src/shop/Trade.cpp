@@ -63,7 +63,7 @@ void Status(Gui& gui, const Rect& rect, std::string_view caption) {
 
 bool GoldButton(Gui& gui, const Rect& rect, int gold, Words addGold) {
     if (Memory::GetGold() >= gold) {
-        ++goldPurchasesShown;
+        AskAboutGoldHere();
         return Action(gui, rect, "Purchase") && !Memory::PurchaseInProgress;
     }
     if (gui.Button(rect, "PartsButton", Shown("Add Gold", addGold))) MenuDriver::ActivateOther("Gold");

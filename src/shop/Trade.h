@@ -66,8 +66,11 @@ void Status(Gui& gui, const Rect& rect, std::string_view caption);
 
 /// "Purchase", or "Add Gold", which opens the store. True when a purchase is to be started.
 bool GoldButton(Gui& gui, const Rect& rect, int gold, Words addGold = Words::Translated);
-/// How many gold "Purchase" buttons the page has drawn on this event. The gold question is shown beside them.
-inline int goldPurchasesShown = 0;
+/// How many places for the gold question the page has drawn on this event: one beside each gold "Purchase", and one
+/// on each row that offers its part for gold whether or not the player can pay. The question is shown in them.
+inline int goldQuestionPlaces = 0;
+/// Marks a place for the gold question on a row that asks before it looks at the gold.
+inline void AskAboutGoldHere() { ++goldQuestionPlaces; }
 
 /// Makes `build` the current car's, for free.
 void Install(const std::string& build);

@@ -160,6 +160,14 @@ TEST_F(Login, ARandomNameThatCannotBeSetStillLeadsANewAccountHome) {
     EXPECT_EQ(Memory::SignedUp, 1);
 }
 
+// The form lets a domain go on with letters of any alphabet, and so must the server that makes the account.
+TEST_F(Login, AnAddressWhoseDomainHasALetterOfAnotherAlphabetMakesAnAccount) {
+    game.Expect("Play As Guest");
+    Play("tap \"Create Account\"\n" + Fill(1, "ace@m\u00fcnchen.de") + Fill(2, "Ace") + Fill(3, Scripts::Password) +
+         Fill(4, Scripts::Password) + "tap \"Create Account\"\nexpect \"Current Name :\" 600\n");
+    EXPECT_EQ(Memory::SignedUp, 1);
+}
+
 TEST_F(Login, ANameChangeHasToWaitAfterTheLastOne) {
     CreateAccount();
     Play("tap \"ACCOUNT\"\ntap \"Change Name\"\n" + Fill(1, "Deuce") +

@@ -58,6 +58,16 @@ TEST_F(Dealership, OnlyOneRacerHasItsTitleDrawnOverItsPicture) {
     }
 }
 
+// The garage button opens the car's page as a screen of its own: written in only as a name, nothing would draw it, and
+// the player would stand before an empty garage.
+TEST_F(Dealership, TheGarageButtonLeavesForTheCarsPage) {
+    PlayAsGuest();
+    Press({"DEALERSHIP", "TRUCKS", "GarageIcon"});
+    EXPECT_EQ(Memory::GameScreen, "GarageMyCar");
+    EXPECT_TRUE(ShowsStyle("EngineIcon"));
+    EXPECT_TRUE(ShowsStyle("AllCarsNew"));
+}
+
 TEST_F(Dealership, EveryModelHasASoundPresetInEveryCondition) {
     for (int model = 1; model <= 100; ++model) {
         for (const char* condition : {"Builder", "Restored", "Turn Key"}) {

@@ -95,6 +95,20 @@ TEST_F(ChassisShop, TheGoldQuestionIsShownOnlyBesideTheGoldPurchase) {
         expect "Are you sure")");
 }
 
+// A specialty wheel's offer shows the question before it looks at the gold, so it stays up on "Add Gold" too.
+TEST_F(ChassisShop, ASpecialtyWheelKeepsTheGoldQuestionUpWhenTheGoldRunsShort) {
+    Play("grant GO 50");
+    Build::RearWheel.Write(ChassisMenu::VehicleID, 22);
+    Memory::VehiclePartsInventory = Build::EmptyInventory();
+    Open("ChassisTires", 0);
+    Press("SmallRightArrow", 3);
+    Play(R"(tap "Purchase"
+        expect "Are you sure"
+        grant GO -10
+        expect "Add Gold"
+        expect "Are you sure")");
+}
+
 TEST_F(ChassisShop, TheParachutesRowsStandInTheLeftFrame) {
     Give(Build::Brakes, 0, 0);
     Open("ChassisBrakes", 1);

@@ -199,6 +199,19 @@ TEST_F(EngineShop, TheTurboEnginesAreToldApartByTheirAdders) {
     }
 }
 
+// The twin-turbo engine's row shows the question before it looks at the gold, so it stays up on "Add Gold" too.
+TEST_F(EngineShop, TheTwinTurboRowKeepsTheGoldQuestionUpWhenTheGoldRunsShort) {
+    Play("grant GO 75");
+    Memory::Crate = "0000000000";
+    Open("EngineCrate", 8);
+    Play(R"(tap "Purchase" 2
+        expect "Are you sure"
+        grant GO -30
+        expect "Add Gold"
+        expect "Are you sure")");
+    EXPECT_EQ(std::ranges::count(Actions(), std::string("Purchase")), 0) << "neither row can be paid for";
+}
+
 TEST_F(EngineShop, ACrateBoughtWithCashIsOwnedAlsoOnACarFromAnOlderSave) {
     Memory::Crate.clear();
     Open("EngineCrate", 1);
