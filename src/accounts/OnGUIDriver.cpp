@@ -76,8 +76,19 @@ void ProcessKeyboardWorkaroundForAndroid(Gui& gui, GUITextField& field) {
     DeactivateAllInputFieldActivity();
 }
 
+/// A password shows a "*" for each character, but keeps its line breaks.
+std::string Masked(std::string_view text) {
+    std::string shown;
+    for (const char c : text)
+        if (c == '\n' || c == '\r')
+            shown += c;
+        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)  // not the rest of a longer character
+            shown += '*';
+    return shown;
+}
+
 void DrawField(Gui& gui, GUITextField& field) {
-    const std::string shown = field.secure ? std::string(CharacterCount(field.value), '*') : field.value;
+    const std::string shown = field.secure ? Masked(field.value) : field.value;
     if (Memory::keyboard && Memory::keyboard->Active()) {
         gui.Label(field.position, textFieldStyle, shown);
     } else if (gui.Button(field.position, textFieldStyle, shown)) {

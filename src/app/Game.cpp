@@ -6,6 +6,8 @@
 #include "app/RoomLink.h"
 #include "app/scenes/GameScenes.h"
 #include "content/Content.h"
+#include "core/LangResolver.h"
+#include "core/Overlays.h"
 #include "platform/base/Heap.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Quality.h"
@@ -42,6 +44,21 @@ void AttachEngine() {
     Loop::Attach(Phase::End, SavePreferencesNowAndThen);
 }
 
+/// Without its id the device is no longer known to its account, which only a login with a password finds again.
+void TellOfLostDeviceId(const ProfileFolder& profile) {
+    if (!profile.DeviceIdLost()) return;
+    std::string text =
+        Tr("This device's id, by which it logs into your account, was damaged, and its copy could not be read either, "
+           "so the device has a new one.");
+    // The file by its name alone: a whole path would not fit the box.
+    if (const auto& kept = profile.DamagedDeviceId(); !kept.empty())
+        text += " " + fmt::format(fmt::runtime(Tr("The damaged id is kept in the game's profile as {}.")),
+                                  kept.filename().string());
+    InfoMessageHandler::Tell(text + " " +
+                             Tr("If your account has a login ID and a password, log in with them to play it here "
+                                "again. Playing as a guest starts a new account."));
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options) : profile_(options.profile), backend_(options) {
@@ -54,6 +71,7 @@ Game::Game(const GameOptions& options) : profile_(options.profile), backend_(opt
     RegisterCarEquipment();
     RegisterMenuScenes();
     RegisterRaceScenes();
+    TellOfLostDeviceId(profile_);
     Scenes::Load(FirstScene);
 }
 

@@ -141,13 +141,18 @@ bool GarageSaves::LoadBackendGarage(std::optional<std::string_view> record) {
 std::shared_ptr<VGarage> GarageSaves::ReadIntactRecord(std::string_view record, std::string_view problem) {
     try {
         auto garage = GarageCodec::ReadGarage(record);
-        VGarage trial = *garage;
-        RepairSlots(trial);
+        if (LostItsCars(*garage)) throw std::runtime_error("the garage holds no car");
         return garage;
     } catch (const std::exception& error) {
         Log::Warning("{}{}", problem, error.what());
         return nullptr;
     }
+}
+
+bool GarageSaves::LostItsCars(const VGarage& garage) {
+    VGarage trial = garage;
+    RepairSlots(trial);
+    return trial.CarCount() == 0 && HasHadCars();
 }
 
 void GarageSaves::ReplaceGarage(std::shared_ptr<VGarage> garage) {

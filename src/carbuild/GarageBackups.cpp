@@ -75,7 +75,7 @@ std::string NameOfBackup(int slot) {
 Restorable NewestIntactCopy(const Backend::TextMap& backups) {
     auto local = ReadLocalCopy().garage;
     const auto localOf = [&local](std::string_view owner) -> Restorable {
-        if (!local || local->loginname != owner) return {};
+        if (!local || local->loginname != owner || local->CarCount() == 0) return {};
         return {std::move(local), Tr("the copy on this device")};
     };
     if (Restorable own = localOf(Memory::Garage_ID); own.garage) return own;
@@ -161,6 +161,12 @@ void GarageSaves::RestoreGarage(std::optional<std::string_view> damaged) {
     const auto unread = [damaged = damaged.has_value()] { RestoreFrom(damaged, {}, false); };
     restoring = Backend::GetUserData(keys, restore, [unread](const Backend::Error&) { unread(); });
     if (!restoring) unread();
+}
+
+bool GarageSaves::HasHadCars() {
+    if (!Memory::BackupTimes.empty()) return true;
+    const auto local = ReadLocalCopy().garage;
+    return local && !Memory::Garage_ID.empty() && local->loginname == Memory::Garage_ID && local->CarCount() > 0;
 }
 
 void GarageSaves::CheckBackupData(const std::string& currentGarage) {

@@ -85,13 +85,19 @@ struct GarageSaves {
     /// Reads a backend copy, repairs it and makes it the live garage. A missing one, or one that cannot be read, gives
     /// false and is restored from the newest intact copy.
     static bool LoadBackendGarage(std::optional<std::string_view> record);
-    /// The record as a garage that can be taken over; null if it cannot be read or repaired, which is logged after
-    /// `problem`.
+    /// The record as a garage that can be taken over; null if it cannot be read or repaired, or holds no car while
+    /// the account has had cars, which is logged after `problem`.
     static std::shared_ptr<VGarage> ReadIntactRecord(
         std::string_view record, std::string_view problem = "[SAVE] A garage record cannot be read: ");
     /// Takes over the newest intact copy of the account's garage: the device's, if it is this player's, or else a
     /// backup. The damaged record, if there is one, is kept in the preferences, and the player is told what was done.
     static void RestoreGarage(std::optional<std::string_view> damaged);
+    /// Whether the account has a backup, or this device a copy of it with cars. Only the first record of an account
+    /// may hold no car: a new player starts with the starter car, and the last car cannot be sold.
+    static bool HasHadCars();
+    /// Whether the decoded record, once repaired, holds no car while the account has had cars, and so is damaged.
+    /// Throws for a record that cannot be repaired.
+    static bool LostItsCars(const VGarage& garage);
     /// The repair and take-over alone, for a garage that is already decoded.
     static void TakeOverGarage(std::shared_ptr<VGarage> garage);
     /// The same in mid-play: the screen and the mode stay as they are.

@@ -6,6 +6,7 @@
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Ledger.h"
 #include "carbuild/PlayerEvent.h"
+#include "carbuild/SpendsOnDevice.h"
 #include "core/Memory.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/base/Json.h"
@@ -32,27 +33,13 @@ struct Unanswered {
 
 std::list<Unanswered> unanswered;
 
-/// Every spend that has been sent and not yet decided, on the device, so that a run that ends before its answer
-/// leaves the next run to settle it. The next run cannot give what it bought, so it pays the gold back, unless the
-/// goods reached the backend with a save of the garage.
-constexpr char OpenSpendsKey[] = "OpenGoldSpends";
+/// Every spend that has been sent and not yet decided. The next run cannot give what it bought, so it pays the gold
+/// back, unless the goods reached the backend with a save of the garage.
+constexpr SpendsOnDevice OpenSpends{"OpenGoldSpends"};
 /// The open spends whose goods went into the garage, stored with it: the save that carries the goods names their spend.
 constexpr char InGarageKey[] = "GoldSpendsInGarage";
 /// The refund's request id is the spend's with this added, so that it too counts once.
 constexpr char RefundSuffix[] = "-refund";
-
-Json OpenSpends() {
-    Json open = ParseJson(Preferences::GetString(OpenSpendsKey)).value_or(Json::array());
-    return open.is_array() ? open : Json::array();
-}
-
-void StoreOpenSpends(const Json& open) {
-    if (open.empty())
-        Preferences::DeleteKey(OpenSpendsKey);
-    else
-        Preferences::SetString(OpenSpendsKey, ToText(open));
-    Preferences::Flush();
-}
 
 /// Ids of spends whose goods are in the garage, and the player whose stored list has been read into it.
 std::set<std::string> inGarage;
@@ -63,23 +50,14 @@ std::optional<std::string> granting;
 /// Into the next save of the garage: those of the player's spends that are still open.
 void StoreWithGarage() {
     Json ids = Json::array();
-    for (const Json& spend : OpenSpends())
+    for (const Json& spend : OpenSpends.All())
         if (spend.value("player", "") == Memory::Backend_UID && inGarage.contains(spend.value("id", "")))
             ids.push_back(spend.value("id", ""));
     GarageSaves::savedWithGarage[InGarageKey] = ToText(ids);
 }
 
-void Open(const Unanswered& spend) {
-    Json open = OpenSpends();
-    open.push_back({{"player", spend.player}, {"id", spend.requestId}, {"price", spend.price}});
-    StoreOpenSpends(open);
-}
-
 void Close(const std::string& requestId) {
-    Json open = Json::array();
-    for (const Json& spend : OpenSpends())
-        if (spend.value("id", "") != requestId) open.push_back(spend);
-    StoreOpenSpends(open);
+    OpenSpends.Remove(requestId);
     if (inGarage.erase(requestId) > 0) StoreWithGarage();
 }
 
@@ -113,7 +91,7 @@ void ReadWhatTheGarageHolds() {
 
 void RefundEarlierRun() {
     if (refundInFlight) return;
-    const Json open = OpenSpends();
+    const Json open = OpenSpends.All();
     const auto earlier = std::ranges::find_if(open, [](const Json& spend) {
         return spend.value("player", "") == Memory::Backend_UID &&
                std::ranges::none_of(unanswered,
@@ -206,7 +184,7 @@ void GoldSpend::Charge(int price, std::function<void()> grant, Backend::OnError 
     GarageSaves::SaveVehicleChanges(static_cast<float>(Time::Real()), 0);
     Preferences::SetInt("Cash", Memory::ModCash);
     Unanswered spend{Memory::Backend_UID, Backend::NewRequestId(), price, std::move(grant)};
-    Open(spend);
+    OpenSpends.Add(spend.player, spend.requestId, spend.price);
     SendSpend(std::move(spend), false, std::move(onError));
 }
 

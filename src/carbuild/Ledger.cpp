@@ -4,6 +4,7 @@
 #include <list>
 #include <optional>
 
+#include "carbuild/CashCharges.h"
 #include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Scramble.h"
@@ -11,12 +12,16 @@
 #include "platform/backend/Backend.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 #include "race/scene/Dashboard.h"
 
 namespace kestrune {
 namespace {
 
 constexpr Scrambler GoldScrambler{"\x6D\xC2\x19\x87\x4A\xF3"};
+
+/// Between tries of an amount that did not reach the backend while it is away, seconds.
+constexpr double RetryDelay = 5;
 
 /// A change of a balance that the backend has not confirmed.
 struct Transfer {
@@ -26,7 +31,9 @@ struct Transfer {
     /// The same on every try, so that it counts once even if only the answer was lost.
     std::string requestId = Backend::NewRequestId();
     bool inFlight = false;
-    bool failed = false;  ///< at least once; cash has then been booked on the device
+    bool failed = false;   ///< at least once; cash has then been booked on the device
+    double lastTry = 0;    ///< real time, seconds
+    bool resumed = false;  ///< left open by an earlier run
     /// Of a cash spend: the garage when it was made, to tell whether it bought something that is saved there.
     std::optional<std::size_t> holdingsBefore;
 };
@@ -66,15 +73,24 @@ std::size_t Holdings() {
 bool GoodsUnconfirmed(const Transfer& spend, std::optional<std::size_t>& now) {
     if (!spend.holdingsBefore) return false;
     if (!now) now = Holdings();
-    return *now != *spend.holdingsBefore && GarageSaves::HasUnconfirmedChanges();
+    if (*now == *spend.holdingsBefore) return false;
+    return !CashCharges::Named(spend.player) || GarageSaves::HasUnconfirmedChanges();
+}
+
+/// A cash spend for what the caller is about to put into the garage. It is kept on the device until it is settled, for
+/// a run that ends first leaves it to the next.
+void OweForGoods(int price) {
+    const Transfer& spend = unconfirmed.emplace_back(Transfer{.amount = -price, .holdingsBefore = Holdings()});
+    CashCharges::Open(spend.player, spend.requestId, price);
 }
 
 void OnConfirmed(Entry entry, int balance) {
     const Transfer transfer = *entry;
     unconfirmed.erase(entry);
+    CashCharges::Close(transfer.requestId);
     if (transfer.player != Memory::Backend_UID) return;
     const auto take = transfer.gold ? Ledger::TakeGoldBalance : Ledger::TakeCashBalance;
-    if (!transfer.failed) return take(balance);
+    if (!transfer.failed && !transfer.resumed) return take(balance);
     // A repeat is answered with the balance of its first arrival, which may be stale by now.
     Backend::GetInventory([take, gold = transfer.gold](const Backend::Inventory& now) {
         take(gold ? now.balances.gold : now.balances.cash);
@@ -86,7 +102,10 @@ void OnFailed(Entry entry, const Backend::Error& error) {
     entry->inFlight = false;
     entry->failed = true;
     // Gold that was not taken bought nothing, so that spend is not owed.
-    if (!IsWorthRetrying(error) || (transfer.gold && transfer.amount < 0)) unconfirmed.erase(entry);
+    if (!IsWorthRetrying(error) || (transfer.gold && transfer.amount < 0)) {
+        unconfirmed.erase(entry);
+        CashCharges::Close(transfer.requestId);
+    }
 
     const bool firstCashCredit = !transfer.gold && !transfer.failed && transfer.amount > 0;
     if (!firstCashCredit) MarkBackendUnavailable(error);
@@ -96,6 +115,7 @@ void OnFailed(Entry entry, const Backend::Error& error) {
 void Send(Entry entry) {
     const auto change = entry->amount < 0 ? Backend::SubtractCurrency : Backend::AddCurrency;
     entry->inFlight = true;
+    entry->lastTry = Time::Real();
     const bool sent = change(entry->gold ? Backend::Gold : Backend::Cash, Magnitude(entry->amount),
                              std::bind_front(OnConfirmed, entry), std::bind_front(OnFailed, entry), entry->requestId);
     if (!sent) OnFailed(entry, {.code = Backend::ErrorCode::TicketExpired});
@@ -133,12 +153,21 @@ void Ledger::StoreDeviceCash() {
 }
 
 void Ledger::ResendOwed() {
+    CashCharges::SettleEarlierRuns(
+        [](const std::string& id) {
+            return std::ranges::find(unconfirmed, id, &Transfer::requestId) != unconfirmed.end();
+        },
+        [](const std::string& id, int price) {
+            unconfirmed.push_back({.amount = -Magnitude(price), .requestId = id, .resumed = true});
+        });
     std::optional<std::size_t> holdings;
     for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
         if (Memory::LoggedIn == 0) return;
         const Entry entry = next++;
-        // A first try goes out at once; a repeat waits until the backend is back.
-        const bool due = !entry->failed || !Memory::BackendServiceNotAvail;
+        // A first try goes out at once; a repeat when the backend is back, and every few seconds until then, since
+        // on the garage's screens nothing else looks for it.
+        const bool due =
+            !entry->failed || !Memory::BackendServiceNotAvail || Time::Real() - entry->lastTry >= RetryDelay;
         if (!due || entry->inFlight || entry->player != Memory::Backend_UID) continue;
         // A spend that bought something waits until the backend has confirmed the garage that holds it. Sent right
         // behind the save, it can be taken while the save is lost, as by a server that is down for the one and back
@@ -170,7 +199,12 @@ bool WalletMemory::AddGold(int amount) {
     if (Memory::BackendServiceNotAvail) return false;
     UpdateGoldDisplay();
     if (Memory::LoggedIn == 0) return false;
-    if (amount > 0) Begin({.gold = true, .amount = amount});
+    // Asked as it is. One that moves nothing is owed to no one, so it is not tried again; the backend refuses a
+    // negative one.
+    if (amount > 0)
+        Begin({.gold = true, .amount = amount});
+    else
+        Backend::AddCurrency(Backend::Gold, amount, Ledger::TakeGoldBalance, MarkBackendUnavailable);
     return true;
 }
 
@@ -178,7 +212,10 @@ bool WalletMemory::SubtractGold(int amount) {
     if (Memory::BackendServiceNotAvail) return false;
     UpdateGoldDisplay();
     if (Memory::LoggedIn == 0 || amount < 0 || GetGold() < std::max(amount, 1)) return false;
-    if (amount > 0) Begin({.gold = true, .amount = -amount});
+    if (amount > 0)
+        Begin({.gold = true, .amount = -amount});
+    else
+        Backend::SubtractCurrency(Backend::Gold, 0, Ledger::TakeGoldBalance, MarkBackendUnavailable);
     return true;
 }
 
@@ -187,10 +224,13 @@ bool WalletMemory::AddCash(int amount) {
     if (!std::exchange(Dashboard::bDashAwake, false)) return false;
     ModCash = std::max(ModCash, 0);
     if (amount == 0) return false;
-    if (Memory::LoggedIn == 0)
-        BookCashOnDevice(Magnitude(amount));
-    else
+    if (Memory::LoggedIn == 0) {
+        // Stored at once. The frame's copy is left behind, so that the frame stores it once more.
+        ModCash = Saturated(std::int64_t{ModCash} + Magnitude(amount));
+        GarageSaves::SaveLocal();
+    } else {
         Begin({.amount = Magnitude(amount)});
+    }
     return true;
 }
 
@@ -206,7 +246,7 @@ bool WalletMemory::SubtractModCash(int amount) {
     else
         // Sent at the end of the frame, or once the backend has confirmed the save of the goods that the caller puts
         // into the garage: the other way round, a kill between the two would keep the price and lose the goods.
-        unconfirmed.push_back({.amount = -price, .holdingsBefore = Holdings()});
+        OweForGoods(price);
     return true;
 }
 

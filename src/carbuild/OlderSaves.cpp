@@ -13,34 +13,33 @@
 namespace kestrune {
 namespace {
 
-/// Version 0 kept each field of a car under its own key, followed by the car's number.
+/// Version 0 kept each field of a car under its own key, followed by the car's number. In the order of that form.
 struct OldField {
     std::string_view word;
     std::string VData::*member;
-    std::string_view tally;    ///< its name in the log
     bool needsNumber = false;  ///< a key without one fails the conversion
 };
 
 constexpr OldField OldFields[] = {
-    {"VehicleID", &VData::VehicleID, "id", true},
-    {"PaintID", &VData::PaintID, "paint"},
-    {"VehicleDescription", &VData::VehicleDescription, "desc"},
-    {"PremiumWheels", &VData::PremiumWheels, "wheels"},
-    {"PowerAdder", &VData::PowerAdder, "poweradders"},
-    {"Crate", &VData::Crate, "crates"},
-    {"VehiclePartsInventory", &VData::VehiclePartsInventory, "partinvs"},
-    {"Horsepower", &VData::Horsepower, "horsepower", true},
-    {"Class", &VData::Class, "classes", true},
+    {"VehicleID", &VData::VehicleID, true},
+    {"PaintID", &VData::PaintID},
+    {"VehicleDescription", &VData::VehicleDescription},
+    {"PremiumWheels", &VData::PremiumWheels},
+    {"PowerAdder", &VData::PowerAdder},
+    {"Crate", &VData::Crate},
+    {"Horsepower", &VData::Horsepower, true},
+    {"VehiclePartsInventory", &VData::VehiclePartsInventory},
+    {"Class", &VData::Class, true},
 };
 
 using Counts = std::array<int, std::size(OldFields)>;
 
 void LogCounts(const Counts& counts) {
-    std::vector<std::string> tallies;
-    for (size_t i = 0; i < counts.size(); ++i) tallies.push_back(fmt::format("{}: {}", OldFields[i].tally, counts[i]));
-    Log::Info("[converter] Counts at the end of the loop - {}", Join(tallies, " | "));
-
-    const auto [ids, paints, names, wheels, adders, crates, inventories, horsepowers, classes] = counts;
+    const auto [ids, paints, names, wheels, adders, crates, horsepowers, inventories, classes] = counts;
+    Log::Info(
+        "[converter] Counts at the end of the loop - id: {} | paint: {} | desc: {} | wheels: {} | poweradders: {} | "
+        "crates: {} | partinvs: {} | horsepower: {} | classes: {}",
+        ids, paints, names, wheels, adders, crates, inventories, horsepowers, classes);
     if (std::ranges::count(std::array{paints, names, wheels, adders, crates, inventories}, ids) != 6)
         Log::Info("[converter] something is missing or extra");
     if (classes != ids) Log::Info("[converter] mismatched class count");
@@ -72,11 +71,10 @@ std::optional<std::map<int, VData>> ReadOldCars(const Backend::TextMap& data) {
 void ConvertVersion0(const Backend::TextMap& data) {
     const auto cars = ReadOldCars(data);
     if (!cars) return;
-    // A garage that this account saved on this device came after the per-car keys: finding none of them, the server
-    // has lost the account's saves rather than kept an old one, and an empty garage must not replace its cars.
-    if (const auto local = cars->empty() ? ReadLocalCopy().garage : nullptr;
-        local && !Memory::Garage_ID.empty() && local->loginname == Memory::Garage_ID)
-        return GarageSaves::RestoreGarage(std::nullopt);
+    // A backup, or a garage that this account saved on this device, came after the per-car keys: finding none of
+    // them, the server has lost the account's saves rather than kept an old one, and an empty garage must not replace
+    // its cars.
+    if (cars->empty() && GarageSaves::HasHadCars()) return GarageSaves::RestoreGarage(std::nullopt);
     if (cars->size() > VGarage::Capacity) return Log::Error("[converter] There are more cars than the garage holds");
 
     const auto garage = std::make_shared<VGarage>();

@@ -83,9 +83,8 @@ void LangResolver::ReadProperties() {
     }
     if (!table) return Log::Error("{}\nthere is no table", Failure);
 
-    std::string_view lines = *table;
-    if (lines.ends_with('\n')) lines.remove_suffix(1);
-    for (const std::string& line : Split(lines, '\n')) {
+    // A table that ends in a line feed ends in an empty line, which stops the reading as any line without "=" does.
+    for (const std::string& line : Split(*table, '\n')) {
         const auto pieces = Split(line, '=');
         if (pieces.size() < 2) return Log::Error("{}\nno \"=\" in the line \"{}\"", Failure, line);
         lang[pieces[0]] = pieces[1];

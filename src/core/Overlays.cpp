@@ -58,6 +58,7 @@ void update_loading::OnFrame() {
         Memory::FullScreen = holdsScreen_ = true;
         bancheck |= Memory::isBanned;
     } else if (holdsScreen_ && !Memory::BackendServiceNotAvail) {
+        // The overlay logs no one in: a signed-up player whose login the backend has ended stays logged out.
         Memory::FullScreen = holdsScreen_ = false;
     }
 }

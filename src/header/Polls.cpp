@@ -34,17 +34,61 @@ void RestartSalesCountdown() {
     Memory::renewSalesCountdown = false;
 }
 
-/// Replaces a table of names and numbers, if the JSON object is readable and holds the names that must be there.
+/// Replaces a table of names and numbers, if the JSON object is readable.
 template <class Table>
-void ReadTable(Table& table, const std::string& json, const char* what,
-               std::initializer_list<const char*> needed = {}) {
+void ReadTable(Table& table, const std::string& json, const char* what) {
     try {
-        auto read = ParseJson(json).value().get<Table>();
-        for (const char* name : needed) read.at(name);
-        table = std::move(read);
+        table = ParseJson(json).value().get<Table>();
     } catch (const std::exception& error) {
         Log::Error("Unable to deserialize {}:\n{}", what, error.what());
     }
+}
+
+/// A title setting that the header and the login both read, and what it does with its text, or with none.
+struct Setting {
+    const char* key;
+    void (*apply)(const std::optional<std::string>& text);
+};
+
+// The price lists, in the order in which they are read; the cars on sale are made from the last.
+constexpr Setting PriceLists[] = {
+    {"RealRacerPrices",
+     [](const auto& text) {
+         RealRacerUtil::GetPrices(RealRacerUtil::RealRacerPrices, text, RealRacerUtil::LoadDefaultRealRacerPrices);
+     }},
+    {"SpecialtyWheelPrices",
+     [](const auto& text) {
+         RealRacerUtil::GetPrices(RealRacerUtil::SpecialtyWheelPrices, text,
+                                  RealRacerUtil::LoadDefaultSpecialtyWheelPrices);
+     }},
+    {"CurrencyPurchasePrices",
+     [](const auto& text) {
+         RealRacerUtil::GetPrices(GoldMenu::CurrencyPurchasePrices, text, GoldMenu::LoadDefaultCurrencyPurchasePrices);
+     }},
+    {"VehicleGoldPrices",
+     [](const auto& text) {
+         VehiclePrice::GetVehicleGoldPrices(text);
+         VehiclePrice::LoadVehicleSales();
+     }},
+};
+
+/// The poll's answer holds each of these: the first one it lacks ends the reading there, and what comes after it keeps
+/// what it holds.
+bool ReadExpectedSettings(const TextMap& data) {
+    const auto mode = ValueOf(data, "NetworkMode");
+    if (!mode) return false;
+    Authenticator::SetNetworkMode(*mode);
+    if (const std::string key = GreenTimeKey(); !key.empty()) {
+        const auto green = ValueOf(data, key);
+        if (!green) return false;
+        Memory::ProGreenTime = ParseFloat(*green).value_or(Memory::ProGreenTime);
+    }
+    for (const Setting& list : PriceLists) {
+        const auto text = ValueOf(data, list.key);
+        if (!text) return false;
+        list.apply(text);
+    }
+    return true;
 }
 
 void OnReadFailed(const Backend::Error&) {
@@ -67,13 +111,11 @@ Backend::OnResult<Backend::Leaderboard> ConstructTheList(Header::Board& board) {
 bool Header::IsOnline() { return Memory::LoggedIn == 1 && !Memory::BackendServiceNotAvail; }
 
 void Header::ApplyTitleData(const TextMap& data) {
-    if (data.empty()) return;
-    Memory::RaceStatus = ValueOf(data, Memory::tournament).value_or(Memory::RaceStatus);
-    ReadTable(Memory::motorTorqueCorrection, ValueOf(data, "mtc2").value_or(""), "motor torque correction",
-              {"default", "big"});
-    if (const auto mode = ValueOf(data, "NetworkMode")) Authenticator::SetNetworkMode(*mode);
-    Memory::ProGreenTime = ParseFloat(ValueOf(data, GreenTimeKey()).value_or("")).value_or(Memory::ProGreenTime);
-    Header::ReadPriceLists(data);
+    const auto status = ValueOf(data, Memory::tournament);
+    if (!status) return;
+    Memory::RaceStatus = *status;
+    ReadTable(Memory::motorTorqueCorrection, ValueOf(data, "mtc2").value_or(""), "motor torque correction");
+    if (!ReadExpectedSettings(data)) return;
     if (const auto end = ParseInt64(ValueOf(data, "SalesExpirationTime").value_or(""))) {
         Memory::SalesExpirationTime = *end;
         RestartSalesCountdown();
@@ -95,14 +137,7 @@ void Header::ReadTitleData() {
 }
 
 void Header::ReadPriceLists(const TextMap& data) {
-    using Racers = RealRacerUtil;
-    Racers::GetPrices(Racers::RealRacerPrices, ValueOf(data, "RealRacerPrices"), Racers::LoadDefaultRealRacerPrices);
-    Racers::GetPrices(Racers::SpecialtyWheelPrices, ValueOf(data, "SpecialtyWheelPrices"),
-                      Racers::LoadDefaultSpecialtyWheelPrices);
-    Racers::GetPrices(GoldMenu::CurrencyPurchasePrices, ValueOf(data, "CurrencyPurchasePrices"),
-                      GoldMenu::LoadDefaultCurrencyPurchasePrices);
-    VehiclePrice::GetVehicleGoldPrices(ValueOf(data, "VehicleGoldPrices"));
-    VehiclePrice::LoadVehicleSales();
+    for (const Setting& list : PriceLists) list.apply(ValueOf(data, list.key));
 }
 
 void Header::GetServerTimeStamp() {

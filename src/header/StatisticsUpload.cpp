@@ -139,10 +139,12 @@ void SendChanges() {
     if (Memory::ListRacing && Memory::TheListNumber != Memory::TheListNumberOld) SavePlayerListRacingStats();
     if (Memory::QualifyingNumber != Memory::QualifyingNumberOld && Contains(Memory::GameSubScreen, "Qualifying"))
         SavePlayerQualifyingStats(Memory::GameSubScreen);
-    // The backend sums points, so they are taken out as they are sent.
-    for (const TournamentClass& entry : TournamentClasses)
-        if (*entry.points != 0)
-            SaveTournamentStats(std::string(entry.pointsStatistic), std::exchange(*entry.points, 0));
+    // The backend keeps the points last sent, so the same points again need not go.
+    for (const TournamentClass& entry : TournamentClasses) {
+        if (*entry.points == *entry.pointsOld) continue;
+        *entry.pointsOld = *entry.points;
+        SaveTournamentStats(std::string(entry.pointsStatistic), *entry.points);
+    }
 }
 
 void StepRetries(float seconds) {

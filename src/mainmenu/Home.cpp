@@ -21,9 +21,9 @@ constexpr size_t LongestName = 18;
 
 bool HasAccount() { return Memory::LoggedIn == 1 && Memory::SignedUp == 1; }
 
+/// The tournaments open on the page that the player last left them at.
 void OpenWarZone() {
     MenuDriver::ActivateSub("Profile");
-    MenuDriver::UpdateGameSubScreen("");
     MenuDriver::mainMenus->Get("RaceMenu")->SetEnabled(true);
     MenuDriver::UpdatePreviousMain("RaceMenu");
 }

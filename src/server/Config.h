@@ -56,6 +56,11 @@ struct Config {
     /// requests of at most 4 MB each, stay below 8 MB.
     std::size_t userDataBytes = 16 << 20;
     std::size_t eventBytesPerDay = 8 << 20;
+    /// Accounts that one address may make in an hour: enough for a household or a club behind one router, too few
+    /// for one machine to fill the disk with full accounts. 0 leaves it open.
+    int accountsPerAddressHour = 30;
+    /// Bytes of the database past which it takes no new account, saved data or event that needs more room.
+    std::uint64_t dataBytes = std::uint64_t{16} << 30;
 
     /// Where the links in recovery mails point.
     std::string publicUrl = "http://127.0.0.1:" + std::to_string(DefaultPort);

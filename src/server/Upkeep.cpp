@@ -27,7 +27,10 @@ void CatchUp(Call& call) {
     }
     if (Begins(call, "week", (day + 3) / 7))
         for (const RacingClass& racingClass : RacingClasses) call.storage.ClearBoard(racingClass.pointsBoard);
-    if (Begins(call, "hour", call.now / Hour)) call.storage.Prune(call.now, call.now - EventLifetime);
+    if (Begins(call, "hour", call.now / Hour)) {
+        call.storage.Prune(call.now, call.now - EventLifetime);
+        call.storage.ClearShelves(Shelf::NewAccounts);
+    }
 
     FollowTimetable(call);
     SweepCustomTournaments(call);

@@ -64,8 +64,8 @@ void DrawLeftTitle(Gui& gui, std::string_view title, float x) {
 void DrawDescription(Gui& gui, std::string_view text) {
     gui.Label(AtLeft(0.015f, 0.18f, 0.195f, 0.5f), "MainBody", Tr(text));
 }
-void DrawPartName(Gui& gui, std::string_view name) {
-    gui.Label(At(0.788f, 0.365f, 0.2f, 0.05f), "PartsText", Tr(name));
+void DrawPartName(Gui& gui, std::string_view name, Words words) {
+    gui.Label(At(0.788f, 0.365f, 0.2f, 0.05f), "PartsText", Shown(name, words));
 }
 
 void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::string_view text) {
@@ -74,10 +74,22 @@ void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::str
     gui.Label(rect, style, text);
 }
 
-void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text) {
-    DrawShadowed(gui, AtLeftNarrowed(0.234f, y, 0.55f, 0.15f), "Title", Tr(heading));
-    gui.Label(AtLeft(0.225f, y + 0.108f, underline, 0.04f), "Underscore");
+void DrawHeading(Gui& gui, float y, std::string_view heading, float underline, Narrowing narrowing) {
+    const Rect title = narrowing.heading ? AtLeftNarrowed(0.234f, y, 0.55f, 0.15f) : AtLeft(0.234f, y, 0.55f, 0.15f);
+    DrawShadowed(gui, title, "Title", heading);
+    const float ruleY = y + 0.108f;
+    gui.Label(
+        narrowing.rule ? AtLeftNarrowed(0.225f, ruleY, underline, 0.04f) : AtLeft(0.225f, ruleY, underline, 0.04f),
+        "Underscore");
+}
+
+void DrawSectionText(Gui& gui, float y, std::string_view text) {
     DrawShadowed(gui, AtLeftNarrowed(0.234f, y + 0.12f, 0.532f, 0.13f), "TextBody", text);
+}
+
+void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text) {
+    DrawHeading(gui, y, Tr(heading), underline);
+    DrawSectionText(gui, y, text);
 }
 
 std::string TranslateLines(std::string_view text) {
@@ -86,9 +98,16 @@ std::string TranslateLines(std::string_view text) {
     return Join(lines, "\n");
 }
 
-void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical) {
-    DrawSection(gui, 0.11f, "Part Description", 0.2f, Tr(description));
-    DrawSection(gui, 0.31f, "Technical Specifications", 0.28f, TranslateLines(technical));
+std::string Shown(std::string_view text, Words words) {
+    return words == Words::Translated ? Tr(text) : std::string(text);
+}
+
+void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical, Words words) {
+    const bool translated = words == Words::Translated;
+    DrawHeading(gui, DescriptionTop, Shown("Part Description", words), DescriptionRule);
+    DrawSectionText(gui, DescriptionTop, Shown(description, words));
+    DrawHeading(gui, TechnicalTop, Shown("Technical Specifications", words), TechnicalRule);
+    DrawSectionText(gui, TechnicalTop, translated ? TranslateLines(technical) : std::string(technical));
 }
 
 }  // namespace kestrune::Shop

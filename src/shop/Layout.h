@@ -8,6 +8,10 @@
 // The pieces that shop pages are drawn with. Texts are translated here unless it says otherwise.
 namespace kestrune::Shop {
 
+/// Whether a text is looked up in the player's language or shown as the page has it.
+enum class Words { Translated, AsWritten };
+std::string Shown(std::string_view text, Words words);
+
 /// `At`, moved right by `Memory::OffsetLeft`.
 Rect AtLeft(float x, float y, float width, float height);
 
@@ -45,25 +49,37 @@ void DrawTitlePicture(Gui& gui, std::string_view style);
 void DrawTitle(Gui& gui, std::string_view title);
 
 /// The heading and the text of the left frame. The pages differ a little in where the heading starts.
-void DrawLeftTitle(Gui& gui, std::string_view title, float x = 0.0145f);
+void DrawLeftTitle(Gui& gui, std::string_view title, float x);
 inline constexpr float BodyTitleX = 0.01f;  ///< of the body, chassis and tuning pages
 void DrawDescription(Gui& gui, std::string_view text);
 
 /// Between the arrows.
-void DrawPartName(Gui& gui, std::string_view name);
+void DrawPartName(Gui& gui, std::string_view name, Words words = Words::Translated);
 
 /// In `style`, over its twin that ends in "Shadow". The text is not translated.
 void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::string_view text);
 
+/// Which pieces of a section a left offset narrows besides its text.
+struct Narrowing {
+    bool heading = true, rule = false;
+};
+
+/// A section's heading, as shown, and under it a rule `underline` long.
+void DrawHeading(Gui& gui, float y, std::string_view heading, float underline, Narrowing narrowing = {});
+/// The text under a heading at `y`. It is not translated.
+void DrawSectionText(Gui& gui, float y, std::string_view text);
+
 /// A heading, a rule `underline` long and a text between the frames. The text is not translated.
 void DrawSection(Gui& gui, float y, std::string_view heading, float underline, std::string_view text);
 
-/// The two sections that describe a part.
-void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical);
+/// The two sections that describe a part, with their headings.
+void DrawTextPanel(Gui& gui, std::string_view description, std::string_view technical, Words words = Words::Translated);
+inline constexpr float DescriptionTop = 0.11f, TechnicalTop = 0.31f;   ///< shares of the screen's height
+inline constexpr float DescriptionRule = 0.2f, TechnicalRule = 0.28f;  ///< shares of the screen's width
 
 std::string TranslateLines(std::string_view text);
 
-/// `BuyRows::x` for a buy block in the left frame.
-inline float LeftRowsX() { return AtLeft(0.032f, 0, 0, 0).x / ScreenSize().x; }
+/// `BuyRows::x` for a buy block in the left frame, whose labels start `x` from the screen's edge.
+inline float LeftRowsX(float x = 0.032f) { return AtLeft(x, 0, 0, 0).x / ScreenSize().x; }
 
 }  // namespace kestrune::Shop

@@ -6,6 +6,7 @@
 #include "platform/base/Strings.h"
 #include "platform/device/Screen.h"
 #include "shop/Layout.h"
+#include "shop/Trade.h"
 
 namespace kestrune {
 namespace {
@@ -75,14 +76,17 @@ void ShopPage::OnGui(Gui& gui) {
     gui.Use(look_.skin, look_.depth);
     for (const auto& [style, size] : look_.fonts) gui.SetFontSize(style, size);
 
-    // The first button under a press takes it, while the last one drawn is on top.
-    const auto confirmation = [] {
-        if (GoldPurchaseDialog::isDisplayingConfirmGoldPurchaseDialog)
+    // The first button under a press takes it, while the last one drawn is on top. So a press meets the question
+    // before the page, where the event before it showed one, and the repaint draws it over the page.
+    const auto confirmation = [this] {
+        if (asks_ && GoldPurchaseDialog::isDisplayingConfirmGoldPurchaseDialog)
             GoldPurchaseDialog::DisplayGoldPurchaseConfirmationDialog();
     };
     const bool repaint = gui.Is(GuiEvent::Kind::Repaint);
     if (!repaint) confirmation();
+    Shop::goldQuestionPlaces = 0;
     DrawPage(gui);
+    asks_ = question_ == Question::Anywhere || Shop::goldQuestionPlaces > 0;
     if (repaint) confirmation();
 }
 

@@ -29,7 +29,12 @@ bool CanWorkOnCar();
 /// page's own, put together from Layout.h and Trade.h.
 class ShopPage : public Component {
 protected:
-    explicit ShopPage(const ShopLook& look) : look_(look) {}
+    /// Where the gold question is shown while it is up: in the places for it that the page draws
+    /// (`Shop::goldQuestionPlaces`), or anywhere.
+    enum class Question { BesidePurchase, Anywhere };
+
+    explicit ShopPage(const ShopLook& look, Question question = Question::BesidePurchase)
+        : look_(look), question_(question) {}
 
     /// Each time the page is switched on. `Memory::PartIndex` may hold anything then: see `Levels::Admit`.
     virtual void OnOpen() {}
@@ -47,6 +52,8 @@ private:
     void OnGui(Gui& gui) final;
 
     ShopLook look_;
+    Question question_;
+    bool asks_ = false;  ///< the question's place was drawn on the last event
 };
 
 }  // namespace kestrune

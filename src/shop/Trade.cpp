@@ -23,8 +23,9 @@ bool DrawOwned(Gui& gui, const Deal& deal, const BuyRows& rows) {
 }
 
 bool DrawForSale(Gui& gui, const Deal& deal, const BuyRows& rows) {
-    gui.Label(rows.Label(rows.goldPrice), "GoldLabel", PriceText(deal.price.gold, " Gold"));
-    if (GoldButton(gui, rows.Button(rows.goldAction), deal.price.gold))
+    const Words words = Memory::GetGold() < deal.price.gold ? deal.shortOfGold : Words::Translated;
+    gui.Label(rows.Label(rows.goldPrice), "GoldLabel", PriceText(deal.price.gold, " Gold", words));
+    if (GoldButton(gui, rows.Button(rows.goldAction), deal.price.gold, words))
         BuyWithGold(deal.price.gold, deal.goldBuild.value_or(deal.build), deal.payload);
 
     gui.Label(rows.Label(rows.cashPrice), "CashLabel", PriceText(deal.price.cash, " Cash"));
@@ -47,7 +48,9 @@ bool DrawBuyBlock(Gui& gui, const Deal& deal, const BuyRows& rows) {
     return owned ? DrawOwned(gui, deal, rows) : DrawForSale(gui, deal, rows);
 }
 
-std::string PriceText(int amount, std::string_view unit) { return fmt::format("${}{}", amount, Tr(unit)); }
+std::string PriceText(int amount, std::string_view unit, Words words) {
+    return fmt::format("${}{}", amount, Shown(unit, words));
+}
 
 bool Action(Gui& gui, const Rect& rect, std::string_view caption) {
     return gui.Button(rect, "PartsButton", Tr(caption));
@@ -58,9 +61,12 @@ void Status(Gui& gui, const Rect& rect, std::string_view caption) {
     gui.Label(rect, "PartsButton", Tr(caption));
 }
 
-bool GoldButton(Gui& gui, const Rect& rect, int gold) {
-    if (Memory::GetGold() >= gold) return Action(gui, rect, "Purchase") && !Memory::PurchaseInProgress;
-    if (Action(gui, rect, "Add Gold")) MenuDriver::ActivateOther("Gold");
+bool GoldButton(Gui& gui, const Rect& rect, int gold, Words addGold) {
+    if (Memory::GetGold() >= gold) {
+        AskAboutGoldHere();
+        return Action(gui, rect, "Purchase") && !Memory::PurchaseInProgress;
+    }
+    if (gui.Button(rect, "PartsButton", Shown("Add Gold", addGold))) MenuDriver::ActivateOther("Gold");
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "carbuild/Field.h"
 #include "carbuild/PartPurchase.h"
 #include "platform/gui/Gui.h"
+#include "shop/Layout.h"
 
 // Offering, buying and fitting a part of the current car.
 namespace kestrune::Shop {
@@ -34,6 +35,7 @@ struct Deal {
     std::function<void()> onPaidWithCash;  ///< sets ownership flags, before the car is saved
     std::optional<std::string> removed;    ///< the car without the part: "Remove" then stands in for "Installed"
     std::string_view installedStatus = "Owned", spareStatus = "Inventory";
+    Words shortOfGold = Words::Translated;  ///< the gold row while the player cannot pay
 };
 
 /// Level `level` of a field of the build, owned up to the inventory's digit.
@@ -55,15 +57,20 @@ bool DrawBuyBlock(Gui& gui, const Deal& deal, const BuyRows& rows = {});
 
 // The block's own pieces, for pages with rules of their own.
 
-/// "$5 Gold", "$5000 Cash"; the unit has its leading blank and is translated.
-std::string PriceText(int amount, std::string_view unit);
+/// "$5 Gold", "$5000 Cash"; the unit has its leading blank.
+std::string PriceText(int amount, std::string_view unit, Words words = Words::Translated);
 
 /// A translated caption in the shops' button style, to press or only to read.
 bool Action(Gui& gui, const Rect& rect, std::string_view caption);
 void Status(Gui& gui, const Rect& rect, std::string_view caption);
 
 /// "Purchase", or "Add Gold", which opens the store. True when a purchase is to be started.
-bool GoldButton(Gui& gui, const Rect& rect, int gold);
+bool GoldButton(Gui& gui, const Rect& rect, int gold, Words addGold = Words::Translated);
+/// How many places for the gold question the page has drawn on this event: one beside each gold "Purchase", and one
+/// on each row that offers its part for gold whether or not the player can pay. The question is shown in them.
+inline int goldQuestionPlaces = 0;
+/// Marks a place for the gold question on a row that asks before it looks at the gold.
+inline void AskAboutGoldHere() { ++goldQuestionPlaces; }
 
 /// Makes `build` the current car's, for free.
 void Install(const std::string& build);

@@ -187,7 +187,9 @@ void Owe(const Backend::Item& item) {
 
 void Advance() {
     constexpr std::array Steps{AddGold, AddCash, GiveRealRacer, SaveCar, Consume};
-    // "AddGold" names a product, not an item, so items of one product take turns.
+    // "AddGold" names a product, not an item, so items of one product take turns: the backend credits whichever item
+    // of the product is uncredited, and a second item's call beside a first that failed would credit the first and
+    // leave the second to be consumed without gold of its own.
     std::set<const Backend::Product*> taken;
     for (Grant& grant : grants) {
         if (grant.step == Grant::Step::Done || grant.player != Memory::Backend_UID) continue;

@@ -209,9 +209,11 @@ void Vehicle::OnFrame() {
 
 void Vehicle::OnCollision(const Collision& collision) {
     constexpr float SparkSpeed = 15;
-    const bool wall = collision.other.name == "Wall";
-    if (ForwardSpeed() <= SparkSpeed || (!wall && collision.other.tag != "TrackSurface")) return;
-    for (const Contact& contact : collision.contacts) ShowSparks(*this, contact);
+    const bool wall = collision.other.name == "Wall", surface = collision.other.tag == "TrackSurface";
+    if (ForwardSpeed() <= SparkSpeed || collision.contacts.empty() || (!wall && !surface)) return;
+    // A spark for each contact and for each of the two that it is, all where the car first touched.
+    for (size_t spark = 0; spark < collision.contacts.size() * (wall + surface); ++spark)
+        ShowSparks(*this, collision.contacts.front());
     if (wall && playerJumped) BlownEngine = true;
 }
 

@@ -11,6 +11,8 @@ TEST(RegistrationForm, ReportsOnlyTheFirstBrokenRule) {
     RegisterTexts();
     const std::pair<LoginInfo, std::string> cases[] = {
         {{"Ace", "a.b+c@mail.example.com", "secret", "secret"}, ""},
+        {{"Ace", "a@m\u00fcnchen.de", "secret", "secret"}, ""},
+        {{"Ace", "\u00e4@example.de", "", ""}, "E-mail format is incorrect"},
         {{"ab", "", "", ""}, "Login ID must contain 3-20 characters"},
         {{"big_SHITS ass", "", "", ""}, "Login ID must not contain vulgarity"},
         {{"Größe", "", "", ""}, "Login ID must only contain alphanumeric characters"},
@@ -49,8 +51,10 @@ TEST(DisplayName, ReportsOnlyTheFirstBrokenRule) {
 
 TEST(BadWords, MatchWholeWordsUnlessTheyHaveWildcards) {
     RegisterTexts();
-    for (const char* text : {"kick ASS!", "xXfuckerXx", "sh1thead"}) EXPECT_TRUE(BadWord::HasBadWord(text)) << text;
-    for (const char* text : {"", "Full Pass", "Gasser", "cockpit", "Class"})
+    for (const char* text : {"kick ASS!", "xXfuckerXx", "sh1thead", "¡ass!"})
+        EXPECT_TRUE(BadWord::HasBadWord(text)) << text;
+    // A letter of any alphabet, a digit or an underscore beside a word makes it part of a longer one.
+    for (const char* text : {"", "Full Pass", "Gasser", "cockpit", "Class", "Ñass", "assé", "ass_1", "2ass"})
         EXPECT_FALSE(BadWord::HasBadWord(text)) << text;
 }
 

@@ -1,7 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "accounts/Authenticator.h"
+#include "accounts/login/PlayerData.h"
+#include "core/MenuDriver.h"
 #include "platform/backend/Backend.h"
+#include "platform/base/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SecretStore.h"
+#include "platform/input/ScreenKeyboard.h"
 #include "platform/services/SignIn.h"
 #include "support/GameTest.h"
 
@@ -64,10 +70,50 @@ TEST_F(Login, ByPasswordAppliesTheAccountsFlagsAndSkipsMalformedOnes) {
     EXPECT_EQ(Memory::TeamTagColor, TagColors::cyan);
 }
 
+// Only the server's side may ban a device: among the player's own data the flag is skipped like any unknown key.
+TEST(AccountFlags, ADeviceBanInThePlayersOwnDataIsNoBan) {
+    Backend::LoginResult result;
+    result.info.userData = {{"isDeviceIDBanned", "1"}, {"verifiedPlayer", "1"}};
+    Authenticator::ProcessUserDataFromBackend(result);
+    EXPECT_FALSE(Memory::UserBanned);
+    EXPECT_EQ(Memory::verifiedPlayer, 1);
+    result.info.readOnlyData = {{"isDeviceIDBanned", "true"}, {"isRestricted", "1"}};
+    Authenticator::ProcessUserDataFromBackend(result);
+    EXPECT_TRUE(Memory::UserBanned);
+    EXPECT_FALSE(Memory::isRestricted) << "the walk ends at the ban";
+}
+
 TEST_F(Login, ADeviceBanEndsOnTheBanScreen) {
     CreateAccount();
     Admin().SetPlayerKey("Ace", Server::Shelf::ReadOnly, "isDeviceIDBanned", "TRUE");
     Play(std::string(LogOut) + "tap \"Device ID Log In\"\nexpect \"Banned\"\nwait 1\nexpect-not \"My Cars\"");
+}
+
+// Without the ban screen the menus would stand empty, and the player would not know why.
+TEST_F(Login, ABannedDeviceIsToldSoAlreadyAtStartUp) {
+    CreateAccount();
+    Admin().SetPlayerKey("Ace", Server::Shelf::ReadOnly, "isDeviceIDBanned", "1");
+    Authenticator::InitialLogin();
+    Play("expect \"Banned\"\nwait 1\nexpect-not \"My Cars\"");
+    EXPECT_EQ(MenuDriver::GetActiveSubScreen(), "YouveBeenBanned");
+}
+
+TEST_F(Login, ADeviceWithoutAnAccountIsLoggedAsAnError) {
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    game.Expect("Play As Guest");
+    Log::SetSink({});
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("(1001)")));
+}
+
+TEST_F(Login, TheGuestChoiceHasNoPictureBesideItsFrame) {
+    game.Expect("Play As Guest");
+    std::vector<std::string> pictures;
+    for (const Widget* widget : game.VisibleWidgets())
+        if (widget->kind == Widget::Kind::Box) pictures.push_back(widget->style->name);
+    EXPECT_EQ(pictures, (std::vector<std::string>{"AccountMenuBG", "HorizontalLine"}));
 }
 
 TEST_F(Login, AFailedGuestLoginSaysWhy) {
@@ -106,11 +152,53 @@ TEST_F(Login, BackFromThePasswordPagesLeadsWhereThePlayerCameFrom) {
         expect "Buy New Car")");
 }
 
+// Left as it was, a new account whose random name the server could not set would stay on the finished form.
+TEST_F(Login, ARandomNameThatCannotBeSetStillLeadsANewAccountHome) {
+    game.Expect("Play As Guest");
+    Refuse("SetDisplayName");
+    Play("tap \"Create Account\"\n" + Scripts::SubmitRegistration("Ace") + "expect \"Welcome Back!\"");
+    EXPECT_EQ(Memory::SignedUp, 1);
+}
+
+// The form lets a domain go on with letters of any alphabet, and so must the server that makes the account.
+TEST_F(Login, AnAddressWhoseDomainHasALetterOfAnotherAlphabetMakesAnAccount) {
+    game.Expect("Play As Guest");
+    Play("tap \"Create Account\"\n" + Fill(1, "ace@m\u00fcnchen.de") + Fill(2, "Ace") + Fill(3, Scripts::Password) +
+         Fill(4, Scripts::Password) + "tap \"Create Account\"\nexpect \"Current Name :\" 600\n");
+    EXPECT_EQ(Memory::SignedUp, 1);
+}
+
 TEST_F(Login, ANameChangeHasToWaitAfterTheLastOne) {
     CreateAccount();
     Play("tap \"ACCOUNT\"\ntap \"Change Name\"\n" + Fill(1, "Deuce") +
          "tap \"Confirm\"\nexpect \"Next name change in\"");
     EXPECT_EQ(Memory::UserName, "Ace");
+}
+
+TEST_F(Login, ANameChangeGoesOnlyByAYesOrANoOfTheServer) {
+    CreateAccount();
+    const auto answer = [this](const char* text) {
+        OwnServer().intercept = [text](const Backend::Request& request) -> std::optional<Backend::Answer> {
+            if ((request.call + request.body).find("CanChangeName") == std::string::npos) return {};
+            return Backend::Answer{.result = *ParseJson(text)};
+        };
+    };
+    Play("tap \"ACCOUNT\"\ntap \"Change Name\"\n" + Fill(1, "Deuce"));
+    for (const char* unreadable : {R"({"canChange":"maybe","time":5})", R"({"time":5})", "[]"}) {
+        answer(unreadable);
+        Play("tap \"Confirm\"\nwait 1\nexpect-not \"Error Code\"\nexpect-not \"Next name change\"");
+        EXPECT_EQ(Memory::UserName, "Ace") << unreadable;
+    }
+    answer(R"({"canChange":true})");  // no time is a time of 0
+    Play("tap \"Confirm\"\nexpect \"Display name updated: Deuce\"");
+}
+
+TEST_F(Login, APasswordShowsAStarForEachCharacterButKeepsItsLineBreaks) {
+    PlayAsGuest();
+    Play(std::string(LogOut) + "tap \"Log In\"\ntap \"AccountTextField\" 2");
+    // Typing cannot give a line break, but a pasted text can.
+    ScreenKeyboard::Current()->text = "p\u00e4s\ns";
+    game.Expect("***\n*");
 }
 
 TEST_F(Login, APasswordLeftInThePreferencesIsMovedAndUsed) {
@@ -178,6 +266,16 @@ TEST_F(TeamSettings, TheFirstTagCostsCashTheNextGoldAndRemovingIsFree) {
     Play(Fill(1, "XY") + "expect \"Price Reset: 7 days\"\ntap \"$1 Gold\"\ntap \"Yes\"\nexpect \"[XY]\"");
     EXPECT_EQ(StoredBalances().gold, 9);
     Play(Fill(1, "") + "tap \"Remove\"\nexpect \"[]\"");
+}
+
+// Once the cool-down is over, removing the tag asks for the cash that a change would cost, and takes none of it.
+TEST_F(TeamSettings, RemovingTheTagAfterTheCoolDownNeedsTheCashOfAChange) {
+    CreateAccount();
+    Play("tap \"TEAM SETTINGS\"\n" + Fill(1, "ABC") + "tap \"$10000\"\nexpect \"[ABC]\"");
+    Memory::teamTagChanges.nextTimeChange = Memory::ServerTime - 1;
+    Play(Fill(1, "") + "tap \"Remove\"\nexpect \"Not Enough Cash\"\nexpect \"[ABC]\"");
+    Play("grant CA 10000\n" + Fill(1, "") + "tap \"Remove\"\nexpect \"[]\"");
+    EXPECT_EQ(StoredBalances().cash, 10000);
 }
 
 TEST_F(TeamSettings, APaidTagThatFailedToArriveIsDeliveredLater) {

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "core/MenuDriver.h"
 #include "driver/Driver.h"
+#include "platform/gui/Gui.h"
 #include "platform/text/TextLayout.h"
 #include "server/LocalServer.h"
 #include "support/Scripts.h"
@@ -56,13 +58,23 @@ TEST_P(ScreenSizes, TheSwatchesKeepToTheirRows) {
     EXPECT_TRUE(Apart(Styled("Color1"), Styled("Color2")));
 }
 
-TEST_P(ScreenSizes, TheTransmissionCaptionsRiseWithTheirSlots) {
+TEST_P(ScreenSizes, TheTransmissionCaptionsClearTheirSlotsPins) {
     game.Play(std::string(Scripts::PlayAsGuest) + "tap \"GarageIcon\"\ntap \"ChassisIcon\"\ntap \"TransIcon\"\n" +
               "expect \"Stall\"\n");
-    const Rect slot = Showing("Chip", "4000"), caption = Showing("TextSmall", "Stall");
-    // As high over the slot, in its own sides, as on a 16:9 screen, where the caption clears the chip's pins; to a
-    // pixel, since the editor lays out in whole pixels.
-    EXPECT_GE(slot.Center().y - caption.Center().y, slot.width * 70 / 150 - 1);
+    const Rect slot = Showing("Chip", "4000");
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (widget->style->name != "TextSmall" || widget->text != "Stall") continue;
+        // Set as the painter sets it, in the label's box less its padding.
+        const Vec2 padding = widget->style->padding * (ScreenSize().y / BaseScreenHeight);
+        const Rect box = widget->ScreenRect();
+        const Rect room{box.x + padding.x, box.y + padding.y, box.width - 2 * padding.x, box.height - 2 * padding.y};
+        const TextLayout ink = LayOutText(widget->text, widget->format);
+        const float bottom = AnchorBlock(ink.size, room, widget->format.anchor).y + ink.size.y;
+        // The pins stand on the top of the chip's band, a fifth of the way down its square.
+        EXPECT_LE(bottom, slot.y + 0.19f * slot.height);
+        return;
+    }
+    ADD_FAILURE() << "no caption on\n" << game.DescribeWidgets();
 }
 
 TEST_P(ScreenSizes, TheHostPanelsSettingsAndFiltersKeepClearOfTheirIcons) {
@@ -95,6 +107,20 @@ TEST_P(ScreenSizes, TheHostPanelsSettingsAndFiltersKeepClearOfTheirIcons) {
     }
 }
 
+TEST_P(ScreenSizes, TheLobbysFilterCaptionsLeaveTheNextOptionAndTheListTheirPresses) {
+    game.Play(Scripts::PlayAsGuest);
+    MenuDriver::ActivateRacing("Bracket");
+    game.Expect("Open Only");
+    std::vector<Rect> circles;
+    for (const Widget* widget : game.VisibleWidgets())
+        if (widget->style->name == "OptionButton") circles.push_back(widget->ScreenRect());
+    ASSERT_EQ(circles.size(), 2u);
+    const Rect showAll = Showing("TitleTextLeft", "Show All"), openOnly = Showing("TitleTextLeft", "Open Only");
+    EXPECT_TRUE(Apart(showAll, circles[1]));
+    const Rect list = Styled("Checkered");
+    for (const Rect& caption : {showAll, openOnly}) EXPECT_LE(caption.y + caption.height, list.y);
+}
+
 TEST_P(ScreenSizes, ALongNewsItemStaysInItsPanel) {
     constexpr char News[] = "Test and tune night is Friday: gates open at six and the first pair runs at seven sharp";
     game.Play(Scripts::CreateAccount("reader"));
@@ -123,6 +149,26 @@ TEST_P(ScreenSizes, TheSteelBodyCaptionStaysBesideItsToggle) {
         return widget.style->name == "OptionButton" && widget.ScreenRect().x < caption.x;
     });
     EXPECT_TRUE(Apart(toggle, caption));
+}
+
+TEST_P(ScreenSizes, TheStickerSizesMinusAndPlusKeepClearOfItsButton) {
+    game.Play(std::string(Scripts::PlayAsGuest) + R"script(tap "DEALERSHIP"
+        tap "TRUCKS"
+        tap "Buy With Cash"
+        expect "Vehicle (New Car)"
+        grant CA 5000
+        tap "PaintIcon"
+        tap "PaintBodyIcon"
+        tap "Purchase"
+        grant GO 5
+        tap "RightArrow" 1
+        expect "All Styles $5 Gold"
+        tap "Purchase"
+        tap "Yes"
+        expect "Size: ??")script");
+    // Either would take the size button's presses at its near end. They may touch it, to a part of a pixel.
+    const Rect size = Showing("PartsButton", "Size: ??");
+    for (const char* step : {"SmallMinus", "SmallPlus"}) EXPECT_LT(Overlap(Styled(step), size).width, 1) << step;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizes, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2400, 1080}),

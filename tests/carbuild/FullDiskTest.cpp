@@ -46,6 +46,7 @@ TEST_F(FullDisk, APurchaseThatCannotBeSavedIsToldOnScreenOnceUntilThereIsRoomAga
 
     Fill(false);
     game.WaitFor("a save that finds room", [] { return !Preferences::LacksSpace(); });
+    game.Frame();  // the game sees the room, as it would before a player could buy again
     Fill(true);
     EXPECT_TRUE(Memory::SubtractModCash(100));
     Play(R"(expect "no room left on this device")");

@@ -291,6 +291,48 @@ TEST_F(Saves, ANewGarageInThePlaceOfOneWithoutAnIntactCopyIsStoredAtOnce) {
     EXPECT_EQ(GarageSaves::GetLocalGarage()->At(0)->VehicleDescription, "Starter Car");
 }
 
+TEST_F(Saves, ARecordWithoutACarIsDamagedUnlessItIsTheAccountsFirst) {
+    std::string told;
+    Log::SetSink([&told](auto, std::string_view line) {
+        if (line.starts_with("Told the player")) told = line;
+    });
+    // A version-0 account that had no car keys is converted to a garage without a car.
+    ASSERT_TRUE(GarageSaves::LoadBackendGarage(R"({"Vehicles":[],"Count":"0"})"));
+    Settle();
+    EXPECT_EQ(Memory::VehicleCount, 0);
+    EXPECT_FALSE(Preferences::HasKey("Garage3.damaged"));
+    EXPECT_EQ(told, "");
+
+    MainMenu::GetInitialBuilderCar();
+    const struct {
+        const char* record;
+        bool backedUp;  ///< else only this device's copy of the account holds the cars
+    } Cases[] = {{"{}", true}, {R"({"Vehicles":[]})", false}, {R"({"Vehicles":[{}],"Count":"0"})", true}};
+    for (const auto& test : Cases) {
+        SCOPED_TRACE(test.record);
+        Install(Build::CylinderHeads, 1);
+        GarageSaves::SaveVehicleChanges(0, 1);
+        Settle();
+        Memory::BackupTimes.clear();
+        if (test.backedUp) {
+            Store("GarageBackup1", UserData()["Garage3"]);
+            Memory::BackupTimes = {1'700'000'000};
+            Preferences::DeleteKey("Garage");
+        }
+        Store("Garage3", test.record);
+        Install(Build::CylinderHeads, 0);
+        EXPECT_FALSE(GarageSaves::LoadAccountData3({.userData = UserData()}));
+        Settle();
+        EXPECT_EQ(Build::CylinderHeads.Read(Memory::VehicleID), 1);
+        EXPECT_EQ(Build::CylinderHeads.Read(BackendGarage()->At(0)->VehicleID), 1);
+        EXPECT_EQ(Preferences::GetString("Garage3.damaged"), test.record);
+        EXPECT_THAT(told, testing::HasSubstr(test.backedUp ? "backup" : "the copy on this device"));
+        told.clear();
+        Preferences::DeleteKey("Garage3.damaged");
+    }
+    Log::SetSink({});
+}
+
 TEST_F(Saves, BackupsRotateWeeklyAndKeepOneForTheLongTerm) {
     constexpr std::int64_t Start = 1'700'000'000, Week = GarageSaves::oneWeekInSeconds + 1;
     const auto backupsAfter = [this](std::int64_t time, const std::string& record) {
@@ -330,6 +372,12 @@ TEST_F(Saves, Version0JoinsFieldsByCarNumberAndSurvivesTheNextAutosave) {
     EXPECT_EQ(std::tuple(cars[1].GetVehicleBodyID(), cars[1].VehicleDescription, cars[1].Class),
               std::tuple(10, "Ten", "0"));
     EXPECT_EQ(server.admin.Events("player_converted_save").at(0).body["Car count"], "2");
+}
+
+TEST(OldSaves, NameACarsNineKeysInTheOrderOfTheirForm) {
+    EXPECT_EQ(GarageSaves::LoadOldDataKeys(3),
+              (std::vector<std::string>{"VehicleID3", "PaintID3", "VehicleDescription3", "PremiumWheels3",
+                                        "PowerAdder3", "Crate3", "Horsepower3", "VehiclePartsInventory3", "Class3"}));
 }
 
 TEST_F(Saves, Versions1And2BecomeTheCurrentFormAtTheNextSave) {

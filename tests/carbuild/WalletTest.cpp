@@ -1,5 +1,6 @@
 #include "carbuild/Build.h"
 #include "carbuild/Ledger.h"
+#include "carbuild/LocalGarage.h"
 #include "carbuild/PlayerFixture.h"
 #include "race/scene/Dashboard.h"
 
@@ -41,7 +42,38 @@ TEST_F(Wallet, OfflineCashIsKeptOnTheDevice) {
     EXPECT_TRUE(Memory::AddCash(100));
     EXPECT_FALSE(Memory::AddCash(100)) << "one permit pays once";
     EXPECT_EQ(Preferences::GetInt("Cash"), 9800);
+    EXPECT_EQ(Memory::ModCashOld, 10000) << "a credit is stored at once, and leaves the frame's copy alone";
     EXPECT_FALSE(Memory::SubtractGold(1));
+}
+
+TEST_F(Wallet, GoldIsAskedForWhateverItsSignAndARefusalMovesNothing) {
+    std::vector<std::pair<std::string, int>> asked;
+    server.intercept = [&](const Backend::Request& request) -> std::optional<Answer> {
+        if (request.call.ends_with("Currency")) asked.emplace_back(request.call, Json::parse(request.body)["amount"]);
+        return std::nullopt;
+    };
+    EXPECT_TRUE(Memory::AddGold(0));
+    EXPECT_TRUE(Memory::SubtractGold(0));
+    Settle();
+    EXPECT_FALSE(Memory::BackendServiceNotAvail);
+    EXPECT_TRUE(Memory::AddGold(-5));
+    Settle();
+    EXPECT_TRUE(Memory::BackendServiceNotAvail) << "the server refuses a negative amount";
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{
+                         {"AddCurrency", 0}, {"SubtractCurrency", 0}, {"AddCurrency", -5}}));
+    EXPECT_EQ(std::pair(Balances().gold, Memory::GetGold()), std::pair(100, 100));
+}
+
+TEST_F(Wallet, OfflineAPriceIsStoredOnlyWithWhatItBought) {
+    Memory::LoggedIn = 0;
+    const int level = Build::Exhaust.Read(Memory::VehicleID) % 5 + 1;
+    ASSERT_TRUE(Memory::SubtractModCash(1500));
+    EXPECT_EQ(Preferences::GetInt("Cash"), 10000) << "a kill before the part is in the garage keeps the cash";
+    Install(Build::Exhaust, level);
+    GarageSaves::UpdateVehicle(Memory::CarIndex);
+    Ledger::StoreDeviceCash();  // the next frame
+    EXPECT_EQ(Preferences::GetInt("Cash"), 8500);
+    EXPECT_EQ(Build::Exhaust.Read(ReadLocalCopy().garage->At(Memory::CarIndex)->VehicleID), level);
 }
 
 TEST_F(Wallet, SpendsInFlightCountAgainstTheBalance) {
@@ -141,6 +173,21 @@ TEST_F(Wallet, TheRetryLimitDropsCallsButNotPaidItems) {
     EXPECT_TRUE(Memory::GodTierPurchased);
     EXPECT_EQ(Memory::TeamTag, "ABC");
     EXPECT_EQ(UserData()["TeamColor"], "teal");
+}
+
+TEST_F(Wallet, ANewerPaidColourIsNotUndoneByTheLateDeliveryOfAnOlderOne) {
+    const auto buy = [](TagColors color) {
+        Memory::ProcessGoldItemPurchase(
+            {.item = GoldItemPurchase::TagColor, .goldItem = std::make_shared<GoldItemTeamTagColor>(color)});
+        Settle();
+    };
+    server.reachable = false;
+    buy(TagColors::teal);
+    server.reachable = true;
+    buy(TagColors::red);
+    RunRetryTimer(4);
+    EXPECT_EQ(std::pair(UserData()["TeamColor"], Memory::TeamTagColor), std::pair(std::string("red"), TagColors::red));
+    EXPECT_TRUE(Memory::queuedGoldItemPurchaseBacklog.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "accounts/WidgetNames.h"
 #include "content/Content.h"
 #include "content/skins/NamePattern.h"
 #include "content/skins/Skins.h"
@@ -63,6 +64,34 @@ TEST(Skins, AllLoadWithoutAFault) {
     RegisterContent();
     for (const std::string& name : SkinNames()) EXPECT_NE(Skin::Named(name).Find(BuiltInStyle::TextField), nullptr);
     EXPECT_EQ(Log::DefectCount(), 0);
+}
+
+// The account pages name their styles through a table; a name the skin lacks would draw as nothing.
+TEST(Skins, TheAccountSkinHasEveryStyleOfItsNameTable) {
+    RegisterContent();
+    namespace Styles = AccountCustomStyles;
+    auto& skin = Skin::Named(GUISkinNames::accountsMenu);
+    for (const char* style : {Styles::subTextLeft,
+                              Styles::subTextRight,
+                              Styles::subTextCenter,
+                              Styles::vostrelLogo,
+                              Styles::blackBox,
+                              Styles::greyBox,
+                              Styles::blueBox,
+                              Styles::blackBackground,
+                              Styles::whiteBox,
+                              Styles::redBox,
+                              Styles::checkeredBackground,
+                              Styles::errorText,
+                              Styles::socialIcon,
+                              Styles::gameServicesIcon,
+                              Styles::appleIcon,
+                              Styles::partsFrameSmall,
+                              Styles::partsFrameSmallReversed,
+                              Styles::partsButton,
+                              Styles::partsButtonRed,
+                              Styles::emptyButton})
+        EXPECT_NE(skin.Find(style), nullptr) << style;
 }
 
 class SkinPictures : public testing::Test {

@@ -358,11 +358,16 @@ const Placing Placings[] = {
     {"GUI_{Engine,Chassis,Tune}", "{Title,TitleShadow}", Left, Either},
     {"GUI_{Engine,Chassis,Tune,Body}", "{TextBody,TextBodyShadow}", UpperLeft, true},
     {"GUI_{Engine,Chassis,Tune,Body}", "PartsText", Center, true},
-    {"GUI_{Chassis,Tune,Body}", "{MainTitle,MainBody}", Center, true},
+    {"GUI_{Tune,Body}", "{MainTitle,MainBody}", Center, true},
+    // The chassis pages' titles stand in boxes that reach far below their text, which the rows come under.
+    {"GUI_Chassis", "MainTitle", UpperCenter, true},
+    {"GUI_Chassis", "MainBody", Center, true},
     {"GUI_{Chassis,Tune,Body}", "Specifications", Left, Either},
     {"GUI_Tune", "MainBodySmall", Center, Either},
     {"GUI_Tune", "HeadingPopup", UpperLeft, false},
-    {"GUI_Chips", "{Chip,Text,TextShadow,TextSmall,TextShadowSmall}", Center, Either},
+    {"GUI_Chips", "Chip", Center, Either},
+    // A slot's caption hangs from the top of a box as large as the slot, which grows with the screen's width.
+    {"GUI_Chips", "{Text,TextShadow,TextSmall,TextShadowSmall}", UpperCenter, Either},
     {"GUI_Gold", "{TextGreen,TextGold,TextAds}", UpperCenter, true},
     {"GUI_Gold", "BigText", Center, Either},
     {"GUI_Accounts", "SubTextLeftAlign", UpperLeft, true},

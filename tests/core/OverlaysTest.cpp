@@ -4,8 +4,12 @@
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
 #include "core/Overlays.h"
+#include "header/Header.h"
 #include "mainmenu/MainMenu.h"
+#include "platform/base/Settings.h"
+#include "platform/device/Device.h"
 #include "platform/gui/Gui.h"
+#include "platform/gui/Style.h"
 #include "platform/input/ScreenKeyboard.h"
 #include "platform/scene/Model.h"
 #include "platform/scene/Object.h"
@@ -77,6 +81,47 @@ TEST_F(Overlays, ATapBesideTheKeyboardClosesItAndPutsThePageBack) {
     game.TapAt({0.47f, 0.5f});
     EXPECT_FALSE(page.keyboard);
     EXPECT_EQ(page.depth, NamePage::Depth);
+}
+
+TEST_F(Overlays, AfterATapBesideTheKeyboardTheMenusBackdropStaysBehindTheBar) {
+    // The main menu keeps its depth for the whole run: left in front, its backdrop would hide the bar for good.
+    Play(R"(tap "GarageIcon"
+            tap "AllCarsNew"
+            tap "Rename"
+            tap-at 0.5 0.3
+            tap "Home"
+            wait 0.5)");
+    const auto widgets = game.VisibleWidgets();
+    const auto drawn = [&](std::string_view style, std::string_view text) {
+        return std::ranges::find_if(widgets, [&](const Widget* widget) {
+            return widget->style->name == style && widget->VisibleText().ends_with(text);
+        });
+    };
+    ASSERT_NE(drawn("HeaderText", " Cash"), widgets.end());
+    EXPECT_GT(drawn("HeaderText", " Cash"), drawn("Checkered", "")) << "drawn after it, so in front";
+}
+
+TEST(UpdateDialog, OpensTheStoresPageInTheFormThatTheStoreOpens) {
+    Driver game({.game = {.device = DeviceKind::Android, .seed = 1}});
+    game.Play(Scripts::PlayAsGuest);
+    std::string opened;
+    Device::SetUrlOpener([&opened](const std::string& url) { opened = url; });
+    Object::Create("Dialog").Add<UpdateGameDialog>();
+    game.Tap("Update");
+    Device::SetUrlOpener({});
+    EXPECT_EQ(opened, "market://details?id=" + Settings::ApplicationId()) << "no slash before the question mark";
+}
+
+TEST(LoadingOverlay, LeavesALapsedLoginLoggedOut) {
+    Driver game;
+    game.Play(Scripts::CreateAccount("Ace"));
+    Header::EndExpiredLogin();
+    game.Wait(0.5);
+    EXPECT_EQ(Memory::LoggedIn, 0) << "the overlay would claim a login that the backend has ended";
+    MenuDriver::ActivateOther("Cash");
+    game.Play(R"(expect "Please log in."
+                 tap "Sign Up or Log In")");
+    EXPECT_EQ(Memory::GameScreen, "AccountsMain");
 }
 
 TEST_F(Overlays, TheLoadingOverlayReleasesOnlyWhatItTook) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "carbuild/GarageSaves.h"
+#include "content/Texts.h"
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
 #include "core/Utils.h"
 #include "core/aspect.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Loop.h"
@@ -191,6 +193,32 @@ TEST(LangResolver, ReadsUpToABadLineAndResolvesEscapes) {
                                                          {"d", "d"},        {"e", "e"}, {"no\\nkey", "no\\nkey"}};
     for (const auto& [key, text] : cases) EXPECT_EQ(Tr(key), text);
     World::Clear();
+}
+
+/// The errors logged while a translation table is read.
+std::vector<std::string> ReadTable(const std::function<std::shared_ptr<std::string>(std::string_view)>& table) {
+    if (table) Resources::Register<std::string>("English", table);
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    Object::Create("LangResolver").Add<LangResolver>();
+    Log::SetSink({});
+    World::Clear();
+    return errors;
+}
+
+TEST(LangResolver, ReadsEveryLineOfATableThatEndsInALineFeedAndLogsItsEmptyLastOne) {
+    const auto errors = ReadTable([](std::string_view) { return std::make_shared<std::string>("a=one\nb=two\n"); });
+    EXPECT_EQ(std::pair(Tr("a"), Tr("b")), std::pair(std::string("one"), std::string("two")));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("Failed to parse the langresolver file:")) << errors[0];
+}
+
+TEST(LangResolver, TheGamesOwnTableReadsWithoutAFailure) {
+    RegisterTexts();
+    EXPECT_EQ(ReadTable({}), std::vector<std::string>{});
+    EXPECT_NE(Tr("playAsGuestWarning"), "playAsGuestWarning");
 }
 
 TEST(Utils, WritesTimes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "driver/RaceEntry.h"
@@ -11,9 +12,10 @@ namespace kestrune {
 class Driver;
 
 struct RunFigures {
-    float time = 0;     ///< seconds for the quarter mile
-    float mph = 0;      ///< at the finish
-    float wheelie = 0;  ///< the greatest pitch, in degrees
+    float time = 0;       ///< seconds for the quarter mile
+    float mph = 0;        ///< at the finish
+    float wheelie = 0;    ///< the greatest pitch, in degrees
+    float deepStage = 0;  ///< metres that the car rolled on from lighting the stage beam to where its tree found it
 };
 
 /// A pro mod without wheelie bars, of parts that the shops sell.
@@ -31,8 +33,17 @@ extern const std::array<BenchedBuild, 5> QuarterMileBuilds;
 /// Makes it the current car's build.
 void FitBuild(std::string_view build, int bodyID = 0);
 
+struct ComputerRace {
+    Location track = Location::dragstrip;
+    /// Seconds that the player, who never moves, is staged after the computer's car has stopped in the first beam;
+    /// at 0 he is staged from the start.
+    double playerLate = 0;
+    /// The race set-up's, for a car of the computer list, when empty.
+    std::optional<std::array<int, 6>> shiftRpm;
+};
+
 /// The computer drives, beside a player who never moves, until it has stopped.
-RunFigures ComputerRun(Driver& driver, std::string_view build, Location track = Location::dragstrip);
+RunFigures ComputerRun(Driver& driver, std::string_view build, const ComputerRace& race = {});
 
 /// The player drives the current car through a test pass.
 RunFigures PlayerRun(Driver& driver);

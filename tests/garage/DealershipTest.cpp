@@ -33,6 +33,41 @@ protected:
     }
 };
 
+TEST_F(Dealership, TheCategoriesShowAllTheirPicturesBeforeTheirNames) {
+    PlayAsGuest();
+    Press({"DEALERSHIP"});
+    std::string order;
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (widget->style->name == "BasicButtonNewCar") order += 'f';
+        if (widget->style->name == "PartsButton") order += 't';
+    }
+    EXPECT_EQ(order, std::string(10, 'f') + std::string(10, 't'));
+}
+
+TEST_F(Dealership, OnlyOneRacerHasItsTitleDrawnOverItsPicture) {
+    PlayAsGuest();
+    Press({"DEALERSHIP", "REAL RACERS"});
+    for (const auto& [model, pictureFirst] : {std::pair(76, true), {65, false}, {72, false}}) {
+        Show(model);
+        const auto widgets = game.VisibleWidgets();
+        const auto title = std::ranges::find(widgets, std::string("Tuned and Ready!"), &Widget::text);
+        const auto picture = std::ranges::find_if(
+            widgets, [](const Widget* widget) { return widget->style->name.starts_with("RacerPicture"); });
+        ASSERT_TRUE(title != widgets.end() && picture != widgets.end()) << model;
+        EXPECT_EQ(picture < title, pictureFirst) << model;
+    }
+}
+
+// The garage button opens the car's page as a screen of its own: written in only as a name, nothing would draw it, and
+// the player would stand before an empty garage.
+TEST_F(Dealership, TheGarageButtonLeavesForTheCarsPage) {
+    PlayAsGuest();
+    Press({"DEALERSHIP", "TRUCKS", "GarageIcon"});
+    EXPECT_EQ(Memory::GameScreen, "GarageMyCar");
+    EXPECT_TRUE(ShowsStyle("EngineIcon"));
+    EXPECT_TRUE(ShowsStyle("AllCarsNew"));
+}
+
 TEST_F(Dealership, EveryModelHasASoundPresetInEveryCondition) {
     for (int model = 1; model <= 100; ++model) {
         for (const char* condition : {"Builder", "Restored", "Turn Key"}) {
@@ -87,6 +122,7 @@ TEST_F(Dealership, NeverOffersThePlayersOwnCarAndGivesItBackUnchanged) {
     Play("expect \"Mountain Motor\"\nexpect \"$125000 Cash\"");
     Press({"BoostedProMod", "Back", "REAL RACERS"});
     Play("expect \"Real Racer Series\"\nexpect \"Tuned and Ready!\"\nexpect \"$9.99 Purchase\"");
+    // The bar opens the garage's current-car page: a name alone, with no page switched on, would show none.
     Press({"GarageIcon"});
     game.Expect("Class: None");
     EXPECT_EQ(own(), before);
@@ -130,6 +166,12 @@ TEST_F(Dealership, RacersFollowTheirOptionsAndTheServersTunes) {
     Show(65);
     EXPECT_EQ(Memory::VehicleID, tune.VehicleID);
     EXPECT_EQ(Memory::GetVehicleBodyId(), 65);
+    // A tuned paint, and the long-arm racer's own, are shown as they stand: their textures stay in the string.
+    EXPECT_EQ(Memory::PaintID, tune.PaintID);
+    EXPECT_FALSE(Memory::VehicleExtendedID.texturesID);
+    Show(94);
+    EXPECT_EQ(Memory::PaintID, RealRacers[21].paint);
+    EXPECT_FALSE(Memory::VehicleExtendedID.texturesID);
 }
 
 TEST_F(Dealership, EachPatchworkLiveryPutsItsOwnTexturesBackOverTheInstalledPaint) {
@@ -198,17 +240,25 @@ TEST_F(Dealership, EachConditionShowsItsOwnCarAndTheBusKeepsItsPlate) {
     EXPECT_EQ(own(), before);
 }
 
-TEST(DealershipPlate, DrawsAllThreeLettersAgainRatherThanSpellThatWord) {
+TEST_F(Dealership, TheWayInDrawsARudePlatesLettersAgainAndTheModelOnShowWritesABC) {
+    PlayAsGuest();
     const auto letter = [] { return static_cast<char>('A' + Random::Int(0, 26)); };
     const auto letters = [&] { return std::string{letter(), letter(), letter()}; };
     constexpr uint64_t SpellsIt = 36492;  // a seed whose first three letters spell it
     Random::Seed(SpellsIt);
     ASSERT_EQ(letters(), "ASS");
+    const int shown = Random::Int(10, 999);
+    Random::Seed(SpellsIt);
+    letters();
     const std::string again = letters();
-    const int number = Random::Int(10, 999);
+    const int entered = Random::Int(10, 999);
 
     Random::Seed(SpellsIt);
-    EXPECT_EQ(RandomPlate(), fmt::format("{}-{}", number, again));
+    MainMenu::EnterDealership(MainMenu::DealershipEntry::Button);
+    EXPECT_EQ(Memory::PlateID, fmt::format("{}-{}", entered, again));
+    Random::Seed(SpellsIt);
+    InstallDealershipCar(5);
+    EXPECT_EQ(Memory::PlateID, fmt::format("{}-ABC", shown));
 }
 
 TEST_F(Dealership, EachWayInStartsAtItsOwnModelAndPreview) {

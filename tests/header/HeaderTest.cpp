@@ -63,6 +63,21 @@ TEST_F(HeaderBar, WelcomesTheAccountAndItsButtonsOpenTheirPages) {
     }
 }
 
+TEST_F(HeaderBar, TheLicencePageNamesTheNextLicenceUnderItsHeading) {
+    PlayAsGuest();
+    MenuDriver::ActivateRacing("License");
+    for (const auto& [held, next] : {std::pair(0, "Street License"), {4, "Top ET License"}, {5, "Next Class"}}) {
+        Memory::LicenseClass = held;
+        game.Wait(0.1);
+        std::vector<std::string> texts;
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->style->name == "BodyText") texts.push_back(widget->text);
+        const auto requirements = std::ranges::find(texts, "Class Requirements");
+        ASSERT_NE(requirements, texts.begin()) << held;
+        EXPECT_EQ(requirements[-1], next) << held;
+    }
+}
+
 TEST_F(HeaderBar, TheStoreButtonsLeaveTheDealershipWithThePlayersOwnCar) {
     PlayAsGuest();
     ASSERT_TRUE(GoldMenu::AddVehicle(RealRacers[0].Record()));
@@ -95,7 +110,7 @@ TEST_F(HeaderBar, ANewsItemOrASaleShowsWithinAPoll) {
 
 TEST_F(HeaderBar, OneBadTitleValueSpoilsNoOther) {
     PlayAsGuest();
-    Admin().SetTitleData("mtc2", R"({"net":5})");
+    Admin().SetTitleData("mtc2", R"({"net":"fast"})");
     Admin().SetTitleData("RealRacerPrices", "null");
     Admin().SetTitleData("CurrencyPurchasePrices", R"([{"ID":2,"DefaultPrice":9.99,"CurrentPrice":7.99}])");
     Admin().SetTitleData("VehicleGoldPrices", R"([{"ID":5,"DefaultPrice":100,"CurrentPrice":80}])");
@@ -130,7 +145,7 @@ TEST_F(HeaderBar, AListScoreOutlastsAFailedUploadAndAReloadOfTheMenu) {
     EXPECT_EQ(styleOf("Ace"), "Top10-Green");
 }
 
-TEST_F(HeaderBar, TheSamePointsCountEachTimeAndALateResultIsNotResent) {
+TEST_F(HeaderBar, PointsGoUpOnlyWhenTheyChangeAndALateResultIsNotResent) {
     CreateAccount();
     std::vector<std::string> sent;
     int refusals = 2;
@@ -146,11 +161,19 @@ TEST_F(HeaderBar, TheSamePointsCountEachTimeAndALateResultIsNotResent) {
     StatisticsUpload::Send({"USRace", 272});
     game.Wait(5);
     EXPECT_EQ(sent.size(), 1u);
-    for (int tournament = 0; tournament < 2; ++tournament) {
-        Memory::USPoints = 500;
+
+    // The board keeps the points last sent: a second tournament with the same place sends nothing.
+    for (const int points : {500, 500, 300}) {
+        Memory::USPoints = points;
         game.Wait(1);
     }
     EXPECT_EQ(sent.size(), 3u);
+    EXPECT_EQ(Memory::USPoints, 300);
+    std::optional<Backend::Leaderboard> board;
+    Backend::GetLeaderboard("USPoints", 0, 10, [&](const Backend::Leaderboard& rows) { board = rows; });
+    game.WaitFor("the board", [&] { return board.has_value(); });
+    ASSERT_EQ(board->size(), 1u);
+    EXPECT_EQ(board->front().value, 300);
 }
 
 TEST_F(HeaderBar, AFailingBacklogWaitsLongerEachTimeAndIsDroppedAfterElevenRetries) {
@@ -172,7 +195,7 @@ TEST_F(HeaderBar, AFailingBacklogWaitsLongerEachTimeAndIsDroppedAfterElevenRetri
             sent.push_back(Time::Now());
             return Backend::Answer::Failure(code, "Refused by the test.");
         };
-        Memory::USPoints = 500;
+        Memory::USPoints += 500;  // points that are new each time, or they would not go at all
         game.Wait(std::accumulate(waits.begin(), waits.end(), 5));
         ASSERT_EQ(sent.size(), 12u) << "the upload and eleven retries";
         EXPECT_LT(sent[1] - sent[0], 0.1) << "the first retry goes out on the next frame";
@@ -252,6 +275,45 @@ TEST(PriceLists, AnUnreadableListFallsBackToItsOwnDefaults) {
     EXPECT_EQ(PriceOf(prices, 7, 9.99f).DefaultPrice, 0);
     EXPECT_TRUE(PriceOf(prices, 7, 9.99f).OnSale());
     EXPECT_FALSE(PriceOf(prices, 3, 14.99f).OnSale());
+}
+
+TEST(TitleData, AnAnswerIsTakenInOrderUpToTheFirstSettingThatItLacks) {
+    const Backend::TextMap whole = {
+        {Memory::tournament, "Running"}, {"mtc2", R"({"net":5})"},
+        {"NetworkMode", "OFF"},          {"RealRacerPrices", R"([{"ID":65,"DefaultPrice":9.99,"CurrentPrice":4.99}])"},
+        {"SpecialtyWheelPrices", "[]"},  {"CurrencyPurchasePrices", "[]"},
+        {"VehicleGoldPrices", "[]"},     {"SalesExpirationTime", "3600"},
+        {"flags", R"({"Ramps":1})"},
+    };
+    // Which of the status, the first price list and what comes after the last price list are taken.
+    struct Case {
+        const char* missing;
+        bool status, racerPrices, rest;
+    };
+    for (const auto& [missing, status, racerPrices, rest] : {Case{Memory::tournament, false, false, false},
+                                                             {"NetworkMode", true, false, false},
+                                                             {"VehicleGoldPrices", true, true, false},
+                                                             {"mtc2", true, true, true},
+                                                             {"flags", true, true, true}}) {
+        SCOPED_TRACE(missing);
+        Memory::RaceStatus = "Off";
+        Memory::motorTorqueCorrection = {{"default", 0.99f}};
+        RealRacerUtil::RealRacerPrices.clear();
+        Memory::SalesExpirationTime = 0;
+        Memory::serverSideFlags.clear();
+        Backend::TextMap answer = whole;
+        answer.erase(missing);
+        Header::ApplyTitleData(answer);
+
+        EXPECT_EQ(Memory::RaceStatus, status ? "Running" : "Off");
+        // The torque table is replaced by the one sent, whatever names it holds.
+        const bool readTable = status && answer.contains("mtc2");
+        EXPECT_EQ(Memory::motorTorqueCorrection,
+                  (std::map<std::string, float>{{readTable ? "net" : "default", readTable ? 5.f : 0.99f}}));
+        EXPECT_EQ(RealRacerUtil::RealRacerPrices.size(), racerPrices ? 1u : 0u);
+        EXPECT_EQ(Memory::SalesExpirationTime, rest ? 3600 : 0);
+        EXPECT_EQ(Memory::serverSideFlags.size(), rest && answer.contains("flags") ? 1u : 0u);
+    }
 }
 
 TEST_F(HeaderBar, AGarageThatNeverLoadsIsTakenFromTheDeviceUnchanged) {

@@ -6,6 +6,8 @@
 #include "header/Header.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/backend/Backend.h"
+#include "platform/base/Settings.h"
+#include "platform/device/Device.h"
 #include "platform/gui/Gui.h"
 #include "platform/scene/Scenes.h"
 #include "support/GameTest.h"
@@ -59,13 +61,28 @@ TEST_F(HomeScreen, TheSaleCoversTheNewsWithACountdownThatStopsAtTwoBillionSecond
     Play("expect \"VEHICLES\"\nexpect-not \"Sale Timer: 0\"");
 }
 
-TEST_F(HomeScreen, AnAccountOpensTheWarZoneOverTheRaceHub) {
+TEST_F(HomeScreen, AnAccountOpensTheWarZoneOverTheRaceHubOnThePageLastShown) {
     CreateAccount();
     Memory::GameSubScreen = "Points1";
-    Play("expect \"TEAM SETTINGS\"\ntap \"WAR ZONE\"");
+    Play("expect \"TEAM SETTINGS\"\ntap \"WAR ZONE\"\nexpect \"World Championship Points\"");
     EXPECT_EQ(Memory::GameScreen, "Profile");
-    EXPECT_EQ(Memory::GameSubScreen, "");
+    EXPECT_EQ(Memory::GameSubScreen, "Points1");
     EXPECT_EQ(MenuDriver::lastActiveMainMenuScript, "RaceMenu");
+}
+
+struct HomeScreenOnAndroid : GameTest {
+    HomeScreenOnAndroid() : GameTest({.game = {.device = DeviceKind::Android, .seed = 1}}) {}
+};
+
+// The store's app opens only its own form of a link.
+TEST_F(HomeScreenOnAndroid, AnOutdatedGameLeadsToItsPageInTheStoresApp) {
+    CreateAccount();
+    std::vector<std::string> opened;
+    Device::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    Memory::IsTournamentAuthorized = false;
+    Play("tap \"UPDATE TO RACE\"");
+    Device::SetUrlOpener({});
+    EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=" + Settings::ApplicationId()}));
 }
 
 TEST_F(HomeScreen, AListedNameLosesWhatCannotBeShownAndOnlyThePlayersOwnIsGreen) {

@@ -48,6 +48,48 @@ TEST_F(ProfileFiles, KeepTypedValuesAndTheDeviceIdAcrossARestart) {
     EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
+TEST_F(ProfileFiles, ADamagedDeviceIdIsRestoredFromItsCopyAndOneWithoutACopyIsKnownLost) {
+    const fs::path file = folder.Path() / "device-id";
+    std::string id;
+    {
+        const ProfileFolder profile(folder.Path());
+        id = Device::Id();
+        EXPECT_FALSE(profile.DeviceIdLost()) << "a new profile has lost nothing";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+    } Damage[] = {
+        {"random bytes", "\x93\x01\xfe\x11\x7f\x80\xc3"}, {"empty", ""}, {"a megabyte", std::string(1 << 20, 'a')}};
+    for (const auto& damage : Damage) {
+        SCOPED_TRACE(damage.name);
+        ReplaceFile(file, damage.text);
+        const ProfileFolder profile(folder.Path());
+        EXPECT_EQ(Device::Id(), id);
+        EXPECT_EQ(ReadFile(file), id);
+        EXPECT_FALSE(profile.DeviceIdLost());
+    }
+    // An empty file leaves nothing to keep.
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), Damage[0].text);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged.2"), Damage[2].text);
+
+    ReplaceFile(folder.Path() / "credentials", "damaged");
+    {
+        const ProfileFolder profile(folder.Path());
+        EXPECT_EQ(Device::Id(), id) << "a readable id needs no copy";
+    }
+    for (const char* lost : {"credentials", "secret.key"}) {
+        SCOPED_TRACE(lost);
+        ReplaceFile(file, Damage[0].text);
+        ReplaceFile(folder.Path() / lost, "damaged");
+        const ProfileFolder profile(folder.Path());
+        EXPECT_NE(Device::Id(), id);
+        EXPECT_TRUE(profile.DeviceIdLost());
+        EXPECT_EQ(ReadFile(profile.DamagedDeviceId()), Damage[0].text);
+        id = Device::Id();
+    }
+}
+
 TEST_F(ProfileFiles, TextsThatNeedEscapesAreWrittenAsTheJsonWriterWould) {
     const std::string texts[] = {"plain", R"(say "hi")", "back\\slash", "tab\tand line\n", "Zoë 🏁", "", "\x7f"};
     {

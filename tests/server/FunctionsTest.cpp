@@ -280,7 +280,7 @@ TEST_F(Boards, ResetAtSevenInTheEvening) {
     EXPECT_THAT(ann.Board("ListRacing"), IsEmpty());
 
     now += 5 * Day - 1;  // from Tuesday to Sunday
-    EXPECT_THAT(ann.Board("NitrousXPoints"), ElementsAre("ann=316"));
+    EXPECT_THAT(ann.Board("NitrousXPoints"), ElementsAre("ann=300"));
     ++now;
     EXPECT_THAT(ann.Board("NitrousXPoints"), IsEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "platform/base/Files.h"
 #include "server/LocalServer.h"
+#include "server/storage/Database.h"
 
 namespace kestrune::Server {
 namespace {
@@ -23,6 +24,22 @@ TEST(Storage, OnlyTheServersUserMayReadTheDatabase) {
         }
     }
     umask(usual);
+}
+
+TEST(Storage, AnEmptyFileIsADatabaseThatLostItsDataAndNotANewOne) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "backend.sqlite";
+    { const LocalServer server(Config{.dataFolder = folder.Path(), .throwaway = true}); }
+    EXPECT_GT(fs::file_size(file), 0u) << "a new database is written whole";
+    fs::resize_file(file, 0);
+    try {
+        const LocalServer server(Config{.dataFolder = folder.Path(), .throwaway = true});
+        ADD_FAILURE() << "an empty file was taken for a new database";
+    } catch (const StorageFailure& failure) {
+        EXPECT_TRUE(failure.InTheFile()) << failure.what();
+        EXPECT_THAT(failure.what(), testing::HasSubstr("is empty"));
+    }
+    EXPECT_EQ(fs::file_size(file), 0u);
 }
 
 }  // namespace

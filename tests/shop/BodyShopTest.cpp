@@ -1,3 +1,4 @@
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "online/rooms/StartRace.h"
 #include "platform/device/Screen.h"
@@ -11,11 +12,14 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "shop/body/ResourceFiles.h"
+#include "shop/paint/LayerBox.h"
+#include "shop/paint/LetteringTextures.h"
 #include "shop/paint/PaintCar.h"
 #include "shop/paint/StickerFormat.h"
 #include "store/GoldMenu.h"
 #include "store/RealRacers.h"
 #include "support/GameTest.h"
+#include "support/Places.h"
 #include "vehicle/Previews.h"
 #include "vehicle/Vehicle.h"
 
@@ -155,6 +159,41 @@ TEST_F(BodyShop, APlateIsTakenOnlyFromAKeyboardFinishedAmongTheOptions) {
     }
 }
 
+TEST_F(BodyShop, AFinishedPlateIsTakenAgainWhileTheOptionsAreShown) {
+    DriveCoupe();
+    Tap("GraphicsIcon");
+    Tap("RightArrow", 4);
+    Play("tap \"LicensePlatesText\"\ntype \"ABC\"");
+    EXPECT_EQ(Memory::PlateID, "ABC");
+    Memory::PlateID = "XYZ";
+    game.Wait(0.1);
+    EXPECT_EQ(Memory::PlateID, "ABC");
+}
+
+TEST_F(BodyShop, ATextureWithoutAnIconFillsItsBox) {
+    DriveCoupe();
+    Tap("GraphicsIcon");
+    Tap("RightArrow");  // the body only
+    int id = 52;
+    while (std::ranges::count(LetteringTextures::letteringTextureIcons, id)) ++id;
+    ASSERT_LT(id, 72);
+    PaintCar::Lettering2.id = id;
+    Memory::RepaintCar = true;
+    game.Wait(0.1);
+    const auto widgets = game.VisibleWidgets();
+    const auto texture = std::ranges::find(widgets, Widget::Kind::Texture, &Widget::kind);
+    ASSERT_NE(texture, widgets.end());
+    EXPECT_EQ((*texture)->rect, Layers::BoxOf(Layers::Top));
+}
+
+TEST_F(BodyShop, TheRideHeightsAreNamedAsWritten) {
+    LangResolver::lang = {{"Gasser", "Hochbeiner"}, {"Slammed", "Tiefgelegt"}};
+    DriveCoupe();
+    Memory::PartIndex = 1;
+    MenuDriver::ActivateSub("PaintBody");
+    Play("expect \"Gasser\"\ntap \"RightArrow\"\nexpect \"Slammed\"\nexpect-not \"Tiefgelegt\"");
+}
+
 TEST_F(BodyShop, ARacerInItsLiveryHasNoLayerEditorButIsStillAskedAboutGold) {
     GoldMenu::AddVehicle(RealRacers.front().Record());
     MenuDriver::ActivateMain("BodyMenu");
@@ -223,6 +262,20 @@ TEST_F(BodyShop, StickersAreBoughtWrittenAndSaved) {
     EXPECT_EQ(Saved().SideWindowSticker, "<b><size=41><color=#ffffff>Ace</color></size></b>");
     EXPECT_EQ(Saved().RearSticker, LogoSticker);
     EXPECT_EQ(Build::WindowStickers.Read(Saved().VehicleID), 2);
+}
+
+TEST_F(BodyShop, TheColourPickersHeadingsStandAtTheLeftEdge) {
+    DriveCoupe();
+    const auto headingX = [&](std::string_view heading) {
+        game.Expect(heading);
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->text == heading) return widget->rect.x;
+        return -1.f;
+    };
+    Tap("GraphicsIcon");
+    EXPECT_EQ(headingX("Mix Color"), 0);
+    Play(BuyStickers);
+    EXPECT_EQ(headingX("Sticker Color"), 0);
 }
 
 TEST_F(BodyShop, TheSideStickerGoesOnBothSideWindowsInARace) {
@@ -346,6 +399,21 @@ TEST_F(BodyShop, AnAccessoryReplacesTheDefaultUntilItIsRemoved) {
     Play("expect \"Front Bumper 2\"\ntap \"Remove\"\nexpect \"Inventory\"");
     EXPECT_TRUE(Memory::VehicleExtendedID.accessoriesID.empty());
     EXPECT_TRUE(WingPreview::accessoriesToView.empty());
+}
+
+TEST_F(BodyShop, TheWeightLossListsItsItemsBesideTheirPoundsAndTheTotalUnderThem) {
+    Build::WeightReduction.Write(Memory::VehicleID, 1);
+    MenuDriver::ActivateMain("BodyMenu");
+    Memory::PartIndex = 1;
+    MenuDriver::ActivateSub("PaintWeight");
+    game.Wait(0.1);
+    ExpectPlaces(
+        game,
+        {{"PartsTextSmall", "", {0.0325f, 0.49f, 0.195f, 0.05f}},
+         {"PartsTextSmallCenter", "-200 lbs\n-0 lbs\n-0 lbs\n-0 lbs\n-0 lbs\n-0 lbs", {0.115f, 0.49f, 0.1f, 0.05f}},
+         {"Underscore", "", {0.135f, 0.655f, 0.06f, 0.04f}},
+         {"PartsTextSmall", "Reduction", {0.05f, 0.665f, 0.195f, 0.05f}},
+         {"PartsTextSmallCenter", "-200 lbs", {0.115f, 0.665f, 0.1f, 0.05f}}});
 }
 
 }  // namespace

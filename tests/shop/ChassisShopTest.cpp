@@ -1,10 +1,13 @@
 #include "carbuild/Transmissions.h"
 #include "core/MenuDriver.h"
 #include "garage/hubs/Hubs.h"
+#include "platform/gui/Gui.h"
 #include "platform/gui/GuiSystem.h"
 #include "shop/chassis/Axle.h"
+#include "shop/chassis/ChassisTrans.h"
 #include "shop/chassis/ChipSlots.h"
 #include "store/GoldMenu.h"
+#include "support/Places.h"
 #include "support/ShopTest.h"
 #include "vehicle/Vehicle.h"
 
@@ -79,6 +82,45 @@ TEST_F(ChassisShop, ACarWithParachutesHasTheBestBrakes) {
     EXPECT_EQ(Fitted(Build::Brakes), 4);
 }
 
+TEST_F(ChassisShop, TheGoldQuestionIsShownOnlyBesideTheGoldPurchase) {
+    Play("grant GO 10");
+    Give(Build::RollCage, 0, 0);
+    Open("ChassisCage", 4);
+    Play(R"(tap "Purchase"
+        expect "Are you sure"
+        grant GO -10
+        expect "Add Gold"
+        expect-not "Are you sure"
+        grant GO 10
+        expect "Are you sure")");
+}
+
+// A specialty wheel's offer shows the question before it looks at the gold, so it stays up on "Add Gold" too.
+TEST_F(ChassisShop, ASpecialtyWheelKeepsTheGoldQuestionUpWhenTheGoldRunsShort) {
+    Play("grant GO 50");
+    Build::RearWheel.Write(ChassisMenu::VehicleID, 22);
+    Memory::VehiclePartsInventory = Build::EmptyInventory();
+    Open("ChassisTires", 0);
+    Press("SmallRightArrow", 3);
+    Play(R"(tap "Purchase"
+        expect "Are you sure"
+        grant GO -10
+        expect "Add Gold"
+        expect "Are you sure")");
+}
+
+TEST_F(ChassisShop, TheParachutesRowsStandInTheLeftFrame) {
+    Give(Build::Brakes, 0, 0);
+    Open("ChassisBrakes", 1);
+    const float w = ScreenSize().x;
+    for (const auto& [text, x] : {std::pair("$5 Gold", 0.033f), {"$2500 Cash", 0.033f}, {"Add Gold", 0.043f}}) {
+        const auto widgets = game.VisibleWidgets();
+        const auto first = std::ranges::find_if(widgets, [&](const Widget* widget) { return widget->text == text; });
+        ASSERT_NE(first, widgets.end()) << text;
+        EXPECT_FLOAT_EQ((*first)->rect.x, x * w) << text;
+    }
+}
+
 TEST_F(ChassisShop, GearModulesCostOnlyWhatIsMissingAndComeOffFromTheTop) {
     Play("grant GO 3");
     Give(Build::Transmission, 5, 5);
@@ -96,6 +138,19 @@ TEST_F(ChassisShop, GearModulesCostOnlyWhatIsMissingAndComeOffFromTheTop) {
     Press("Remove");
     EXPECT_EQ(Build::TransmissionBlock.Text(Memory::VehicleID), "63252152100100100100");
     EXPECT_EQ(Memory::PartIndex, 6);
+}
+
+TEST_F(ChassisShop, TheChipSlotsGiveWayToTheGoldQuestion) {
+    Play("grant GO 3");
+    Give(Build::Transmission, 5, 5);
+    Open("ChassisTrans", 8);
+    Play(R"(tap "Purchase"
+        expect "Yes")");
+    const Rect yes = game.FindButton("Yes")->ScreenRect();
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (!widget->style->name.starts_with("Chip")) continue;
+        EXPECT_LE(Overlap(widget->ScreenRect(), yes).width, 0) << widget->text;
+    }
 }
 
 TEST_F(ChassisShop, ASpreadOfExactlyOneGivesNoWarning) {
@@ -127,6 +182,56 @@ TEST_F(ChassisShop, ChipsAndSlotsSitOnWholePixelsOfTheScreen) {
     EXPECT_EQ(squares[0], (Rect{48, 200, 83, 83}));
     EXPECT_EQ(squares[9], (Rect{151, 424, 83, 83}));
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(squares[10 + slot], (Rect{341.f + 166 * slot, 430, 100, 100}));
+}
+
+TEST_F(ChassisShop, TheLeftFramesTextsStandInTheirOwnBoxes) {
+    Open("ChassisTrans", 3);
+    ExpectPlaces(game, {{"MainTitle", "Close Ratio\nGear Sets", {0.012f, 0.18f, 0.2f, 0.05f}}});
+    // Tall boxes that begin under the title.
+    Open("ChassisBars", 1);
+    ExpectPlaces(game, {{"MainTitle", "Wheelie Bar Height Adjustment Setting.", {0.025f, 0.23f, 0.175f, 0.6f}}});
+    Give(Build::RearSuspension, 2, 2);
+    Open("ChassisSuspension", 2);
+    ExpectPlaces(
+        game,
+        {{"MainTitle", "Basic Weld In Rear Suspension System. Simple Yet Effective.", {0.025f, 0.17f, 0.175f, 0.6f}},
+         {"MainTitle", "Limited Tuning and Adjustability.", {0.025f, 0.365f, 0.175f, 0.6f}}});
+    Open("ChassisSuspension", 5);
+    ExpectPlaces(game, {{"MainTitle", "Advanced Rear Suspension System.", {0.025f, 0.185f, 0.175f, 0.6f}},
+                        {"MainTitle", "(W : Wheelie Bars)", {0.025f, 0.64f, 0.175f, 0.05f}}});
+}
+
+TEST_F(ChassisShop, AChipIsTakenWhereItsPictureIsDrawnAndNotWhereTheSquareAboveReaches) {
+    // At 1280 by 720 the chips' squares are 83 pixels high on rows 56 apart: the top of the second row's picture lies
+    // in the first row's square.
+    Give(Build::Transmission, 2, 2);
+    ChassisTrans::PartIndex = 1;
+    Open("ChassisTrans", 2);
+    const Vec2 screen = ScreenSize(), launch{391, 480};
+    ASSERT_EQ(Fitted(Build::LaunchRpm), 30);
+    game.Drag(Vec2(89, 275) / screen, launch / screen);
+    game.Wait(0.1);
+    EXPECT_EQ(Fitted(Build::LaunchRpm), 24) << "the 2400 chip, not the 2000 one whose square reaches there";
+}
+
+struct WideChassisShop : GameTest {
+    WideChassisShop() : GameTest({.game = {.width = 2340, .height = 1080, .seed = 1}}) {
+        PlayAsGuest();
+        MenuDriver::ActivateMain("ChassisMenu");
+    }
+};
+
+TEST_F(WideChassisShop, TheSlotsCaptionsRiseByAShareOfTheHeight) {
+    Memory::PartIndex = 3;
+    MenuDriver::ActivateSub("ChassisTrans");
+    game.Wait(0.1);
+    const auto top = [&](std::string_view style, std::string_view text) {
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->style->name == style && widget->VisibleText() == text) return widget->ScreenRect().y;
+        ADD_FAILURE() << style << " " << text << " on\n" << game.DescribeWidgets();
+        return 0.f;
+    };
+    EXPECT_EQ(top("Chip", "2.52") - top("Text", "1st"), 70);
 }
 
 TEST_F(ChassisShop, ATyreThatWasOnlyTriedComesOffAgain) {

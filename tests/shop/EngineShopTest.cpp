@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "carbuild/Dyno.h"
 #include "core/MenuDriver.h"
 #include "mainmenu/MainMenu.h"
+#include "platform/gui/Gui.h"
 #include "store/GoldMenu.h"
 #include "support/GameTest.h"
+#include "support/Places.h"
 
 namespace kestrune {
 namespace {
@@ -26,6 +30,19 @@ struct EngineShop : GameTest {
         return texts;
     }
 };
+
+TEST_F(EngineShop, TheSecondHubRunsTheDynoWhenItIsOpenedFirst) {
+    MenuDriver::ActivateMain("EngineMenu2");
+    Play("expect \"Horsepower: 1100 HP\"");
+}
+
+TEST_F(EngineShop, TheMetersFillBoxesAQuarterOfTheScreenHigh) {
+    Open("EngineExhaust", 1);
+    ExpectPlaces(game, {{"MeterTrack", "", {0.041f, 0.495f, 0.15f, 0.25f}},
+                        {"MeterHorsepower", "", {0.041f, 0.495f, 0.15f, 0.25f}},
+                        {"MeterTorque", "", {0.041f, 0.585f, 0.15f, 0.25f}},
+                        {"MeterRpm", "", {0.041f, 0.675f, 0.15f, 0.25f}}});
+}
 
 TEST_F(EngineShop, CashBuysTheNextLevelAndSavesItAtOnce) {
     Open("EngineExhaust", 1);
@@ -90,6 +107,41 @@ TEST_F(EngineShop, TheLastExhaustIsBullHornsExceptOnThePoliceCar) {
     }
 }
 
+// The pages that offer their part also under a hub's name would draw it over the engine's sheet.
+TEST_F(EngineShop, UnderAHubsNameAPageShowsTheSheetAlone) {
+    for (const char* page : {"EngineIgnition", "EngineBoost", "EngineBlock", "EngineCrate"}) {
+        Open(page, 1);
+        Memory::GameScreen = "EngineMenu2";
+        game.Wait(0.1);
+        std::vector<Rect> sheet;
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->text.starts_with("Block: ") || widget->text.starts_with("Intake: "))
+                sheet.push_back(widget->ScreenRect());
+        ASSERT_EQ(sheet.size(), 4u) << page;  // two columns, each over its shadow
+        for (const Widget* widget : game.VisibleWidgets()) {
+            if (widget->style->name == "EngineBackground" || std::ranges::count(sheet, widget->ScreenRect())) continue;
+            for (const Rect& column : sheet) {
+                const Rect shared = Overlap(widget->ScreenRect(), column);
+                EXPECT_EQ(shared.width * shared.height, 0)
+                    << page << ": " << widget->style->name << " \"" << widget->text << "\"";
+            }
+        }
+    }
+}
+
+TEST_F(EngineShop, TheLeftOffsetNarrowsOnlyTheLowerHeadingAndItsRule) {
+    Memory::OffsetLeft = 40;
+    Open("EngineIgnition", 1);
+    std::vector<float> headings, rules;
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (widget->style->name == "Title") headings.push_back(widget->rect.width);
+        if (widget->style->name == "Underscore") rules.push_back(widget->rect.width);
+    }
+    const float w = ScreenSize().x;
+    EXPECT_THAT(headings, testing::ElementsAre(testing::FloatEq(0.55f * w), testing::FloatEq(0.55f * w - 40)));
+    EXPECT_THAT(rules, testing::ElementsAre(testing::FloatEq(0.2f * w), testing::FloatEq(0.28f * w - 40)));
+}
+
 TEST_F(EngineShop, ShortOfCashNothingIsFitted) {
     Play("grant CA -5000");
     Open("EngineBlock", 3);
@@ -103,6 +155,9 @@ TEST_F(EngineShop, ALevelLeftOverFromTheDealershipIsBroughtIntoRange) {
         Open(page, 64);
         EXPECT_EQ(Memory::PartIndex, level) << page;
     }
+    // Left at an even value, the power adders' arrows, which step by two, would never reach an entry to buy.
+    Open("EngineBoost", 4);
+    Play("expect \"Nitrous Plate\"\nexpect \"Add Gold\"\nexpect \"Nitrous System Package\"");
 }
 
 TEST_F(EngineShop, EachInternalEditsItsOwnDigit) {
@@ -142,6 +197,19 @@ TEST_F(EngineShop, TheTurboEnginesAreToldApartByTheirAdders) {
         Open("EngineCrate", 8);
         EXPECT_EQ(Actions(), c.rows) << c.engine << " " << c.crates << " adder " << c.adder;
     }
+}
+
+// The twin-turbo engine's row shows the question before it looks at the gold, so it stays up on "Add Gold" too.
+TEST_F(EngineShop, TheTwinTurboRowKeepsTheGoldQuestionUpWhenTheGoldRunsShort) {
+    Play("grant GO 75");
+    Memory::Crate = "0000000000";
+    Open("EngineCrate", 8);
+    Play(R"(tap "Purchase" 2
+        expect "Are you sure"
+        grant GO -30
+        expect "Add Gold"
+        expect "Are you sure")");
+    EXPECT_EQ(std::ranges::count(Actions(), std::string("Purchase")), 0) << "neither row can be paid for";
 }
 
 TEST_F(EngineShop, ACrateBoughtWithCashIsOwnedAlsoOnACarFromAnOlderSave) {

@@ -1,11 +1,14 @@
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "garage/Garage.h"
+#include "platform/gui/Gui.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/scene/Object.h"
 #include "shop/Layout.h"
 #include "shop/tuning/TuneTune.h"
 #include "store/GoldMenu.h"
 #include "store/RealRacerUtil.h"
+#include "support/Places.h"
 #include "support/ShopTest.h"
 #include "vehicle/Vehicle.h"
 
@@ -119,6 +122,40 @@ TEST_F(TuneShop, TheAdderShopsDetailsFillTheLeftFrameUnderTheirTitle) {
     EXPECT_EQ(details->rect, Shop::AtLeft(0.025f, 0.12f, 0.175f, 0.6f));
 }
 
+TEST_F(TuneShop, TheLeftFramesLinesAndNamesStandInTheirOwnBoxes) {
+    Give(Build::RearShocks, 1, 1);
+    Open("TuneShocks", 1);
+    ExpectPlaces(game, {{"MainTitle", "Damper Setting", {0.005f, 0.2725f, 0.195f, 0.05f}},
+                        {"MainTitle", "Spring: Soft", {0.02f, 0.57f, 0.2f, 0.05f}}});
+    // Higher up, the spring would lie across the grid's cells.
+    const auto widgets = game.VisibleWidgets();
+    const auto spring = std::ranges::find(widgets, "Spring: Soft", &Widget::text);
+    ASSERT_NE(spring, widgets.end());
+    for (const Widget* cell : widgets) {
+        if (!cell->style->name.starts_with("PartsButtonSmall")) continue;
+        EXPECT_LE(Overlap(cell->ScreenRect(), (*spring)->ScreenRect()).height, 0) << cell->text;
+    }
+    Give(Build::RearShocks, 5, 5);
+    Open("TuneShocks", 5);
+    ExpectPlaces(game, {{"MainTitle", "Spring: Medium", {0.02f, 0.66f, 0.2f, 0.05f}}});
+
+    // A curve's name, centred in a box that begins under the curve's picture, with or without the control.
+    Give(Build::Electronics, 3, 9);
+    Open("TuneTiming", 4);
+    ExpectPlaces(game, {{"MainBody", "", {0.025f, 0.21f, 0.175f, 0.6f}}});
+    Give(Build::Electronics, 2, 9);
+    Open("TuneTiming", 4);
+    ExpectPlaces(game, {{"MainBody", "", {0.025f, 0.21f, 0.175f, 0.6f}}});
+
+    Give(Build::PowerAdder, 6, 6);
+    Give(Build::NitrousController, 1, 1);
+    Open("TuneControl", 27);
+    ExpectPlaces(game, {{"MainBodySmall", "", {0.025f, 0.2125f, 0.175f, 0.6f}}});
+    Give(Build::PowerAdder, 3, 3);
+    Open("TuneControl", 1);
+    ExpectPlaces(game, {{"MainTitle", "1:1 Drive Ratio", {0.02f, 0.66f, 0.2f, 0.05f}}});
+}
+
 TEST_F(TuneShop, RemovingATurbosProgramLeavesItsController) {
     Give(Build::PowerAdder, 6, 6);
     Give(Build::NitrousController, 1, 1);
@@ -150,10 +187,40 @@ TEST_F(TuneShop, ThePlatesOnOfferLightUpTheColumnAndDownAgain) {
     EXPECT_EQ(seen, (std::vector{1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1}));
 }
 
+TEST_F(TuneShop, TheProTuningOfferShowsItsOwnWordsAsWrittenAndASquareIcon) {
+    LangResolver::lang = {{"Part Description", "Beschreibung"},
+                          {"Technical Specifications", "Technische Daten"},
+                          {"Professional Engine and Chassis Tuning.", "Profi-Abstimmung."},
+                          {"Tune Your Race Car For Maximum Reliability or Extreme Performance.", "Stimme ab."},
+                          {"Add Gold", "Gold holen"},
+                          {" Gold", " Stück Gold"},
+                          {" Cash", " Bargeld"},
+                          {"Purchase", "Kaufen"}};
+    Open("TuneTune", 1);
+    const auto widgets = game.VisibleWidgets();
+    const auto icon =
+        std::ranges::find_if(widgets, [](const Widget* widget) { return widget->style->name == "TuneIcon"; });
+    ASSERT_NE(icon, widgets.end());
+    EXPECT_FLOAT_EQ((*icon)->rect.width, 0.12f * ScreenSize().x);
+    EXPECT_FLOAT_EQ((*icon)->rect.height, (*icon)->rect.width);
+    Play(R"(expect "Part Description"
+        expect "Technical Specifications"
+        expect "Professional Engine and Chassis Tuning."
+        expect "Tune Your Race Car For Maximum Reliability or Extreme Performance."
+        expect "$1 Gold"
+        expect "Add Gold"
+        expect "$5000 Bargeld"
+        expect "Kaufen"
+        grant GO 1
+        expect "$1 Stück Gold")");
+}
+
 TEST_F(TuneShop, ProTuningIsSavedAtOnceAndItsModeSoonAfter) {
     Open("TuneTune", 1);
     Press("Purchase");
     EXPECT_EQ(Build::ProTune.Read(SavedBuild()), 1);
+    // Owned in the saved record too, although the page keeps the car's own watch from raising the inventory.
+    EXPECT_EQ(Build::ProTune.Read(GoldMenu::GetLocalGarage()->At(0)->VehiclePartsInventory), 1);
     Press("Kill");
     game.Wait(6);
     EXPECT_EQ(Build::ProTune.Read(SavedBuild()), 4);

@@ -4,11 +4,14 @@
 #include "support/Player.h"
 #include "support/RealServer.h"
 #include "support/Scripts.h"
+#include "system/OnlineSteps.h"
 
 namespace kestrune {
 namespace {
 
-constexpr char Speed[] = "6";
+using namespace OnlineSteps;
+
+constexpr char TournamentSpeed[] = "6";
 
 /// The total on the time slip: the run's bonuses and, in their last line, the prize.
 int Payout(Player& player, int prize) {
@@ -18,8 +21,8 @@ int Payout(Player& player, int prize) {
 }
 
 TEST(HostedTournament, RunsToItsEndAndPaysTheFinalistsOnce) {
-    RealServer server({"--speed", Speed});
-    const std::vector<std::string> options{"--server", server.Url(), "--speed", Speed, "--fps", "30"};
+    RealServer server({"--speed", TournamentSpeed});
+    const std::vector<std::string> options{"--server", server.Url(), "--speed", TournamentSpeed, "--fps", "30"};
     Player ann(options), bob(options);
     const auto both = [&](std::string_view annsPart, std::string_view bobsPart) {
         ann.Begin(annsPart);
@@ -31,32 +34,14 @@ TEST(HostedTournament, RunsToItsEndAndPaysTheFinalistsOnce) {
         return server.Admin({"inventory", name}).at("balances").at("cash").get<int>();
     };
 
-    const std::string toTheList = R"(grant CA 5000
-        tap "WAR ZONE"
-        expect "Create Your Own" 600
-        tap "Enter"
-        expect "Host A Tournament" 600
-    )";
-    both(Scripts::CreateAccount("Ann") + toTheList, Scripts::CreateAccount("Bob") + toTheList);
+    both(Scripts::CreateAccount("Ann") + ToHostedTournaments, Scripts::CreateAccount("Bob") + ToHostedTournaments);
     const int opening = cashOf("Ann");
 
-    both(R"(tap "Location   Dragstrip"
-            drag 0.1 0.6 0.1 0.2
-            wait 8
-            tap "DelayBoxNumber" 1
-            tap "HostRaceButton"
-            expect "be started" 600
-            tap "StartButton1")",
-         R"(expect "1/16 | Ann | Heads Up | $1000 Entry" 600
-            tap "Info"
-            tap "Yes"
-            expect "Tournament Info" 600)");
+    both(HostTournament, EnterAnnsTournament);
     EXPECT_EQ(cashOf("Ann"), opening - 1000);
     EXPECT_EQ(cashOf("Bob"), opening - 1000);
 
-    // Three rounds of byes lead to the final.
-    const std::string enter = "expect \"START\" 900\ntap \"StartButton\"\n";
-    both(enter + "pass 0.1\nwait 5", enter + "pass 0.9\nwait 5");
+    both(std::string(EnterRound) + "pass 0.1\nwait 5", std::string(EnterRound) + "pass 0.9\nwait 5");
     both("leave\nexpect \"ANALYSIS\" 600", "leave\nexpect \"ANALYSIS\" 600");
     // The champion's share is paid at once and is the race's one cash credit: her slip shows the run's bonuses, which
     // are not paid beside it. The runner-up's share comes with his bonuses.

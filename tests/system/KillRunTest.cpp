@@ -35,14 +35,14 @@ namespace {
 ///
 /// What the player holds is the list of cars with their builds and paints, the cash and the gold. After each kill the
 /// game is started again and waited for until it is settled, and what it holds then must be what it held when it was
-/// last settled, or that with the whole of the step that the kill interrupted: never a step twice, and never a price
-/// paid without its goods. The goods of a step may be kept without a price that was not yet confirmed.
+/// last settled, or that with the whole of the step that the kill interrupted: never a step twice, never a price paid
+/// without its goods, and never goods kept without their price.
 ///
 /// Settled is when everything that the player was shown is final. For an account that is when the backend has
-/// answered: the saves of the garage are confirmed, no balance change is on its way, no gold purchase waits for its
-/// answer, no bought item is left in the inventory, and the balances that the game shows are the backend's. Offline it
-/// is when the copy on the device holds the garage and the cash that the game shows. A purchase that was shown but is
-/// not yet final may be lost by a kill, but only with its price.
+/// answered: the saves of the garage are confirmed, no balance change is on its way or left open, no gold purchase
+/// waits for its answer, no bought item is left in the inventory, and the balances that the game shows are the
+/// backend's. Offline it is when the copy on the device holds the garage and the cash that the game shows. A purchase
+/// that was shown but is not yet final may be lost by a kill, but only with its price.
 class KillRun : public testing::Test {
 protected:
     enum class Fault { Game, Server };
@@ -52,7 +52,7 @@ protected:
     static constexpr int FirstFaultsSeed = 7;
 
     struct Tally {
-        int gameKills = 0, serverKills = 0, stepsSettled = 0, interruptedStepsKept = 0, keptUnpaid = 0;
+        int gameKills = 0, serverKills = 0, stepsSettled = 0, interruptedStepsKept = 0;
         std::map<std::string, int> stepsBegun;
     };
 
@@ -69,9 +69,8 @@ protected:
             SCOPED_TRACE(fmt::format("round {} of seed {}", round, Asked("VIVUDEVO_KILL_SEED", FirstFaultsSeed)));
             Live(faults[round], server, random);
         }
-        fmt::print(
-            "{} game kills, {} server kills, {} steps settled, {} interrupted steps kept whole, {} kept unpaid\n",
-            tally.gameKills, tally.serverKills, tally.stepsSettled, tally.interruptedStepsKept, tally.keptUnpaid);
+        fmt::print("{} game kills, {} server kills, {} steps settled, {} interrupted steps kept whole\n",
+                   tally.gameKills, tally.serverKills, tally.stepsSettled, tally.interruptedStepsKept);
         for (const auto& [step, count] : tally.stepsBegun) fmt::print("  {} begun {} times\n", step, count);
     }
 
@@ -166,13 +165,8 @@ private:
             return;
         }
         const Json held = ParseJson(rest).value();
-        // A cash charge leaves once the save of its goods is confirmed, so a kill in between keeps the goods unpaid.
-        // Gold is taken before its goods are given, so goods kept with their gold are given twice.
-        Json unpaid = planned_;
-        if (unpaid.is_object()) unpaid["cash"] = before_["cash"];
-        if (!before_.is_null() && held != before_ && held != planned_ && held == unpaid) ++tally.keptUnpaid;
         if (!before_.is_null()) {
-            EXPECT_TRUE(held == before_ || held == planned_ || held == unpaid)
+            EXPECT_TRUE(held == before_ || held == planned_)
                 << "the game holds\n " << rest << "\nbut held\n " << ToText(before_)
                 << "\nand was to hold after its step\n " << ToText(planned_);
         }
@@ -284,7 +278,8 @@ private:
             // A gold spend whose answer was lost is kept on the device until it is decided.
             return now.items.empty() && now.balances.cash == Memory::ModCash &&
                    now.balances.gold == Memory::GetGold() && look->garageConfirmedWhenAsked &&
-                   !GarageSaves::HasUnconfirmedChanges() && Preferences::GetString("OpenGoldSpends").empty();
+                   !GarageSaves::HasUnconfirmedChanges() && Preferences::GetString("OpenGoldSpends").empty() &&
+                   Preferences::GetString("OpenCashCharges").empty();
         };
         constexpr double Patience = 900;  ///< seconds of game time: the header looks for a lost server every 30
         game.WaitFor(

@@ -124,10 +124,14 @@ TEST_F(OnlineLobby, AStarterCarIsKeptOutOfWhatItCannotRaceAndBadRoomsAreSkipped)
 
     ann->Play(SwitchLobby("GrudgeRaceIcon") + Await("Uma - Pro License") + "expect-not \"Broken\"\n");
     const std::string grudge = ann->Widgets();
-    EXPECT_TRUE(Shows(grudge, "label", "GrudgeUnavailable", "Ultra Street [U/S]")) << grudge;
+    EXPECT_TRUE(Shows(grudge, "label", "Grudge", "Ultra Street [U/S]")) << grudge;
     EXPECT_TRUE(Shows(grudge, "label", "TableRowFull", "Uma - Pro License")) << grudge;
     EXPECT_TRUE(Shows(grudge, "label", "GrudgeEmpty", "1/8 U/S Rip Rap Prepped $100")) << grudge;
-    EXPECT_TRUE(Contains(grudge, "label StrikeLine")) << grudge;
+    // Beside the divider, the lines that strike the class out and the room that needs it.
+    EXPECT_GT(std::ranges::count_if(Split(grudge, '\n'),
+                                    [](const std::string& line) { return line.starts_with("label HorizontalLine "); }),
+              1)
+        << grudge;
 
     // 0101 hundreds are more than the starter's 10,000.
     ann->Play(ScrollSettings(4) + StepDigits({0, 1}) + Await("Not Enough Cash") + Await("Reduce Round Money") +

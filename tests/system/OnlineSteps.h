@@ -55,4 +55,31 @@ inline void EnterFirstRow(Player& player) {
     }
 }
 
+/// From the home screen to the hosted tournaments, with the entry fee in hand.
+inline constexpr char ToHostedTournaments[] = R"(grant CA 5000
+    tap "WAR ZONE"
+    expect "Create Your Own" 600
+    tap "Enter"
+    expect "Host A Tournament" 600
+)";
+
+/// A heads-up tournament on the drag strip with Ann, started at once.
+inline constexpr char HostTournament[] = R"(tap "Location   Dragstrip"
+    drag 0.1 0.6 0.1 0.2
+    wait 8
+    tap "DelayBoxNumber" 1
+    tap "HostRaceButton"
+    expect "be started" 600
+    tap "StartButton1"
+)";
+
+inline constexpr char EnterAnnsTournament[] = R"(expect "1/16 | Ann | Heads Up | $1000 Entry" 600
+    tap "Info"
+    tap "Yes"
+    expect "Tournament Info" 600
+)";
+
+/// With two entrants, three rounds of byes lead to the final.
+inline constexpr char EnterRound[] = "expect \"START\" 900\ntap \"StartButton\"\n";
+
 }  // namespace kestrune::OnlineSteps

@@ -15,7 +15,7 @@ TEST_F(QuarterMile, TheComputersCarsRunTheirStoredTimes) {
     EXPECT_NEAR(ComputerRun(game, ComputerCars.back().build).time, 7.7, 0.3);
     EXPECT_NEAR(ComputerRun(game, CareerOpponentCars.back().bracket.build).time, 7.35, 0.2);
     for (const Location track : {Location::dragstrip, Location::theRock, Location::street}) {
-        EXPECT_NEAR(ComputerRun(game, ComputerCars.front().build, track).time, 7.2, 0.15);
+        EXPECT_NEAR(ComputerRun(game, ComputerCars.front().build, {.track = track}).time, 7.2, 0.15);
     }
 }
 

@@ -11,9 +11,13 @@
 #include "core/Memory.h"
 #include "core/Overlays.h"
 #include "driver/Driver.h"
+#include "platform/backend/Connection.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Preferences.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/World.h"
+#include "server/LocalServer.h"
 #include "server/storage/Database.h"
 #include "store/Purchaser.h"
 #include "support/RealServer.h"
@@ -291,6 +295,10 @@ TEST_F(SavedGame, AGarageThatTheServerLostIsRestoredFromItsNewestIntactCopy) {
         {"removed", "", true, "the copy on this device"},
         {"a field of the wrong type", R"({"Vehicles":[],"Count":3})", false, "the server's backup of"},
         {"cut short", R"({"Vehicles":[{"VehicleID":"99)", true, "the copy on this device"},
+        // Only an account's first record may hold no car.
+        {"no keys", "{}", false, "the server's backup of"},
+        {"no car", R"({"Vehicles":[]})", false, "the server's backup of"},
+        {"no garage", R"({"not":"a garage"})", true, "the copy on this device"},
     };
     for (const auto& test : Cases) {
         SCOPED_TRACE(test.loss);
@@ -375,6 +383,7 @@ TEST_F(SavedGame, ADamagedDatabaseIsKeptAsideAndTheDevicesGarageGoesOn) {
         std::function<void()> apply;
     } Cases[] = {
         {"cut short", [&] { std::filesystem::resize_file(database(), 1000); }},
+        {"emptied", [&] { std::filesystem::resize_file(database(), 0); }},
         {"random bytes", [&] { ReplaceFile(database(), std::string(100'000, '\x5a')); }},
         {"another schema",
          [&] {
@@ -435,6 +444,30 @@ TEST_F(SavedGame, AFullDiskAtTheStartLeavesTheServersDataWhereItIs) {
     });
 }
 
+TEST_F(SavedGame, ADamagedDeviceIdKeepsItsAccountAndALostOneIsTold) {
+    const std::filesystem::path id = profile.Path() / "device-id";
+    Run("", [](Driver& game) { game.TheGame().OwnServer().admin.Grant(Memory::Backend_UID, Backend::Gold, 40); });
+    const std::string damages[] = {"\x93\x01\xfe\x11\x7f\x80\xc3", "", std::string(1 << 20, 'a')};
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage.size());
+        ReplaceFile(id, damage);
+        Run("", [&](Driver& game) {
+            game.WaitFor(
+                "the account's gold, which a new account lacks", [] { return Memory::GetGold() == 40; }, 60);
+            EXPECT_EQ(toldFirst, "");
+        });
+    }
+    // Neither the id nor its copy can be read.
+    for (const char* kept : {"device-id.damaged", "device-id.damaged.2"})
+        std::filesystem::remove(profile.Path() / kept);
+    for (const char* file : {"device-id", "credentials"}) ReplaceFile(profile.Path() / file, "\x93\x01\xfe");
+    Run("", [&](Driver&) {
+        EXPECT_TRUE(Contains(toldFirst, "This device's id")) << toldFirst;
+        EXPECT_TRUE(Contains(toldFirst, "kept in the game's profile as device-id.damaged.")) << toldFirst;
+        EXPECT_EQ(ReadFile(profile.Path() / "device-id.damaged"), "\x93\x01\xfe");
+    });
+}
+
 int RacersOfBody(int body) {
     int count = 0;
     for (int slot = 0; slot < Memory::VehicleCount; ++slot)
@@ -480,6 +513,41 @@ expect "Vehicle (Gunmetal)")script");
         game.Wait(35);
         EXPECT_EQ(Memory::GetGold(), 25);
         EXPECT_EQ(RacersOfBody(Gunmetal), 1);
+    });
+}
+
+/// Kills its process in the first frame in which the condition holds, after the answers of that frame and before its
+/// end, when the frame sends what it has left to send.
+class KillSwitch : public Component {
+public:
+    explicit KillSwitch(std::function<bool()> condition) : condition_(std::move(condition)) {}
+
+private:
+    void OnFrame() override {
+        if (condition_()) raise(SIGKILL);
+    }
+    std::function<bool()> condition_;
+};
+
+TEST_F(SavedGame, ACarWhoseSaveReachedTheServerBeforeAKillIsChargedAtTheNextStart) {
+    RealServer server;
+    Run(server.Url(), [](Driver& game) {
+        game.Play("tap \"DEALERSHIP\"\ntap \"TRUCKS\"\nexpect \"$8000 Cash\"");
+        // The server has confirmed the garage with the truck, and its charge has yet to leave.
+        Object::Create("KillSwitch").Add<KillSwitch>([] {
+            return Memory::VehicleCount == 2 && !GarageSaves::HasUnconfirmedChanges();
+        });
+        game.Tap("Buy With Cash");
+        game.Wait(60);
+        ADD_FAILURE() << "the save of the truck was not confirmed";
+    });
+    Run(server.Url(), [&](Driver& game) {
+        game.WaitFor(
+            "the charge to be settled and its answers taken",
+            [] { return Preferences::GetString("OpenCashCharges").empty() && !Backend::IsBusy(); }, 120);
+        const Json stored = server.Admin({"inventory", Memory::Backend_UID});
+        EXPECT_EQ(std::tuple(Memory::VehicleCount, Memory::ModCash, stored["balances"]["cash"].get<int>()),
+                  std::tuple(2, 2000, 2000));
     });
 }
 

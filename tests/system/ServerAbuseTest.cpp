@@ -353,5 +353,81 @@ TEST(ServerAbuse, AGuesserLocksOutOnlyHisOwnAddress) {
     EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("TooManyAttempts"));
 }
 
+/// An owner who forgot his password and tried too often at home may open the recovery link on his phone, at another
+/// address: the new password then lets him in at home at once.
+TEST(ServerAbuse, APasswordResetEndsTheWaitAtEveryAddress) {
+    const RealServer server;
+    Register(server, "owner");
+    constexpr const char *Home = "127.0.0.2", *Phone = "127.0.0.3";
+    const std::string guess =
+        Post("LoginWithPassword", R"({"titleId":"VIVU","userName":"owner","password":"forgotten"})");
+    for (int i = 0; i < 6; ++i) Exchange(server, guess, Home);
+    ASSERT_THAT(Exchange(server, PasswordLogin("owner"), Home), testing::HasSubstr("TooManyAttempts"));
+
+    const std::string mail = R"({"titleId":"VIVU","email":"owner@example.com"})";
+    ASSERT_THAT(Exchange(server, Post("SendRecoveryEmail", mail), Phone), testing::HasSubstr("200 OK"));
+    const std::string sent = *ReadFile(*std::filesystem::directory_iterator(server.DataFolder() / "outbox"));
+    const std::string token = Split(Split(sent, '#').at(1), '\n').front();
+    const std::string reset = fmt::format(R"({{"token":"{}","password":"secret-owner"}})", token);
+    ASSERT_THAT(Exchange(server, Post("ResetPassword", reset), Phone), testing::HasSubstr("200 OK"));
+    EXPECT_THAT(Exchange(server, PasswordLogin("owner"), Home), testing::HasSubstr(R"("ticket")"));
+}
+
+std::string DeviceLogin(std::string_view device) {
+    return Post("LoginWithDevice",
+                fmt::format(R"({{"titleId":"VIVU","kind":"custom","id":"{}","createAccount":true}})", device));
+}
+
+/// One address once made 3,000 accounts in 1.3 s. An hour later it may make more again. The hour is the quickened
+/// clock's, which turns every 6 s, anywhere in a burst; so the burst begins as an hour does.
+TEST(ServerAbuse, OneAddressMakesOnlySoManyAccountsAnHour) {
+    const RealServer server({"--speed", "600"});
+    const auto makes = [&](const std::string& device, const char* from = "127.0.0.1") {
+        return Contains(Exchange(server, DeviceLogin(device), from), "ticket");
+    };
+    constexpr const char* Earlier = "127.0.0.3";
+    for (int i = 0; i < 100 && makes(fmt::format("e{}", i), Earlier);) ++i;
+    bool again = false;
+    for (const auto until = Clock::now() + 30s; !again && Clock::now() < until; std::this_thread::sleep_for(50ms))
+        again = makes("an hour later", Earlier);
+    ASSERT_TRUE(again);
+
+    int made = 0;
+    for (int i = 0; i < 100; ++i) made += makes(fmt::format("d{}", i));
+    EXPECT_EQ(made, 30);
+    EXPECT_THAT(Exchange(server, DeviceLogin("refused")), testing::HasSubstr("No more than 30 new accounts an hour"));
+    EXPECT_TRUE(makes("d7")) << "the accounts made still log in";
+    EXPECT_TRUE(makes("neighbour", "127.0.0.2"));
+    const std::string log = server.Log();
+    EXPECT_EQ(log.find("new accounts it may"), log.rfind("new accounts it may")) << log;
+}
+
+/// 60 full accounts once added 1.3 GB in 35 s. Past its budget the database takes no more, and says so once.
+TEST(ServerAbuse, TheDatabaseTakesNoMoreThanItsBudget) {
+    constexpr std::uintmax_t Budget = 24 << 20, Upload = 3'900'000;
+    const RealServer server({"--data-budget", "24MiB", "--accounts-per-address-hour", "0"});
+    std::deque<Server::BackendPlayer> players;
+    std::optional<Backend::Answer> refused;
+    for (int i = 0; i < 20 && !refused; ++i) {
+        players.emplace_back(Backend::MakeHttpTransport(server.Url()), fmt::format("filler{}", i));
+        for (int key = 0; key < 4 && !refused; ++key)
+            if (Backend::Answer answer = players.back().Ask(
+                    "UpdateUserData", {{"data", {{fmt::format("k{}", key), std::string(Upload, 'x')}}}});
+                answer.error)
+                refused = std::move(answer);
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->error->code, Backend::ErrorCode::TooLarge);
+    EXPECT_EQ(refused->error->message, "This server has no room for more data at the moment. Please try again later.");
+    EXPECT_FALSE(players.front().Ask("GetUserData").error) << "what is stored can still be read";
+
+    std::uintmax_t disk = 0;
+    for (const auto& file : std::filesystem::directory_iterator(server.DataFolder()))
+        if (file.is_regular_file()) disk += file.file_size();
+    EXPECT_LT(disk, Budget + 3 * Upload) << "the database, and a journal of the last writes";
+    const std::string log = server.Log();
+    EXPECT_EQ(log.find("[data] The database holds its budget"), log.rfind("[data] The database holds its budget"));
+}
+
 }  // namespace
 }  // namespace kestrune

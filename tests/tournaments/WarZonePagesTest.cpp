@@ -2,6 +2,8 @@
 #include "core/MenuDriver.h"
 #include "header/Header.h"
 #include "mainmenu/MainMenu.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/Style.h"
 #include "support/GameTest.h"
 #include "tournaments/custom/Membership.h"
 #include "tournaments/ladder/Ladder.h"
@@ -238,6 +240,23 @@ TEST_F(WarZonePages, PutEachWinnerLevelWithHisPair) {
               "Fourteen 14 R2c 4 3");
     EXPECT_TRUE(game.Shows("Champ!"));
     EXPECT_TRUE(game.Shows("Outlaw Drag Radial"));
+}
+
+TEST_F(WarZonePages, TellOfThePauseBetweenRoundsInTheBoxBesideTheTitle) {
+    MenuDriver::ActivateRacing("ODR Race");
+    game.Frame();
+    const auto widgets = game.VisibleWidgets();
+    const auto notice = std::ranges::find(widgets, "*** 3 Minute Cooldown Between Rounds!!! ***", &Widget::text);
+    ASSERT_NE(notice, widgets.end());
+    EXPECT_EQ((*notice)->style->name, "BodyText");
+    const Rect area = (*notice)->ScreenRect();
+    const Vec2 screen = ScreenSize();
+    EXPECT_NEAR(area.x / screen.x, 0.61f, 0.001f);
+    EXPECT_NEAR(area.y / screen.y, 0.05f, 0.001f);
+    EXPECT_NEAR(area.width / screen.x, 0.2f, 0.001f);
+    EXPECT_NEAR(area.height / screen.y, 0.12f, 0.001f);
+    EXPECT_TRUE((*notice)->format.wrap) << "it takes two lines there";
+    EXPECT_FALSE((*notice)->style->wrap) << "the style is shared with the rest of the page and the next screens";
 }
 
 TEST_F(WarZonePages, FlashABadgeThatLeadsACompetitorBackToHisRound) {

@@ -3,11 +3,14 @@
 #include "platform/physics/RaycastWheel.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SkidMarker.h"
+#include "platform/render/Text3D.h"
 #include "platform/scene/World.h"
 #include "shop/paint/PaintCar.h"
 #include "support/GameTest.h"
 #include "vehicle/Previews.h"
 #include "vehicle/assembly/Parts.h"
+#include "vehicle/effects/Effects.h"
 
 namespace kestrune {
 namespace {
@@ -134,6 +137,57 @@ TEST_F(Assembly, TheFrontTyreSizesOnlyItsOwnCarsStagingProbe) {
     game.Wait(2);
     EXPECT_EQ(Memory::vehicle[0]->Stage->LocalScale(), Vec3(0.5f));
     EXPECT_EQ(Memory::vehicle[1]->Stage->LocalScale(), Vec3(1));
+}
+
+TEST_F(Assembly, AnotherPlayersCarShowsTheCompetitorsNameEvenBeforeItIsKnown) {
+    EnterRace(game, {.mode = "Computer"});
+    game.Wait(2);
+    Vehicle& other = *Memory::vehicle[1];
+    other.isMine = false;  // as a car of another client
+    ASSERT_TRUE(other.WindowStickers);
+    for (const char* competitor : {"Bob", ""}) {
+        Memory::CompetitorName = competitor;
+        InspectAndLetter(other);
+        for (const char* side : {"NameLeft", "NameRight"})
+            EXPECT_EQ(other.WindowStickers->FindBelow(side)->Get<Text3D>()->text, competitor) << side;
+    }
+}
+
+TEST_F(Assembly, ACarIsInspectedByItsOwnHorsepowerSoThatBothDevicesAgree) {
+    EnterRace(game, {.mode = "Computer"});
+    game.Wait(2);
+    Vehicle& other = *Memory::vehicle[1];
+    other.isMine = false;
+    ASSERT_TRUE(other.WindowStickers) << "it has doors, so it is inspected";
+    for (const Field field : {Build::WheelieBars, Build::RollCage, Build::RearSuspension, Build::StallRpm, Build::Fuel})
+        other.VehicleID = field.With(other.VehicleID, 0);
+    other.Horsepower = 1100;
+    for (const int players : {1100, 5000}) {  // x275 allows 1200
+        Memory::Horsepower = players;
+        other.Class = 3;
+        InspectAndLetter(other);
+        EXPECT_FALSE(other.InspectionFail) << players;
+    }
+}
+
+TEST_F(Assembly, AFastCarsSparksAllRiseFromItsFirstContactWithAWall) {
+    Vehicle& car = Race(Memory::VehicleID);
+    Object& wall = Object::Create("Wall");
+    car.forwardSpeed = 20;
+    const Vec3 first{1, 0.2f, 30};
+    static_cast<CollisionListener&>(car).OnCollision({wall, {{first, {-1, 0, 0}}, {{1, 0.5f, 32}, {0, 0, -1}}}});
+    std::vector<Vec3> sparks;
+    for (const Object* child : car.Owner().Children())
+        if (child->name == "SparksL") sparks.push_back(child->Position());
+    ASSERT_EQ(sparks.size(), 2u);
+    for (const Vec3& spark : sparks) EXPECT_LT(glm::distance(spark, first), 0.001f);
+}
+
+TEST_F(Assembly, SpinningTyresLayOneSkidTrail) {
+    Vehicle& car = Race(Memory::VehicleID);
+    car.LostTraction = true;
+    ApplyBurnout(car);
+    EXPECT_EQ(std::ranges::count_if(car.m_WheelEffects, &SkidMarker::IsSkidding), 1);
 }
 
 TEST_F(Assembly, ARacerKeepsItsLiveryPartsWhenItsTextureIdsAreInTheRecord) {

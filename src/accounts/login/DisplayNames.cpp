@@ -109,14 +109,14 @@ void Authenticator::UpdateDisplayName(const std::string& name, const std::functi
     if (name == Memory::sDisplayName) return show(Tr("Display name already set"));
 
     const auto onError = ShowCode("CanChangeName", "CC", show);
+    // "canChange" is read in its text form, so an answer that is neither "True" nor "False" does nothing at all.
     const auto onAnswer = [=](const Json& answer) {
-        const auto canChange = Read<bool>(answer, "canChange");
-        if (!canChange || !answer.contains("time")) return onError({ErrorCode::Malformed, "The answer is unreadable."});
+        const std::string canChange = Backend::TextOf(Member(answer, "canChange"));
         const int wait = Read<int>(answer, "time").value_or(0);
-        if (!*canChange)
+        if (canChange == "False")
             show(wait < 1 ? Tr("Unable to Change Name")
                           : Tr("Next name change in") + " " + Utils::TimeToSentence(wait));
-        else if (IsDisplayNameValid(name, show))
+        else if (canChange == "True" && IsDisplayNameValid(name, show))
             SubmitDisplayNameChange(name, onChanged, show);
     };
     if (!Backend::CallFunction("CanChangeName", nullptr, onAnswer, onError, RecordCall::AsEvent))

@@ -43,7 +43,9 @@ bool IsLoginIdValid(std::string_view loginId, const TextCallback& show) {
 }
 
 bool IsEmailValid(std::string_view email, const TextCallback& show) {
-    constexpr char Address[] = R"([0-9a-zA-Z]+([-+_.][0-9a-zA-Z]+)*@([0-9a-zA-Z][-\w]*\.)+[a-zA-Z0-9]{2,17})";
+    // A domain's labels go on with letters of any alphabet, as in "m\u00fcnchen.de"; the engine's "\w" knows only
+    // ASCII.
+    constexpr char Address[] = R"([0-9a-zA-Z]+([-+_.][0-9a-zA-Z]+)*@([0-9a-zA-Z][-\pL\p{Nd}_]*\.)+[a-zA-Z0-9]{2,17})";
     return Check({{Matches(email, Address), "E-mail format is incorrect"}}, show);
 }
 

@@ -53,8 +53,7 @@ void UseLocalGarage() {
 }
 
 void OnInitialLoginError(const Error& error) {
-    // A device without an account is only a first start.
-    Log::Write(HasNoAccount(error) ? Log::Level::Info : Log::Level::Error, error.Report());
+    Log::Error("{}", error.Report());
     FallBackIfUnavailable(error);
     UseLocalGarage();
     if (!HasNoAccount(error)) {

@@ -71,12 +71,18 @@ void SetTeamTagColor(Value value) {
     Memory::TeamTagColor = index < TagColorNames.size() ? static_cast<TagColors>(index) : TagColors::none;
 }
 
+/// A ban rule's true ends the walk.
+bool Bans(Value value) { return IsPlayerBanned(value); }
+
 struct Rule {
     std::string_view key;
-    void (*apply)(Value);
+    void (*apply)(Value) = nullptr;
+    bool (*ends)(Value) = nullptr;
 };
 
 constexpr Rule ReadOnlyRules[] = {
+    {.key = "isDeviceIDBanned", .ends = Bans},
+    {.key = "isBanned", .ends = Bans},
     {"isRestricted", CheckForRestrictedGarage},
     {"logDetailedException", CheckForLoggingDetailedExceptions},
     {"GodTier", CheckForGodTier},
@@ -85,17 +91,26 @@ constexpr Rule ReadOnlyRules[] = {
 };
 
 constexpr Rule UserRules[] = {
-    {"hadNullError", CheckForPastNullErrors}, {"AutomaticShifting", CheckForAllowingAutomaticShifting},
-    {"saveVersion", CheckSaveVersion},        {"verifiedPlayer", CheckForVerifiedPlayer},
-    {"BackupTimes", SaveBackupTimes},         {"TeamColor", SetTeamTagColor},
+    {.key = "isBanned", .ends = Bans},
+    {"hadNullError", CheckForPastNullErrors},
+    {"AutomaticShifting", CheckForAllowingAutomaticShifting},
+    {"saveVersion", CheckSaveVersion},
+    {"verifiedPlayer", CheckForVerifiedPlayer},
+    {"BackupTimes", SaveBackupTimes},
+    {"TeamColor", SetTeamTagColor},
 };
 
 /// False when a ban ended the walk.
 bool Apply(const Backend::TextMap& data, std::span<const Rule> rules) {
     for (const auto& [key, value] : data) {
-        if (IsOneOf(key, {"isBanned", "isDeviceIDBanned"}) && IsPlayerBanned(value)) return false;
+        const auto rule = std::ranges::find(rules, key, &Rule::key);
+        if (rule == rules.end()) continue;
+        if (rule->ends) {
+            if (rule->ends(value)) return false;
+            continue;
+        }
         try {
-            if (const auto rule = std::ranges::find(rules, key, &Rule::key); rule != rules.end()) rule->apply(value);
+            rule->apply(value);
         } catch (const std::exception&) {
             Log::Error("The account's \"{}\" is malformed and is ignored", key);
         }

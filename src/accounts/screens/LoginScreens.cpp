@@ -74,7 +74,6 @@ void LoggedOut::BuildPage() {
 
 void PlayAsGuest::BuildPage() {
     Frame("Account Information");
-    OnGUIDriver::AddImage({3.4f, 2.95f, 3.2f, 1.35f}, Styles::vostrelLogo);
     CenteredText(MessagePlace, "playAsGuestWarning", 22);
     BottomRow({{"Play As Guest", DeviceIDButton},
                {"Login", Opens("LoginScreen")},

@@ -67,6 +67,7 @@ void ProcessTeamTagCashPurchase(const std::string& tag, int tagPrice) {
 void PurchaseTeamTagWithCash(const std::string& tag) {
     if (Memory::BackendServiceNotAvail || Memory::PurchaseInProgress) return;
     if (Memory::ModCash < TagCashPrice) return OnGUIDriver::DisplayErrorMessage("Not Enough Cash");
+    if (tag.empty()) return ProcessTeamTagCashPurchase(tag, 0);
     const auto onPaid = [tag](int balance) {
         Memory::PurchaseInProgress = false;
         Memory::ModCash = Memory::ModCashOld = balance;
@@ -80,14 +81,14 @@ void PurchaseTeamTagWithCash(const std::string& tag) {
 }
 
 void PurchaseTeamTagWithGold(const std::string& tag) {
+    if (tag.empty()) return ProcessTeamTagCashPurchase(tag, 0);
     BuyWithGold(GoldItemPurchase::TagName, std::make_shared<GoldItemTeamTag>(tag), TagGoldPrice());
 }
 
-/// Removing the tag is free; a change costs cash once the cool-down is over, and gold before.
+/// A change costs cash once the cool-down is over, and gold before. Removing the tag is free, but once the cool-down is
+/// over it still asks for the cash that a change would cost.
 void PurchaseTeamTag(const std::string& tag) {
-    if (tag.empty())
-        ProcessTeamTagCashPurchase(tag, 0);
-    else if (CoolDownIsOver())
+    if (CoolDownIsOver())
         PurchaseTeamTagWithCash(tag);
     else
         PurchaseTeamTagWithGold(tag);

@@ -34,6 +34,7 @@ void ScreenMemory::ProcessKeyboardWorkaroundForAndroid(std::shared_ptr<ScreenKey
     depth = keyboard->Active() ? 0 : defaultDepth;
     if (keyboard->Active() && Gui::Current().Button(At(0, 0, 1, 1), "TextField")) {
         std::exchange(keyboard, nullptr)->Hide();
+        // Some callers keep their depth for the whole run: one left in front would cover the bar for good.
         depth = defaultDepth;
     }
 }

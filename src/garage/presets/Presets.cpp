@@ -15,19 +15,27 @@ namespace kestrune {
 namespace {
 
 constexpr int LastModel = 100;
-constexpr int Bus = 34, TwoEngineRacer = 69, FixedBuildRacer = 96;
+constexpr int Bus = 34, TwoEngineRacer = 69, RawPaintRacer = 94, FixedBuildRacer = 96;
 
 /// The other engine of the racer that ships with twin turbos.
 constexpr char NitrousConfiguration[] =
     "6918015000168014801000100000075050032971816940200099621115414112810909663880799892473333333338091338";
+
+constexpr char RudeLetters[] = "ASS";  // a word that no plate should spell
+
+std::string PlateLetters() {
+    std::string letters;
+    while (letters.size() < 3) letters += static_cast<char>('A' + Random::Int(0, 26));
+    return letters;
+}
 
 void Install(const std::string& build, const std::string& paint, const ExtendedVehicleID& extended) {
     Memory::SetExtendedVehicleID(build, extended);
     Memory::SetExtendedPaintID(paint, Memory::VehicleExtendedID);
 }
 
-void InstallStandardCar(int model) {
-    Memory::PlateID = model == Bus ? "BAD-BUS" : RandomPlate();
+void InstallStandardCar(int model, PlateDraw plate) {
+    Memory::PlateID = model == Bus ? "BAD-BUS" : plate();
     const std::optional<Preset> preset = FindPreset(model, MainMenu::Condition);
     if (!preset) return;
     Install(preset->build, preset->paint, preset->extended);
@@ -43,14 +51,21 @@ void InstallPatchworkLivery(int option) {
     livery.WriteOver(Memory::PaintID);
 }
 
-void InstallRacer(const RealRacer& racer, const VData& tune) {
-    Memory::PlateID = racer.plate ? racer.plate : RandomPlate();
+void InstallRacer(const RealRacer& racer, const VData& tune, PlateDraw plate) {
+    Memory::PlateID = racer.plate ? racer.plate : plate();
     Memory::VehicleDescription = tune.VehicleDescription;
 
     const VData shipped = racer.Record();
     const VData& car = racer.body == FixedBuildRacer ? shipped : tune;
-    const bool nitrous = racer.body == TwoEngineRacer && MainMenu::PartIndex == 0 && tune == shipped;
-    Install(nitrous ? NitrousConfiguration : car.VehicleID, car.PaintID, car.VehicleExtendedID);
+    const bool tuned = !(tune == shipped);
+    const bool nitrous = racer.body == TwoEngineRacer && MainMenu::PartIndex == 0 && !tuned;
+    // A tuned paint, and one racer's own, keep their textures in the string: the record then has no texture list.
+    if ((tuned && racer.body != FixedBuildRacer) || racer.body == RawPaintRacer) {
+        Memory::SetExtendedVehicleID(car.VehicleID, car.VehicleExtendedID);
+        Memory::PaintID = car.PaintID;
+    } else {
+        Install(nitrous ? NitrousConfiguration : car.VehicleID, car.PaintID, car.VehicleExtendedID);
+    }
     if (racer.body == Patchwork::Body) InstallPatchworkLivery(MainMenu::PartIndex);
 }
 
@@ -72,19 +87,25 @@ std::optional<Preset> FindPreset(int model, std::string_view condition) {
 std::string RandomPlate() {
     std::string letters;
     do {
-        letters.clear();
-        while (letters.size() < 3) letters += static_cast<char>('A' + Random::Int(0, 26));
-    } while (letters == "ASS");  // a word that no plate should spell
+        letters = PlateLetters();
+    } while (letters == RudeLetters);
     return fmt::format("{}-{}", Random::Int(10, 999), letters);
 }
 
-void InstallDealershipCar(int model) {
+std::string PreviewPlate() {
+    std::string letters = PlateLetters();
+    const int number = Random::Int(10, 999);
+    if (letters == RudeLetters) letters = "ABC";
+    return fmt::format("{}-{}", number, letters);
+}
+
+void InstallDealershipCar(int model, PlateDraw plate) {
     if (model < 1 || model > LastModel) return;
     MainMenu::PremiumItems.clear();
     if (const int number = Memory::IsRealRacer(model))
-        InstallRacer(RealRacers[number - 1], RealRacerUtil::Tunes[number - 1]);
+        InstallRacer(RealRacers[number - 1], RealRacerUtil::Tunes[number - 1], plate);
     else
-        InstallStandardCar(model);
+        InstallStandardCar(model, plate);
 }
 
 }  // namespace kestrune

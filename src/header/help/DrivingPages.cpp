@@ -1,7 +1,22 @@
 // The help pages about driving and racing. Each line is a key of the translation tables, so its spelling is fixed.
 #include "header/help/Page.h"
 
+#include <array>
+
+#include "core/Memory.h"
+
 namespace kestrune::Help {
+namespace {
+
+/// The licence that the player may test for next: none once he holds the top one.
+const char* NextLicence() {
+    constexpr std::array Next{"Street License", "Pro License", "Super Pro License", "Advanced ET License",
+                              "Top ET License"};
+    const int held = Memory::LicenseClass;
+    return held >= 0 && held < std::ssize(Next) ? Next[held] : nullptr;
+}
+
+}  // namespace
 
 // clang-format off
 const Page Basics{"How to play", 3, {
@@ -119,6 +134,7 @@ const Page HeadsUp{"Heads Up", 2.44f, {
 const Page License{"Testing", 1.4f, {
     Line(0.045f, "License Upgrades Allow You To Enter Higher Profile Races With Bigger Payouts"),
     Heading(0.125f, 0.1f, "Next Class"),
+    Line(0.185f, NextLicence),
     Heading(0.295f, 0.17f, "Class Requirements"),
     Picture("TitleYellow", 0.02f, 0.415f, 0.26f, 0.11328f),
     Line(0.415f, "Full 1/4 Mile Pass of 10.99 or Quicker", 0.3f),

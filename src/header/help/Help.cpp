@@ -64,9 +64,11 @@ void DrawContents(Gui& gui, Vec2& scroll) {
 }
 
 void DrawElement(Gui& gui, const Help::Element& element) {
+    const char* text = element.chosen ? element.chosen() : element.text;
+    if (!text) return;
     Rect place = Shop::OnScreen(element.place);
     if (element.square) place.width = place.height;
-    gui.Label(place, element.style, element.literal ? std::string(element.text) : Tr(element.text));
+    gui.Label(place, element.style, element.literal ? std::string(text) : Tr(text));
     if (element.underline > 0)
         gui.Label(At(0.005f, element.place.y + element.ruleDrop, element.underline, 0.04f), "HorizontalLine");
 }
@@ -129,12 +131,8 @@ void Header::DrawHelp(Gui& gui) {
 
 bool Header::DrawLicensePage(Gui& gui) {
     constexpr std::array Covering{"TimeTicket", "TimeTicketBasicGameScreen", "Cash", "Gold"};
-    constexpr std::array Next{"Street License", "Pro License", "Super Pro License", "Advanced ET License",
-                              "Top ET License"};
     if (Memory::GameSubScreen != "License" || std::ranges::count(Covering, Memory::GameScreen) > 0) return false;
     const auto view = OpenPage(gui, Help::License, scrollPosition, 20);
-    if (Memory::LicenseClass >= 0 && Memory::LicenseClass < std::ssize(Next))
-        DrawElement(gui, Help::Line(0.185f, Next[Memory::LicenseClass]));
     return true;
 }
 

@@ -11,13 +11,20 @@ struct Element {
     const char* style;
     Rect place;  ///< in shares of the screen, from the page's top left
     const char* text = "";
-    float underline = 0;     ///< the width of a rule below it
-    bool square = false;     ///< as wide as it is high, on any screen
-    bool literal = false;    ///< drawn as it stands, in every language
-    float ruleDrop = 0.09f;  ///< from the text's top to its rule's
+    float underline = 0;                ///< the width of a rule below it
+    bool square = false;                ///< as wide as it is high, on any screen
+    bool literal = false;               ///< drawn as it stands, in every language
+    float ruleDrop = 0.09f;             ///< from the text's top to its rule's
+    const char* (*chosen)() = nullptr;  ///< gives the text as the page is drawn; without one nothing is drawn
 };
 
 constexpr Element Line(float y, const char* text, float x = 0.01f) { return {"BodyText", {x, y, 0.69f, 0.12f}, text}; }
+/// A line whose text the player's state chooses.
+constexpr Element Line(float y, const char* (*chosen)()) {
+    Element line = Line(y, "");
+    line.chosen = chosen;
+    return line;
+}
 constexpr Element Heading(float y, float width, const char* text, float ruleDrop = 0.09f) {
     return {"BodyText", Line(y, text).place, text, width, false, false, ruleDrop};
 }

@@ -100,12 +100,16 @@ void DrawCategories(Gui& gui) {
     TBOrbit::Skip = true;
     Memory::FullScreen = false;
     gui.Label(At(0, 0, 1, 1), "Checkered");
+    // All the pictures first, then all the names, which stand on them.
+    for (const Category& category : Catalogue::Categories()) {
+        const bool pressed = gui.Button(InColumn(category.column, category.frame), "BasicButtonNewCar");
+        gui.Label(InColumn(category.column, category.pictureFrame), category.picture);
+        if (pressed) OpenList(category.screen);
+    }
     for (const Category& category : Catalogue::Categories()) {
         const Rect& frame = category.frame;
         const Rect caption{frame.x + (frame.width - 0.11f) / 2, frame.y + frame.height - 0.078f, 0.11f, 0.065f};
-        const bool framePressed = gui.Button(InColumn(category.column, frame), "BasicButtonNewCar");
-        gui.Label(InColumn(category.column, category.pictureFrame), category.picture);
-        if (gui.Button(InColumn(category.column, caption), "PartsButton", Tr(category.caption)) || framePressed)
+        if (gui.Button(InColumn(category.column, caption), "PartsButton", Tr(category.caption)))
             OpenList(category.screen);
     }
 }
@@ -162,7 +166,7 @@ void MainMenu::EnterDealership(DealershipEntry entry) {
     // The home screen offers the sale only while it has models.
     if (entry != Entry::Sale || !OpenList(DealershipPage::Sales)) MenuDriver::ActivateOther(DealershipPage::Categories);
     if (way.clearsSubScreen) MenuDriver::UpdateGameSubScreen("");
-    if (way.previews) InstallDealershipCar(1);
+    if (way.previews) InstallDealershipCar(1, RandomPlate);
     if (way.rebuilds) {
         Garage::DestroyTheCar = true;
         PopUpText = "Loading";

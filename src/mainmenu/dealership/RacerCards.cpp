@@ -17,7 +17,7 @@ namespace {
 
 using Shop::AtLeft;
 
-constexpr int TwoEngineRacer = 69;
+constexpr int TwoEngineRacer = 69, TallPictureRacer = 76;
 constexpr float UsualPrice = 9.99f;
 
 /// Places are in shares of the screen.
@@ -130,8 +130,11 @@ void DrawCard(Gui& gui, const RealRacer& racer, const Card& card) {
 }
 
 void DrawContents(Gui& gui, const RealRacer& racer, const Card& card) {
-    gui.Label(Shop::OnScreen(card.picture), fmt::format("RacerPicture{}", racer.body));
+    // One racer's picture reaches up to the title, which is drawn over it; the others' stand below theirs.
+    const auto picture = [&] { gui.Label(Shop::OnScreen(card.picture), fmt::format("RacerPicture{}", racer.body)); };
+    if (racer.body == TallPictureRacer) picture();
     gui.Label(At(0.788f, 0.0925f, 0.2f, 0.05f), "MainTitle", Tr("Tuned and Ready!"));
+    if (racer.body != TallPictureRacer) picture();
     gui.Label(At(0.815f, 0.34f, 0.146f, 0.05f), "MainTitle",
               Tr("Includes A Full Arsenal of Nitrous, Turbos and Blowers."));
     gui.Label(At(0.815f, 0.5f, 0.146f, 0.05f), "MainTitle",

@@ -109,4 +109,12 @@ std::optional<RoomName> RoomName::Parse(std::string_view name) {
 
 std::string RoomName::SetupWithoutPin() const { return Pin.With(setup, NoPin); }
 
+std::string RoomName::WithPinCovered(std::string name) {
+    const Field pin = Pin.Shifted(NameSetup.position);
+    if (!pin.FitsIn(name)) return name;
+    std::ranges::replace_if(
+        name.begin() + pin.position, name.begin() + pin.End(), [](char c) { return c != '-'; }, '*');
+    return name;
+}
+
 }  // namespace kestrune::Grudge

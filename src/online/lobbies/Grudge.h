@@ -48,6 +48,8 @@ struct RoomName {
 
     /// The settings as a guest or a spectator takes them over.
     std::string SetupWithoutPin() const;
+    /// A room's name as a spectator sees it: the characters of a PIN are covered, those that are unset are not.
+    static std::string WithPinCovered(std::string name);
 };
 
 }  // namespace kestrune::Grudge

@@ -66,7 +66,7 @@ bool DrawRow(Gui& gui, const ListedRace& race, int row) {
     if (!Grudge::HasCarFor(Grudge::TypeOf(setup))) {
         gui.Label(namePart, dimmed, name);
         gui.Label(description, "GrudgeEmpty", Grudge::Describe(setup));
-        gui.Label(RoomList::RowAt(row, 0.65f).Moved(0.01f * ScreenSize().x, whole.height / 2), "StrikeLine");
+        gui.Label(RoomList::RowAt(row, 0.65f).Moved(0.01f * ScreenSize().x, whole.height / 2), "HorizontalLine");
         return false;
     }
     if (Grudge::StakeOf(setup) > Memory::ModCash) {

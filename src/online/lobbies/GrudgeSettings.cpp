@@ -67,8 +67,8 @@ void DrawRaceTypes(Gui& gui, float y) {
         if (Grudge::HasCarFor(type.code)) {
             DrawSetting(gui, RowAt(y), Grudge::Type, type);
         } else {
-            gui.Label(RowAt(y), "GrudgeUnavailable", Tr(type.label));
-            gui.Label(At(0.015f, y + RowHeight / 2, 0.17f, RowHeight), "StrikeLine");
+            gui.Label(RowAt(y), "Grudge", Tr(type.label));
+            gui.Label(At(0.015f, y + RowHeight / 2, 0.17f, RowHeight), "HorizontalLine");
         }
         y += RowHeight;
     }

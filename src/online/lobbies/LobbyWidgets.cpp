@@ -63,7 +63,8 @@ void DrawRestrictionName(Gui& gui, std::string_view name, float y) {
 bool DrawGuardLine(Gui& gui) {
     const bool disconnected = Rooms().IsOffline() && !Memory::IPv6OfflineModeToggle;
     if (!disconnected && !Memory::isRestricted) return false;
-    DrawObjection(gui, {Memory::isRestricted ? "Restricted: Contact Support" : "Check Network Connection!"}, 0.645f);
+    DrawPanelNote(gui, 0.645f, Memory::isRestricted ? "Restricted: Contact Support" : "Check Network Connection!",
+                  "BodyTextCenterRed");
     return true;
 }
 
@@ -95,7 +96,7 @@ void DrawListFiltersWithPin(Gui& gui) {
     const Filter filters[] = {filter(Memory::ShowAllRaces, "Show All", 0.58f),
                               filter(Memory::ShowOpenOnly, "Open Only", 0.58f + Pitch),
                               filter(Memory::ShowPinFilterList, "Pin Filter", 0.58f + 2 * Pitch)};
-    DrawFilterRow(gui, filters, "FilterCaption");
+    DrawFilterRow(gui, filters, "TitleText");
 }
 
 void DrawTournamentBanner(Gui& gui) {

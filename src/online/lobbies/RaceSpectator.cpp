@@ -62,8 +62,11 @@ std::optional<LiveRace> ReadRoom(const Room& room) {
     if (!room.properties.contains(RoomKeys::RoomOptions)) return ReadLegacyRoom(room);
     const std::optional<ListedRace> race = ListedRace::Read(room);
     if (!race) return std::nullopt;
-    return LiveRace{*race, EscapeTags(race->HostName()) +
-                               RoomList::GetVehicleTypeRestrictionsString(race->restrictions.VehicleRestriction())};
+    // A grudge room shows its settings and its host too: its whole name but the last two digits, its PIN covered.
+    const std::string name =
+        race->grudge ? Grudge::RoomName::WithPinCovered(race->NameLessSuffix()) : race->NameLessSuffix();
+    return LiveRace{
+        *race, EscapeTags(name) + RoomList::GetVehicleTypeRestrictionsString(race->restrictions.VehicleRestriction())};
 }
 
 /// It is of the chosen type, and has both its racers.

@@ -33,8 +33,10 @@ std::optional<ListedRace> ListedRace::Read(const Room& room) {
     return race;
 }
 
-std::string ListedRace::HostName() const {
-    return grudge ? grudge->host : FirstCharacters(name, CharacterCount(name) - HostSuffixLength);
+std::string ListedRace::HostName() const { return grudge ? grudge->host : NameLessSuffix(); }
+
+std::string ListedRace::NameLessSuffix() const {
+    return FirstCharacters(name, CharacterCount(name) - HostSuffixLength);
 }
 
 std::string ListedRace::TournamentName() const {

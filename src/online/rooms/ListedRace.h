@@ -26,6 +26,9 @@ struct ListedRace {
 
     /// The name without the digits that make it unique, and without a grudge race's settings.
     std::string HostName() const;
+    /// The name without its last two characters: a host's name for most rooms, and all but two of a grudge room's
+    /// random digits for a grudge room.
+    std::string NameLessSuffix() const;
     /// A custom tournament's name without its number.
     std::string TournamentName() const;
     /// The digit of a round race's name.

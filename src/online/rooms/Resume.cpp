@@ -1,5 +1,7 @@
 #include "online/rooms/Resume.h"
 
+#include <stdexcept>
+
 #include "carbuild/GarageCodec.h"
 #include "core/Memory.h"
 #include "core/SceneNames.h"
@@ -40,6 +42,8 @@ void ApplyReload(const Backend::TextMap& data) {
     try {
         const auto garage = GarageCodec::ReadGarage(record->second);
         if (ParseInt(garage->Count) > VGarage::Capacity) garage->Count = std::to_string(VGarage::Capacity);
+        // Only an account's first record may hold no car: taken over, it would empty the garage and its copies.
+        if (GoldMenu::LostItsCars(*garage)) throw std::runtime_error("the garage holds no car");
         GoldMenu::ReplaceGarage(garage);
     } catch (const std::exception&) {
         // The garage in memory is good, and the next save mends the backend's.

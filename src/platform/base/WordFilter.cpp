@@ -11,7 +11,9 @@ WordFilter::WordFilter(std::string_view list) {
     RE2::GlobalReplace(&words, R"(\s+)", " ");
     if (TrimView(words).empty()) return;
     const std::string alternatives = ReplaceAll(ReplaceAll(ReplaceAll(TrimView(words), "*", ".*"), "?", "."), " ", "|");
-    pattern_ = std::make_unique<RE2>(R"(\b(?:)" + alternatives + R"()\b)");
+    // A word stands alone between the text's ends or characters that are no letter of any alphabet, digit or
+    // underscore. The engine's own word boundary knows only the ASCII letters, so "\u00d1ass" would be "ass".
+    pattern_ = std::make_unique<RE2>(R"((?:^|[^\pL\p{Nd}_])(?:)" + alternatives + R"()(?:[^\pL\p{Nd}_]|$))");
 }
 
 WordFilter::~WordFilter() = default;

@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include <fmt/format.h>
 
 #include "platform/base/Encoding.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
@@ -23,12 +26,16 @@ namespace {
         fmt::format("The profile {} {}; choose another with --profile.", folder.string(), problem));
 }
 
-std::string ReadOrCreateDeviceId(const fs::path& folder) {
-    std::string id = Trim(ReadFile(folder / "device-id").value_or(""));
-    if (!id.empty()) return id;
-    id = ToHex(SecureRandomBytes(16));
-    if (!ReplaceFile(folder / "device-id", id)) Refuse(folder, "cannot be written");
-    return id;
+constexpr char DeviceIdFile[] = "device-id";
+/// Where the id's copy is kept: among the secrets, as it logs the device in.
+constexpr char DeviceIdCopy[] = "DeviceId";
+
+/// The game makes ids of 32 hexadecimal digits. Random bytes, an empty file and one of a megabyte are damage; an id of
+/// letters and digits that differs from ours may have been moved here by hand.
+bool IsReadableId(std::string_view id) {
+    constexpr size_t Longest = 64;
+    const auto allowed = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; };
+    return !id.empty() && id.size() <= Longest && std::ranges::all_of(id, allowed);
 }
 
 /// The system drops the lock when the process ends, however that happens.
@@ -54,10 +61,37 @@ fs::path ProfileFolder::DefaultPath() {
 }
 
 ProfileFolder::ProfileFolder(const fs::path& path) : lock_(Lock(path)) {
-    Device::SetId(ReadOrCreateDeviceId(path));
-    Preferences::Open(path / "preferences.json");
     Credentials().Open(path / "credentials", path / "secret.key");
     Keychain().Open(path / "keychain", path / "secret.key");
+    Device::SetId(ReadDeviceId(path));
+    Preferences::Open(path / "preferences.json");
+}
+
+/// The id is the key to the device's account, so a damaged one is kept aside and its copy takes its place.
+std::string ProfileFolder::ReadDeviceId(const fs::path& folder) {
+    const fs::path file = folder / DeviceIdFile;
+    const std::optional<std::string> stored = ReadFile(file);
+    std::string id = Trim(stored.value_or(""));
+    if (!IsReadableId(id)) {
+        if (stored && !stored->empty()) {
+            damagedDeviceId_ = FirstFreePath(file.string() + Preferences::DamagedSuffix);
+            std::error_code ignored;
+            fs::rename(file, damagedDeviceId_, ignored);
+            Log::Error("The device's id cannot be read and is kept as {}", damagedDeviceId_.string());
+        }
+        const std::optional<std::string> copy = Credentials().Get(DeviceIdCopy);
+        if (copy && IsReadableId(*copy)) {
+            id = *copy;
+            Log::Warning("The device's id is restored from its copy");
+        } else {
+            // A new profile has neither.
+            deviceIdLost_ = stored || copy;
+            id = ToHex(SecureRandomBytes(16));
+        }
+        if (!ReplaceFile(file, id)) Refuse(folder, "cannot be written");
+    }
+    Credentials().Set(DeviceIdCopy, id);
+    return id;
 }
 
 ProfileFolder::~ProfileFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace kestrune {
 
@@ -17,8 +18,18 @@ public:
     ProfileFolder& operator=(const ProfileFolder&) = delete;
     ~ProfileFolder();
 
+    /// Whether the device's id could not be read, nor its copy among the secrets, so that a new one took its place: the
+    /// account that the old one logged in can no longer be found by the device.
+    bool DeviceIdLost() const { return deviceIdLost_; }
+    /// Where a damaged id is kept, if there was anything of it.
+    const std::filesystem::path& DamagedDeviceId() const { return damagedDeviceId_; }
+
 private:
+    std::string ReadDeviceId(const std::filesystem::path& folder);
+
     int lock_ = -1;
+    bool deviceIdLost_ = false;
+    std::filesystem::path damagedDeviceId_;
 };
 
 }  // namespace kestrune

@@ -26,7 +26,7 @@ private:
     std::map<std::string, std::string> secrets_;
 };
 
-/// Holds the saved password.
+/// Holds the saved password, and a copy of the device's id.
 SecretStore& Credentials();
 
 /// What an iOS device keeps beyond a reinstall.

@@ -17,8 +17,6 @@ constexpr float LeastUprightness = 0.125f;
 
 }  // namespace
 
-void CarSelfRighting::OnStart() { lastOkTime_ = Time::Now(); }
-
 void CarSelfRighting::OnFrame() {
     if (Memory::AREnabled && Scenes::Current() == SceneName::Menu) return;
     if (Owner().Up().y > LeastUprightness || glm::length(Owner().Get<RigidBody>()->velocity) > VelocityThreshold) {

@@ -12,11 +12,12 @@ public:
     void ResetManualFlipTime();
 
 private:
-    void OnStart() override;
     void OnFrame() override;
 
     double manualFlipTime_ = 0;
-    double lastOkTime_ = 0;  ///< when the car was last upright or fast
+    /// When the car was last upright or fast: a car that lies tipped from its first frame on is righted once the run
+    /// has lasted the wait.
+    double lastOkTime_ = 0;
 };
 
 }  // namespace kestrune

@@ -2,6 +2,7 @@
 
 #include "core/Memory.h"
 #include "platform/base/Log.h"
+#include "platform/device/Quality.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/Input.h"
 #include "platform/rooms/RoomClient.h"
@@ -54,6 +55,9 @@ void SteerAssist::OnGui(Gui& gui) {
 void testcollide::OnTriggerBegin(Object& other) {
     if (other.name == "Stage" && !std::exchange(logged_[Memory::Lane], true)) Log::Info("{}", Rooms().Time());
 }
+
+// It measures at the 60 frames a second that the game runs at.
+void RT_Handler::OnStart() { Graphics::SetTargetFrameRate(60); }
 
 void RT_Handler::OnFrame() {
     if (running_ && (Input::Pressed(Key::Space) || Input::Released(Key::Space))) {

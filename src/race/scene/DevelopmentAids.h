@@ -37,6 +37,7 @@ public:
     std::shared_ptr<Texture> sBlack, sRed;
 
 private:
+    void OnStart() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnGui(Gui& gui) override;

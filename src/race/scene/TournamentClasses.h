@@ -36,6 +36,7 @@ struct TournamentClass {
     TournamentSeries series;
     int racingClass;  ///< the `Memory::Class` that a car needs; 0 when any car may enter
     int* points;
+    int* pointsOld;               ///< the points last uploaded
     std::array<Prize, 5> prizes;  ///< by place - 1
     ClassTexts shown;
     ClassLabels listed;

@@ -58,7 +58,7 @@ std::optional<Prize> CustomPrize(int place) {
 bool PayOfficialPlace(std::string_view roundKey, int place) {
     const TournamentClass* entry = TournamentClassOf(roundKey);
     if (!entry || place < 1 || place > Champion) return false;
-    // The backend sums points, so they come with the prize and never with a second claim.
+    // Points come with the prize, and never with a second claim.
     if (!PayPlace(roundKey, entry->prizes[place - 1])) return false;
     *entry->points = PointsPerPlace * place;
     return true;

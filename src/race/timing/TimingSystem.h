@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -99,11 +100,14 @@ public:
     /// Clears the lanes, figures, result and round money of the last run.
     static void ForgetRun();
 
-    /// Seconds that the opponent's packets took. All are 0 without samples.
+    /// Seconds that the opponent's packets took. Without samples the least and most are 0, and the mean is not a
+    /// number, which the race's events record as no value.
     void UpdateLatency(double latency);
     double GetMinLatency() const { return minLatency_; }
     double GetMaxLatency() const { return maxLatency_; }
-    double GetMeanLatency() const { return latencyCount_ == 0 ? 0 : sumLatency_ / latencyCount_; }
+    double GetMeanLatency() const {
+        return latencyCount_ == 0 ? std::numeric_limits<double>::quiet_NaN() : sumLatency_ / latencyCount_;
+    }
 
     const std::shared_ptr<TrackFixtures> fixtures;
     /// Follows the room's clock without ever waiting for it.

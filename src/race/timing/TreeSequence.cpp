@@ -69,8 +69,12 @@ bool StartTimeReached(double clock) {
     return SyncTree::startTime > 0 && clock >= SyncTree::startTime;
 }
 
-void StartAlone(Lane lane, double clock) {
-    TimingSystem::Of(lane).phase = FirstPhase();
+/// The staging limit starts the lone lane of a drag radial race on a pro tree, though the race's own start is a
+/// sportsman one.
+int StagingLimitPhase() { return Memory::GameSubScreen == "ProHeadsUp" ? ProStarted : FirstPhase(); }
+
+void StartAlone(Lane lane, double clock, int phase) {
+    TimingSystem::Of(lane).phase = phase;
     TimingSystem::Of(lane).stageCount = clock;
     TreeLamps::ShowPhase(Opposite(lane), Red);
 }
@@ -116,7 +120,7 @@ void TimingSystem::CountDownStagingTimeLimit() {
         if (TreeCountStart < BlinkFrom) fixtures->autoStart.Show(static_cast<int>(std::floor(TreeCountStart)) % 2 == 0);
         return;
     }
-    StartAlone(waiting, SyncedTime);
+    StartAlone(waiting, SyncedTime, StagingLimitPhase());
     if (Memory::Lane == late) Of(late).raceTimer = SyncedTime;
     Fouled(late, FoulType::DidNotStage);
 }
@@ -125,7 +129,7 @@ void TimingSystem::StartTree() {
     for (Lane lane : BothLanes) {
         CountStaging(lane);
         if (WaitsStaged(Of(lane)) && Options::OnlyOneRacer() && StartTimeReached(SyncedTime)) {
-            StartAlone(lane, SyncedTime);
+            StartAlone(lane, SyncedTime, FirstPhase());
         }
     }
 

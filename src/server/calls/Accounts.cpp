@@ -138,7 +138,8 @@ Link VerifiedIdentityOf(const Config& config, const Json& arguments) {
 
 Credentials CredentialsOf(const Config& config, const Json& arguments) {
     static const RE2 userNamePattern("[0-9A-Za-z]{3,20}");
-    static const RE2 emailPattern(R"([0-9A-Za-z][\w+.-]*@([\w-]+\.)+[0-9A-Za-z]{2,})");
+    // A domain's labels may hold letters of any alphabet, as the game's form lets them; "\w" knows only ASCII.
+    static const RE2 emailPattern(R"([0-9A-Za-z][\w+.-]*@([\pL\p{Nd}_-]+\.)+[0-9A-Za-z]{2,})");
     const auto [userName, email, password] = arguments.get<Registration>();
     Require(RE2::FullMatch(userName, userNamePattern), ErrorCode::BadUserName,
             "A login ID must contain 3-20 letters and digits.");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/Strings.h"
+#include "server/calls/Growth.h"
 
 namespace kestrune::Server {
 namespace {
@@ -38,6 +39,7 @@ Json UpdateData(Call& call, const Json& arguments) {
     if (growth > 0 && UserDataBytes(call) > static_cast<std::int64_t>(call.config.userDataBytes))
         throw Refusal(ErrorCode::TooLarge, fmt::format("This server keeps at most {} of a player's saved data.",
                                                        InMegabytes(call.config.userDataBytes)));
+    if (growth > 0) RequireRoomForData(call);
     return {};
 }
 
@@ -73,6 +75,7 @@ void RecordEvent(Call& call, std::string name, Json body) {
     if (bytes > static_cast<std::int64_t>(call.config.eventBytesPerDay))
         throw Refusal(ErrorCode::TooLarge, fmt::format("This server takes at most {} of a player's reports in a day.",
                                                        InMegabytes(call.config.eventBytesPerDay)));
+    RequireRoomForData(call);
     call.storage.SetNumber(notes, "eventBytes", bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/Strings.h"
 #include "server/calls/Accounts.h"
 #include "server/calls/Economy.h"
+#include "server/calls/Growth.h"
 #include "server/calls/Passwords.h"
 
 namespace kestrune::Server {
@@ -41,7 +42,7 @@ Json Admit(Call& call, const Json& arguments, bool newlyCreated) {
 Json AdmitByLink(Call& call, const Json& arguments, const Link& link, bool createAccount) {
     const std::optional<PlayerId> known = call.storage.FindLink(link.kind, link.key);
     Require(known || createAccount, ErrorCode::UnknownAccount, "This device has no account yet.");
-    call.player = known ? *known : call.storage.CreateAccount();
+    call.player = known ? *known : OpenAccount(call);
     if (!known) call.storage.SetLink(call.player, link.kind, link.key);
     return Admit(call, arguments, !known);
 }
@@ -85,7 +86,7 @@ Json LoginWithPassword(const SlowCall& slow, const Json& arguments) {
 Json Register(const SlowCall& slow, const Json& arguments) {
     const Credentials credentials = CredentialsOf(slow.config, arguments);
     return slow.transact([&](Call& call) {
-        call.player = call.storage.CreateAccount();
+        call.player = OpenAccount(call);
         GiveCredentials(call, credentials);
         return Admit(call, arguments, true);
     });

@@ -22,6 +22,9 @@ void PrepareSodium() {
     if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
 }
 
+/// The player's notes of wrong passwords, each for one address of his.
+constexpr std::string_view AttemptNotes[] = {"passwordAttempts", "nextPasswordAttempt"};
+
 /// The player's note of that name for the caller's address. Counted for the account alone, a stranger who guessed
 /// once a second from elsewhere let the owner in once in eleven tries.
 std::string ForAddress(const Call& call, std::string_view note) {
@@ -60,8 +63,14 @@ void CountPasswordAttempt(Call& call) {
 }
 
 void ForgetPasswordAttempts(Call& call) {
-    for (const char* key : {"passwordAttempts", "nextPasswordAttempt"})
-        call.storage.Erase(call.Own(Shelf::PlayerNotes), ForAddress(call, key));
+    for (const std::string_view note : AttemptNotes)
+        call.storage.Erase(call.Own(Shelf::PlayerNotes), ForAddress(call, note));
+}
+
+void ForgetPasswordAttemptsOfEveryAddress(Call& call) {
+    const Shelf notes = call.Own(Shelf::PlayerNotes);
+    for (const auto& [key, value] : call.storage.GetAll(notes))
+        if (std::ranges::count(AttemptNotes, key.substr(0, key.find(' '))) > 0) call.storage.Erase(notes, key);
 }
 
 }  // namespace kestrune::Server

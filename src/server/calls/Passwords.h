@@ -12,6 +12,10 @@ bool PasswordMatches(const std::string& hash, const std::string& password);
 /// too. After a few in a row each must wait twice as long as the last, and one that comes early is refused. A stranger
 /// who guesses so makes only his own address wait, not the owner's.
 void CountPasswordAttempt(Call& call);
+/// After a login with the right password: the wrong ones of the caller's address.
 void ForgetPasswordAttempts(Call& call);
+/// After a new password: the wrong ones of every address, as the owner may have chosen it elsewhere, such as on his
+/// phone.
+void ForgetPasswordAttemptsOfEveryAddress(Call& call);
 
 }  // namespace kestrune::Server

@@ -61,7 +61,7 @@ Json ResetPassword(const SlowCall& slow, const Json& arguments) {
         Require(call.player, ErrorCode::Forbidden, "This link has expired or has been used.");
         call.storage.SetPasswordHash(call.player, hash);
         call.storage.DeleteTokens(call.player);
-        ForgetPasswordAttempts(call);
+        ForgetPasswordAttemptsOfEveryAddress(call);
         Log::Info("Player {} has reset the password", call.player);
         return Json();
     });

@@ -1,7 +1,6 @@
 #include "server/calls/Statistics.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "server/tournaments/Official.h"
 
@@ -16,8 +15,7 @@ std::optional<int> Aggregate(Call& call, const std::string& board, std::optional
     const int best = std::max(held.value_or(sent), sent);
     if (board == ListBoard) return best;
     for (const RacingClass& racingClass : RacingClasses) {
-        if (board == racingClass.pointsBoard)
-            return std::clamp<std::int64_t>(std::int64_t{held.value_or(0)} + sent, INT_MIN, INT_MAX);
+        if (board == racingClass.pointsBoard) return sent;
         if (board == racingClass.QualifyingBoard() && TakesQualifyingScore(call, racingClass)) return best;
         if (board == racingClass.RaceBoard() && held && IsRacing(call, racingClass)) return *held | (sent & ~SeedBits);
     }

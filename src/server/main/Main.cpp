@@ -82,6 +82,11 @@ void AddOptions(CLI::App& app, Options& options) {
         ->transform(ByteSize(LeastQuota, MostBytes));
     app.add_option("--event-quota", config.eventBytesPerDay, "What one player's events of a day may hold")
         ->transform(ByteSize(LeastQuota, MostBytes));
+    app.add_option("--data-budget", config.dataBytes, "What the database may hold before it takes no more data")
+        ->transform(ByteSize(LeastQuota, MostBytes));
+    app.add_option("--accounts-per-address-hour", config.accountsPerAddressHour,
+                   "New accounts that one address may make in an hour; 0 leaves it open")
+        ->check(WholeNumber(0, MostCount, "accounts"));
     app.add_option("--patience", http.patienceSeconds, "Seconds after which a stalled or idle connection is closed")
         ->check(WholeNumber(1, 24 * 3600, "seconds"));
     app.add_option("--speed", speed, "Quickens the clocks, for tests")->check(Fraction(0.01, 1000));

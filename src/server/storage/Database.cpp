@@ -1,7 +1,15 @@
 #include "server/storage/Database.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include "platform/base/Files.h"
 
 namespace kestrune::Server {
 namespace {
@@ -37,6 +45,24 @@ Database::Database(const std::filesystem::path& file) {
         throw StorageFailure(fmt::format("{}: {}", file.string(), sqlite3_errstr(status)), status);
     }
     sqlite3_busy_timeout(connection_, BusyMilliseconds);
+}
+
+void Database::CreateWhole(const std::filesystem::path& file, Sql schema) {
+    Database memory(":memory:");
+    memory.RunScript(schema);
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
+        sqlite3_serialize(memory.connection_, "main", &size, 0), sqlite3_free);
+    if (!image) throw StorageFailure("No memory for a new database", SQLITE_NOMEM);
+    // Linked rather than renamed into place, so that a database that another server made meanwhile stays.
+    const std::filesystem::path draft = file.string() + ".made";
+    const bool made = ReplaceFile(draft, {reinterpret_cast<const char*>(image.get()), static_cast<size_t>(size)}) &&
+                      (link(draft.c_str(), file.c_str()) == 0 || errno == EEXIST);
+    const int reason = errno;
+    unlink(draft.c_str());
+    if (!made)
+        throw StorageFailure(fmt::format("Cannot create {}: {}", file.string(), std::strerror(reason)),
+                             reason == ENOSPC || reason == EDQUOT || reason == EFBIG ? SQLITE_FULL : SQLITE_CANTOPEN);
 }
 
 Database::~Database() {

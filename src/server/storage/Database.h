@@ -60,6 +60,9 @@ public:
     Database(const Database&) = delete;
     ~Database();
 
+    /// Makes a database with `schema` in memory and writes it as the new file, whole or not at all.
+    static void CreateWhole(const std::filesystem::path& file, Sql schema);
+
     /// Several statements, with no values.
     void RunScript(Sql script);
 

@@ -1,8 +1,5 @@
 #include "server/storage/Storage.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -74,19 +71,24 @@ constexpr Sql Schema = R"(
 
 /// Device ids and password hashes are in the file, so only the server's user may read it, whatever the umask. SQLite
 /// gives the journal, the WAL and its index the mode of the database.
-std::filesystem::path Private(const std::filesystem::path& file) {
+///
+/// A new database is written whole, so an empty file is never one that this server began: it is one that lost its data,
+/// and SQLite would take it for a new database.
+std::filesystem::path Opened(const std::filesystem::path& file) {
     if (std::filesystem::create_directories(file.parent_path()))
         std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
-    // SQLite takes an empty file for an empty database. A failure other than an existing file is SQLite's to report.
-    if (const int created = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        created >= 0)
-        ::close(created);
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(file, missing);
+    if (!missing && size == 0)
+        throw StorageFailure(fmt::format("{} is empty: its data is lost, and it is left as it is", file.string()));
+    // A failure other than a missing file is SQLite's to report.
+    if (missing == std::errc::no_such_file_or_directory) Database::CreateWhole(file, Schema);
     return file;
 }
 
 }  // namespace
 
-Storage::Storage(const std::filesystem::path& file, bool durable) : database_(Private(file)) {
+Storage::Storage(const std::filesystem::path& file, bool durable) : database_(Opened(file)) {
     database_.RunScript(durable ? Sql("PRAGMA synchronous = FULL") : Sql("PRAGMA synchronous = OFF"));
     database_.RunScript(R"(
         PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;
@@ -194,6 +196,12 @@ void Storage::SetNumber(Shelf shelf, std::string_view key, std::int64_t value) {
 void Storage::Erase(Shelf shelf, std::string_view key) {
     if (shelf.kind == Shelf::Title) title_.reset();
     database_.Run("DELETE FROM shelves WHERE owner = ? AND kind = ? AND key = ?", shelf.owner, shelf.kind, key);
+}
+
+std::int64_t Storage::DatabaseBytes() {
+    const auto pages =
+        database_.Number("PRAGMA page_count").value_or(0) - database_.Number("PRAGMA freelist_count").value_or(0);
+    return pages * database_.Number("PRAGMA page_size").value_or(0);
 }
 
 void Storage::ClearShelves(Shelf::Kind kind) {

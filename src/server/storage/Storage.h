@@ -28,6 +28,7 @@ struct Shelf {
         PlayerNotes = 5,   ///< waits and marks that only the server sees
         Admissions = 6,    ///< qualifying runs made, by the class that the player was admitted to
         SpotAttempts = 7,  ///< today's races for a spot on the list
+        NewAccounts = 8,   ///< accounts made this hour, by the address that made them; the owner is 0
     };
 
     Kind kind;
@@ -68,6 +69,9 @@ class Storage {
 public:
     /// Creates the file and its tables if need be. Unless `durable`, a commit does not wait for the disk.
     Storage(const std::filesystem::path& file, bool durable);
+
+    /// What the database's file holds, less its free pages.
+    std::int64_t DatabaseBytes();
 
     /// Commits what `work` writes, or undoes it if `work` throws. One transaction may lie inside another.
     void Transact(const std::function<void()>& work);

@@ -35,7 +35,7 @@ void PaintBody::DrawPage(Gui& gui) {
     Shop::DrawDescription(gui, DescriptionOf(height));
     Shop::DrawTitle(gui, "Ride Height");
     gui.Label(At(0.803f, 0.17f, 0.17f, 0.16f), name);
-    Shop::DrawPartName(gui, name);
+    Shop::DrawPartName(gui, name, Shop::Words::AsWritten);
     if (!IsAvailable(height)) return;
 
     Shop::Deal deal = Shop::DealFor(Build::RideHeight, height, HeightPrice);

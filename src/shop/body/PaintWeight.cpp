@@ -47,15 +47,16 @@ void DrawWeightLoss(Gui& gui) {
         figures.push_back(PoundsText(pounds[item]));
     }
 
-    const auto row = [&gui](float y, float height, std::string_view name, std::string_view figure) {
-        gui.Label(Shop::AtLeft(0.0325f, y, 0.1f, height), "PartsTextSmall", name);
-        gui.Label(Shop::AtLeft(0.115f, y, 0.1f, height), "PartsTextSmallCenter", figure);
+    // Six lines centred on a box one line high; the pounds stand in a column of their own beside the names.
+    const auto row = [&gui](float nameX, float y, std::string_view name, std::string_view figure) {
+        gui.Label(Shop::AtLeft(nameX, y, 0.195f, 0.05f), "PartsTextSmall", name);
+        gui.Label(Shop::AtLeft(0.115f, y, 0.1f, 0.05f), "PartsTextSmallCenter", figure);
     };
     Shop::DrawLeftTitle(gui, "Weight Loss", Shop::BodyTitleX);
     gui.Label(Shop::AtLeft(0.045f, 0.15f, 0.13f, 0.205f), "WeightScale");
-    row(0.38f, 0.27f, Join(names, "\n"), Join(figures, "\n"));
-    gui.Label(Shop::AtLeft(0.135f, 0.64f, 0.06f, 0.04f), "Underscore");
-    row(0.665f, 0.05f, Tr("Reduction"), PoundsText(std::reduce(pounds.begin(), pounds.end())));
+    row(0.0325f, 0.49f, Join(names, "\n"), Join(figures, "\n"));
+    gui.Label(Shop::AtLeft(0.135f, 0.655f, 0.06f, 0.04f), "Underscore");
+    row(0.05f, 0.665f, Tr("Reduction"), PoundsText(std::reduce(pounds.begin(), pounds.end())));
 }
 
 void DrawOwnedStep(Gui& gui, int step) {

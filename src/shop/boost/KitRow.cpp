@@ -15,6 +15,8 @@ bool IsTurboEngine(const AdderKit& kit) {
     return !kit.engine.empty() && (kit.adder == Adder::SingleTurbo || kit.adder == Adder::TwinTurbo);
 }
 
+bool IsTwinTurboEngine(const AdderKit& kit) { return !kit.engine.empty() && kit.adder == Adder::TwinTurbo; }
+
 bool IsInstalled(const AdderKit& kit) {
     const bool adderFitted = Build::AdderOf(Memory::VehicleID) == kit.adder;
     if (kit.engine.empty()) return adderFitted && (kit.adder != Adder::MultiStageNitrous || IsOwned(kit));
@@ -45,6 +47,9 @@ void DrawKitRow(Gui& gui, const KitForSale& offer, float labelY, float buttonY) 
         offer.adderOnly ? offer.kit.AdderIn(Memory::VehicleID) : offer.kit.FittedTo(Memory::VehicleID);
     // A turbo engine that the car has only by swapping adders is still offered to whoever can pay for it.
     const bool onSale = !owned && IsTurboEngine(offer.kit) && Memory::GetGold() >= offer.gold;
+    // The twin-turbo engine's row asks before it looks at the gold, so its question outlasts a balance that falls
+    // short.
+    if (!owned && IsTwinTurboEngine(offer.kit)) Shop::AskAboutGoldHere();
     if (!onSale && IsInstalled(offer.kit)) {
         Shop::Status(gui, button, "Installed");
     } else if (owned) {

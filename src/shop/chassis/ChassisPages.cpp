@@ -47,7 +47,8 @@ const PartKind SuspensionKinds[] = {
 const PartKind &SlapperBars = SuspensionKinds[0], &LadderBars = SuspensionKinds[1];
 const KindCatalogue Suspensions{.title = "Rear Suspension", .field = Build::RearSuspension, .kinds = SuspensionKinds};
 
-void DrawParagraph(Gui& gui, float y, std::string_view text, float height = 0.15f) {
+/// In a box that reaches far below the text, which is set from its top.
+void DrawParagraph(Gui& gui, float y, std::string_view text, float height = 0.6f) {
     gui.Label(Shop::AtLeft(0.025f, y, 0.175f, height), "MainTitle", Tr(text));
 }
 
@@ -85,8 +86,8 @@ void ChassisSuspension::Describe(Gui& gui, const PartKind& kind) {
             fmt::format("{}\n{}\n\n{}", Tr("Bolt On Traction"),
                         Tr("Bars / Lift Bars Prevent Suspension Binding & Wheel Hop."), Tr(" No Tuning Options.")));
     } else if (&kind == &LadderBars) {
-        DrawParagraph(gui, 0.17f, "Basic Weld In Rear Suspension System. Simple Yet Effective.", 0.19f);
-        DrawParagraph(gui, 0.365f, "Limited Tuning and Adjustability.", 0.12f);
+        DrawParagraph(gui, 0.17f, "Basic Weld In Rear Suspension System. Simple Yet Effective.");
+        DrawParagraph(gui, 0.365f, "Limited Tuning and Adjustability.");
     } else {
         DrawParagraph(gui, 0.185f, "Advanced Rear Suspension System.");
         DrawParagraph(gui, 0.64f, "(W : Wheelie Bars)", 0.05f);

@@ -107,7 +107,7 @@ void DrawChipSetPicker(Gui& gui, bool converter) {
     const bool tablet = Screen::Width() == 1024 || Screen::Width() == 2048;
     // Shown as written, like the first lines of the captions below.
     gui.Label(Shop::AtLeft(0.005f, 0.0925f, 0.195f, 0.05f), "MainTitle", converter ? "RPM Modules" : "Gear Modules");
-    gui.Label(Shop::AtLeft(0.012f, tablet ? 0.155f : 0.18f, 0.2f, 0.1f), "MainTitle", ChipSetCaption(converter, set));
+    gui.Label(Shop::AtLeft(0.012f, tablet ? 0.155f : 0.18f, 0.2f, 0.05f), "MainTitle", ChipSetCaption(converter, set));
 }
 
 /// Empty if no two gears are too far apart.

@@ -33,9 +33,9 @@ struct ChipLayout {
             .rpmPitch = across(250),
             .dropSize = across(150),
             .draggingSize = across(200),
-            // The slot grows with the width and the caption's text with the height: on a wide screen the caption
-            // rises with the slot, so that it stays clear of the chip's pins.
-            .captionRise = std::max(across(70), down(70)),
+            // The caption's styles set its text from the top of its box, so a slot that grows with a wide screen
+            // does not push the text down onto the chip's pins.
+            .captionRise = down(70),
         };
     }
 };

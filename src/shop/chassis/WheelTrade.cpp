@@ -77,6 +77,8 @@ void DisplayPremiumWheelPurchaseButton(Gui& gui, float offset, const std::string
 void DisplaySpecialtyWheelPurchaseButton(Gui& gui, float offset, int wheel, const std::string& build) {
     const auto listed = PriceOf(RealRacerUtil::SpecialtyWheelPrices, wheel, UnlistedSpecialtyGold);
     const int gold = RoundToInt(listed.CurrentPrice);
+    // The offer asks before it looks at the gold, so its question outlasts a balance that falls short.
+    Shop::AskAboutGoldHere();
     OfferForGold(
         gui, offset, "$",
         {.item = GoldItemPurchase::SpecialtyWheel, .price = gold, .newVehicleIDAfterPurchase = build, .partID = wheel});

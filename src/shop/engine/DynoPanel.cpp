@@ -22,7 +22,8 @@ void DrawCurve(Gui& gui, int horsepower, std::string_view style) {
 
 void DrawMeter(Gui& gui, float y, int value, float full, std::string_view unit, std::string_view fill) {
     gui.Label(AtLeft(0.045f, y, 0.2f, 0.16f), "DynoText", std::to_string(value) + Tr(unit));
-    const Rect meter = AtLeft(0.041f, y + 0.045f, 0.15f, 0.03f);
+    // The box is a quarter of the screen high; the meter's styles draw their bar along its top.
+    const Rect meter = AtLeft(0.041f, y + 0.045f, 0.15f, 0.25f);
     gui.Label(meter, "MeterTrack");
     const auto clipped = gui.Group({meter.x, meter.y, meter.width * static_cast<float>(value) / full, meter.height});
     gui.Label({0, 0, meter.width, meter.height}, fill);

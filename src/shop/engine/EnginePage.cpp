@@ -13,6 +13,7 @@ void EnginePage::DrawPage(Gui& gui) {
     DrawLeftFrame(gui);
     const bool underHub = IsOneOf(Memory::GameScreen, {"EngineMenu1", "EngineMenu2"});
     DrawDynoPanel(gui, underHub ? DynoView::Figures : DynoView::Comparison);
+    // The sheet's two columns take the middle and the right of the screen: a part drawn as well would lie over them.
     if (underHub) return DrawEngineSheet(gui);
     DrawRightFrame(gui);
     DrawPart(gui);
@@ -23,7 +24,12 @@ void EnginePage::Present(Gui& gui, const PartTexts& texts, std::string_view buil
     Dyno::PartName = Tr(texts.name);
     Dyno::PartDescription = Tr(texts.description);
     Dyno::PartTechnical = Shop::TranslateLines(texts.technical);
-    Shop::DrawTextPanel(gui, texts.description, texts.technical);
+    // A left offset narrows the lower heading and its rule, and not the upper ones.
+    Shop::DrawHeading(gui, Shop::DescriptionTop, Tr("Part Description"), Shop::DescriptionRule, {.heading = false});
+    Shop::DrawSectionText(gui, Shop::DescriptionTop, Dyno::PartDescription);
+    Shop::DrawHeading(gui, Shop::TechnicalTop, Tr("Technical Specifications"), Shop::TechnicalRule,
+                      {.heading = true, .rule = true});
+    Shop::DrawSectionText(gui, Shop::TechnicalTop, Dyno::PartTechnical);
 }
 
 LevelPage::LevelPage(std::string prefix, Field field, std::span<const PartLevel> catalogue, Rect picture)

@@ -60,11 +60,7 @@ void DrawPicture(Gui& gui, Layer layer) {
     if (!IsPreviewed(id)) return;
 
     const auto& [texture, icon] = PaintCar::BlockPictures[SlotOf(layer, Memory::PartIndex)];
-    const Rect box = BoxOf(layer);
-    if (std::ranges::count(LetteringTextures::letteringTextureIcons, id)) return gui.DrawTexture(box, icon);
-    // A texture is as long as a car, so it gets a band of the box, as in the skin's pictures.
-    gui.DrawTexture({box.x + 0.03f * box.width, box.y + 0.19f * box.height, 0.94f * box.width, 0.62f * box.height},
-                    texture);
+    gui.DrawTexture(BoxOf(layer), std::ranges::count(LetteringTextures::letteringTextureIcons, id) ? icon : texture);
 }
 
 }  // namespace

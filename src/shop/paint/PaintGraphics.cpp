@@ -124,7 +124,7 @@ void PaintGraphics::OnSwitchOff() {
 void PaintGraphics::DrawPage(Gui& gui) {
     DrawFrames(gui);
     plateEntry_.Update(gui);
-    Shop::DrawLeftTitle(gui, "Mix Color");
+    Shop::DrawLeftTitle(gui, "Mix Color", 0);
     Shop::DrawTitle(gui, GroupTitle());
     Memory::PartIndex == Options ? DrawExtraOptions(gui) : DrawLayers(gui);
     DrawGroupArrows(gui);

@@ -10,7 +10,7 @@ namespace kestrune {
 /// Chooses the textures of the two graphic layers, the trim and the plate. `ColorPicker` tints and places the layers.
 class PaintGraphics : public ShopPage, public LetteringTextures {
 public:
-    PaintGraphics() : ShopPage(BodyLook) {}
+    PaintGraphics() : ShopPage(BodyLook, Question::Anywhere) {}
 
 private:
     void OnOpen() override;
@@ -21,7 +21,7 @@ private:
     void DrawExtraOptions(Gui& gui);
 
     int letteringTextureCount = 0;
-    TextEntry plateEntry_;
+    TextEntry plateEntry_{TextEntry::Taking::WhileFinished};
 };
 
 }  // namespace kestrune

@@ -9,7 +9,7 @@ class PaintSprayBody : public ShopPage {
 public:
     static constexpr int ColorSide = 1, StickerSide = 2;  ///< of `Memory::PartIndex`
 
-    PaintSprayBody() : ShopPage(BodyLook) {}
+    PaintSprayBody() : ShopPage(BodyLook, Question::Anywhere) {}
 
 private:
     void DrawPage(Gui& gui) override;

@@ -26,8 +26,9 @@ void TextEntry::Update(Gui& gui) {
     keyboard_->text = FirstCharacters(keyboard_->text, limit_);
     if (keyboard_->Active()) return;
     // Only a finished entry counts: not a cancelled one, nor one that another keyboard took the focus from.
-    const auto closed = std::exchange(keyboard_, nullptr);
-    if (closed->State() != ScreenKeyboard::Status::Done) return;
+    const bool finished = keyboard_->State() == ScreenKeyboard::Status::Done;
+    const auto closed = !finished || taking_ == Taking::Once ? std::exchange(keyboard_, nullptr) : keyboard_;
+    if (!finished) return;
     const bool numeric = closed->Options().layout == KeyboardOptions::Layout::NumberPad;
     take_(!numeric && BadWord::HasBadWord(closed->text) ? "BANNED" : closed->text);
 }

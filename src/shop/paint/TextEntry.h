@@ -14,7 +14,12 @@ class TextEntry {
 public:
     using Taker = std::function<void(const std::string& text)>;
 
-    /// `take` gets the finished text once: at most `limit` characters, or "BANNED" for one with a bad word.
+    /// Whether a finished text is taken once, or on every event until another keyboard is opened or the entry is
+    /// dropped, so that the field keeps what the keyboard shows.
+    enum class Taking { Once, WhileFinished };
+    explicit TextEntry(Taking taking = Taking::Once) : taking_(taking) {}
+
+    /// `take` gets the finished text: at most `limit` characters, or "BANNED" for one with a bad word.
     void Open(std::string text, KeyboardOptions options, size_t limit, Taker take);
     /// Puts `text` into the keyboard, if one is open.
     void Retype(const std::string& text) {
@@ -27,6 +32,7 @@ public:
     void Update(Gui& gui);
 
 private:
+    Taking taking_;
     std::shared_ptr<ScreenKeyboard> keyboard_;
     size_t limit_ = 0;
     Taker take_;

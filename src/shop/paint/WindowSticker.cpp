@@ -145,7 +145,7 @@ void WindowSticker::SetColor(Color color) {
 void WindowSticker::DrawPage(Gui& gui) {
     DrawFrames(gui);
     entry_.Update(gui);
-    Shop::DrawLeftTitle(gui, "Sticker Color");
+    Shop::DrawLeftTitle(gui, "Sticker Color", 0);
     Shop::DrawTitle(gui, "Font Options");
     DrawTopButtons(gui);
     HandleStickerFormattingMenu(gui, SelectedWindow(), entry_);

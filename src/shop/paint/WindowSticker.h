@@ -11,7 +11,7 @@ class WindowSticker : public ShopPage {
 public:
     static inline bool rearWindowButtonSelected = false;  ///< else the side windows are being edited
 
-    WindowSticker() : ShopPage(BodyLook) {}
+    WindowSticker() : ShopPage(BodyLook, Question::Anywhere) {}
 
     /// Reads the current car's rich texts into the plain fields.
     static void ParseWindowStickers();

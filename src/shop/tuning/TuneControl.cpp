@@ -58,7 +58,7 @@ void DrawPulleys(Gui& gui) {
     const int drive = DrawPulleyGrid(gui, Shop::UpperGrid, Build::FirstPulley);
     Shop::DrawLeftHeading(gui, Shop::LowerGridHeading, "Driven Pulley Teeth");
     const int driven = DrawPulleyGrid(gui, Shop::LowerGrid, Build::SecondPulley);
-    Shop::DrawLeftHeading(gui, Shop::GridFootnote, DriveRatioText(drive, driven));
+    Shop::DrawLeftHeading(gui, Shop::GridFootnote, DriveRatioText(drive, driven), Shop::FootnoteX);
 }
 
 struct Controller {

@@ -6,17 +6,24 @@
 
 namespace kestrune::Shop {
 
-void DrawDetailText(Gui& gui, std::string_view text) {
-    gui.Label(AtLeft(0.025f, 0.12f, 0.175f, 0.6f), "MainBody", TranslateLines(text));
+namespace {
+
+void DrawLeftText(Gui& gui, std::string_view style, LeftText place, std::string_view text) {
+    const Rect box = (place.narrowed ? AtLeftNarrowed : AtLeft)(0.025f, place.top, 0.175f, 0.6f);
+    gui.Label(box, style, TranslateLines(text));
 }
 
-void DrawDetails(Gui& gui, std::string_view text) {
+}  // namespace
+
+void DrawDetailText(Gui& gui, std::string_view text, LeftText place) { DrawLeftText(gui, "MainBody", place, text); }
+
+void DrawDetails(Gui& gui, std::string_view text, LeftText place) {
     DrawLeftTitle(gui, "Details", BodyTitleX);
-    DrawDetailText(gui, text);
+    DrawDetailText(gui, text, place);
 }
 
-void DrawLeftHeading(Gui& gui, float y, std::string_view text) {
-    gui.Label(AtLeft(0.012f, y, 0.2f, 0.05f), "MainTitle", Tr(text));
+void DrawLeftHeading(Gui& gui, float y, std::string_view text, float x) {
+    gui.Label(AtLeft(x, y, 0.2f, 0.05f), "MainTitle", Tr(text));
 }
 
 std::optional<int> NineCells(Gui& gui, float top, const std::array<int, 9>& captions, int chosen) {
@@ -37,7 +44,7 @@ void DrawProgram(Gui& gui, const Programs& programs, std::string_view name) {
     const int shown = Memory::PartIndex;
     DrawLeftTitle(gui, programs.title, BodyTitleX);
     gui.Label(AtLeft(0.025f, 0.145f, 0.17f, 0.17f * 1.78f), fmt::format("{}{}", programs.style, shown));
-    gui.Label(AtLeft(0.025f, 0.46f, 0.175f, 0.1f), "MainBodySmall", TranslateLines(name));
+    DrawLeftText(gui, programs.nameStyle, programs.name, name);
     if (shown > programs.levels.first && gui.Button(AtLeft(programs.backX, 0.47f, 0.03f, 0.08f), "SmallLeft"))
         --Memory::PartIndex;
     if (shown < programs.levels.last && gui.Button(AtLeft(programs.forthX, 0.47f, 0.03f, 0.08f), "SmallRight"))

@@ -15,12 +15,22 @@ inline constexpr std::string_view PowerManagementAdvice =
     "Not Required For Bracket Racing or Slow Cars. Used For Small Tire Heads Up Racing and High Horsepower Cars On "
     "Unprepped Streets.";
 
-/// The text alone, and under the heading "Details". Its lines are translated one by one.
-void DrawDetailText(Gui& gui, std::string_view text);
-void DrawDetails(Gui& gui, std::string_view text);
+/// Where a text of the left frame stands: in a box 0.6 of the screen's height high, where it is centred, `top` of the
+/// height down; `narrowed` takes the frame's offset off its width too.
+struct LeftText {
+    float top = 0.12f;
+    bool narrowed = false;
+};
 
-/// A translated line of the left frame, `y` of the screen's height down.
-void DrawLeftHeading(Gui& gui, float y, std::string_view text);
+/// The text alone, and under the heading "Details". Its lines are translated one by one.
+void DrawDetailText(Gui& gui, std::string_view text, LeftText place = {});
+void DrawDetails(Gui& gui, std::string_view text, LeftText place = {});
+
+/// Of headings, and of the lines under a grid.
+inline constexpr float HeadingX = 0.012f, FootnoteX = 0.02f;
+
+/// A translated line of the left frame, `y` of the screen's height down and `x` of its width in, 0.2 of it wide.
+void DrawLeftHeading(Gui& gui, float y, std::string_view text, float x = HeadingX);
 
 /// The tops of two grids that share the frame, and of the heading between them.
 inline constexpr float UpperGrid = 0.15f, LowerGridHeading = 0.37f, LowerGrid = 0.4275f, GridFootnote = 0.66f;
@@ -36,6 +46,8 @@ struct Programs {
     Levels levels;
     std::string_view spareStatus;           ///< of those that are not installed
     float backX = 0.032f, forthX = 0.162f;  ///< of the arrows, in shares of the screen's width from the left frame
+    std::string_view nameStyle = "MainBodySmall";
+    LeftText name{.top = 0.2125f};  ///< centred between the arrows
 };
 
 /// Shows program `Memory::PartIndex`, whose name is given.

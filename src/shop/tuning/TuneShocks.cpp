@@ -1,3 +1,4 @@
+#include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "garage/hubs/Hubs.h"
 #include "shop/Trade.h"
@@ -28,7 +29,7 @@ void DrawCompression(Gui& gui, float top) {
 
 void DrawSingleSetup(Gui& gui) {
     Shop::DrawLeftTitle(gui, "Setup", Shop::BodyTitleX);
-    Shop::DrawLeftHeading(gui, 0.2725f, "Damper Setting");
+    gui.Label(Shop::AtLeft(0.005f, 0.2725f, 0.195f, 0.05f), "MainTitle", Tr("Damper Setting"));
     DrawCompression(gui, 0.33f);
 }
 
@@ -59,7 +60,9 @@ void TuneShocks::DrawPart(Gui& gui) {
     const Shop::Deal deal = Shop::DealFor(Build::RearShocks, level, type.price);
     if (deal.offer == Shop::Offer::Installed) {
         single ? DrawSingleSetup(gui) : DrawDoubleSetup(gui);
-        Shop::DrawLeftHeading(gui, single ? 0.57f : Shop::GridFootnote, fmt::format("Spring: {}", spring));
+        // Under the grid: a single shock's grid ends lower than the upper one of two.
+        Shop::DrawLeftHeading(gui, single ? 0.57f : Shop::GridFootnote, fmt::format("Spring: {}", spring),
+                              Shop::FootnoteX);
     } else {
         Shop::DrawDetails(gui,
                           "Shock Selection Depends on Many Factors Including Horsepower, Rear Suspension Design, "

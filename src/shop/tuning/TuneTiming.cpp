@@ -37,7 +37,15 @@ constexpr Electronics Catalogue[] = {
 /// The levels from the ignition control's on are its curves, which all come with it.
 constexpr int IgnitionControl = 3, LastCurve = 9;
 constexpr std::string_view CurveNames[] = {"No Retards", "Step 1", "Step 2", "Ramp 1", "Ramp 2", "Curve 1", "Curve 2"};
-constexpr Shop::Programs Curves{"Timing Curve", "Ignition", Build::Electronics, {IgnitionControl, LastCurve}, "Owned"};
+// A curve's name stands lower than the details, under the curve's picture.
+constexpr Shop::LeftText CurveName{.top = 0.21f, .narrowed = true};
+constexpr Shop::Programs Curves{.title = "Timing Curve",
+                                .style = "Ignition",
+                                .field = Build::Electronics,
+                                .levels = {IgnitionControl, LastCurve},
+                                .spareStatus = "Owned",
+                                .nameStyle = "MainBody",
+                                .name = CurveName};
 
 void OwnAllCurves() { Build::Electronics.Write(Memory::VehiclePartsInventory, LastCurve); }
 
@@ -73,8 +81,10 @@ void TuneTiming::DrawPart(Gui& gui) {
     const bool onCurves = item == IgnitionControl && installed >= IgnitionControl;
     if (onCurves)
         Shop::DrawProgram(gui, Curves, CurveNames[level - IgnitionControl]);
+    else if (level > IgnitionControl)
+        Shop::DrawDetails(gui, CurveNames[level - IgnitionControl], CurveName);
     else
-        Shop::DrawDetails(gui, level > IgnitionControl ? CurveNames[level - IgnitionControl] : part.detail);
+        Shop::DrawDetails(gui, part.detail, {.narrowed = true});
 
     if (const int turn = Shop::RightFrameArrows(gui, Shop::PartArrowsTop, item > 1, item < IgnitionControl))
         Memory::PartIndex = item + turn;

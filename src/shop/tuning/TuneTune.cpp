@@ -2,6 +2,7 @@
 
 #include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "platform/device/Screen.h"
 #include "platform/scene/Time.h"
 #include "shop/Layout.h"
 #include "shop/Trade.h"
@@ -47,17 +48,18 @@ void TuneTune::DrawPage(Gui& gui) {
 
 void TuneTune::DrawOffer(Gui& gui) {
     DrawFrames(gui);
-    Shop::DrawTextPanel(gui, "Professional Engine and Chassis Tuning.",
-                        "Tune Your Race Car For Maximum Reliability or Extreme Performance.");
     // The page's own names are shown as written.
+    Shop::DrawTextPanel(gui, "Professional Engine and Chassis Tuning.",
+                        "Tune Your Race Car For Maximum Reliability or Extreme Performance.", Shop::Words::AsWritten);
     gui.Label(Shop::AtLeft(Shop::BodyTitleX, 0.0925f, 0.195f, 0.05f), "MainTitle", "Tune Mode");
     CycleColorsOnTuneOptionsForNonTunedCar(gui);
     gui.Label(At(0.792f, 0.0925f, 0.195f, 0.05f), "MainTitle", "Unlimited");
-    gui.Label(Shop::OnScreen(Shop::Square(0.828f, 0.145f, 0.12f)), "TuneIcon");
+    gui.Label(At(0.828f, 0.145f, 0.12f, 0.12f * Screen::Width() / Screen::Height()), "TuneIcon");  // square
     gui.Label(At(0.788f, 0.365f, 0.2f, 0.05f), "PartsText", "Pro Tuning");
 
     Shop::Deal deal{Shop::Offer::CashOrGold, ProTuningPrice, Build::ProTune.With(Memory::VehicleID, 1)};
     deal.payload.onBought = WhileAlive([this] { TuneCount = 0; });
+    deal.shortOfGold = Shop::Words::AsWritten;
     Shop::DrawBuyBlock(gui, deal);
 }
 

@@ -123,6 +123,14 @@ void DrawTournamentBracket(Gui& gui, const RoundPlacements& placements) {
     DrawWinnerArea(gui, ShownName(placements, ChampionRound, 1));
 }
 
+/// Longer than its box is wide, the notice takes two lines there.
+void DrawCooldownNotice(Gui& gui) {
+    Style& body = gui.StyleOf("BodyText");
+    const bool wraps = std::exchange(body.wrap, true);
+    gui.Label(At(0.61f, 0.05f, 0.2f, 0.12f), "BodyText", Tr("*** 3 Minute Cooldown Between Rounds!!! ***"));
+    body.wrap = wraps;
+}
+
 /// The long titles begin further left.
 float TitleX(const TournamentClass& entry) {
     if (entry.key == "ODR") return 0.233f;
@@ -142,7 +150,7 @@ bool Header::DrawBracketPage(Gui& gui) {
     gui.Label(BesidePanel(0.234f, 0.085f, 0.744f, 0.64f), "Checkered");
     const TournamentClass* official = TournamentClassOf(mode);
     if (official) gui.Label(AtPanel(TitleX(*official), 0.05f, 0.2f, 0.12f), "BodyText", Tr(official->listed.title));
-    gui.Label(At(0.61f, 0.05f, 0.365f, 0.12f), "LadderNotice", Tr("*** 3 Minute Cooldown Between Rounds!!! ***"));
+    DrawCooldownNotice(gui);
     DrawTournamentBracket(gui, SeriesOfRound(mode).roundPlacements);
     if (!official) DrawTournamentInfoPopUpDialog(gui);
     return true;

@@ -71,8 +71,8 @@ void Inspect(Vehicle& car) {
 void InspectAndLetter(Vehicle& car) {
     ChooseStyle(car, HasDoors(car) ? car.Digit(Build::WindowStickers) : NoStickers);
     if (HasDoors(car)) Inspect(car);
-    // The other player's name may not be known yet; the car has brought it along.
-    if (!car.isMine && SceneName::IsTimed(Scenes::Current()) && !Memory::CompetitorName.empty()) {
+    // The other player's name, also while it is not known yet.
+    if (!car.isMine && SceneName::IsTimed(Scenes::Current())) {
         Write(car.WindowStickers, {"NameLeft", "NameRight"}, Memory::CompetitorName);
     }
     if (!Memory::HasTop(car.GetVehicleBodyId(), TextureOf(Paint::Lettering2, car), TextureOf(Paint::Lettering1, car))) {

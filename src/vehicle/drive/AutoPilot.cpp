@@ -8,6 +8,7 @@ namespace {
 
 using Stage = AutoPilotState::PilotStage;
 
+constexpr float StagedMark = 20;  // it waits a second from here before it readies for the tree
 constexpr float LaunchMark = 40;
 constexpr float LiftOffZ = 435;
 
@@ -67,9 +68,11 @@ void StageCar(Vehicle& car, const LaneRun& own, const LaneRun& other) {
         } else if (other.preStaged) {
             car.Brake = true;
         }
-    } else if (car.AutoPilotTime < 20) {
-        BrakeFor(car, Stage::Staging, 20);
-    } else if (car.AutoPilotTime > 21) {
+    } else if (car.AutoPilotTime <= StagedMark + 1) {
+        // Held from the moment that the stage beam lights, also when the other car came so late that the clock is
+        // already past the mark: else it would creep on, deep into the beams or through them.
+        BrakeFor(car, Stage::Staging, std::max(car.AutoPilotTime, StagedMark));
+    } else {
         BrakeFor(car, Stage::Launch, car.AutoPilotTime);
     }
 }

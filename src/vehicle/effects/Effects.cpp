@@ -88,13 +88,14 @@ void ShowTireSmoke(Vehicle& car) {
 }
 
 void ApplyBurnout(Vehicle& car) {
-    for (const Handle<SkidMarker>& marker : car.m_WheelEffects) {
-        if (car.LostTraction) {
-            marker->StartSkid(Memory::IsSteelBody(car.GetVehicleBodyId()) ? SkidMarker::Size::Normal
-                                                                          : SkidMarker::Size::Big);
-        } else if (marker->IsSkidding()) {
-            if (const Handle<Object> trail = marker->DetachTrail()) trail->Destroy(TrailLingers);
-        }
+    // The car lays one trail, from the first of its wheels that can.
+    if (car.m_WheelEffects.empty()) return;
+    SkidMarker& marker = *car.m_WheelEffects.front();
+    if (car.LostTraction) {
+        marker.StartSkid(Memory::IsSteelBody(car.GetVehicleBodyId()) ? SkidMarker::Size::Normal
+                                                                     : SkidMarker::Size::Big);
+    } else if (marker.IsSkidding()) {
+        if (const Handle<Object> trail = marker.DetachTrail()) trail->Destroy(TrailLingers);
     }
 }
 

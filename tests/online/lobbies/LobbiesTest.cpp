@@ -6,6 +6,7 @@
 #include "online/rooms/GameInBackground.h"
 #include "online/rooms/RaceRoomParameters.h"
 #include "online/rooms/RoomList.h"
+#include "platform/gui/Style.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "race/modes/RaceMenu.h"
@@ -39,6 +40,21 @@ private:
 
 class Lobbies : public LobbyTest {
 protected:
+    /// The label with this text has that style, and a "HorizontalLine" runs through its middle.
+    bool IsStruck(std::string_view text, std::string_view style) const {
+        const auto widgets = game.VisibleWidgets();
+        const auto label = std::ranges::find_if(widgets, [&](const Widget* widget) {
+            return widget->kind == Widget::Kind::Label && widget->VisibleText() == text && widget->style->name == style;
+        });
+        if (label == widgets.end()) return false;
+        const Rect struck = (*label)->ScreenRect();
+        return std::ranges::any_of(widgets, [&](const Widget* line) {
+            const Rect rect = line->ScreenRect();
+            return line->style->name == "HorizontalLine" && rect.y > struck.y && rect.y < struck.y + struck.height &&
+                   rect.x < struck.x + struck.width && rect.x + rect.width > struck.x;
+        });
+    }
+
     void Open(const char* mode) {
         MenuDriver::ActivateRacing(mode);
         game.Expect("Join A Race");
@@ -95,6 +111,10 @@ TEST_F(Lobbies, ARestrictedAccountNeitherHostsNorSeesRooms) {
                 expect-not "Alex"
                 expect-not "LEFT"
                 expect-not "Start Race")");
+        const auto widgets = game.VisibleWidgets();
+        const auto guard = std::ranges::find(widgets, "Restricted: Contact Support", &Widget::text);
+        ASSERT_NE(guard, widgets.end()) << mode;
+        EXPECT_EQ((*guard)->style->name, "BodyTextCenterRed") << mode;
     }
 }
 
@@ -211,6 +231,9 @@ TEST_F(Lobbies, TheGrudgeListSaysWhyARoomCannotBeJoined) {
     EXPECT_FALSE(Rooms().InRoom());
     EXPECT_FALSE(game.FindButton("Class"));
     EXPECT_FALSE(game.FindButton("Ultra Street [U/S]"));
+    EXPECT_TRUE(IsStruck("Ultra Street [U/S]", "Grudge"));
+    EXPECT_TRUE(IsStruck("Class", "TableRowFull"));
+    EXPECT_EQ(game.FindButton("Pin Filter")->style->name, "TitleText");
 
     Memory::BattleSetup = "201100010---";
     Play(R"(expect "[PIN OK] Locked"
@@ -228,6 +251,8 @@ TEST_F(Lobbies, TheGrudgeListSaysWhyARoomCannotBeJoined) {
     EXPECT_TRUE(Memory::City);
 }
 
+// A joiner takes the track and the dial-ins from the room's name, so a host of a room for more than two races the
+// strip and the index that the name offers too: both ends then run one race.
 TEST_F(Lobbies, AGrudgeHostNeedsAMillionForAllNinesAndRacesWhatHeOffers) {
     Memory::BattleSetup = "A1119999----";
     Memory::ModCash = 999'999;
@@ -259,6 +284,7 @@ TEST_F(Lobbies, TheSpectatorsBrowserTakesSettingsOnlyFromAGrudgeRoom) {
             expect-not "Ann"
             tap "Grudge Racing"
             wait 1
+            expect "KLD0100050****00Ann - Pro License12"
             expect-not "9876"
             tap "Kim")");
     EXPECT_EQ(Memory::BattleSetup, "00110001----");
@@ -266,9 +292,28 @@ TEST_F(Lobbies, TheSpectatorsBrowserTakesSettingsOnlyFromAGrudgeRoom) {
     Rooms().LeaveRoom();
     game.WaitFor("no lobby", [] { return Rooms().State() == RoomState::InLobby; });
 
-    game.Tap("Ann - Pro License");
+    game.Tap("KLD0100050****00Ann - Pro License12");
     EXPECT_EQ(Memory::BattleSetup, "D0100050----");
     EXPECT_EQ(Memory::TreeIndex, TreeType::InstantGreen);
+}
+
+TEST_F(Lobbies, DrawingALegacyGrudgeRowLeavesThePlayersOwnSettingsAlone) {
+    // A room of an older game says all in its name, and "F" that both racers are in.
+    const std::string name = "KL80110001----02Old - Pro License1234";
+    RoomOptions legacy{.maxPlayers = 2, .listedKeys = {RoomKeys::RoomFull}};
+    legacy.properties[RoomKeys::RoomFull] = true;
+    Host(name, legacy);
+    ScriptedPlayer& rival = others.emplace_back(server, Time::Real);
+    rival.client.Connect("310390.00");
+    for (int frame = 0; frame < 3; ++frame, game.Frame()) rival.Step();
+    rival.client.JoinRoom(name);
+    for (int frame = 0; frame < 3; ++frame, game.Frame()) rival.Step();
+
+    Memory::BattleSetup = "A0100050----";
+    Play(R"(tap "WATCH LIVE"
+            tap "Grudge Racing"
+            expect "Old - Pro License")");
+    EXPECT_EQ(Memory::BattleSetup, "A0100050----");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "carbuild/GarageCodec.h"
+#include "carbuild/GarageSaves.h"
 #include "core/MenuDriver.h"
 #include "driver/RaceEntry.h"
 #include "online/rooms/GameInBackground.h"
@@ -57,11 +58,17 @@ TEST_F(Resume, APauseSavesWhatTheAutosaveHasNotYet) {
     EXPECT_EQ(GarageCodec::ReadGarage(stored)->At(0)->RearSticker, "Paused");
 }
 
-TEST_F(Resume, CarriesOnPastAnUnreadableGarage) {
+// A record without a car is damaged too, since only an account's first may hold none.
+TEST_F(Resume, CarriesOnPastAnUnreadableGarageOrOneWithoutACar) {
     const auto garage = Memory::Garage;
-    PauseWhileStoring("{broken");
-    EXPECT_EQ(Memory::Garage, garage);
-    EXPECT_NE(Admin().PlayerKeys(Memory::Backend_UID, Server::Shelf::User)["saveVersion"], "0");
+    for (const char* record : {"{broken", "{}", R"({"Vehicles":[]})", R"({"not":"a garage"})"}) {
+        SCOPED_TRACE(record);
+        PauseWhileStoring(record);
+        EXPECT_EQ(Memory::Garage.get(), garage.get());
+        EXPECT_EQ(Memory::VehicleCount, 1);
+        EXPECT_NE(Admin().PlayerKeys(Memory::Backend_UID, Server::Shelf::User)["saveVersion"], "0");
+    }
+    EXPECT_EQ(GarageSaves::GetLocalGarage()->CarCount(), 1) << "the device's copy";
 }
 
 TEST_F(Resume, TakesNoMoreCarsThanTheGarageHolds) {

@@ -4,6 +4,8 @@
 #include "driver/Pilot.h"
 #include "driver/RaceEntry.h"
 #include "driver/TestRuns.h"
+#include "platform/physics/RigidBody.h"
+#include "race/scene/CarSelfRighting.h"
 #include "race/scene/DriverInput.h"
 #include "support/GameTest.h"
 #include "vehicle/Vehicle.h"
@@ -250,6 +252,17 @@ TEST_F(Controls, TheCameraButtonOffersTheOpponentOnlyWhenThereIsOne) {
         game.Wait(0.05);
         EXPECT_EQ(Memory::CameraView, view);
     }
+}
+
+TEST(SelfRighting, RightsACarThatIsTippedFromItsFirstFrameAtOnce) {
+    Driver game;
+    game.Wait(5.1);  // the wait counts from the start of the run
+    Object& car = Object::Create("Car");
+    car.Add<RigidBody>();
+    car.Add<CarSelfRighting>();
+    car.SetPose({{0, 1, 0}, FromEuler(0, 0, 90)});
+    game.Frame();
+    EXPECT_GT(car.Up().y, 0.99f);
 }
 
 TEST_F(Controls, InFreeRoamATapRightsTheCarAndAHoldRespawnsIt) {

@@ -48,6 +48,7 @@ TEST_F(RaceEvents, ALostTournamentRoundReportsItsPlaceInOrder) {
     EXPECT_EQ(body["Points Earned"], 300);
     EXPECT_EQ(body["Cash Earned"], 200);
     EXPECT_EQ(body["In Time"], true);
+    EXPECT_TRUE(body["Mean Latency"].is_null()) << "the computer sends no packets";
 }
 
 TEST_F(RaceEvents, ARaceAgainstAPlayerIsReportedInTextsOnceItsTreeWasStarted) {

@@ -180,9 +180,10 @@ TEST_F(Tree, StartsALaneThatHasBeenStagedAloneForEighteenSeconds) {
     game.Wait(2.7);
     EXPECT_EQ(count(), "6");
 
-    EXPECT_NEAR(Until(Right, "R") - staged, 18, 2 * Step);
+    const double start = Until(Right, "R");
+    EXPECT_NEAR(start - staged, 18, 2 * Step);
     EXPECT_EQ(count(), "0");
-    Until(Left, "1");
+    EXPECT_NEAR(Until(Left, "123") - start, 1, Step) << "a pro tree, though the race starts on a sportsman one";
     EXPECT_EQ(TimingSystem::race->GetFoul(Right), FoulType::DidNotStage);
     EXPECT_EQ(Memory::Winner, Left);
 }
@@ -299,9 +300,9 @@ TEST_F(Tree, KeepsEveryLampDarkInARoomThatGathersAField) {
     EXPECT_EQ(Lamps(Left).winFlares[3]->brightness, 0);
 }
 
-TEST(Latency, IsZeroWithoutSamplesAndTakesAZeroMinimumAsUnset) {
+TEST(Latency, HasNoMeanWithoutSamplesAndTakesAZeroMinimumAsUnset) {
     TimingSystem timing(nullptr);
-    EXPECT_EQ(timing.GetMeanLatency(), 0) << "it goes into the race's events";
+    EXPECT_TRUE(std::isnan(timing.GetMeanLatency())) << "no samples are no figure, where 0 would be a fast link";
     timing.UpdateLatency(0);
     timing.UpdateLatency(0.08);
     EXPECT_EQ(timing.GetMinLatency(), 0.08);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace kestrune {
+
+/// Cash spends of an account, kept on the device from when they are made until the backend has taken or refused them,
+/// so that a run that ends first leaves the next one to finish them. Each save of the garage names the open spends
+/// whose goods it may hold, so the next run charges those whose goods reached the backend, and drops the others,
+/// whose goods the backend never held.
+namespace CashCharges {
+
+void Open(const std::string& player, const std::string& requestId, int price);
+/// Taken or refused: nothing is left to settle. Any other request id is ignored.
+void Close(const std::string& requestId);
+
+/// Whether the saves of the garage name this player's spends yet. Until then a spend for goods has to wait, since a
+/// save that holds its goods would not name it.
+bool Named(const std::string& player);
+
+/// Once for each logged-in player, before the saves name anything: the spends of an earlier run are looked up in what
+/// the backend's garage names. `resume` takes each named one that `ofThisRun` does not know, to be charged again
+/// under its own request id; the others are closed. Runs each frame.
+void SettleEarlierRuns(const std::function<bool(const std::string& requestId)>& ofThisRun,
+                       const std::function<void(const std::string& requestId, int price)>& resume);
+
+}  // namespace CashCharges
+
+}  // namespace kestrune
