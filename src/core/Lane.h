@@ -14,9 +14,16 @@ constexpr Lane Opposite(Lane lane) {
     return lane == Lane::Left ? Lane::Right : Lane::Left;
 }
 
+/// As the player reads it: empty for no lane.
 constexpr std::string_view NameOf(Lane lane) {
-    if (lane == Lane::None) return "None";
+    if (lane == Lane::None) return "";
     return lane == Lane::Left ? "Left" : "Right";
+}
+
+/// The letter that stands for the lane in a room's name; a room without a lane is marked "N".
+constexpr char LetterOf(Lane lane) {
+    if (lane == Lane::None) return 'N';
+    return lane == Lane::Left ? 'L' : 'R';
 }
 
 /// One value for each lane. Whatever is not the left lane counts as the right one.

@@ -1,5 +1,7 @@
 #include "mainmenu/MainMenu.h"
 
+#include <algorithm>
+
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
@@ -38,8 +40,11 @@ void DrawNavigationBar(Gui& gui) {
     DrawWideBar(gui, "HomeMainNew", [] { MenuDriver::ActivateOther("Main"); });
 }
 
+/// The help pages that stand on the menu's backdrop: all but the account's.
+constexpr std::string_view HelpPagesWithBar[] = {"Help0", "Help1", "Help2", "Help3", "Help4", "Help5", "Help6"};
+
 bool HasNavigationBar(std::string_view screen) {
-    return IsStoreScreen(screen) || screen == "AccountsMain" || (screen.starts_with("Help") && screen != "Help7");
+    return IsStoreScreen(screen) || screen == "AccountsMain" || std::ranges::count(HelpPagesWithBar, screen) > 0;
 }
 
 }  // namespace

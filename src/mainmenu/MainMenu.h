@@ -61,7 +61,7 @@ public:
     static void DisplayConfirmGoldEntryPopUp(Gui& gui, const RaceRoomParameters& roomParams);
 
     /// The ways into the dealership: the home screen's four, and a class rule that asks for a pro mod.
-    enum class DealershipEntry { Picture, Button, Bar, Sale, ProMods };
+    enum class DealershipEntry { Picture, Button, Bar, Sale };
     static void EnterDealership(DealershipEntry entry);
 
     /// The switch for the light bar of a car that has one.

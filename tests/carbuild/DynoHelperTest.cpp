@@ -1,3 +1,4 @@
+#include "carbuild/Build.h"
 #include "carbuild/Dyno.h"
 #include "core/MenuDriver.h"
 #include "store/GoldMenu.h"
@@ -30,6 +31,20 @@ TEST_F(DynoHelper, RunsForAnySlotOnlyOnTheEnginePagesAndInClassRaces) {
     EXPECT_TRUE(Running());
     Show("GarageMyCar", "Bracket");
     EXPECT_FALSE(Running());
+}
+
+// The baselines are the engine as installed, never the key the page happens to show when the build changes: the boost
+// page previews a kit's second variant while the first is installed, and a gold answer may come after the player has
+// moved on, so the shown key would make a real change read +0. Torque follows too, or the installed engine would read
+// hundreds of ft-lb of change against the start-up 380.
+TEST_F(DynoHelper, AChangedBuildMakesTheInstalledEngineTheBaseline) {
+    Show("EngineMenu1", "Bracket");
+    ASSERT_EQ(std::tuple(Dyno::hpold, Dyno::tqold), std::tuple(1100, 850)) << "the starter car as installed";
+    Dyno::DynoID = "3333333324";
+    Memory::VehicleID = Build::Exhaust.With(Memory::VehicleID, 2);
+    game.Wait(0.1);
+    EXPECT_EQ(std::tuple(Dyno::hpnew, Dyno::tqnew), std::tuple(3790, 2910)) << "the shown key";
+    EXPECT_EQ(std::tuple(Dyno::hpold, Dyno::tqold), std::tuple(1150, 875)) << "the new exhaust as fitted";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "garage/Garage.h"
 
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "garage/TBOrbit.h"
 #include "garage/pages/ClassRules.h"
 #include "garage/scene/GarageCameraControl.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/device/Screen.h"
+#include "platform/input/ScreenKeyboard.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "store/GoldMenu.h"
@@ -84,22 +86,32 @@ TEST_F(GaragePages, ATechCardOutlastsAnotherCarAndAnotherClasssSheet) {
     Play("tap \"AllCarsNew\"\nexpect \" [N/T]\"");
 }
 
-TEST_F(GaragePages, ABrokenRuleLeadsToWhereItIsMended) {
+TEST_F(GaragePages, ABrokenRuleIsARedLineThatLeadsNowhere) {
     TurnToSheet(2);
-    Play("expect \"Inspection Fail\"\ntap \"Nitrous Plate\"");
-    EXPECT_EQ(Memory::GameScreen, "EngineBoost");
-    game.Tap("EngineMain");
-    TurnToSheet(3);
-    Play("tap \"x275 Drag Radials\"");
-    EXPECT_EQ(Memory::GameScreen, "ChassisTires");
-    EXPECT_EQ(ChassisPreview::VehicleID, Memory::VehicleID) << "the tyre page shows this car's wheels";
-    game.Tap("ChassisBackIcon");
-    TurnToSheet(7);
-    Play("tap \"Pro Mods Only\"\nexpect \"Mountain Motor\"");
-    EXPECT_EQ(Memory::GetVehicleBodyId(), 31);
-    Play("tap \"RightArrow\"\ntap \"GarageIcon\"");
-    EXPECT_EQ(Memory::PartIndex, 32);
-    EXPECT_EQ(Memory::VehicleDescription, "Starter Car");
+    game.Expect("Inspection Fail");
+    EXPECT_EQ(game.FindButton("Nitrous Plate"), nullptr);
+    for (const Widget* line : game.VisibleWidgets()) {
+        if (line->text != "Nitrous Plate") continue;
+        EXPECT_EQ(line->style->name, "AnalysisBodyLeftRed");
+        game.TapAt(line->ScreenRect().Center() / Vec2(Screen::Width(), Screen::Height()));
+    }
+    game.Wait(0.2);
+    EXPECT_EQ(Memory::GameScreen, "GarageMyCar");
+}
+
+// Names of classes read the same in every language; the other titles are translated.
+TEST_F(GaragePages, OnlyTheTitlesThatAreNamesStayUntranslated) {
+    const std::pair<int, const char*> titles[] = {
+        {1, "Ultra Street (U/S)"},   {2, "Nitrous X (N/X)"},      {3, "x275"},
+        {4, "Outlaw Drag Radial"},   {5, "No Time (N/T)"},        {6, "Outlaw Pro Mod (OPM)"},
+        {7, "Insane Pro Mod (IPM)"}, {8, "Radial vs World (RvW)"}};
+    for (auto [number, title] : titles) LangResolver::lang[title] = std::string("~") + title;
+    for (auto [number, title] : titles) {
+        TurnToSheet(number);
+        game.Wait(0.1);
+        EXPECT_TRUE(game.Shows(title));
+        EXPECT_EQ(game.Shows(std::string("~") + title), number != 1 && number != 3 && number != 8) << title;
+    }
 }
 
 TEST_F(GaragePages, ASalePaysOnceAndKeepsEachClasssChoiceOnItsCar) {
@@ -220,11 +232,14 @@ TEST_F(GaragePages, ANameIsCutToLengthAndAnEmptyOneIsDropped) {
     Play(R"(tap "AllCarsNew"
             tap "Rename"
             type "123456789012345678901234567890"
-            tap "Rename"
+            wait 0.1)");
+    EXPECT_EQ(Memory::CurrentRecord()->VehicleDescription, "1234567890123456789012345");
+    EXPECT_FALSE(MainMenu::keyboard) << "a name that is taken lets the keyboard go";
+    Play(R"(tap "Rename"
             type ""
             wait 0.1)");
     EXPECT_EQ(Memory::CurrentRecord()->VehicleDescription, "1234567890123456789012345");
-    EXPECT_FALSE(MainMenu::keyboard);
+    EXPECT_TRUE(MainMenu::keyboard && MainMenu::keyboard->Done()) << "an empty one changes nothing, and stays";
 }
 
 }  // namespace

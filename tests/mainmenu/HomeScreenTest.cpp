@@ -29,6 +29,22 @@ expect-not "WAR ZONE")");
     EXPECT_THAT((std::array{67, 78, 83, 86, 87, 89, 91, 92}), testing::Contains(BuildQueries::GetVehicleBodyId()));
 }
 
+// The help pages but the account's stand on the menu's backdrop with the bar home; no other screen of that name does.
+TEST_F(HomeScreen, OnlyTheFirstSevenHelpPagesHaveTheBarHome) {
+    PlayAsGuest();
+    for (const auto& [screen, bar] : {std::pair{"Help0", true},
+                                      {"Help6", true},
+                                      {"Help7", false},
+                                      {"Help8", false},
+                                      {"Help", false},
+                                      {"Help10", false},
+                                      {"HelpX", false}}) {
+        Memory::GameScreen = screen;
+        game.Wait(0.05);
+        EXPECT_EQ(game.FindButton("HomeMainNew") != nullptr, bar) << screen;
+    }
+}
+
 TEST_F(HomeScreen, AFreshServerHasNewsForTheFirstPlayer) {
     PlayAsGuest();
     Play(R"(expect "Game News"

@@ -329,13 +329,17 @@ TEST_F(CustomPrize, IsOwedOnlyForAPlaceOnTheLadderOfAKnownGroup) {
     EXPECT_EQ(StoredBalances().cash, cash + 400);
 }
 
-TEST(TournamentName, IsFoundOnlyAfterAFourDigitCodeAndC) {
+// The code is four characters that read as a whole number, as the usual parse reads one: with a sign or blanks.
+TEST(TournamentName, IsFoundOnlyAfterAFourCharacterCodeAndC) {
     const struct {
         const char* full;
         std::optional<std::string> name;
     } cases[] = {{"4120CFriday", "Friday"},      {"0001C", ""},
+                 {" 412CFriday", "Friday"},      {"-412CFriday", "Friday"},
+                 {"+412CFriday", "Friday"},      {"412 CFriday", "Friday"},
                  {"Team Red", std::nullopt},     {"412CFriday", std::nullopt},
                  {"12345CFriday", std::nullopt}, {"12xyCForged", std::nullopt},
+                 {"+-12CFriday", std::nullopt},  {"4120", std::nullopt},
                  {"123", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(TournamentNameIn(c.full), c.name) << c.full;
     EXPECT_EQ(FullTournamentName(1234, "Friday"), "1234CFriday");

@@ -69,6 +69,13 @@ TEST_F(WarZonePages, OfferWhatIsRunningToTheCarsThatMayEnter) {
     }
 }
 
+// The schedule, its news and the payouts stand on the backdrop: only the two boxes at the side are framed.
+TEST_F(WarZonePages, FrameOnlyTheSideBoxes) {
+    game.Expect("Gold Payouts");
+    EXPECT_TRUE(Texts("Border").empty());
+    EXPECT_EQ(Texts("BasicButton").size(), 2u);
+}
+
 TEST_F(WarZonePages, SayOnlyWhyThereIsNoScheduleYet) {
     const struct {
         const char* status;

@@ -112,9 +112,12 @@ void GarageMyCars::DrawRow(Gui& gui, int slot, const VData& car) {
 void GarageMyCars::FinishRenaming() {
     const std::shared_ptr<ScreenKeyboard> keyboard = MainMenu::keyboard;
     if (!renaming_ || !keyboard || !keyboard->Done()) return;
-    if (!keyboard->Cancelled() && !keyboard->text.empty())
+    // Only a name that is taken lets the shared keyboard go; the car is forgotten either way, so that another field's
+    // keyboard is never read as a name.
+    if (!keyboard->Cancelled() && !keyboard->text.empty()) {
         Rename(renaming_->Slot(), FirstCharacters(keyboard->text, LongestName));
-    MainMenu::keyboard = nullptr;
+        MainMenu::keyboard = nullptr;
+    }
     renaming_.reset();
 }
 

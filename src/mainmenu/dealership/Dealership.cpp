@@ -16,8 +16,6 @@
 namespace kestrune {
 namespace {
 
-constexpr int FirstProMod = 31;
-
 using Entry = MainMenu::DealershipEntry;
 
 /// What a way in does besides keeping the player's car aside. The garage puts the preset of the model on show into
@@ -36,7 +34,6 @@ constexpr Entrance Entrances[] = {
     {Entry::Button,  true,  false, true,  true},
     {Entry::Bar,     false, true,  false, true},
     {Entry::Sale,    false, false, false, false},
-    {Entry::ProMods, true,  false, true,  true},
 };
 // clang-format on
 
@@ -47,13 +44,12 @@ int FirstModel(Entry entry) {
     return models.empty() ? 1 : models.front();
 }
 
-/// Shows a list at that model, or else at its first. An empty list does not open, and gives false.
-bool OpenList(const char* screen, int model = 0) {
+/// Shows a list at its first model. An empty list does not open, and gives false.
+bool OpenList(const char* screen) {
     const std::vector<int> models = Catalogue::ModelsOf(screen);
     if (models.empty()) return false;
-    const auto found = std::ranges::find(models, model);
-    MainMenu::NewCarArrayPosition = found == models.end() ? 0 : static_cast<int>(found - models.begin());
-    Memory::PartIndex = models[MainMenu::NewCarArrayPosition];
+    MainMenu::NewCarArrayPosition = 0;
+    Memory::PartIndex = models.front();
     MenuDriver::ActivateOther(screen);
     return true;
 }
@@ -176,7 +172,6 @@ void MainMenu::EnterDealership(DealershipEntry entry) {
         PopUpText = "Loading";
         Memory::FullScreen = false;
     }
-    if (entry == Entry::ProMods) OpenList(DealershipPage::ProModified, FirstProMod);
 }
 
 void MainMenu::LeaveDealership() {

@@ -89,7 +89,7 @@ void PrepareRace(Lane lane) {
 }
 
 std::string RoomName::Compose(Lane hostLane, std::string_view setup) {
-    return fmt::format("K{}{}{}{}{}{}{}", NameOf(hostLane).front(), setup, Memory::verifiedPlayer, Memory::LicenseClass,
+    return fmt::format("K{}{}{}{}{}{}{}", LetterOf(hostLane), setup, Memory::verifiedPlayer, Memory::LicenseClass,
                        Memory::UserName, Memory::LicenseClassText, Random::Int(1000, 9999));
 }
 

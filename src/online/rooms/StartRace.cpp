@@ -164,7 +164,7 @@ void PrepareSoloRun(Location track, Lane lane, const std::string& loadingText) {
 
 void CreateSoloRoom(char letter, const std::string& owner, const RoomOptions& options) {
     Memory::isSpectating = false;
-    SaveRoomName(fmt::format("{}{}00{}{}{}", letter, NameOf(Memory::Lane).front(), owner, Memory::LicenseClassText,
+    SaveRoomName(fmt::format("{}{}00{}{}{}", letter, LetterOf(Memory::Lane), owner, Memory::LicenseClassText,
                              Random::Int(1000, 9999)));
     Rooms().CreateRoom(GetRoomName(), options);
 }

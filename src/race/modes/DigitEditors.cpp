@@ -53,12 +53,17 @@ float DrawDelayBoxDigits(Gui& gui, const Rect& plate) {
 }
 
 void DrawDialInCustom(Gui& gui, float plateY, float captionY) {
-    DrawPanelNote(gui, captionY, "Dial In (predicted race time)", "EditorCaption");
+    DrawPanelNote(gui, captionY, DialInCaption);
+    Memory::DialIn = DrawDialInDigits(gui, DigitPlate(plateY));
+}
+
+void DrawDialInAsWritten(Gui& gui, float plateY) {
+    DrawPanelNoteAsWritten(gui, 0.39f, DialInCaption);
     Memory::DialIn = DrawDialInDigits(gui, DigitPlate(plateY));
 }
 
 void DrawDelayBoxCustom(Gui& gui, float plateY, float captionY) {
-    DrawPanelNote(gui, captionY, "... Delay Box ...", "EditorCaption");
+    DrawPanelNote(gui, captionY, "... Delay Box ...");
     Memory::DelayBox = DrawDelayBoxDigits(gui, DigitPlate(plateY));
 }
 

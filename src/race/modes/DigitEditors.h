@@ -24,8 +24,12 @@ void DrawFixedDigits(Gui& gui, const Rect& plate, std::string_view plateStyle, s
 float DrawDialInDigits(Gui& gui, const Rect& plate);
 float DrawDelayBoxDigits(Gui& gui, const Rect& plate);
 
+inline constexpr char DialInCaption[] = "Dial In (predicted race time)";
+
 /// They edit `Memory::DialIn` and `Memory::DelayBox`, under a caption whose box begins at `captionY`.
 void DrawDialInCustom(Gui& gui, float plateY, float captionY = 0.39f);
+/// The dial-in editor under its caption as written, in every language.
+void DrawDialInAsWritten(Gui& gui, float plateY);
 void DrawDelayBoxCustom(Gui& gui, float plateY, float captionY = 0.39f);
 
 /// The two arrows that flip `page` between 1 and 2.

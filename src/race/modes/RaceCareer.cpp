@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/MenuDriver.h"
 #include "online/rooms/StartRace.h"
@@ -44,9 +45,9 @@ const LicenseTest* NextTest() {
 void RaceCareer::OnGui(Gui& gui) {
     RaceScreenGUIStyles::SetStyles(gui);
     if (Memory::GameSubScreen == "License") {
-        if (DrawPanelFrame(gui, "License")) DrawLeftPanelLicenseOptions(gui);
+        if (DrawPanelFrame(gui, Tr("License"))) DrawLeftPanelLicenseOptions(gui);
     } else if (Contains(Memory::GameSubScreen, "Tournament")) {
-        if (DrawPanelFrame(gui, "Career")) DrawLeftPanelTournamentOptions(gui);
+        if (DrawPanelFrame(gui, Tr("Career"))) DrawLeftPanelTournamentOptions(gui);
     }
 }
 

@@ -26,12 +26,14 @@ const CareerClass* CurrentTournament() {
     return found == std::end(CareerClasses) ? nullptr : found;
 }
 
+/// A dial-in editor alone keeps its caption as written; under the page arrows it is translated.
 void DrawEditors(Gui& gui, const CareerClass& tournament) {
     constexpr float DialInOnlyPlateY = 0.485f;
-    if (!tournament.offersDelayBox) {
-        DrawDialInCustom(gui, DialInOnlyPlateY);
-    } else if (Options::HasDialin(tournament.key)) {
-        DrawDialEditors(gui, RaceMenu::PartIndex, 1, DialInOnlyPlateY);
+    const bool dialIn = !tournament.offersDelayBox || Options::HasDialin(tournament.key);
+    if (dialIn && tournament.offersDelayBox && HasDelayBox()) {
+        DrawDialEditors(gui, RaceMenu::PartIndex, 1);
+    } else if (dialIn) {
+        DrawDialInAsWritten(gui, DialInOnlyPlateY);
     } else if (HasDelayBox()) {
         DrawDelayBoxCustom(gui, PagedPlateY);
     }

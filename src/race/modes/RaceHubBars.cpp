@@ -42,7 +42,7 @@ void DrawGroupBar(Gui& gui, const char* singleStyle, const char* multiStyle, con
     if (gui.Button(BarRect(0, 2 * cell + 1), singleStyle)) ShowPage(FirstSinglePlayerPage);
     if (gui.Button(BarRect(2 * cell, 2 * cell + 1), multiStyle)) ShowPage(FirstMultiPlayerPage);
     if (gui.Button(BarRect(4 * cell, 2 * cell + 1), tournamentStyle)) Show(MenuDriver::ActivateSub, "Profile");
-    if (gui.Button(BarRect(6 * cell, Screen::Width() - 6 * cell), "BlueHome")) Show(MenuDriver::ActivateOther, "Main");
+    if (gui.Button(BarRect(6 * cell, cell + 2), "BlueHome")) Show(MenuDriver::ActivateOther, "Main");
 }
 
 void DrawHubBar(Gui& gui) {

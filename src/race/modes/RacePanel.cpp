@@ -24,7 +24,7 @@ Rect OptionAt(float x, float y) {
 
 bool DrawPanelFrame(Gui& gui, std::string_view title, float titleX) {
     gui.Label(PanelArea(), "Border");
-    gui.Label(AtPanel(titleX, 0.09f, 0.2f, 0.12f), "TitleText", Tr(title));
+    gui.Label(AtPanel(titleX, 0.09f, 0.2f, 0.12f), "TitleText", title);
     return !DrawTournamentWait(gui);
 }
 
@@ -40,6 +40,10 @@ void DrawPanelLine(Gui& gui, float y, std::string_view text) {
 
 void DrawPanelNote(Gui& gui, float y, std::string_view text, std::string_view style) {
     gui.Label(AtPanel(0.012f, y, 0.2f, 0.12f), style, Tr(text));
+}
+
+void DrawPanelNoteAsWritten(Gui& gui, float y, std::string_view text) {
+    gui.Label(AtPanel(0.012f, y, 0.2f, 0.12f), "BodyTextCenter", text);
 }
 
 void DrawPanelValue(Gui& gui, float y, std::string_view caption, std::string_view value, float valueX) {

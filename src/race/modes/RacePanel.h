@@ -21,8 +21,9 @@ inline Rect PanelArea() { return AtPanel(0.012f, 0.075f, 0.2f, 0.66f); }
 /// Where a start button goes, or the warning in its place.
 inline Rect StartButtonArea() { return AtPanel(0.022f, 0.63f, 0.18f, 0.075f); }
 
-/// The border and the title of a single-player panel. While the player waits for a custom tournament it also says
-/// so, and answers false: no race can be set up.
+/// The border and the title of a single-player panel, the title as given: some are shown in every language as they are
+/// written, so the caller translates the others. While the player waits for a custom tournament it also says so, and
+/// answers false: no race can be set up.
 bool DrawPanelFrame(Gui& gui, std::string_view title, float titleX = 0.012f);
 /// While the player waits for a custom tournament, says so over the panel and answers true.
 bool DrawTournamentWait(Gui& gui);
@@ -30,6 +31,8 @@ bool DrawTournamentWait(Gui& gui);
 /// A line of the panel's text, left-aligned or centred; `y` is the top of a box 0.12 high.
 void DrawPanelLine(Gui& gui, float y, std::string_view text);
 void DrawPanelNote(Gui& gui, float y, std::string_view text, std::string_view style = "BodyTextCenter");
+/// The same, untranslated.
+void DrawPanelNoteAsWritten(Gui& gui, float y, std::string_view text);
 /// A line with a value in green, which begins at `valueX`.
 void DrawPanelValue(Gui& gui, float y, std::string_view caption, std::string_view value, float valueX = 0.118f);
 

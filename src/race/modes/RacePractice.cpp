@@ -90,7 +90,7 @@ void RacePractice::OnGui(Gui& gui) {
     if (Memory::GameSubScreen == "TandT") {
         if (DrawPanelFrame(gui, "Test & Tune", TestAndTuneTitleX)) DrawLeftPanelTestAndTuneOptions(gui);
     } else if (Memory::GameSubScreen == "Computer") {
-        if (DrawPanelFrame(gui, "vs Computer")) DrawLeftPanelComputerVsOptions(gui);
+        if (DrawPanelFrame(gui, Tr("vs Computer"))) DrawLeftPanelComputerVsOptions(gui);
     }
 }
 
@@ -129,7 +129,7 @@ void RacePracticeBasic::OnFrame() {
 void RacePracticeBasic::OnGui(Gui& gui) {
     gui.Use("GUI_RaceBasic", 2);
     gui.SetFontSize("TitleText", 20);
-    if (Memory::GameSubScreen != "TandT" || !DrawPanelFrame(gui, "Test & Tune", TestAndTuneTitleX)) return;
+    if (Memory::GameSubScreen != "TandT" || !DrawPanelFrame(gui, Tr("Test & Tune"), TestAndTuneTitleX)) return;
     if (DrawDetailedSwitch(gui)) Memory::SetIsBasicMenu(false);
     gui.Label(AtPanel(0.022f, 0.2f, 0.18f, 0.38f), "PanelPicture");
     if (gui.Button(StartButtonArea(), "StartButton")) StartStandardRun(RoomType::Practice, "Test and Tune");

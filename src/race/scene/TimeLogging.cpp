@@ -22,6 +22,9 @@ Json LaneRecord(Lane lane) {
             {side + "ET", NumberAsShown(run.quarterTime)},    {side + "MPH", NumberAsShown(run.quarterSpeed)}};
 }
 
+/// The logs name even the lack of a lane.
+std::string_view LaneInLog(Lane lane) { return lane == Lane::None ? "None" : NameOf(lane); }
+
 /// The value of a key that is read from the state of the game.
 Json Lookup(std::string_view key) {
     const TimingSystem* timing = TimingSystem::instance.Get();
@@ -29,7 +32,7 @@ Json Lookup(std::string_view key) {
         return Memory::CurrentRecord() ? GarageCodec::EncodeVehicleData(*Memory::CurrentRecord()) : Json();
     if (key == "Car Index" || key == "Vehicle Index") return Memory::CarIndex;
     if (key == "Current Vehicle ID") return Memory::VehicleID;
-    if (key == "Players Lane" || key == "Player Lane") return std::string(NameOf(Memory::Lane));
+    if (key == "Players Lane" || key == "Player Lane") return std::string(LaneInLog(Memory::Lane));
     if (key == "Left Lane") return LaneRecord(Lane::Left);
     if (key == "Right Lane") return LaneRecord(Lane::Right);
     if (key == "Possible Competitor" || key == "Competitor Name") return Memory::CompetitorName;

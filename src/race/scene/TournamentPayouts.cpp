@@ -23,7 +23,7 @@ constexpr int PointsPerPlace = 100;
 /// Of the entry fees, by place.
 constexpr float CustomShares[] = {0, 0, 0, 0.05f, 0.2f, 0.5f};
 
-/// A prize has a cash permit of its own, so that the run's round money can still be paid.
+/// A prize has a cash permit of its own, so that a place claimed later is paid whenever that is.
 bool Credit(Prize prize) {
     // Without the backend the gold is refused, and the whole prize waits to be claimed again.
     if (prize.gold > 0 && Memory::BackendServiceNotAvail) return false;
@@ -55,9 +55,21 @@ std::optional<Prize> CustomPrize(int place) {
     return Read<bool>(status, "gold").value_or(false) ? Prize{.gold = share} : Prize{.cash = share};
 }
 
+bool PayOfficialPlace(std::string_view roundKey, int place) {
+    const TournamentClass* entry = TournamentClassOf(roundKey);
+    if (!entry || place < 1 || place > Champion) return false;
+    // Points come with the prize, and never with a second claim.
+    if (!PayPlace(roundKey, entry->prizes[place - 1])) return false;
+    *entry->points = PointsPerPlace * place;
+    return true;
+}
+
+/// At a race's end a place's cash is the race scene's one cash credit: the run's round money is not paid beside it.
+void UseUpTheRunsCredit() { Dashboard::bDashAwake = false; }
+
 void SettleOfficialPlace(const TournamentClass& entry, int place, bool inTime) {
-    Dashboard::RacePayout(Memory::GameSubScreen, place);
     const Prize prize = entry.prizes[place - 1];
+    if (PayOfficialPlace(Memory::GameSubScreen, place) && prize.cash > 0) UseUpTheRunsCredit();
     if (place == Champion) {
         TimeLogging::WriteWinEvent(entry.eventKey, *entry.points, prize.gold);
     } else if (place == Final) {
@@ -69,8 +81,14 @@ void SettleOfficialPlace(const TournamentClass& entry, int place, bool inTime) {
 
 void SettleCustomPlace(int place, bool inTime) {
     const std::optional<Prize> owed = CustomPrize(place);
-    if (owed) PayPlace(Memory::GameSubScreen, *owed);
     const Prize prize = owed.value_or(Prize{});
+    if (owed && place == Champion) {
+        // Credited at once, and so the race's one cash credit even when a gold tournament makes it 0.
+        if (PayPlace(Memory::GameSubScreen, prize)) UseUpTheRunsCredit();
+    } else if (owed && PayPlace(Memory::GameSubScreen, {.gold = prize.gold})) {
+        // The cash share is the run's round win, paid with its round money only after a full pass.
+        TimingSystem::money.roundWin = prize.cash;
+    }
     Dashboard::customTournamentPrize = prize.gold > 0 ? prize.gold : prize.cash;
     TimeLogging::WriteCustomRoundEvent(place == Champion ? "CustomWon" : "Custom", Memory::RoundEntered, prize.cash,
                                        prize.gold, inTime);
@@ -97,12 +115,7 @@ void Dashboard::ProcessTournamentPayouts(bool roundCompletedInTime) {
     }
 }
 
-void Dashboard::RacePayout(std::string_view roundKey, int place) {
-    const TournamentClass* entry = TournamentClassOf(roundKey);
-    if (!entry || place < 1 || place > Champion) return;
-    // Points come with the prize, and never with a second claim.
-    if (PayPlace(roundKey, entry->prizes[place - 1])) *entry->points = PointsPerPlace * place;
-}
+void Dashboard::RacePayout(std::string_view roundKey, int place) { PayOfficialPlace(roundKey, place); }
 
 void Dashboard::CustomRacePayout(int place) {
     if (const std::optional<Prize> prize = CustomPrize(place)) PayPlace("Custom Race", *prize);

@@ -32,13 +32,6 @@ struct TrapSpreads {
 constexpr TrapSpreads LeftTraps{{0.935f, 0.955f}, {0.98f, 1.02f}};
 constexpr TrapSpreads RightTraps{{0.97f, 0.99f}, {0.99f, 1.01f}};
 
-int ReactionMoney(float reaction) {
-    if (reaction < 0) return 0;
-    if (reaction < 0.001f) return 1000;
-    if (reaction < 0.03f) return 100;
-    return reaction < 0.1f ? 50 : 0;
-}
-
 int BurnoutMoney() {
     const Handle<Vehicle> car = Memory::vehicle[0];
     return car && car->TireTemp > 35 && car->TireTemp < 135 ? 100 : 0;
@@ -105,8 +98,15 @@ void TimingSystem::TakeOwnReaction(Lane lane) {
     }
     if (timing.phase != TreePhase::Idle) Dashboard::SubtractGrudgeMoney();
     money.burnout += BurnoutMoney();
-    money.reaction += ReactionMoney(reaction);
+    money.reaction = ReactionMoneyAfter(money.reaction, reaction);
     CheckForPerfectLight(reaction);
+}
+
+int TimingSystem::ReactionMoneyAfter(int carried, float reaction) {
+    if (reaction < 0) return carried;
+    if (reaction < 0.001f) return 1000;
+    if (reaction < 0.03f) return carried + 100;
+    return carried + (reaction < 0.1f ? 50 : 0);
 }
 
 void TimingSystem::CalculateElapsedTime() {

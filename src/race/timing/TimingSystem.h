@@ -95,6 +95,8 @@ public:
     static void CheckForRedLightForOpponent(Lane lane, float reaction);
     /// Miles per hour for a car speed in scene units.
     static float CalculateSpeed(float speed);
+    /// The reaction money once a reaction is taken: a perfect light makes it 1000, a good one adds to what was carried.
+    static int ReactionMoneyAfter(int carried, float reaction);
     /// Clears the lanes, figures, result and round money of the last run.
     static void ForgetRun();
 

@@ -38,7 +38,9 @@ void RememberTournament(const Backend::Membership& group) {
 std::string FullTournamentName(int code, std::string_view name) { return fmt::format("{}C{}", code, name); }
 
 std::optional<std::string> TournamentNameIn(std::string_view fullName) {
-    if (!IsAllDigits(fullName.substr(0, CodeLength)) || fullName.find('C') != CodeLength) return std::nullopt;
+    // The code is read as any whole number is, so a sign or blanks may stand among its four characters.
+    if (fullName.size() <= CodeLength || fullName[CodeLength] != 'C' || !ParseInt(fullName.substr(0, CodeLength)))
+        return std::nullopt;
     return std::string(fullName.substr(CodeLength + 1));
 }
 

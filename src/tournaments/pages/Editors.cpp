@@ -14,7 +14,7 @@ namespace kestrune {
 
 void DrawDialInIndex(Gui& gui) {
     Memory::DialIn = StartRace::TournamentIndexDialIn;
-    DrawPanelNote(gui, 0.39f, "Dial In (predicted race time)", "EditorCaption");
+    DrawPanelNote(gui, 0.39f, DialInCaption);
     DrawFixedDigits(gui, DigitPlate(PagedPlateY), "DialIn", Format(Memory::DialIn * 100, "0000"));
 }
 

@@ -126,7 +126,6 @@ void DrawPayouts(Gui& gui) {
 void DrawOverview(Gui& gui, const std::string& newsLine) {
     gui.Label(At(0.03f, 0.07f, 0.35f, 0.27f), "Heading", Tr("Vivudevo War Zone"));
     gui.Label(At(0.62f, 0.07f, 0.35f, 0.27f), "Heading", Tr("Start Every Day 6:05pm EST"));
-    gui.Label(At(0.217f, 0.125f, 0.771f, 0.625f), "Border");
     if (DrawSideBox(gui, 0.138f, "Series", "Vivudevo Championships", "Standings"))
         MenuDriver::UpdateGameSubScreen("Points1");
     DrawCustomTournamentBox(gui);

@@ -1,7 +1,11 @@
 #include <list>
 
+#include "carbuild/Build.h"
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "online/rooms/RaceRoomParameters.h"
+#include "platform/device/Screen.h"
+#include "platform/gui/Widget.h"
 #include "platform/input/SwipePager.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
@@ -58,6 +62,54 @@ TEST_F(RaceHub, PagesByArrowAndSwipeAndCountsTheLiveRaces) {
     while (game.FindButton("MenuNext")) game.Tap("MenuNext");
     EXPECT_EQ(SwipePager::CurrentPage, 10);
     game.Expect("0 Players in Custom Tournaments");
+}
+
+// Each cell is a seventh of the width, in whole pixels; the home cell is two pixels wider, as the others are one.
+TEST_F(RaceHub, TheBottomBarIsCutInSevenths) {
+    const float seventh = static_cast<float>(Screen::Width() / 7);
+    const std::pair<const char*, Rect> cells[] = {{"Active_Single", {0, 0, 2 * seventh + 1, 0}},
+                                                  {"MultiPlayerRace", {2 * seventh, 0, 2 * seventh + 1, 0}},
+                                                  {"BlueHome", {6 * seventh, 0, seventh + 2, 0}}};
+    for (const auto& [style, cell] : cells) {
+        const Widget* button = game.FindButton(style);
+        ASSERT_TRUE(button) << style;
+        EXPECT_EQ(std::pair(button->rect.x, button->rect.width), std::pair(cell.x, cell.width)) << style;
+    }
+}
+
+/// The texts drawn in that style, in drawing order.
+std::vector<std::string> TextsIn(const Driver& game, std::string_view style) {
+    std::vector<std::string> texts;
+    for (const Widget* widget : game.VisibleWidgets())
+        if (widget->style->name == style) texts.push_back(widget->text);
+    return texts;
+}
+
+// The detailed screen's title and the dial-in caption of a career's lone editor read as written in every language;
+// the simple screen's title and the other captions are translated. Every caption is centred body text.
+TEST_F(RaceHub, SomeTitlesAndCaptionsAreShownAsWritten) {
+    LangResolver::lang.insert(
+        {{"Test & Tune", "~Test"}, {"Dial In (predicted race time)", "~Dial In"}, {"... Delay Box ...", "~Delay Box"}});
+    Memory::SetIsBasicMenu(false);
+    MenuDriver::ActivateRacing("TandT");
+    game.Wait(0.1);
+    EXPECT_EQ(TextsIn(game, "TitleText").front(), "Test & Tune");
+    EXPECT_EQ(TextsIn(game, "BodyTextCenter").front(), "~Delay Box") << "the starter car has a delay box";
+    Memory::SetIsBasicMenu(true);
+    game.Wait(0.1);
+    EXPECT_EQ(TextsIn(game, "TitleText").front(), "~Test");
+    Memory::SetIsBasicMenu(false);
+
+    MenuDriver::ActivateRacing("StreetTournament");
+    game.Wait(0.1);
+    EXPECT_TRUE(std::ranges::count(TextsIn(game, "BodyTextCenter"), "Dial In (predicted race time)")) << "lone";
+    Memory::VehicleID = Build::Electronics.With(Memory::VehicleID, 2);
+    MenuDriver::ActivateRacing("SuperProTournament");
+    game.Wait(0.1);
+    EXPECT_TRUE(std::ranges::count(TextsIn(game, "BodyTextCenter"), "~Dial In")) << "paged";
+    MenuDriver::ActivateRacing("RadialTournament");
+    game.Wait(0.1);
+    EXPECT_TRUE(std::ranges::count(TextsIn(game, "BodyTextCenter"), "~Delay Box"));
 }
 
 // The strip hides while a mode is chosen but still takes swipes, though not the taps on the mode's own controls; a

@@ -22,7 +22,7 @@ void ExpectOwnDialInOnly() {
 
 /// A solo room is named by its letter and the player's lane.
 void ExpectRoomOf(char letter) {
-    EXPECT_EQ(StartRace::GetRoomName().substr(0, 4), fmt::format("{}{}00", letter, NameOf(Memory::Lane).front()));
+    EXPECT_EQ(StartRace::GetRoomName().substr(0, 4), fmt::format("{}{}00", letter, LetterOf(Memory::Lane)));
 }
 
 const SetUp SetUps[] = {
@@ -105,6 +105,14 @@ TEST_P(RaceSetUp, CreatesItsRoomAndLoadsItsScene) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, RaceSetUp, testing::ValuesIn(SetUps),
                          [](const testing::TestParamInfo<SetUp>& info) { return info.param.name; });
+
+// A lane's name is empty for no lane, but a room name still needs its letter.
+TEST_F(GameTest, ASoloRoomWithoutALaneIsMarkedN) {
+    PlayAsGuest();
+    Memory::Lane = Lane::None;
+    StartRace::CreateSoloRoom('X', "Tester");
+    EXPECT_EQ(StartRace::GetRoomName().substr(0, 10), "XN00Tester");
+}
 
 }  // namespace
 }  // namespace kestrune

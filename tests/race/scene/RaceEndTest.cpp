@@ -104,17 +104,53 @@ TEST_F(RaceEnd, SettlesWagers) {
     EXPECT_EQ(race(500, Right), -500);
     EXPECT_EQ(race(500, None), 0);
     EXPECT_EQ(race(1000000, None), 0) << "a stake that was refused is not refunded";
+    EXPECT_EQ(race(1000000, Left), 1000000) << "nor is it in the pot: the winner gets the other's stake alone";
 }
 
-TEST_F(RaceEnd, PaysATournamentPlaceBesideTheRoundMoneyAndOnlyOnce) {
+/// A place in a tournament, and what the player gains by it. The player races in the left lane.
+struct Place {
+    const char* mode;
+    int round;
+    Lane winner;
+    float z;
+    int cash, gold;
+};
+
+/// A place's cash is the race scene's one cash credit: the run's round money is paid only beside a place that pays no
+/// cash, and, as always, only after a full pass.
+TEST_F(RaceEnd, PaysATournamentPlaceOrElseTheRoundMoney) {
+    constexpr int WonPass = CleanPassMoney + 100;  // with the streak of one win
+    const Place places[] = {
+        {"Bracket Race", 1, Right, PastTheFinish, CleanPassMoney, 0},
+        {"Bracket Race", 1, Right, AtTheLine, 0, 0},
+        {"Bracket Race", 2, Right, PastTheFinish, 100, 0},
+        {"Bracket Race", 3, Right, AtTheLine, 200, 0},
+        {"Bracket Race", 4, Right, PastTheFinish, 500, 0},
+        {"Bracket Race", 2, Left, PastTheFinish, WonPass, 0},
+        {"Bracket Race", 4, Left, PastTheFinish, WonPass, 25},
+        {"OPM Race", 4, Right, PastTheFinish, CleanPassMoney, 50},
+        {"OPM Race", 3, Right, PastTheFinish, 1000, 0},
+    };
+    for (const Place& place : places) {
+        Memory::leftTournamentPaid = Memory::rightTournamentPaid = false;
+        Memory::WinStreak = 0;
+        const int gold = Memory::GetGold();
+        Enter({.mode = place.mode});
+        Memory::RoundEntered = place.round;
+        EXPECT_EQ(Exit(place.winner, place.z), place.cash) << place.mode << " " << place.round;
+        game.WaitFor("the gold", [&] { return Memory::GetGold() == gold + place.gold; });
+    }
+}
+
+TEST_F(RaceEnd, PaysAnOfficialPlaceOnlyOnce) {
     Enter({.mode = "Bracket Race"});
     Memory::RoundEntered = 4;
-    EXPECT_EQ(Exit(Right, PastTheFinish), 500 + CleanPassMoney);
+    EXPECT_EQ(Exit(Right, PastTheFinish), 500);
     EXPECT_EQ(Memory::BracketPoints, 400);
 
     Memory::leftTournamentPaid = true;
     Dashboard::RacePayout("Bracket Race", 4);
-    EXPECT_EQ(Gain(), 500 + CleanPassMoney);
+    EXPECT_EQ(Gain(), 500);
 
     EXPECT_EQ(Admin().Events("log_runnerup_bracket").size(), 1u);
 }
@@ -135,15 +171,33 @@ TEST_F(RaceEnd, LeavesASeriesUnpaidWhileItsGoldIsRefused) {
     game.WaitFor("no gold", [] { return Memory::GetGold() == 50; });
 }
 
-TEST_F(RaceEnd, PaysACustomShareWithoutAFullPass) {
-    Enter({.mode = "Custom Race"});
-    Memory::RoundEntered = 3;
-    Memory::customTournamentData.emplace().objects = {{"status", {{"gold", false}, {"fee", "1000"}}},
-                                                      {"players", std::vector<std::string>(16)}};
-    EXPECT_EQ(Dashboard::CalculateCustomCashWinnings(5), 8000);
-    EXPECT_EQ(Dashboard::CalculateCustomGoldWinnings(5), 0);
-    EXPECT_EQ(Exit(Right, AtTheLine), 800);
-    EXPECT_TRUE(game.Shows("Total $800"));
+// Sixteen players at a fee of 1000: 800 for each semi-final loser, 3200 for the runner-up, 8000 for the champion. The
+// champion's share is paid at once and is the race's one cash credit, even when it is 0 in a gold tournament; the
+// others' cash shares are the run's round win, paid with its round money after a full pass.
+TEST_F(RaceEnd, PaysACustomPlaceByItsShare) {
+    constexpr int WonPass = CleanPassMoney + 100;
+    const std::tuple<bool, Place> places[] = {
+        {false, {"Custom Race", 1, Right, PastTheFinish, CleanPassMoney, 0}},
+        {false, {"Custom Race", 2, Right, AtTheLine, 0, 0}},
+        {false, {"Custom Race", 3, Right, PastTheFinish, 800 + CleanPassMoney, 0}},
+        {false, {"Custom Race", 3, Right, AtTheLine, 0, 0}},
+        {false, {"Custom Race", 4, Right, PastTheFinish, 3200 + CleanPassMoney, 0}},
+        {false, {"Custom Race", 4, Left, PastTheFinish, 8000, 0}},
+        {false, {"Custom Race", 2, Left, PastTheFinish, WonPass, 0}},
+        {true, {"Custom Race", 3, Right, PastTheFinish, CleanPassMoney, 800}},
+        {true, {"Custom Race", 4, Left, PastTheFinish, 0, 8000}},
+    };
+    for (const auto& [inGold, place] : places) {
+        Memory::customTournamentPaid = false;
+        Memory::WinStreak = 0;
+        const int gold = Memory::GetGold();
+        Enter({.mode = place.mode});
+        Memory::RoundEntered = place.round;
+        Memory::customTournamentData.emplace().objects = {{"status", {{"gold", inGold}, {"fee", "1000"}}},
+                                                          {"players", std::vector<std::string>(16)}};
+        EXPECT_EQ(Exit(place.winner, place.z), place.cash) << inGold << " " << place.round << " " << place.z;
+        game.WaitFor("the gold", [&] { return Memory::GetGold() == gold + place.gold; });
+    }
 }
 
 TEST_F(RaceEnd, SettlesARunWhoseRoomIsLost) {

@@ -71,5 +71,12 @@ TEST_F(RaceEvents, ARaceAgainstAPlayerIsReportedInTextsOnceItsTreeWasStarted) {
     EXPECT_EQ(Json::parse(body["Left Lane"].get<std::string>()).size(), 6u);
 }
 
+TEST_F(RaceEvents, APlayerWithoutALaneIsLoggedAsNone) {
+    EnterRace(game, {.mode = "HeadsUp"});
+    SyncTree::startTimer = true;
+    Memory::Lane = Lane::None;
+    EXPECT_EQ(LeaveAndRead(Lane::Left, "HeadsUp")["Player Lane"], "None");
+}
+
 }  // namespace
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 #include "race/timing/SlipPanels.h"
 #include "race/timing/Statistics.h"
 #include "race/timing/TimeTicketData.h"
+#include "race/timing/TimingSystem.h"
 #include "tournaments/RaceCustomWarzone.h"
 
 namespace kestrune {
@@ -31,6 +32,25 @@ TEST(RaceRules, FollowTheMode) {
     for (auto [mode, letters] : cases) {
         Memory::GameSubScreen = mode;
         EXPECT_EQ(Letters(), letters) << mode;
+    }
+}
+
+TEST(RaceRules, ALaneIsNamedLeftRightOrNothing) {
+    const std::tuple<Lane, std::string_view, char> cases[] = {
+        {Lane::Left, "Left", 'L'}, {Lane::Right, "Right", 'R'}, {Lane::None, "", 'N'}};
+    for (auto [lane, name, letter] : cases) {
+        EXPECT_EQ(NameOf(lane), name);
+        EXPECT_EQ(LetterOf(lane), letter) << name;
+    }
+}
+
+// A perfect light is worth 1000 whatever was carried into the run; a good one adds to it.
+TEST(RaceRules, ReactionMoneyIsSetByAPerfectLightAndAddedByAGoodOne) {
+    const std::tuple<int, float, int> cases[] = {{100, 0.0005f, 1000}, {1000, 0, 1000},     {100, 0.02f, 200},
+                                                 {100, 0.03f, 150},    {0, 0.0999f, 50},    {100, 0.1f, 100},
+                                                 {100, -0.01f, 100},   {1000, 0.002f, 1100}};
+    for (auto [carried, reaction, money] : cases) {
+        EXPECT_EQ(TimingSystem::ReactionMoneyAfter(carried, reaction), money) << carried << " " << reaction;
     }
 }
 
