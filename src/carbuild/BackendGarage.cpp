@@ -1,3 +1,4 @@
+#include "carbuild/CashCharges.h"
 #include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Ledger.h"
@@ -83,7 +84,10 @@ void GarageSaves::SaveData(int forcesave) {
     garage.GarageVersion = LatestSaveVersion;
     WriteLocalCopy(garage);
     Log::Info("[SAVE] Saved crypted local");
-    if (Memory::LoggedIn == 1) WriteBackendCopy(garage);
+    if (Memory::LoggedIn != 1) return;
+    // Repeated by the next save once the spends can be named.
+    if (CashCharges::HoldsBackTheGarage(Memory::Backend_UID)) return lastSavedContent.clear();
+    WriteBackendCopy(garage);
 }
 
 bool GarageSaves::HasUnconfirmedChanges() { return Memory::Garage && ContentOf(*Memory::Garage) != confirmedContent; }

@@ -24,6 +24,8 @@ constexpr double LookUpDelay = 5;
 std::set<std::string> named;
 std::string namedFor;
 bool lookingUp = false;
+/// The player whose earlier spends are being looked up, from the first try until the saves name his spends.
+std::string lookingUpFor;
 double nextLookUp = 0;  ///< real time, seconds
 
 void StoreWithGarage() {
@@ -51,6 +53,7 @@ Json EarlierCharges(const std::function<bool(const std::string&)>& ofThisRun) {
 /// name, so the garage is saved again.
 void StartNaming(const std::string& player) {
     namedFor = player;
+    lookingUpFor.clear();
     StoreWithGarage();
     if (named.empty()) return;
     GarageSaves::bNewCar = true;
@@ -72,6 +75,10 @@ void CashCharges::Close(const std::string& requestId) {
 
 bool CashCharges::Named(const std::string& player) { return !player.empty() && namedFor == player; }
 
+bool CashCharges::HoldsBackTheGarage(const std::string& player) {
+    return lookingUpFor == player && namedFor != player && !named.empty();
+}
+
 void CashCharges::SettleEarlierRuns(const std::function<bool(const std::string&)>& ofThisRun,
                                     const std::function<void(const std::string&, int)>& resume) {
     if (namedFor == Memory::Backend_UID) return;
@@ -81,6 +88,7 @@ void CashCharges::SettleEarlierRuns(const std::function<bool(const std::string&)
         return;
     if (EarlierCharges(ofThisRun).empty()) return StartNaming(Memory::Backend_UID);
 
+    lookingUpFor = Memory::Backend_UID;
     const auto onRead = [player = Memory::Backend_UID, ofThisRun, resume](const Backend::TextMap& data) {
         lookingUp = false;
         if (player != Memory::Backend_UID) return;

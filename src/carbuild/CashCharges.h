@@ -19,6 +19,12 @@ void Close(const std::string& requestId);
 /// save that holds its goods would not name it.
 bool Named(const std::string& player);
 
+/// Whether the backend's copy of the garage has to wait: this run has made a spend for this player, and the saves
+/// cannot name it until the spends of an earlier run have been looked up. A save that went without the name would let
+/// a run that ended next drop the spend while its goods stayed on the backend. Once the saves name the spends, the
+/// garage is saved again.
+bool HoldsBackTheGarage(const std::string& player);
+
 /// Once for each logged-in player, before the saves name anything: the spends of an earlier run are looked up in what
 /// the backend's garage names. `resume` takes each named one that `ofThisRun` does not know, to be charged again
 /// under its own request id; the others are closed. Runs each frame.

@@ -1,4 +1,5 @@
 #include "carbuild/GarageCodec.h"
+#include "platform/device/Preferences.h"
 #include "support/GameTest.h"
 
 namespace kestrune {
@@ -46,6 +47,26 @@ TEST_P(CashPurchaseCut, TheServerEndsWithTheCarAndItsPriceOrNeither) {
     PlayAsGuest();
     game.Play("tap \"DEALERSHIP\"\ntap \"TRUCKS\"\nexpect \"$8000 Cash\"");
     CutAt(GetParam(), 2);
+    game.WaitFor(
+        "the car and its price on the server", [this] { return Stored() == std::pair(2, 2000); }, 60);
+    EXPECT_EQ(std::pair(Memory::VehicleCount, Memory::ModCash), std::pair(2, 2000));
+}
+
+// A run that ended with a spend open left it on the device. Until the server's garage has told whether it names that
+// spend, a save cannot name this run's, and a kill after a save without the name would leave the truck unpaid.
+TEST_F(CashPurchaseCut, MadeWhileAnEarlierRunsSpendsAreLookedUpReachesTheServerOnlyWithItsName) {
+    constexpr char FirstGuest[] = "100001";  // the first account of a new server
+    Preferences::SetString("OpenCashCharges",
+                           fmt::format(R"([{{"player":"{}","id":"earlier","price":500}}])", FirstGuest));
+    Refuse("CashChargesInGarage", Backend::ErrorCode::ServiceUnavailable, 1000);
+    PlayAsGuest();
+    ASSERT_EQ(Memory::Backend_UID, FirstGuest);
+    game.Play("tap \"DEALERSHIP\"\ntap \"TRUCKS\"\nexpect \"$8000 Cash\"");
+    game.Tap("Buy With Cash");
+    game.Wait(15);
+    EXPECT_EQ(Stored(), std::pair(1, 10000)) << "the truck reached the server without its charge";
+
+    OwnServer().intercept = nullptr;
     game.WaitFor(
         "the car and its price on the server", [this] { return Stored() == std::pair(2, 2000); }, 60);
     EXPECT_EQ(std::pair(Memory::VehicleCount, Memory::ModCash), std::pair(2, 2000));
