@@ -152,15 +152,7 @@ TEST_P(ScreenSizes, TheSteelBodyCaptionStaysBesideItsToggle) {
 }
 
 TEST_P(ScreenSizes, TheStickerSizesMinusAndPlusKeepClearOfItsButton) {
-    game.Play(std::string(Scripts::PlayAsGuest) + R"script(tap "DEALERSHIP"
-        tap "TRUCKS"
-        tap "Buy With Cash"
-        expect "Vehicle (New Car)"
-        grant CA 5000
-        tap "PaintIcon"
-        tap "PaintBodyIcon"
-        tap "Purchase"
-        grant GO 5
+    game.Play(Scripts::PaintANewTruck + R"script(grant GO 5
         tap "RightArrow" 1
         expect "All Styles $5 Gold"
         tap "Purchase"

@@ -13,6 +13,17 @@ expect "Buy New Car"
 expect "Horsepower"
 )";
 
+/// From the first screen to the body paint page of a new truck, whose body paint is bought.
+inline const std::string PaintANewTruck = std::string(PlayAsGuest) + R"play(tap "DEALERSHIP"
+tap "TRUCKS"
+tap "Buy With Cash"
+expect "Vehicle (New Car)"
+grant CA 5000
+tap "PaintIcon"
+tap "PaintBodyIcon"
+tap "Purchase"
+)play";
+
 /// On the garage's car page: the classes paged back to No Time, whose tech card is bought. Each press is its own tap,
 /// since a count after a label picks the Nth button of that name.
 inline constexpr char BuyNoTimeTechCard[] = R"play(tap "SmallLeft"

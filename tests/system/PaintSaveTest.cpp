@@ -7,15 +7,7 @@ namespace kestrune {
 
 TEST(Restart, AGraphicTheTrimThePlateAndTheStickersAreKept) {
     Player player;
-    player.Play(std::string(Scripts::PlayAsGuest) + R"play(tap "DEALERSHIP"
-        tap "TRUCKS"
-        tap "Buy With Cash"
-        expect "Vehicle (New Car)"
-        grant CA 5000
-        tap "PaintIcon"
-        tap "PaintBodyIcon"
-        tap "Purchase"
-        tap "GraphicsIcon"
+    player.Play(Scripts::PaintANewTruck + R"play(tap "GraphicsIcon"
         tap "SmallRight"
         tap "SmallRight"
         tap "Swap"
