@@ -1,3 +1,4 @@
+#include "carbuild/AdderKits.h"
 #include "carbuild/Build.h"
 #include "carbuild/Dyno.h"
 #include "core/MenuDriver.h"
@@ -45,6 +46,22 @@ TEST_F(DynoHelper, AChangedBuildMakesTheInstalledEngineTheBaseline) {
     game.Wait(0.1);
     EXPECT_EQ(std::tuple(Dyno::hpnew, Dyno::tqnew), std::tuple(3790, 2910)) << "the shown key";
     EXPECT_EQ(std::tuple(Dyno::hpold, Dyno::tqold), std::tuple(1150, 875)) << "the new exhaust as fitted";
+}
+
+// The boost page always previews a package's second kit. Fitting the first changes the build while the screw blower
+// is on show: its change must read against the roots blower now installed, not against itself.
+TEST_F(DynoHelper, FittingTheFirstKitLeavesTheSecondAChangeOverIt) {
+    Show("EngineMenu1", "Bracket");
+    Memory::PartIndex = 3;  // the blower package
+    MenuDriver::ActivateSub("EngineBoost");
+    game.Wait(0.1);
+    Memory::VehicleID = KitOf(Adder::RootsBlower).FittedTo(Memory::VehicleID);
+    game.Wait(0.1);
+    const DynoFigures roots = DynoOfBuild(Memory::VehicleID);
+    const DynoFigures screw = DynoOfBuild(KitOf(Adder::ScrewBlower).FittedTo(Memory::VehicleID));
+    ASSERT_GT(screw.horsepower, roots.horsepower);
+    EXPECT_EQ(std::tuple(Dyno::hpnew, Dyno::tqnew), std::tuple(screw.horsepower, screw.torque)) << "the kit on show";
+    EXPECT_EQ(std::tuple(Dyno::hpold, Dyno::tqold), std::tuple(roots.horsepower, roots.torque)) << "the kit fitted";
 }
 
 }  // namespace
