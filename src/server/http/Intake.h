@@ -10,8 +10,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "server/Config.h"
 #include "platform/base/RepeatedWarning.h"
+#include "server/Config.h"
 
 namespace kestrune::Server {
 
