@@ -140,12 +140,11 @@ TEST_F(TuneShop, TheLeftFramesLinesAndNamesStandInTheirOwnBoxes) {
     ExpectPlaces(game, {{"MainTitle", "Spring: Medium", {0.02f, 0.66f, 0.2f, 0.05f}}});
 
     // A curve's name, centred in a box that begins under the curve's picture, with or without the control.
-    Give(Build::Electronics, 3, 9);
-    Open("TuneTiming", 4);
-    ExpectPlaces(game, {{"MainBody", "", {0.025f, 0.21f, 0.175f, 0.6f}}});
-    Give(Build::Electronics, 2, 9);
-    Open("TuneTiming", 4);
-    ExpectPlaces(game, {{"MainBody", "", {0.025f, 0.21f, 0.175f, 0.6f}}});
+    for (const int ignition : {3, 2}) {
+        Give(Build::Electronics, ignition, 9);
+        Open("TuneTiming", 4);
+        ExpectPlaces(game, {{"MainBody", "", {0.025f, 0.21f, 0.175f, 0.6f}}});
+    }
 
     Give(Build::PowerAdder, 6, 6);
     Give(Build::NitrousController, 1, 1);
