@@ -43,10 +43,10 @@ TEST(HostedTournament, RunsToItsEndAndPaysTheFinalistsOnce) {
 
     both(std::string(EnterRound) + "pass 0.1\nwait 5", std::string(EnterRound) + "pass 0.9\nwait 5");
     both("leave\nexpect \"ANALYSIS\" 600", "leave\nexpect \"ANALYSIS\" 600");
-    // The champion's share is paid at once and is the race's one cash credit: her slip shows the run's bonuses, which
-    // are not paid beside it. The runner-up's share comes with his bonuses.
-    Payout(ann, 1000);
-    const int annsCash = opening, bobsCash = opening - 1000 + Payout(bob, 400);
+    // The champion's share is paid at once and is the race's one cash credit, so her slip shows the share alone: the
+    // run's bonuses are not paid beside it. The runner-up's share comes with his bonuses.
+    const int annsCash = opening - 1000 + Payout(ann, 1000), bobsCash = opening - 1000 + Payout(bob, 400);
+    EXPECT_EQ(annsCash, opening);
 
     const char* toTheEnd = R"(tap "NextChangeIcon"
                               expect "Completed" 600

@@ -100,6 +100,11 @@ void SettleTournamentRound() {
     Dashboard::ProcessTournamentPayouts(inTime);
 }
 
+/// The race scene's one cash credit, which the slip then shows line by line.
+void Credit(const RoundMoney& lines) {
+    if (Memory::AddCash(lines.Total())) TimingSystem::paid.cash = lines;
+}
+
 /// What a career has earned in the rounds before this race scene's.
 RoundMoney& CarriedMoney() {
     static RoundMoney money;
@@ -120,7 +125,7 @@ void PayCareerRound() {
     if (won && roundsWon != CareerRounds) return;
     if (won) ++Memory::TournamentWins;
     TimingSystem::money.roundWin = CareerPrize(Header::ClassIndex, roundsWon);
-    Memory::AddCash(TimingSystem::money.Total());
+    Credit(TimingSystem::money);
 }
 
 void PayRun() {
@@ -128,10 +133,12 @@ void PayRun() {
     if (Options::IsCareerMode()) {
         PayCareerRound();
     } else if (money.fullPass > 0) {
-        Memory::AddCash(money.Total());
+        Credit(money);
     } else if (Options::DoesRaceHaveCustomWagers() && Statistics::PlayerWon()) {
-        Memory::AddCash(money.roundWin);
-        money.roundWin -= Memory::grudgeMoney;  // the slip shows the gain over the own stake
+        Credit({.roundWin = money.roundWin});
+        money.roundWin -= Memory::grudgeMoney;
+        // The slip shows the gain over the own stake, where it was taken at the line.
+        if (Dashboard::subtractedGrudgeMoney) TimingSystem::paid.cash.roundWin -= Memory::grudgeMoney;
     }
 }
 

@@ -34,7 +34,8 @@ float BannerX(float seconds) { return std::max({1 - seconds / 10, 0.43f, 0.43f +
 
 void ReplayControl::OnWake() {
     if (!Memory::Replay) return Destroy();
-    outcome_ = {Memory::Winner, Memory::WinnerText, Memory::AnalysisText, TimingSystem::money, Memory::ShiftRPMList};
+    outcome_ = {Memory::Winner,      Memory::WinnerText, Memory::AnalysisText,
+                TimingSystem::money, TimingSystem::paid, Memory::ShiftRPMList};
 }
 
 void ReplayControl::OnDestroy() {
@@ -47,6 +48,7 @@ void ReplayControl::OnDestroy() {
     Memory::AnalysisText = outcome_->analysisText;
     Memory::ShiftRPMList = outcome_->shiftRpms;
     TimingSystem::money = outcome_->money;
+    TimingSystem::paid = outcome_->paid;
 }
 
 void ReplayControl::OnFrame() {

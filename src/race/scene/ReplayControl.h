@@ -16,6 +16,7 @@ class ReplayControl : public Component {
         std::string winnerText;
         std::string analysisText;
         RoundMoney money;
+        RunPayout paid;
         std::array<float, 5> shiftRpms;
     };
 

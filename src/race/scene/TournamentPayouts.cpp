@@ -67,9 +67,18 @@ bool PayOfficialPlace(std::string_view roundKey, int place) {
 /// At a race's end a place's cash is the race scene's one cash credit: the run's round money is not paid beside it.
 void UseUpTheRunsCredit() { Dashboard::bDashAwake = false; }
 
+/// A place paid at the race's end is the slip's tournament line.
+void ShowOnTheSlip(Prize prize) {
+    TimingSystem::paid.cash.roundWin += prize.cash;
+    TimingSystem::paid.gold += prize.gold;
+}
+
 void SettleOfficialPlace(const TournamentClass& entry, int place, bool inTime) {
     const Prize prize = entry.prizes[place - 1];
-    if (PayOfficialPlace(Memory::GameSubScreen, place) && prize.cash > 0) UseUpTheRunsCredit();
+    if (PayOfficialPlace(Memory::GameSubScreen, place)) {
+        ShowOnTheSlip(prize);
+        if (prize.cash > 0) UseUpTheRunsCredit();
+    }
     if (place == Champion) {
         TimeLogging::WriteWinEvent(entry.eventKey, *entry.points, prize.gold);
     } else if (place == Final) {
@@ -84,8 +93,12 @@ void SettleCustomPlace(int place, bool inTime) {
     const Prize prize = owed.value_or(Prize{});
     if (owed && place == Champion) {
         // Credited at once, and so the race's one cash credit even when a gold tournament makes it 0.
-        if (PayPlace(Memory::GameSubScreen, prize)) UseUpTheRunsCredit();
+        if (PayPlace(Memory::GameSubScreen, prize)) {
+            ShowOnTheSlip(prize);
+            UseUpTheRunsCredit();
+        }
     } else if (owed && PayPlace(Memory::GameSubScreen, {.gold = prize.gold})) {
+        ShowOnTheSlip({.gold = prize.gold});
         // The cash share is the run's round win, paid with its round money only after a full pass.
         TimingSystem::money.roundWin = prize.cash;
     }

@@ -83,29 +83,32 @@ void DrawVehicleBreakdown(Gui& gui) {
     gui.Label(At(0.828f, 0.185f, 0.19f, 0.1f), "AnalysisBodyCenter", Join(values, "\n"));
 }
 
+/// What the race's end has paid, which is not always what the run has earned: a place's cash is paid in place of the
+/// round money, and a lost career pays its rounds' money without a full pass.
 void DrawRoundMoney(Gui& gui, bool detailed) {
-    const RoundMoney& earned = TimingSystem::money;
-    const bool custom = !detailed && Memory::GameSubScreen == "Custom Race";
-    const bool gold = custom && RaceCustomWarzone::hostRaceParameters.restrictions.IsGoldWager();
-    // Round money takes a full pass; a prize or a pot does not.
-    const RoundMoney shown = earned.fullPass > 0 ? earned : RoundMoney{.roundWin = custom ? earned.roundWin : 0};
-    const int total = shown.WithoutRoundWin() + (gold ? 0 : detailed ? shown.roundWin : earned.roundWin);
+    const RunPayout& paid = TimingSystem::paid;
+    const RoundMoney& cash = paid.cash;
+    const bool goldTournament =
+        Memory::GameSubScreen == "Custom Race" && RaceCustomWarzone::hostRaceParameters.restrictions.IsGoldWager();
+    const int total = cash.Total();
 
     std::string amounts;
-    for (int amount : {shown.burnout, shown.courtesy, shown.reaction, shown.shifting, shown.fullPass, shown.safeStop,
-                       shown.streak}) {
+    for (int amount :
+         {cash.burnout, cash.courtesy, cash.reaction, cash.shifting, cash.fullPass, cash.safeStop, cash.streak}) {
         amounts += fmt::format("${}\n", amount);
     }
-    amounts += gold ? fmt::format("<color=#ffc72a>${}</color>", shown.roundWin) : fmt::format("${}", shown.roundWin);
+    // Gold is no part of the cash total.
+    amounts += paid.gold > 0 || goldTournament ? fmt::format("<color=#ffc72a>${}</color>", paid.gold)
+                                               : fmt::format("${}", cash.roundWin);
 
     DrawItemNames(gui, {"Burnout ...", "Courtesy Stage ...", "Reaction Time ...", "Shifting ...", "Full Pass ...",
                         "Safe Stop ...", "Win Streak ...", "Tournament ..."});
     gui.Label(At(0.855f, 0.185f, 0.19f, 0.1f), "AnalysisBodyGreen", amounts);
     Rect totalLine = At(0.756f, 0.5f, 0.23f, 0);
     totalLine.height = 0.045f * Screen::Width();
-    // The detailed slip of a run without a full pass has its own line, which a translation may word apart.
-    const bool nothingEarned = detailed && earned.fullPass < 1;
-    gui.Label(totalLine, "DollarText", nothingEarned ? Tr("Total $0") : fmt::format("{}{}", Tr("Total $"), total));
+    // The detailed slip of a run that was paid nothing has its own line, which a translation may word apart.
+    const bool nothingPaid = detailed && total == 0;
+    gui.Label(totalLine, "DollarText", nothingPaid ? Tr("Total $0") : fmt::format("{}{}", Tr("Total $"), total));
 }
 
 }  // namespace

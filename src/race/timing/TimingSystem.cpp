@@ -23,6 +23,7 @@ namespace kestrune {
 
 PerLane<LaneTiming> TimingSystem::lanes;
 RoundMoney TimingSystem::money;
+RunPayout TimingSystem::paid;
 int& TimingSystem::lightIndexL = lanes[Lane::Left].phase;
 int& TimingSystem::lightIndexR = lanes[Lane::Right].phase;
 int& TimingSystem::RoundMoneyBurnout = money.burnout;
@@ -145,6 +146,7 @@ void TimingSystem::ForgetRun() {
     ClearRun();
     ClearZones();
     money = {};
+    paid = {};
     race.reset();
 }
 
@@ -173,6 +175,7 @@ void TimingSystem::ResetStats() {
 
     if (Options::IsTournamentRound()) JoinRaceStart = SecondsToWaitForOpponent();
     if (!Options::IsCareerMode() || Memory::RoundNumber == 1) money = {.courtesy = CourtesyMoney};
+    paid = {};
     Dashboard::customTournamentPrize = 0;
     DriverInput::DestroyBio = false;
     Memory::TimeCheck = 4;

@@ -61,6 +61,13 @@ struct RoundMoney {
     int Total() const { return WithoutRoundWin() + roundWin; }
 };
 
+/// What the end of a run has paid, as its slip shows it: the lines of round money that were credited in cash, with a
+/// place's cash in the round win, and the gold of a place.
+struct RunPayout {
+    RoundMoney cash;
+    int gold = 0;
+};
+
 /// The clock of a race scene: it starts the trees, takes the figures and feeds the judge and the boards.
 /// Both lanes are timed on every device; a human opponent's beams and figures arrive in the car stream.
 class TimingSystem : public Component {
@@ -72,6 +79,8 @@ public:
     static inline std::unique_ptr<IWinCondition> race;
     static PerLane<LaneTiming> lanes;
     static RoundMoney money;
+    /// Written by the race's end; empty until then.
+    static RunPayout paid;
     static LaneTiming& Of(Lane lane) { return lanes[lane]; }
 
     /// Asks for a run reset on the next frame.

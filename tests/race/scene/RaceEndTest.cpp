@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Memory.h"
+#include "core/MenuDriver.h"
 #include "driver/RaceEntry.h"
 #include "header/Header.h"
 #include "platform/base/Json.h"
@@ -44,6 +45,26 @@ protected:
         return Memory::ModCash - cash_;
     }
 
+    /// The total of the slip on screen, which the other slip must tell alike (the detailed one without the car's
+    /// parts).
+    int SlipTotal() {
+        Memory::VehicleBreakdownTimeTicket = false;
+        const auto shown = [this] {
+            game.Frame();
+            for (const Widget* widget : game.VisibleWidgets()) {
+                if (widget->text.starts_with("Total $")) return std::stoi(widget->text.substr(7));
+            }
+            ADD_FAILURE() << "no total on " << game.DescribeWidgets();
+            return -1;
+        };
+        const std::string slip = MenuDriver::GetActiveSubScreen();
+        const int total = shown();
+        MenuDriver::ActivateSub(slip == "TimeTicket" ? "TimeTicketBasicGameScreen" : "TimeTicket");
+        EXPECT_EQ(shown(), total) << "the other slip of " << slip;
+        MenuDriver::ActivateSub(slip);
+        return total;
+    }
+
 private:
     int cash_ = 0;
 };
@@ -82,13 +103,24 @@ TEST_F(RaceEnd, PaysACareerWhenItIsLostOrWon) {
         game.Expect("2nd Round $150 Dollars to Win!");
     }
     EXPECT_EQ(round(Right), CleanPassMoney + 200 + 100 + 75) << "races left undecided add nothing";
+    EXPECT_EQ(SlipTotal(), CleanPassMoney + 200 + 100 + 75);
 
     Memory::RoundNumber = 4;
     TimingSystem::money = {};
     EXPECT_EQ(round(Left), 200 + 200 + 1000);
+    EXPECT_EQ(SlipTotal(), 200 + 200 + 1000);
     EXPECT_EQ(Memory::TournamentWins, 1);
     game.Tap("NextChangeIcon");
     game.Expect("You Win!!!");
+}
+
+// A career is paid when it is lost, whatever the pass: a car fouled at the line of the street scene has still earned
+// its courtesy and its safe stop, and the slip says so.
+TEST_F(RaceEnd, ShowsWhatACareerLostInItsFirstRoundPays) {
+    Header::ClassIndex = 1;
+    Enter({.mode = "StreetTournament", .track = Location::street});
+    EXPECT_EQ(Exit(Right, AtTheLine), 200);
+    EXPECT_EQ(SlipTotal(), 200);
 }
 
 TEST_F(RaceEnd, SettlesWagers) {
@@ -101,10 +133,12 @@ TEST_F(RaceEnd, SettlesWagers) {
         return Exit(winner, AtTheLine);
     };
     EXPECT_EQ(race(500, Left), 500);
+    EXPECT_EQ(SlipTotal(), 500) << "the pot less the own stake";
     EXPECT_EQ(race(500, Right), -500);
     EXPECT_EQ(race(500, None), 0);
     EXPECT_EQ(race(1000000, None), 0) << "a stake that was refused is not refunded";
     EXPECT_EQ(race(1000000, Left), 1000000) << "nor is it in the pot: the winner gets the other's stake alone";
+    EXPECT_EQ(SlipTotal(), 1000000);
 }
 
 /// A place in a tournament, and what the player gains by it. The player races in the left lane.
@@ -138,6 +172,7 @@ TEST_F(RaceEnd, PaysATournamentPlaceOrElseTheRoundMoney) {
         Enter({.mode = place.mode});
         Memory::RoundEntered = place.round;
         EXPECT_EQ(Exit(place.winner, place.z), place.cash) << place.mode << " " << place.round;
+        EXPECT_EQ(SlipTotal(), place.cash) << place.mode << " " << place.round;
         game.WaitFor("the gold", [&] { return Memory::GetGold() == gold + place.gold; });
     }
 }
@@ -196,6 +231,7 @@ TEST_F(RaceEnd, PaysACustomPlaceByItsShare) {
         Memory::customTournamentData.emplace().objects = {{"status", {{"gold", inGold}, {"fee", "1000"}}},
                                                           {"players", std::vector<std::string>(16)}};
         EXPECT_EQ(Exit(place.winner, place.z), place.cash) << inGold << " " << place.round << " " << place.z;
+        EXPECT_EQ(SlipTotal(), place.cash) << inGold << " " << place.round << " " << place.z;
         game.WaitFor("the gold", [&] { return Memory::GetGold() == gold + place.gold; });
     }
 }
