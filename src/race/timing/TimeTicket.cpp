@@ -118,7 +118,8 @@ void DrawBottomBar(Gui& gui, bool detailed) {
 }  // namespace
 
 void TimeSlipScreen::OnSwitchOn() {
-    DriverInput::DestroyBio = false;
+    // The detailed slip alone shows the opponent's biography again; otherwise it waits for the next run.
+    if (detailed_) DriverInput::DestroyBio = false;
     if (Memory::DisplayReplayTimeTicket) {
         slip_ = detailed_ ? Memory::ReplayTimeTicketSlipDetailed : Memory::ReplayTimeTicketSlipSimple;
     } else {
