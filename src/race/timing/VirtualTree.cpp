@@ -120,7 +120,7 @@ void VirtualTree::OnGui(Gui& gui) {
     if (Memory::Replay) return;
     gui.Use("GUI_Timing", 2);
     gui.SetFontSize({TextStyle, "TimeSlipTextCentWrapped"}, 18);
-    if (Memory::CameraView == CameraView::InsideHelmet && !Memory::isSpectating) DrawHelmetFrame(gui);
+    if (Memory::CameraView == CameraView::InsideHelmet) DrawHelmetFrame(gui);
     if (!Memory::VirtualTree || !TimingSystem::Of(Memory::Lane).treeOn) return;
     (Scenes::Current() == SceneName::City ? DrawStopLight : DrawStripTree)(gui);
 }

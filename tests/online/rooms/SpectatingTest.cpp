@@ -31,6 +31,16 @@ TEST_F(Spectating, TheDialBoardsFollowTheWatchedRoom) {
     for (const auto& [watched, shown] : cases) EXPECT_EQ(DialBoards(watched), shown) << static_cast<int>(watched);
 }
 
+/// The helmet's frame goes with the race camera kept from his own races, watching or racing.
+TEST_F(Spectating, SeesTheHelmetFrameOfHisOwnCameraView) {
+    PlayAsGuest();
+    EnterRace(game, {.mode = "HeadsUp"});
+    Memory::isSpectating = true;
+    Memory::CameraView = 3;
+    game.Wait(0.1);
+    EXPECT_EQ(std::ranges::count(game.VisibleWidgets(), "HelmetView", [](auto* w) { return w->style->name; }), 2);
+}
+
 /// On a wide phone the spectator's buttons, whose heights follow the screen's width, stay on the screen.
 class WideSpectating : public GameTest {
 protected:
