@@ -66,8 +66,10 @@ constexpr float SlowReaction = 0.1f;
 bool IsSoloFoul(FoulType foul) { return foul == FoulType::CrossedCenterLine || foul == FoulType::RedLight; }
 
 ResultText Word(const Wording& wording, Lane winner) {
+    // The player is named on the left only from the left lane: without a lane he is on the right.
     const auto driver = [](Lane lane) {
-        return EscapeTags(lane == Memory::Lane ? Memory::UserName : Memory::CompetitorName);
+        const bool players = (lane == Lane::Left) == (Memory::Lane == Lane::Left);
+        return EscapeTags(players ? Memory::UserName : Memory::CompetitorName);
     };
     const std::string names = fmt::format("{} (Left)\n-vs-\n{} (Right)\n\n", driver(Lane::Left), driver(Lane::Right));
     const std::string sentence = fmt::format(fmt::runtime(wording.sentence), fmt::arg("W", NameOf(winner)),

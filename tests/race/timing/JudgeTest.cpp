@@ -101,6 +101,21 @@ TEST(TwoLaneJudge, LightsAClearHeadsUpLeaderBeforeTheOtherCarIsHome) {
     EXPECT_EQ(Memory::WinnerText, "");
 }
 
+// The player is on the left only when his lane is the left one: without a lane, as a spectator, he is on the right.
+TEST(ResultTexts, NameThePlayerOnTheLeftOnlyInTheLeftLane) {
+    Memory::UserName = "Ann";
+    Memory::CompetitorName = "Bob";
+    const std::pair<Lane, const char*> cases[] = {
+        {Left, "Ann (Left)\n-vs-\nBob (Right)\n\n"},
+        {Right, "Bob (Left)\n-vs-\nAnn (Right)\n\n"},
+        {Lane::None, "Bob (Left)\n-vs-\nAnn (Right)\n\n"},
+    };
+    for (const auto& [lane, header] : cases) {
+        Memory::Lane = lane;
+        EXPECT_EQ(ResultTexts::CleanRace(RaceKind::HeadsUp, Left).analysis, header + std::string("Left Lane Wins"));
+    }
+}
+
 TEST(ResultTexts, RefuseAFoulThatNoJudgeHandsThem) {
     const auto message = [](auto word) {
         try {
