@@ -61,7 +61,7 @@ void DrawShadowed(Gui& gui, const Rect& rect, const std::string& style, std::str
 
 /// Which pieces of a section a left offset narrows besides its text.
 struct Narrowing {
-    bool heading = true, rule = false;
+    bool heading = true, rule = true;
 };
 
 /// A section's heading, as shown, and under it a rule `underline` long.

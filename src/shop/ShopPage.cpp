@@ -57,7 +57,7 @@ bool IsInBodyShop(std::string_view page) {
 
 }  // namespace
 
-const ShopLook EngineLook{"GUI_Engine", 3, EngineFonts, Always, "EngineBackground", 0.75f, 0.09f, 0.65f};
+const ShopLook EngineLook{"GUI_Engine", 3, EngineFonts, Always, "EngineBackground", 0.75f, 0.09f, 0.65f, false, 0.03f};
 const ShopLook ChassisLook{"GUI_Chassis", 4, ChassisFonts, IsOnScreen, "", 0, 0.08f, 0.66f};
 const ShopLook TuneLook{"GUI_Tune", 4, TuneFonts, IsTuning, "Background", 0.72f, 0.08f, 0.66f};
 const ShopLook BodyLook{"GUI_Body", 4, BodyFonts, IsInBodyShop, "", 0, 0.08f, 0.66f, true};
@@ -92,7 +92,8 @@ void ShopPage::OnGui(Gui& gui) {
 
 void ShopPage::DrawBackdrop(Gui& gui) const {
     const bool tablet = Screen::Width() == 1024 || Screen::Width() == 2048;
-    if (*look_.backdrop) gui.Label(At(0, 0.044f, 1, look_.backdropHeight + (tablet ? 0.03f : 0)), look_.backdrop);
+    if (*look_.backdrop)
+        gui.Label(At(0, 0.044f, 1, look_.backdropHeight + (tablet ? look_.tabletGrowth : 0)), look_.backdrop);
 }
 
 void ShopPage::DrawLeftFrame(Gui& gui) const {

@@ -18,6 +18,7 @@ struct ShopLook {
     float backdropHeight;                 ///< this and the next two are shares of the screen's height
     float frameTop, frameHeight;
     bool smallFrames = false;  ///< the skin has other frames for narrow screens
+    float tabletGrowth = 0;    ///< added to the backdrop's height on screens 1024 or 2048 pixels wide
 };
 
 extern const ShopLook EngineLook, ChassisLook, TuneLook, BodyLook;

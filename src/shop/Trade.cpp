@@ -24,11 +24,14 @@ bool DrawOwned(Gui& gui, const Deal& deal, const BuyRows& rows) {
 
 bool DrawForSale(Gui& gui, const Deal& deal, const BuyRows& rows) {
     const Words words = Memory::GetGold() < deal.price.gold ? deal.shortOfGold : Words::Translated;
-    gui.Label(rows.Label(rows.goldPrice), "GoldLabel", PriceText(deal.price.gold, " Gold", words));
+    const auto priceText = [&deal](int amount, std::string_view unit, Words shown) {
+        return deal.wholePriceTexts ? Shown(fmt::format("${}{}", amount, unit), shown) : PriceText(amount, unit, shown);
+    };
+    gui.Label(rows.Label(rows.goldPrice), "GoldLabel", priceText(deal.price.gold, " Gold", words));
     if (GoldButton(gui, rows.Button(rows.goldAction), deal.price.gold, words))
         BuyWithGold(deal.price.gold, deal.goldBuild.value_or(deal.build), deal.payload);
 
-    gui.Label(rows.Label(rows.cashPrice), "CashLabel", PriceText(deal.price.cash, " Cash"));
+    gui.Label(rows.Label(rows.cashPrice), "CashLabel", priceText(deal.price.cash, " Cash", Words::Translated));
     if (deal.offer == Offer::CashOrGold)
         return Action(gui, rows.Button(rows.cashAction), "Purchase") &&
                BuyWithCash(deal.price, deal.build, deal.onPaidWithCash);

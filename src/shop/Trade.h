@@ -36,6 +36,7 @@ struct Deal {
     std::optional<std::string> removed;    ///< the car without the part: "Remove" then stands in for "Installed"
     std::string_view installedStatus = "Owned", spareStatus = "Inventory";
     Words shortOfGold = Words::Translated;  ///< the gold row while the player cannot pay
+    bool wholePriceTexts = false;           ///< "$5 Gold" is translated as it stands, not as "$", 5 and " Gold"
 };
 
 /// Level `level` of a field of the build, owned up to the inventory's digit.

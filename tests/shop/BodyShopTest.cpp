@@ -278,6 +278,48 @@ TEST_F(BodyShop, TheColourPickersHeadingsStandAtTheLeftEdge) {
     EXPECT_EQ(headingX("Sticker Color"), 0);
 }
 
+TEST_F(BodyShop, AGroupOutsideTheFiveDrawsNothingButTheArrowBackToThem) {
+    DriveCoupe();
+    Tap("GraphicsIcon");
+    const Vec2 screen = ScreenSize();
+    for (const auto& [group, arrow] : {std::pair(0, "RightArrow"), {6, "LeftArrow"}}) {
+        Memory::PartIndex = group;
+        game.Wait(0.1);
+        std::vector<std::string> inFrame;
+        for (const Widget* widget : game.VisibleWidgets()) {
+            const Rect at = widget->ScreenRect();
+            const bool besideFrame = at.x >= 0.76f * screen.x && at.y >= 0.08f * screen.y && at.y < 0.74f * screen.y;
+            if (besideFrame && !widget->style->name.starts_with("PartsFrame")) inFrame.push_back(widget->style->name);
+        }
+        EXPECT_EQ(inFrame, std::vector<std::string>{arrow}) << group << " on\n" << game.DescribeWidgets();
+    }
+    NextPart();
+    EXPECT_FALSE(game.Shows("All Body Panels"));
+    Memory::PartIndex = 0;
+    game.Wait(0.1);
+    NextPart();
+    game.Expect("All Body Panels");
+}
+
+TEST_F(BodyShop, ThePointerIsLeftOutAfterAPickOnTheChartsEdge) {
+    DriveCoupe();
+    Tap("GraphicsIcon");
+    const auto pointers = [&] {
+        return std::ranges::count(game.VisibleWidgets(), "Pointer",
+                                  [](const Widget* widget) { return widget->style->name; });
+    };
+    const auto widgets = game.VisibleWidgets();
+    const auto frame =
+        std::ranges::find(widgets, "ChartFrame", [](const Widget* widget) { return widget->style->name; });
+    ASSERT_NE(frame, widgets.end());
+    const Vec2 corner((*frame)->rect.x, (*frame)->rect.y);
+    EXPECT_EQ(pointers(), 1);
+    for (const auto& [x, y, shown] : {std::tuple(0, 20, 0), {100, 200, 1}, {100, 0, 0}, {50, 50, 1}}) {
+        game.TapAt((corner + Vec2(x, y) + 0.5f) / ScreenSize());
+        EXPECT_EQ(pointers(), shown) << x << ", " << y;
+    }
+}
+
 TEST_F(BodyShop, TheSideStickerGoesOnBothSideWindowsInARace) {
     DriveCoupe();
     Play(std::string(BuyStickers) + "tap \"Text\"\ntype \"Ace\"\ntap \"Bold\"\ntap-at 0.1 0.3\ntap \"Force Save\"");

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "carbuild/Transmissions.h"
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "garage/hubs/Hubs.h"
 #include "platform/gui/Gui.h"
@@ -118,6 +121,33 @@ TEST_F(ChassisShop, TheParachutesRowsStandInTheLeftFrame) {
         const auto first = std::ranges::find_if(widgets, [&](const Widget* widget) { return widget->text == text; });
         ASSERT_NE(first, widgets.end()) << text;
         EXPECT_FLOAT_EQ((*first)->rect.x, x * w) << text;
+    }
+}
+
+// A parachute's prices are translated whole, the packages' as "$", the number and the unit.
+TEST_F(ChassisShop, TheParachutesPricesAreTranslatedAsTheyStand) {
+    for (const auto& [english, shown] : {std::pair(" Gold", " Oro"),
+                                         {" Cash", " Efectivo"},
+                                         {"$5 Gold", "5 Oro $"},
+                                         {"$2500 Cash", "2500 Efectivo $"}})
+        LangResolver::lang[english] = shown;
+    Play("grant GO 5");
+    Give(Build::Brakes, 0, 0);
+    Open("ChassisBrakes", 1);
+    for (const char* text : {"5 Oro $", "2500 Efectivo $", "$1 Oro", "$500 Efectivo"})
+        EXPECT_TRUE(game.Shows(text)) << text;
+}
+
+TEST_F(ChassisShop, TheLeftOffsetNarrowsTheTransmissionsRules) {
+    Memory::OffsetLeft = 40;
+    const float w = ScreenSize().x;
+    for (const auto& [level, lower] : {std::pair(1, 0.225f), {2, 0.21f}}) {
+        Open("ChassisTrans", level);
+        std::vector<float> rules;
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->style->name == "Underscore") rules.push_back(widget->rect.width);
+        EXPECT_THAT(rules, testing::ElementsAre(testing::FloatEq(0.2f * w - 40), testing::FloatEq(lower * w - 40)))
+            << level;
     }
 }
 

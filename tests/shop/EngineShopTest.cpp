@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "carbuild/Dyno.h"
+#include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/gui/Gui.h"
@@ -105,6 +106,44 @@ TEST_F(EngineShop, TheLastExhaustIsBullHornsExceptOnThePoliceCar) {
             return widget->style->name == picture;
         })) << picture;
     }
+}
+
+TEST_F(EngineShop, TheRearExhaustIsDescribedByItsTranslatedNameAndAFullStop) {
+    LangResolver::lang["Rear Exhaust"] = "Auspuff hinten";
+    LangResolver::lang["Rear Exhaust."] = "not looked up";
+    ExtendedVehicleID extended = Memory::VehicleExtendedID;
+    extended.bodyID = 94;
+    Memory::SetExtendedVehicleID(Memory::VehicleID, extended);
+    Open("EngineExhaust", 4);
+    EXPECT_EQ(Dyno::PartName, "Auspuff hinten");
+    EXPECT_EQ(Dyno::PartDescription, "Auspuff hinten.");
+}
+
+TEST_F(EngineShop, TheSheetLeavesOutALineWhoseCharacterIsNoDigit) {
+    std::string build = Memory::VehicleID;
+    build[Build::Crankshaft.position] = 'x';
+    build[Build::PowerAdder.position] = '-';
+    Memory::SetExtendedVehicleID(build, Memory::VehicleExtendedID);
+    MenuDriver::ActivateMain("EngineMenu1");
+    game.Expect("Block: ");
+    for (const char* line : {"Crank:", "Boost:"}) EXPECT_FALSE(game.Shows(line)) << line;
+    EXPECT_TRUE(game.Shows("Pistons: ") && game.Shows("Intake: "));
+}
+
+// Such a level is not for sale: there is no part of that level to fit.
+TEST_F(EngineShop, ALevelOutsideTheCatalogueKeepsTheLastEntryAndIsOnlyPreviewed) {
+    Open("EngineIntake", 3);
+    game.Expect("Dual Quads");
+    Memory::PartIndex = 7;
+    game.Wait(0.1);
+    EXPECT_EQ(Memory::PartIndex, 7);
+    EXPECT_EQ(Dyno::DynoID.substr(7, 1), "7");
+    EXPECT_EQ(Dyno::PartName, "Dual Quads");
+    EXPECT_TRUE(game.Shows("Full race intake and carburetors"));
+    EXPECT_EQ(Actions(), std::vector<std::string>{});
+    EXPECT_FALSE(game.FindButton("RightArrow"));
+    Play("tap \"LeftArrow\"\nexpect \"Electronic Injection\"");
+    EXPECT_EQ(Build::Intake.Read(Memory::VehicleID), 2);
 }
 
 // The pages that offer their part also under a hub's name would draw it over the engine's sheet.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/LangResolver.h"
 #include "core/MenuDriver.h"
 #include "garage/Garage.h"
@@ -155,6 +157,37 @@ TEST_F(TuneShop, TheLeftFramesLinesAndNamesStandInTheirOwnBoxes) {
     ExpectPlaces(game, {{"MainTitle", "1:1 Drive Ratio", {0.02f, 0.66f, 0.2f, 0.05f}}});
 }
 
+TEST_F(TuneShop, TheLeftOffsetNarrowsTheTextPanelsRulesAndTheAdderShopsDetails) {
+    Memory::OffsetLeft = 40;
+    const float w = ScreenSize().x;
+    for (const char* page : {"TuneShocks", "TuneFuel", "TuneGearing"}) {
+        Open(page, 1);
+        std::vector<float> rules;
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->style->name == "Underscore") rules.push_back(widget->rect.width);
+        EXPECT_THAT(rules, testing::ElementsAre(testing::FloatEq(0.2f * w - 40), testing::FloatEq(0.28f * w - 40)))
+            << page;
+    }
+    const auto rectOf = [&](std::string_view style, std::string_view text) {
+        for (const Widget* widget : game.VisibleWidgets())
+            if (widget->style->name == style && widget->text == text) return widget->rect;
+        ADD_FAILURE() << style << " " << text << " on\n" << game.DescribeWidgets();
+        return Rect{};
+    };
+    Open("TuneControl", 1);
+    EXPECT_EQ(rectOf("MainTitle", "Details"), Shop::AtLeftNarrowed(0.01f, 0.0925f, 0.195f, 0.05f));
+    const auto widgets = game.VisibleWidgets();
+    const auto details =
+        std::ranges::find(widgets, "MainBody", [](const Widget* widget) { return widget->style->name; });
+    ASSERT_NE(details, widgets.end());
+    EXPECT_EQ((*details)->rect, Shop::AtLeftNarrowed(0.025f, 0.12f, 0.175f, 0.6f));
+
+    // The double shock's first heading stays where it is.
+    Give(Build::RearShocks, 4, 4);
+    Open("TuneShocks", 4);
+    EXPECT_EQ(rectOf("MainTitle", "Compression"), At(0.005f, 0.0925f, 0.195f, 0.05f));
+}
+
 TEST_F(TuneShop, RemovingATurbosProgramLeavesItsController) {
     Give(Build::PowerAdder, 6, 6);
     Give(Build::NitrousController, 1, 1);
@@ -294,32 +327,39 @@ std::string QuickPaint(std::string paint, int position, std::string_view texture
 }
 
 TEST_F(TuneShop, TheQuickPaintsOfTheRacerWithFourLiveries) {
+    // Installing the paint moves its textures into the extended record; the id written afterwards is only in the
+    // string.
     const struct {
         const char* button;
         std::string paint;
+        ExtendedVehicleID::Textures textures;
     } cases[] = {
         {"Black",
          QuickPaint(
              "0021002400240010001000100010000011001000890878074107251000001100100000100010001000100000110010000008"
              "780741072510000011001000001000100010001000001100100000087807410725100000110010001",
-             40, "89")},
+             40, "89"),
+         {0, 0, 0, 89, 0, 0}},
         {"White",
          QuickPaint(
              "0654065606560010001000100010000011001000860878074107251000001100100000100010001000100000110010000008"
              "780741072510000011001000001000100010001000001100100000087807410725100000110010001",
-             40, "86")},
+             40, "86"),
+         {0, 0, 0, 86, 0, 0}},
         {"Primer",
          QuickPaint(
              "0021002400240010001000100010000011001000000878074107251000001100100000100010001000100000110010000008"
              "780741072510000011001000001000100010001000001100100000087807410725100000110010001",
-             12, "84")},
+             12, "84"),
+         {}},
     };
-    for (const auto& [button, paint] : cases) {
+    for (const auto& [button, paint, textures] : cases) {
         SCOPED_TRACE(button);
         BecomeRacer(16);
         Press("Reset  Paint");
         Press(button);
         EXPECT_EQ(Memory::PaintID, paint);
+        EXPECT_EQ(Memory::VehicleExtendedID.texturesID, textures);
         EXPECT_FALSE(TuneTune::bReset);
     }
 
@@ -344,6 +384,29 @@ TEST_F(TuneShop, TheQuickPaintsOfTheRacerWithFourLiveries) {
         tap "COG"
         expect "Load"
         expect-not "Primer")");
+}
+
+}  // namespace
+}  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+struct TabletShop : GameTest {
+    TabletShop() : GameTest({.game = {.width = 1024, .height = 768, .seed = 1}}) { PlayAsGuest(); }
+};
+
+TEST_F(TabletShop, OnlyTheEnginePagesBackdropIsTallerOnATablet) {
+    for (const auto& [hub, page, backdrop, height] : {std::tuple("TuneMenu", "TuneFuel", "Background", 0.72f),
+                                                      {"TuneMenu", "TuneShocks", "Background", 0.72f},
+                                                      {"EngineMenu2", "EngineExhaust", "EngineBackground", 0.78f}}) {
+        SCOPED_TRACE(page);
+        MenuDriver::ActivateMain(hub);
+        Memory::PartIndex = 1;
+        MenuDriver::ActivateSub(page);
+        game.Wait(0.1);
+        ExpectPlaces(game, {{backdrop, "", {0, 0.044f, 1, height}}});
+    }
 }
 
 }  // namespace

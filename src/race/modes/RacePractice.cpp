@@ -58,7 +58,7 @@ void StartStandardRun(RoomType type, const std::string& loadingText) {
 
 /// Each skin has the switch in its own position.
 bool DrawDetailedSwitch(Gui& gui) {
-    gui.Label(AtPanel(0.06f, 0.08f, 0.2f, 0.12f), "SwitchCaption", Tr("Detailed"));
+    gui.Label(AtPanel(0.06f, 0.08f, 0.2f, 0.12f), "TitleText", Tr("Detailed"));
     gui.Label(AtPanel(0.14f, 0.12f, 0.04f, 0.035f), "AdvancedToggle");
     return gui.Button(AtPanel(0.132f, 0.08f, 0.056f, 0.075f), "Blank");
 }

@@ -64,6 +64,7 @@ void ChassisBrakes::DrawParachutes(Gui& gui) {
     if (forSale) deal.offer = Shop::Offer::CashOrGold;
     deal.removed = Build::Brakes.With(Memory::VehicleID, level - 1);
     deal.payload.partIndex = BestPackage;
+    deal.wholePriceTexts = true;
     if (Shop::DrawBuyBlock(gui, deal, {.x = Shop::LeftRowsX(0.033f)}) && !forSale) {
         ChassisMenu::VehicleID = Memory::VehicleID;
         Memory::PartIndex = BestPackage;

@@ -22,10 +22,15 @@ void EnginePage::DrawPage(Gui& gui) {
 void EnginePage::Present(Gui& gui, const PartTexts& texts, std::string_view build) {
     Dyno::DynoID = EngineKey(build);
     Dyno::PartName = Tr(texts.name);
-    Dyno::PartDescription = Tr(texts.description);
+    Dyno::PartDescription = texts.describedByName ? Dyno::PartName + "." : Tr(texts.description);
     Dyno::PartTechnical = Shop::TranslateLines(texts.technical);
+    DrawTexts(gui);
+}
+
+void EnginePage::DrawTexts(Gui& gui) {
     // A left offset narrows the lower heading and its rule, and not the upper ones.
-    Shop::DrawHeading(gui, Shop::DescriptionTop, Tr("Part Description"), Shop::DescriptionRule, {.heading = false});
+    Shop::DrawHeading(gui, Shop::DescriptionTop, Tr("Part Description"), Shop::DescriptionRule,
+                      {.heading = false, .rule = false});
     Shop::DrawSectionText(gui, Shop::DescriptionTop, Dyno::PartDescription);
     Shop::DrawHeading(gui, Shop::TechnicalTop, Tr("Technical Specifications"), Shop::TechnicalRule,
                       {.heading = true, .rule = true});
@@ -39,8 +44,16 @@ LevelPage::Entry LevelPage::EntryAt(int number) const {
     return {catalogue_[number - 1], field_, number, prefix_ + std::to_string(number), picture_};
 }
 
+std::string LevelPage::KeyOutsideCatalogue() const {
+    std::string key = EngineKey(Memory::VehicleID);
+    return key.replace(field_.position - Build::EngineParts.position, field_.width, std::to_string(Memory::PartIndex));
+}
+
+// The hub sets the installed level; a value left by another screen is brought to it.
+void LevelPage::OnOpen() { AllLevels().Admit(field_.Read(Memory::VehicleID)); }
+
 void LevelPage::DrawPart(Gui& gui) {
-    AllLevels().Admit(field_.Read(Memory::VehicleID));
+    if (!AllLevels().Has(Memory::PartIndex)) return DrawOutsideCatalogue(gui);
     const Entry shown = EntryAt(Memory::PartIndex);
     gui.Label(Shop::OnScreen(shown.picture), shown.style);
     Shop::DrawTitlePicture(gui, prefix_ + "Title");
@@ -52,6 +65,14 @@ void LevelPage::DrawPart(Gui& gui) {
     Shop::DrawPartName(gui, entry.part.texts.name);
     Present(gui, entry.part.texts, deal.build);
     Shop::DrawBuyBlock(gui, deal);
+}
+
+void LevelPage::DrawOutsideCatalogue(Gui& gui) {
+    Shop::DrawTitlePicture(gui, prefix_ + "Title");
+    Shop::DrawArrows(gui, AllLevels());
+    Dyno::DynoID = KeyOutsideCatalogue();
+    Shop::DrawPartName(gui, Dyno::PartName, Shop::Words::AsWritten);
+    DrawTexts(gui);
 }
 
 }  // namespace kestrune

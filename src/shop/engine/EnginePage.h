@@ -13,6 +13,7 @@ namespace kestrune {
 /// What a page says of a part. The technical text may have several lines, which are translated one by one.
 struct PartTexts {
     std::string_view name, description, technical;
+    bool describedByName = false;  ///< the description is the translated name and a full stop: one text to translate
 };
 
 /// The frame of the engine pages: the dyno on the left, the part on the right and its texts between them. Under an
@@ -25,6 +26,8 @@ protected:
 
     /// Draws the description and the technical text, and has the dyno preview `build`.
     static void Present(Gui& gui, const PartTexts& texts, std::string_view build);
+    /// The same for the texts that the last part shown left.
+    static void DrawTexts(Gui& gui);
 
 private:
     void DrawPage(Gui& gui) final;
@@ -52,9 +55,14 @@ protected:
         PurchasePayload payload;
     };
     virtual Entry EntryAt(int number) const;
+    /// The dyno's key while `Memory::PartIndex` is a number outside the catalogue: that number in the field's place.
+    virtual std::string KeyOutsideCatalogue() const;
 
 private:
+    void OnOpen() override;
     void DrawPart(Gui& gui) override;
+    /// Only the picker and the last part's texts: there is no such part to sell or fit.
+    void DrawOutsideCatalogue(Gui& gui);
     Shop::Levels AllLevels() const { return {.last = static_cast<int>(catalogue_.size())}; }
 
     std::string prefix_;

@@ -1,5 +1,6 @@
 #include "shop/engine/EnginePages.h"
 
+#include "carbuild/Dyno.h"
 #include "core/Memory.h"
 
 namespace kestrune {
@@ -113,9 +114,11 @@ constexpr PartLevel Exhausts[] = {
      {4, 1500}},
 };
 
-constexpr PartTexts RearExhaust{"Rear Exhaust", "Rear Exhaust.",
-                                "Love Them or Hate Them, Rear Exhaust Helps Keep Exhaust Fumes Out of Car and Oil and "
-                                "Debris From Under The Rear Tires In Case Of Engine Failure."};
+constexpr PartTexts RearExhaust{.name = "Rear Exhaust",
+                                .technical =
+                                    "Love Them or Hate Them, Rear Exhaust Helps Keep Exhaust Fumes Out of Car "
+                                    "and Oil and Debris From Under The Rear Tires In Case Of Engine Failure.",
+                                .describedByName = true};
 
 constexpr int LevelsOfAnInternal = 3;
 
@@ -143,6 +146,8 @@ LevelPage::Entry EngineInternal::EntryAt(int number) const {
     entry.payload = {.kind = PurchaseKind::EngineInternals, .level = number};
     return entry;
 }
+
+std::string EngineInternal::KeyOutsideCatalogue() const { return Dyno::DynoID; }
 
 LevelPage::Entry EngineExhaust::EntryAt(int number) const {
     Entry entry = LevelPage::EntryAt(number);

@@ -34,6 +34,8 @@ public:
 
 private:
     Entry EntryAt(int number) const override;
+    /// Which of the four parts such a number stands for is unknown, so the dyno keeps showing the last one.
+    std::string KeyOutsideCatalogue() const override;
 };
 
 class EngineExhaust : public LevelPage {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "carbuild/Dyno.h"
 #include "core/LangResolver.h"
 #include "core/Memory.h"
@@ -7,13 +9,17 @@
 namespace kestrune {
 namespace {
 
-/// A line of the sheet, for each value of its field. A value without a text leaves the line out.
+/// A line of the sheet, for each value of its field. A value without a text, or a character that is no digit, leaves
+/// the line out.
 struct Line {
     Field field;
     std::array<std::string_view, 10> texts;
 
-    int Level() const { return field.Read(Memory::VehicleID); }
-    std::string Text() const { return texts[Level()].empty() ? "" : Tr(texts[Level()]) + "\n"; }
+    std::optional<int> Level() const { return field.TryRead(Memory::VehicleID); }
+    std::string Text() const {
+        const std::optional<int> level = Level();
+        return level && !texts[*level].empty() ? Tr(texts[*level]) + "\n" : "";
+    }
 };
 
 constexpr Line LeftColumn[] = {

@@ -129,9 +129,12 @@ std::optional<Color> ColorPicker::DrawChart(Gui& gui) {
     const Rect area{corner.x, corner.y, static_cast<float>(chartSize_.x), static_cast<float>(chartSize_.y)};
     gui.DrawTexture(area, chart);
     gui.Label(area, "ChartFrame");
-    const float ring = 0.05f * ScreenSize().y;
-    const Vec2 ringCorner = Vec2(area.x, area.y) + Vec2(pointer_) - ring / 2;
-    gui.Label({ringCorner.x, ringCorner.y, ring, ring}, "Pointer");
+    // A pick on the top row or the left column hides it.
+    if (pointer_.x != 0 && pointer_.y != 0) {
+        const float ring = 0.05f * ScreenSize().y;
+        const Vec2 ringCorner = Vec2(area.x, area.y) + Vec2(pointer_) - ring / 2;
+        gui.Label({ringCorner.x, ringCorner.y, ring, ring}, "Pointer");
+    }
 
     // The arrows reach into the chart, so they get the press first.
     if (Shop::LeftFrameArrows(gui, Shop::PaintArrowsTop)) secondChart_ = !secondChart_;

@@ -19,6 +19,9 @@ using namespace Layers;
 
 constexpr size_t LongestPlate = 7;
 
+/// Those of the groups with a top and a bottom layer.
+constexpr Shop::Levels Groups{AllPanels, Options}, LayerGroups{AllPanels, WingOnly};
+
 /// By `Livery::trim`.
 constexpr std::array TrimNames{"Chrome", "Gray / Silver", "Body Color", "Dazero Black"};
 
@@ -109,7 +112,7 @@ void DrawTrimChoice(Gui& gui) {
 
 void PaintGraphics::OnOpen() {
     TBOrbit::GraphicsMenu = true;
-    Shop::Levels{AllPanels, Options}.Admit(AllPanels);
+    Groups.Admit(AllPanels);
     letteringTextureCount = GetLetteringCount();
     GetLetteringIcons();
     SortLetteringTextures(letteringTextureCount);
@@ -125,13 +128,16 @@ void PaintGraphics::DrawPage(Gui& gui) {
     DrawFrames(gui);
     plateEntry_.Update(gui);
     Shop::DrawLeftTitle(gui, "Mix Color", 0);
-    Shop::DrawTitle(gui, GroupTitle());
-    Memory::PartIndex == Options ? DrawExtraOptions(gui) : DrawLayers(gui);
+    // Any other value is no group: only an arrow leads back to them.
+    const int group = Memory::PartIndex;
+    if (Groups.Has(group)) Shop::DrawTitle(gui, GroupTitle());
+    if (group == Options) DrawExtraOptions(gui);
+    if (LayerGroups.Has(group)) DrawLayers(gui);
     DrawGroupArrows(gui);
 
     // Last, since the arrows and the prices lie partly on the boxes.
     const Layer other = Other(Selected());
-    if (Memory::PartIndex != Options && gui.Button(BoxOf(other), "Blank")) Memory::SelectedLettering = other;
+    if (LayerGroups.Has(group) && gui.Button(BoxOf(other), "Blank")) Memory::SelectedLettering = other;
 }
 
 void PaintGraphics::DrawLayers(Gui& gui) {

@@ -75,10 +75,11 @@ void InstallQuickPaint(int option) {
         Memory::PaintID = Patchwork::AsMulti(Memory::PaintID);
         return;
     }
-    const std::string paint = Patchwork::Paint(option);
-    Memory::SetExtendedPaintID(paint, Memory::VehicleExtendedID);
-    for (const Field texture : {Paint::Lettering1.Texture(), Paint::Lettering2.Texture()})
-        if (texture.Read(paint) != 0) texture.Write(Memory::PaintID, texture.Text(paint));
+    // Installed, the paint's textures move into the extended record; the livery's own is then written back over its
+    // "98" in the string.
+    const Patchwork::Livery livery = Patchwork::LiveryOf(option);
+    Memory::SetExtendedPaintID(livery.paint, Memory::VehicleExtendedID);
+    livery.WriteOver(Memory::PaintID);
 }
 
 bool DrawQuickPaints(Gui& gui) {

@@ -10,6 +10,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Time.h"
 #include "support/GameTest.h"
+#include "support/Places.h"
 #include "support/ScriptedPlayer.h"
 
 namespace kestrune {
@@ -110,6 +111,16 @@ TEST_F(RaceHub, SomeTitlesAndCaptionsAreShownAsWritten) {
     MenuDriver::ActivateRacing("RadialTournament");
     game.Wait(0.1);
     EXPECT_TRUE(std::ranges::count(TextsIn(game, "BodyTextCenter"), "~Delay Box"));
+}
+
+TEST_F(RaceHub, BothTestAndTuneScreensCaptionTheirSwitchInTheTitlesStyle) {
+    for (const bool simplified : {false, true}) {
+        Memory::SetIsBasicMenu(simplified);
+        MenuDriver::ActivateRacing("TandT");
+        game.Wait(0.1);
+        SCOPED_TRACE(simplified ? "simplified" : "full");
+        ExpectPlaces(game, {{"TitleText", "Detailed", {0.06f, 0.08f, 0.2f, 0.12f}}});
+    }
 }
 
 // The strip hides while a mode is chosen but still takes swipes, though not the taps on the mode's own controls; a
