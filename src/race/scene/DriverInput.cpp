@@ -41,8 +41,9 @@ bool AnyIn(const Rect& zone) {
     return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) { return In(zone, touch); });
 }
 
-/// A car with a trans brake, in a mode that allows one, holds it while a finger is on the brake. A finger that lifts
-/// from the brake lets it go; with no finger left it stays as it was.
+/// A car with a trans brake, in a mode that allows one, holds it while a finger is on the brake, the lifting one
+/// included, and lets it go once the fingers left are all elsewhere; with no finger at all it stays as it was. Where
+/// the brake cannot hold it, a finger that lifts from the brake still lets it go.
 bool TransBrakeOf(const Vehicle& car) {
     bool transBrake = car.TransBrake;
     std::optional<bool> held;
