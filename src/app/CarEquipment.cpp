@@ -19,8 +19,8 @@
 namespace kestrune {
 namespace {
 
-/// `Vehicle` starts first: it builds the car, and switches the camera and the controls on for the player's. The
-/// fingers and keys go before `DriverInput`, which may hold the car.
+/// `Vehicle` starts first: it builds the car, and switches the camera and the controls on for the player's. The keys
+/// go after the fingers, to which they add.
 void EquipCar(Object& car) {
     Chassis::Equip(car);
     for (const char* wheel : {"RearLeft", "RearRight"}) car.FindBelow(wheel)->Add<SkidMarker>();
@@ -29,8 +29,8 @@ void EquipCar(Object& car) {
     car.Add<CenterOfMass>();
     car.Add<CarSelfRighting>();
     car.Add<ThirdPersonNetwork>();
-    car.Add<PrecisionTimingSystem>();
     car.AddDisabled<DriverInput>();
+    car.Add<PrecisionTimingSystem>();
     car.AddDisabled<Dashboard>();
     CarCamera& camera = car.AddDisabled<CarCamera>();
     camera.target = car.FindBelow("CameraTarget");

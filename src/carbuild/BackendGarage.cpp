@@ -22,11 +22,11 @@ namespace {
 /// The garage at the last save and as the backend last confirmed it, in the form that ContentOf gives.
 std::string lastSavedContent, confirmedContent;
 
-/// The garage's text without the fields that saving itself rewrites.
-std::string ContentOf(VGarage garage) {
+/// The garage's text without the fields that saving itself rewrites; nothing if it cannot be saved.
+std::optional<std::string> ContentOf(VGarage garage) {
     garage.loginname.reset();
     garage.GameVersion.clear();
-    return GarageCodec::WriteGarage(garage);
+    return EncodeForSave(garage);
 }
 
 bool CurrentCarChanged() {
@@ -67,12 +67,13 @@ void WriteBackendCopy(VGarage& garage) {
 void GarageSaves::SaveData(int forcesave) {
     if (!Memory::Garage || restoring) return;
     saveVersion = LatestSaveVersion;
-    std::string content = ContentOf(*Memory::Garage);
+    std::optional<std::string> content = ContentOf(*Memory::Garage);
+    if (!content) return;
     if (!bNewCar && content == lastSavedContent) {
         if (IsGarageOrDealershipScreen(Memory::GameScreen)) return;
         if (!CurrentCarChanged() && !Memory::BackendServiceNotAvail && forcesave != 1) return;
     }
-    lastSavedContent = std::move(content);
+    lastSavedContent = std::move(*content);
     sLastVID = Memory::VehicleID;
     sLastEVID = Memory::VehicleExtendedID;
     sLastPID = Memory::PaintID;
@@ -99,8 +100,9 @@ void GarageSaves::SaveNewData() {
         saveVersionCloud = saveVersion = LatestSaveVersion;
         Memory::LoggedIn = 1;
     };
-    Backend::UpdateUserData({{Memory::GarageSaveSlot, GarageCodec::WriteGarage(*Memory::Garage)}, {"saveVersion", "2"}},
-                            onSaved, MarkBackendUnavailable);
+    const auto record = EncodeForSave(*Memory::Garage);
+    if (!record) return;
+    Backend::UpdateUserData({{Memory::GarageSaveSlot, *record}, {"saveVersion", "2"}}, onSaved, MarkBackendUnavailable);
 }
 
 void GarageSaves::TakeOverBalances(const Backend::Balances& balances) {
@@ -181,7 +183,7 @@ void GarageSaves::ReplaceGarage(std::shared_ptr<VGarage> garage) {
         Loadvehicle();
         Memory::DestroyTheCar = true;
     }
-    confirmedContent = ContentOf(*garage);
+    confirmedContent = ContentOf(*garage).value_or("");
 }
 
 void GarageSaves::TakeOverGarage(std::shared_ptr<VGarage> garage) {

@@ -1,6 +1,9 @@
 #include "carbuild/ExtendedVehicleID.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "carbuild/Build.h"
 #include "platform/rooms/CustomType.h"
@@ -72,6 +75,10 @@ ExtendedVehicleID ExtendedVehicleID::Deserialize(std::span<const std::uint8_t> d
 }
 
 Bytes ExtendedVehicleID::SerializeAccessories(const std::vector<int>& accessoryIDs) {
+    // Cut to two bytes, the id would come back as another accessory.
+    for (const int id : accessoryIDs)
+        if (id < 0 || id > UINT16_MAX)
+            throw std::out_of_range(fmt::format("accessory id {} does not fit in two bytes", id));
     Bytes bytes;
     AppendShorts(bytes, accessoryIDs);
     return bytes;

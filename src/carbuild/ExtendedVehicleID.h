@@ -31,6 +31,7 @@ struct ExtendedVehicleID {
     static std::vector<std::uint8_t> Serialize(const ExtendedVehicleID& record);
     /// Bytes that are too short give the default record.
     static ExtendedVehicleID Deserialize(std::span<const std::uint8_t> data);
+    /// Two bytes an id: throws std::out_of_range for one outside 0 to 65535.
     static std::vector<std::uint8_t> SerializeAccessories(const std::vector<int>& accessoryIDs);
     static std::vector<int> DeserializeAccessories(std::span<const std::uint8_t> data);
 };

@@ -174,7 +174,10 @@ void GarageCodec::EncodeAhead(const VGarage& garage) {
     static size_t next = 0;
     if (garage.Vehicles.empty()) return;
     const size_t slot = next++ % garage.Vehicles.size();
-    if (const auto& car = garage.Vehicles[slot]) TextOfCar(slot, *car);
+    try {
+        if (const auto& car = garage.Vehicles[slot]) TextOfCar(slot, *car);
+    } catch (const std::out_of_range&) {
+    }
 }
 
 std::shared_ptr<VGarage> GarageCodec::ReadGarage(std::string_view text) {

@@ -19,12 +19,13 @@ struct GarageCodec {
     using VGarageEncoded = Json;
     enum class EmptySlots { Keep, Omit };
 
-    /// JSON, in ASCII.
+    /// JSON, in ASCII. Throws std::out_of_range for a value that the record cannot hold.
     static std::string WriteGarage(const VGarage& garage, EmptySlots emptySlots = EmptySlots::Keep);
     /// The garage has as many slots as the text.
     static std::shared_ptr<VGarage> ReadGarage(std::string_view text);
     /// Encodes one car for the next write, if it changed since it was last written: a frame at a time, so that the
     /// first save after a load does not stall one frame with the whole garage.
+    /// A car that cannot be encoded is left to the write, which reports it.
     static void EncodeAhead(const VGarage& garage);
     /// Whether it survives being written and read, with its empty slots all in one run.
     static bool GarageIsValid(const VGarage& garage);

@@ -9,6 +9,7 @@
 #include "core/Overlays.h"
 #include "mainmenu/MainMenu.h"
 #include "platform/base/Log.h"
+#include "platform/base/RepeatedWarning.h"
 #include "platform/device/Preferences.h"
 
 namespace kestrune {
@@ -96,9 +97,22 @@ bool KeepDamagedCopyAside() {
     return !std::exchange(read, true) && ReadLocalCopy().state == State::Lost;
 }
 
+std::optional<std::string> EncodeForSave(const VGarage& garage, GarageCodec::EmptySlots emptySlots) {
+    static RepeatedWarning unencodable("[SAVE] The garage holds a value that its record cannot, so it is not saved",
+                                       RepeatedWarning::Clock::now, Log::Level::Error);
+    unencodable.Summarise();
+    try {
+        return GarageCodec::WriteGarage(garage, emptySlots);
+    } catch (const std::out_of_range& error) {
+        Log::Info("[SAVE] {}", error.what());
+        unencodable.Raise();
+        return std::nullopt;
+    }
+}
+
 void WriteLocalCopy(const VGarage& garage) {
     KeepDamagedCopyAside();
-    Preferences::SetString(CopyKey, GarageScrambler.Scramble(GarageCodec::WriteGarage(garage)));
+    if (const auto text = EncodeForSave(garage)) Preferences::SetString(CopyKey, GarageScrambler.Scramble(*text));
     Preferences::SetInt("Cash", Memory::ModCash);
     Preferences::Flush();
 }

@@ -7,10 +7,24 @@
 namespace kestrune {
 namespace {
 
-/// The highest value that a class allows in a field of the build.
+/// The highest value that a class allows in a field of the build. A field that does not hold digits fails.
 struct Limit {
     Field field;
     int most;
+
+    bool Kept(std::string_view build) const { return field.TryRead(build).value_or(most + 1) <= most; }
+};
+
+/// A digit that a class compares as a character: it must be one of `values`, or none of them.
+struct Digit {
+    Field field;
+    std::string_view values;
+    bool among;
+
+    bool Kept(std::string_view build) const {
+        const std::string_view digit = field.Text(build);
+        return !digit.empty() && (values.find(digit.front()) != std::string_view::npos) == among;
+    }
 };
 
 /// The most horsepower that a class allows, by the figure that it goes by.
@@ -26,32 +40,36 @@ struct ClassRules {
     bool proMod = false;
     PowerLimit power;
     std::vector<Limit> limits;
+    std::vector<Digit> digits;
+
+    bool Kept(std::string_view build) const {
+        const auto kept = [build](const auto& rule) { return rule.Kept(build); };
+        return std::ranges::all_of(limits, kept) && std::ranges::all_of(digits, kept) && power.Kept();
+    }
 };
 
 // The header's figure for the current build, and the dyno helper's last one, which the check does not wait for.
 const int* const HeaderHorsepower = &Memory::Horsepower;
 const int* const DynoHorsepower = &Dyno::hpnew;
 
-constexpr Limit NoWheelieBars{Build::WheelieBars, 0};
-constexpr Limit NoTubeChassis{Build::RollCage, 6};
+constexpr Digit NoWheelieBars{Build::WheelieBars, "0", true};
+constexpr Digit NoTubeChassis{Build::RollCage, "789", false};
 constexpr Limit Stall8000{Build::StallRpm, 80};
 
 const ClassRules Classes[] = {
     // Ultra Street
     {.power = {DynoHorsepower, 1000},
-     .limits = {{Build::Fuel, 2}, {Build::RearSuspension, 1}, {Build::StallRpm, 60}, NoWheelieBars, NoTubeChassis}},
+     .limits = {{Build::Fuel, 2}, {Build::RearSuspension, 1}, {Build::StallRpm, 60}},
+     .digits = {NoWheelieBars, NoTubeChassis}},
     // Nitrous X
-    {.limits = {Stall8000,
-                {Build::WeightReduction, 0},
-                {Build::GearCount, 3},
-                {Build::PowerAdder, 1},
-                NoWheelieBars,
-                NoTubeChassis,
-                {Build::EngineBlock, 1}}},
+    {.limits = {Stall8000, {Build::WeightReduction, 0}, {Build::GearCount, 3}, {Build::PowerAdder, 1}},
+     .digits = {NoWheelieBars, NoTubeChassis, {Build::EngineBlock, "23", false}}},
     // x275
-    {.power = {HeaderHorsepower, 1200}, .limits = {NoWheelieBars, {Build::Fuel, 4}, Stall8000, NoTubeChassis}},
+    {.power = {HeaderHorsepower, 1200},
+     .limits = {{Build::Fuel, 4}, Stall8000},
+     .digits = {NoWheelieBars, NoTubeChassis}},
     // Outlaw Drag Radial
-    {.power = {DynoHorsepower, 2100}, .limits = {NoWheelieBars, Stall8000, NoTubeChassis}},
+    {.power = {DynoHorsepower, 2100}, .limits = {Stall8000}, .digits = {NoWheelieBars, NoTubeChassis}},
     // No Time
     {},
     // Outlaw Pro Mod
@@ -59,7 +77,7 @@ const ClassRules Classes[] = {
     // Insane Pro Mod
     {.steelBody = false, .proMod = true},
     // Radial vs World
-    {.proMod = true, .limits = {NoWheelieBars}},
+    {.proMod = true, .digits = {NoWheelieBars}},
 };
 
 }  // namespace
@@ -72,8 +90,7 @@ bool TechCard::CheckTechCard(int classNum) {
 bool TechCard::RunCheck(int classNum) {
     if (classNum < 1 || classNum > std::ssize(Classes)) return false;
     const ClassRules& rules = Classes[classNum - 1];
-    const auto kept = [](const Limit& limit) { return limit.field.Read(Memory::VehicleID) <= limit.most; };
-    return std::ranges::all_of(rules.limits, kept) && rules.power.Kept() &&
+    return rules.Kept(Memory::VehicleID) &&
            ((rules.steelBody && Memory::IsSteelBody()) || (rules.proMod && Memory::IsProMod()));
 }
 

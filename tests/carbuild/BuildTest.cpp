@@ -106,6 +106,28 @@ TEST(TechCard, JudgesTheCurrentBuild) {
     EXPECT_EQ(legalClasses(35, Build::Fuel, 6), "678");
     EXPECT_EQ(legalClasses(35, Build::Fuel, 7), "78");
     EXPECT_EQ(legalClasses(53, Build::Fuel, 0), "");
+    // Nitrous X refuses blocks 2 and 3 only.
+    EXPECT_EQ(legalClasses(1, Build::EngineBlock, 1), "123458");
+    EXPECT_EQ(legalClasses(1, Build::EngineBlock, 3), "13458");
+    EXPECT_EQ(legalClasses(1, Build::EngineBlock, 4), "123458");
+}
+
+TEST(TechCard, FailsAStepWhoseDigitsAreNotDigits) {
+    // What a step reads as a number fails on anything else; a digit compared as text only fails if it is refused.
+    const std::tuple<int, Field, std::string_view, std::string> cases[] = {
+        {1, Build::WheelieBars, "x", "5"},   {1, Build::StallRpm, "1x", "58"},
+        {1, Build::GearCount, "x", "13458"}, {1, Build::Fuel, "x", "2458"},
+        {35, Build::Fuel, "x", "78"},        {1, Build::PowerAdder, "x", "13458"},
+        {1, Build::RollCage, "x", "123458"}, {1, Build::EngineBlock, "x", "123458"},
+    };
+    for (const auto& [body, part, text, classes] : cases) {
+        Memory::SetExtendedVehicleID(part.With(Build::Body.With(Build::Default, body), text), {});
+        ASSERT_EQ(part.Text(Memory::VehicleID), text);
+        std::string legal;
+        for (int number = 1; number <= 8; ++number)
+            if (TechCard::RunCheck(number)) legal += std::to_string(number);
+        EXPECT_EQ(legal, classes) << "\"" << text << "\" at " << part.position;
+    }
 }
 
 TEST(TechCard, WeighsThePowerThatTheHeaderAndTheDynoLastGave) {

@@ -70,6 +70,31 @@ TEST(GarageCodec, FillsGapsInAnEntryAndRefusesDamage) {
     EXPECT_FALSE(GarageCodec::GarageIsValid(*GarageCodec::ReadGarage(R"({"Vehicles":[null,{},null]})")));
 }
 
+TEST(GarageCodec, RefusesAnAccessoryIdThatTwoBytesCannotHold) {
+    const auto written = [](int id) {
+        return GarageCodec::EncodeVehicleData({.VehicleExtendedID = {.accessoriesID = {{7, id}}}})["accessoryIDs"];
+    };
+    for (const int id : {65536, 70000, -1}) EXPECT_THROW(written(id), std::out_of_range) << id;
+    const Json kept = written(65535);
+    const VData read = GarageCodec::DecodeVehicleData({{"accessoryIDs", kept}});
+    EXPECT_EQ(read.VehicleExtendedID.accessoriesID, (std::vector{7, 65535}));
+}
+
+TEST(LocalGarage, AGarageThatCannotBeEncodedLeavesTheSavedCopyAlone) {
+    std::vector<std::string> errors;
+    Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    GarageSaves::LoadLocal();
+    const std::string saved = Preferences::GetString("Garage");
+    Memory::Garage->At(0)->VehicleExtendedID.accessoriesID = {70000};
+    GarageSaves::SaveLocal();
+    GarageSaves::SaveData(1);
+    EXPECT_TRUE(Preferences::GetString("Garage") == saved);
+    EXPECT_TRUE(GarageSaves::HasUnconfirmedChanges());
+    EXPECT_EQ(errors.size(), 1u) << "one line for the failures that follow it";
+}
+
 TEST(LocalGarage, ANewDeviceStartsWithTheStarterCar) {
     GarageSaves::LoadLocal();
     EXPECT_EQ(Memory::VehicleDescription, "Starter Car");

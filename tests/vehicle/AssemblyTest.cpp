@@ -7,6 +7,8 @@
 #include "platform/render/Text3D.h"
 #include "platform/scene/World.h"
 #include "shop/paint/PaintCar.h"
+#include "store/GoldMenu.h"
+#include "store/RealRacers.h"
 #include "support/GameTest.h"
 #include "vehicle/Previews.h"
 #include "vehicle/assembly/Parts.h"
@@ -193,6 +195,28 @@ TEST_F(Assembly, SpinningTyresLayOneSkidTrail) {
 TEST_F(Assembly, ARacerKeepsItsLiveryPartsWhenItsTextureIdsAreInTheRecord) {
     Memory::SetExtendedPaintID(Paint::Lettering2.Texture().With(Paint::Placeholder, 86), Memory::VehicleExtendedID);
     EXPECT_TRUE(Race(Memory::VehicleID, 82).BodyStripes);
+}
+
+TEST_F(Assembly, OnlyAHoodThatStandsOpenTakesTheSponsorStickersOffBody90) {
+    constexpr int Stickers = 85;
+    // Hood 10 opens only flat, and a roots blower shows through it; hood 2 is the cowl, which stands open.
+    for (const auto& [hood, kept] : {std::pair(10, true), {2, false}}) {
+        VData car = RealRacers[Memory::IsRealRacer(90) - 1].Record();
+        ASSERT_EQ(TextureOf(Paint::Lettering2, car.PaintID, car.VehicleExtendedID), Stickers);
+        Build::RollCage.Write(car.VehicleID, 5);
+        Build::PowerAdder.Write(car.VehicleID, static_cast<int>(Adder::RootsBlower));
+        ExtendedVehicleID extended = car.VehicleExtendedID;
+        extended.hoodID = hood;
+        car.SetExtendedVehicleID(Build::Hood.With(car.VehicleID, hood < 10 ? hood : 9), extended);
+        GoldMenu::AddVehicle(car);
+        Memory::DestroyTheCar = true;
+        if (hood == 10) Show();
+        game.Wait(2);
+        Vehicle& shown = *World::Find("Car")->Get<Vehicle>();
+        ASSERT_EQ(Memory::GetVehicleHoodID(shown.VehicleID, shown.VehicleExtendedID), hood);
+        EXPECT_EQ(TextureOf(Paint::Lettering2, shown) == Stickers, kept) << hood;
+        EXPECT_EQ(TextureOf(Paint::Lettering2, Memory::PaintID, Memory::VehicleExtendedID) == Stickers, kept) << hood;
+    }
 }
 
 TEST_F(Assembly, TwoCarsKeepTheirOwnPaintThoughARepaintIsPending) {

@@ -82,9 +82,12 @@ void ClearTheView(Camera& camera) {
 
 }  // namespace
 
-int CarCamera::NextStage(int stage, float z, float speed, bool staged) {
+int CarCamera::NextStage(int stage, float z, float speed, bool staged, float startZ) {
     using namespace ReplayStage;
-    if (z < -25) return RollingUp;
+    // Until it is half a metre on from where it stood as the replay began, the car is still on its way to the line,
+    // whatever stage an earlier replay got to.
+    constexpr float StartMargin = 0.5f;
+    if (z < startZ + StartMargin) return RollingUp;
     if (stage == RollingUp && staged) return Staged;
     if (stage == Staged && speed < 1) return Waiting;
     if (stage == Waiting && speed > 1) return Launched;
@@ -142,7 +145,9 @@ void CarCamera::ShowLiveView(Camera& camera) {
 }
 
 void CarCamera::ShowReplayView(Camera& camera) {
-    Stage = NextStage(Stage, target->Position().z, Velocity().z, TimingSystem::Of(Memory::Lane).staged);
+    const float z = target->Position().z;
+    if (!replayStart_) replayStart_ = z;
+    Stage = NextStage(Stage, z, Velocity().z, TimingSystem::Of(Memory::Lane).staged, *replayStart_);
     switch (Memory::ReplayCamera) {
         case CameraView::CloseFollow: return Chase(camera, 7, 1);
         case CameraView::Aerial: return Aerial(camera);

@@ -16,8 +16,9 @@ public:
     /// How far the replayed run has got, for the trackside camera.
     static inline int Stage = 0;
 
-    /// The stage after `stage` of a car at `z` that moves at `speed` along the strip.
-    static int NextStage(int stage, float z, float speed, bool staged);
+    /// The stage after `stage` of a car at `z` that moves at `speed` along the strip, in a replay that began with the
+    /// car at `startZ`.
+    static int NextStage(int stage, float z, float speed, bool staged, float startZ);
     /// Where the camera that watches both lanes stands, for a player in `lane`. None while the cars are level across
     /// the strip, which gives no line through both.
     static std::optional<Vec3> WatchPosition(Vec3 left, Vec3 right, Lane lane);
@@ -48,7 +49,8 @@ private:
     Vec3 AimPoint() const;
     Vec3 Velocity() const;
 
-    float moveIn_ = 0;  ///< how far the close camera has settled, 0 to 5
+    float moveIn_ = 0;                  ///< how far the close camera has settled, 0 to 5
+    std::optional<float> replayStart_;  ///< the target's z in the replay's first frame
 };
 
 }  // namespace kestrune

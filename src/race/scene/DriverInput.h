@@ -6,8 +6,9 @@ namespace kestrune {
 
 class Vehicle;
 
-/// Holds the player's car at the line, sees the fingers that rest on the shifter and the tyre-pressure buttons, and
-/// shifts for a player who lets it. The pedals, the shifter and the chute are `PrecisionTimingSystem`'s.
+/// The fingers of the player's car: every finger on the screen drives its pedals, shifter, purge, chute, trans brake
+/// and tyre-pressure buttons. It holds the car at the line, reads nothing in a replay, and shifts for a player who lets
+/// it. The keys are `PrecisionTimingSystem`'s, which runs after it.
 class DriverInput : public Component {
 public:
     /// The player has taken the controls, so the opponent's card makes way.
@@ -27,6 +28,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void ProcessTouchInput();
+    /// The way the car has turned the shifter.
+    void Shift();
     void Autoshift();
 
     Handle<Vehicle> vehicle_;

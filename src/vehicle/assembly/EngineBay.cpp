@@ -123,7 +123,9 @@ BayModels ChooseBayModels(const BayBuild& build) {
     }
     const auto racer = std::ranges::find(Racers, body, &RacerHoods::body);
     BayModels models = racer == Racers.end() ? ClosedBay(build) : RacerBay(*racer, build);
-    models.hood = fmt::format("Hood{}{}{}", build.hood, HoodForm(build, models.open), build.livery ? "Real" : "");
+    const std::string_view form = HoodForm(build, models.open);
+    models.flat = form == "OpenFlat";
+    models.hood = fmt::format("Hood{}{}{}", build.hood, form, build.livery ? "Real" : "");
     if (racer == Racers.end() || racer->hasScoop) models.scoop = BoostScoop(build);
     return models;
 }

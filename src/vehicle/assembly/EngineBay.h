@@ -19,7 +19,8 @@ struct BayModels {
     PartModel engine;
     std::string hood;  ///< never turned; empty on a body without one
     bool open = false;
-    PartModel scoop;  ///< covers a centrifugal supercharger, or the place for one
+    bool flat = false;  ///< the open hood is a premium one that lies flat
+    PartModel scoop;    ///< covers a centrifugal supercharger, or the place for one
 
     bool operator==(const BayModels&) const = default;
 };

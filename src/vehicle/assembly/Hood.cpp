@@ -46,7 +46,7 @@ void TrimStripes(Vehicle& car, const BayBuild& bay) {
     }
 }
 
-/// The stickers of body 90 fit neither an open hood nor a grey cage.
+/// The stickers of body 90 fit neither a hood that stands open nor a grey cage.
 void DropMisfitStickers(Vehicle& car, bool hoodOpen) {
     const bool greyCage = car.Digit(Build::RollCage) % 3 == 1;
     if ((!hoodOpen && !greyCage) || TextureOf(Paint::Lettering2, car) != StickersTexture) return;
@@ -80,7 +80,8 @@ void Vehicle::InstallHood() {
         if (TextureOf(Paint::Lettering1, *this) != StickersTexture) RemoveTagged(*this, "Stickers");
     } else {
         TrimStripes(*this, bay);
-        if (body == 90) DropMisfitStickers(*this, models.open);
+        // A hood that lies flat leaves room for the stickers.
+        if (body == 90) DropMisfitStickers(*this, models.open && !models.flat);
     }
     Repaint(*this);
 }

@@ -78,17 +78,17 @@ TEST_F(Controls, TheDashboardFollowsThePedalsAndTheEngine) {
     EXPECT_TRUE(needleShowsTheRevs());
 }
 
-TEST_F(Controls, TheTouchZonesLeaveOutTheirEdges) {
+TEST_F(Controls, TheTouchBoxesHoldTheirBottomAndLeftEdges) {
     Enter();
     const struct {
         float x, y;
         bool throttle, brake, purge, shift;
     } cases[]{
-        {0.9f, 0.1f, true, false, false, false},   {0.75f, 0.1f, false, false, false, false},
+        {0.9f, 0.1f, true, false, false, false},   {0.75f, 0.f, true, false, false, false},
         {0.9f, 0.35f, false, false, false, false}, {0.1f, 0.1f, false, true, false, false},
         {0.2f, 0.1f, false, false, false, false},  {0.5f, 0.1f, false, false, true, false},
-        {0.58f, 0.1f, false, false, false, false}, {0.375f, 0.1f, false, false, false, false},
-        {0.22f, 0.1f, false, false, false, false}, {0.3f, 0.1f, false, false, false, true},
+        {0.58f, 0.1f, false, false, false, false}, {0.376f, 0.1f, false, false, true, false},
+        {0.22f, 0.1f, false, false, false, true},  {0.3f, 0.1f, false, false, false, true},
     };
     for (const auto& [x, y, throttle, brake, purge, shift] : cases) {
         const int gear = Car().Gear;
@@ -97,9 +97,9 @@ TEST_F(Controls, TheTouchZonesLeaveOutTheirEdges) {
         EXPECT_EQ(Car().Throttle, throttle) << x << ", " << y;
         EXPECT_EQ(Car().Brake, brake) << x << ", " << y;
         EXPECT_EQ(Car().Purge, purge) << x << ", " << y;
-        EXPECT_EQ(Car().Gear != gear, shift) << x << ", " << y;
         game.Finger(0, Release, FromBottom(x, y));
         game.Wait(0.05);
+        EXPECT_EQ(Car().Gear != gear, shift) << x << ", " << y;
     }
 }
 
@@ -108,24 +108,20 @@ protected:
     TouchControls() : Controls(GetParam()) {}
 };
 
-TEST_P(TouchControls, OnlyTheFirstTwoFingersDrive) {
+TEST_P(TouchControls, EveryFingerDrives) {
     Enter();
     game.Finger(0, Press, FromBottom(0.1f, 0.1f));
-    game.Finger(1, Press, FromBottom(0.9f, 0.1f));
-    game.Frame();
-    EXPECT_TRUE(Car().Brake && Car().Throttle);
-
-    game.Finger(1, Drag, FromBottom(0.5f, 0.6f));
+    game.Finger(1, Press, FromBottom(0.5f, 0.6f));
     game.Finger(2, Press, FromBottom(0.9f, 0.1f));
     game.Frame();
-    EXPECT_FALSE(Car().Throttle) << "a third finger";
-    EXPECT_TRUE(Car().Brake);
+    EXPECT_TRUE(Car().Brake && Car().Throttle) << "a third finger";
 
     game.Finger(0, Release, FromBottom(0.1f, 0.1f));
     game.Frame();
-    EXPECT_FALSE(Car().Brake || Car().Throttle) << "the lifting finger is still the first";
+    EXPECT_TRUE(Car().Brake) << "in the frame in which the finger lifts";
     game.Frame();
-    EXPECT_TRUE(Car().Throttle) << "now the third finger is the second";
+    EXPECT_FALSE(Car().Brake);
+    EXPECT_TRUE(Car().Throttle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TouchControls, testing::Values(DeviceKind::Desktop, DeviceKind::Android),
@@ -142,54 +138,62 @@ TEST_F(Controls, AFingerHoldsItsPedalUntilItLiftsOrSlidesAway) {
     EXPECT_TRUE(Car().Brake);
     game.Finger(0, Release, FromBottom(0.1f, 0.1f));
     game.Frame();
-    EXPECT_FALSE(Car().Brake) << "in the frame in which the finger lifts";
+    EXPECT_TRUE(Car().Brake) << "in the frame in which the finger lifts";
+    game.Frame();
+    EXPECT_FALSE(Car().Brake);
 }
 
-TEST_F(Controls, EachFingerOnTheShifterShiftsOnceAsItTouchesDown) {
+TEST_F(Controls, AShiftOrTheChuteComesAsTheFingerLiftsInsideItsBox) {
     Enter();
-    const Vec2 shifter = FromBottom(0.3f, 0.1f);
+    Car().ShowChute = true;
+    const Vec2 shifter = FromBottom(0.3f, 0.1f), chute = FromBottom(0.5f, 0.9f), away = FromBottom(0.5f, 0.6f);
     game.Finger(0, Press, shifter);
-    game.Wait(0.1);
-    EXPECT_EQ(Car().Gear, 1);
     game.Wait(0.5);
-    EXPECT_TRUE(widget("ShifterDown")) << "a finger resting on the shifter, which now shifts down";
+    EXPECT_EQ(Car().Gear, 0) << "nothing as the finger touches down";
+    EXPECT_TRUE(widget("ShifterUp")) << "a finger resting on the shifter";
     game.Finger(0, Release, shifter);
     game.Wait(0.1);
-    EXPECT_EQ(Car().Gear, 1) << "nothing as the finger lifts";
+    EXPECT_EQ(Car().Gear, 1);
 
-    // Standing in gear, the car turns the shifter down.
+    // Standing in gear, the car turns the shifter down; a finger that slides away before it lifts does nothing.
     game.Finger(0, Press, shifter);
     game.Wait(0.1);
-    EXPECT_EQ(Car().Gear, 0);
-}
-
-TEST_F(Controls, TheChuteIsAskedForAsAFingerTouchesItsZoneAndAsItLifts) {
-    Enter();
-    const Vec2 chute = FromBottom(0.5f, 0.9f);
-    Car().ShowChute = false;
-    game.Finger(0, Press, chute);
-    game.Frame();
-    EXPECT_FALSE(Car().DeployChute) << "a car without a chute";
-    game.Finger(0, Release, chute);
-    game.Frame();
-    EXPECT_FALSE(Car().DeployChute);
-
-    Car().ShowChute = true;
-    game.Wait(0.05);
-    game.Finger(0, Press, chute);
-    game.Frame();
-    EXPECT_TRUE(Car().DeployChute) << "as the finger touches down";
+    game.Finger(0, Drag, away);
+    game.Finger(0, Release, away);
     game.Wait(0.1);
-    ASSERT_FALSE(Car().DeployChute) << "a car standing still puts the request away";
+    EXPECT_EQ(Car().Gear, 1);
+
+    game.Finger(0, Press, chute);
+    game.Frame();
+    EXPECT_FALSE(Car().DeployChute) << "as the finger touches down";
+    game.Finger(0, Drag, away);
+    game.Finger(0, Release, away);
+    game.Frame();
+    EXPECT_FALSE(Car().DeployChute) << "a finger that slid away";
+    game.Finger(0, Press, chute);
+    game.Wait(0.1);
     game.Finger(0, Release, chute);
     game.Frame();
     EXPECT_TRUE(Car().DeployChute) << "as the finger lifts";
 }
 
-TEST_F(Controls, TheBrakeFingerHoldsTheTransBrakeOfACarThatHasOneInEveryMode) {
+TEST_F(Controls, PurgeWorksOnlyBelowWalkingPace) {
+    Enter();
+    for (const auto& [speed, purges] : {std::pair(0.f, true), {4.9f, true}, {5.f, false}, {20.f, false}}) {
+        game.Finger(0, Press, FromBottom(0.5f, 0.1f));
+        Car().rigidBody->velocity.z = speed;
+        game.Frame();
+        EXPECT_EQ(Car().Purge, purges) << speed;
+        game.Finger(0, Release, FromBottom(0.5f, 0.1f));
+        Car().rigidBody->velocity = {};
+        game.Wait(0.05);
+    }
+}
+
+TEST_F(Controls, TheBrakeFingerHoldsTheTransBrakeWhereTheModeAllowsOne) {
     PlayAsGuest();
     FitBuild(Build::Electronics.With(Memory::VehicleID, 2));
-    for (const char* mode : {"TandT", "StreetTournament"}) {
+    for (const auto& [mode, allowed] : {std::pair("TandT", true), {"StreetTournament", false}}) {
         EnterRace(game, {.mode = mode});
         Pilot pilot(game);
         pilot.WaitForCar();
@@ -202,8 +206,10 @@ TEST_F(Controls, TheBrakeFingerHoldsTheTransBrakeOfACarThatHasOneInEveryMode) {
         game.Finger(0, Press, FromBottom(0.1f, 0.1f));
         game.Finger(1, Press, FromBottom(0.9f, 0.1f));
         game.Frame();
-        EXPECT_TRUE(Car().Brake && Car().Throttle && Car().TransBrake) << mode;
+        EXPECT_TRUE(Car().Brake && Car().Throttle) << mode;
+        EXPECT_EQ(Car().TransBrake, allowed) << mode;
         game.Finger(0, Release, FromBottom(0.1f, 0.1f));
+        game.Frame();
         game.Frame();
         EXPECT_FALSE(Car().TransBrake) << mode << ": it goes with the brake finger";
         game.Finger(1, Release, FromBottom(0.9f, 0.1f));
