@@ -1,5 +1,7 @@
 #include "accounts/OnGUIDriver.h"
 
+#include <ranges>
+
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "platform/base/Strings.h"
@@ -62,7 +64,8 @@ void DrawToggles(Gui& gui) {
 }
 
 void DeactivateAllInputFieldActivity() {
-    for (GUITextField& field : OnGUIDriver::textFieldList) field.active = false;
+    for (auto* list : {&OnGUIDriver::textFieldList, &OnGUIDriver::passwordFieldList})
+        for (GUITextField& field : *list) field.active = false;
 }
 
 /// Copies what is typed into the field. A tap on the page closes the keyboard and keeps the text.
@@ -87,21 +90,31 @@ std::string Masked(std::string_view text) {
     return shown;
 }
 
-void DrawField(Gui& gui, GUITextField& field) {
-    const std::string shown = field.secure ? Masked(field.value) : field.value;
+void DrawField(Gui& gui, GUITextField& field, bool secure) {
+    const std::string shown = secure ? Masked(field.value) : field.value;
     if (Memory::keyboard && Memory::keyboard->Active()) {
         gui.Label(field.position, textFieldStyle, shown);
     } else if (gui.Button(field.position, textFieldStyle, shown)) {
-        Memory::keyboard = ScreenKeyboard::Open(field.value, {.secure = field.secure});
+        Memory::keyboard = ScreenKeyboard::Open(field.value, {.secure = secure});
         DeactivateAllInputFieldActivity();
         field.active = true;
     }
     ProcessKeyboardWorkaroundForAndroid(gui, field);
 }
 
-/// Password fields are text fields that show stars.
 void DrawTextFields(Gui& gui) {
-    for (GUITextField& field : OnGUIDriver::textFieldList) DrawField(gui, field);
+    for (GUITextField& field : OnGUIDriver::textFieldList) DrawField(gui, field, false);
+    for (GUITextField& field : OnGUIDriver::passwordFieldList) DrawField(gui, field, true);
+}
+
+GUITextField* LastNamed(std::vector<GUITextField>& list, std::string_view fieldName) {
+    const auto found = std::ranges::find(list | std::views::reverse, fieldName, &GUITextField::fieldName);
+    return found == list.rend() ? nullptr : &*found;
+}
+
+std::string ValueIn(std::vector<GUITextField>& list, std::string_view fieldName) {
+    const GUITextField* field = LastNamed(list, fieldName);
+    return field ? field->value : "";
 }
 
 float Scroller() {
@@ -131,7 +144,8 @@ void OnGUIDriver::OnGui(Gui& gui) {
     gui.SetFontSizes({{BuiltInStyle::Button, buttonFontSize},
                       {BuiltInStyle::Label, labelFontSize},
                       {AccountCustomStyles::partsButton, buttonFontSize}});
-    if (!textFieldList.empty()) gui.SetFontSize({BuiltInStyle::TextField, textFieldStyle}, textFieldFontSize);
+    if (!textFieldList.empty() || !passwordFieldList.empty())
+        gui.SetFontSize({BuiltInStyle::TextField, textFieldStyle}, textFieldFontSize);
     if (!imageList.empty()) Memory::FullScreen = true;
 
     DrawImages(gui);
@@ -188,19 +202,18 @@ void OnGUIDriver::CreateTextField(const Rect& tenths, std::string fieldName, int
 }
 
 void OnGUIDriver::CreatePasswordField(const Rect& tenths, std::string fieldName, int length) {
-    CreateTextField(tenths, std::move(fieldName), length);
-    textFieldList.back().secure = true;
+    passwordFieldList.push_back({ConvertRectArgsGetRect(tenths), std::move(fieldName), length});
 }
 
-GUITextField* OnGUIDriver::FindField(std::string_view fieldName) {
-    const auto found = std::ranges::find(textFieldList, fieldName, &GUITextField::fieldName);
-    return found == textFieldList.end() ? nullptr : &*found;
+GUITextField* OnGUIDriver::FindField(std::string_view fieldName) { return LastNamed(textFieldList, fieldName); }
+
+GUITextField* OnGUIDriver::FindPasswordField(std::string_view fieldName) {
+    return LastNamed(passwordFieldList, fieldName);
 }
 
-std::string OnGUIDriver::ValueOf(std::string_view fieldName) {
-    const GUITextField* field = FindField(fieldName);
-    return field ? field->value : "";
-}
+std::string OnGUIDriver::ValueOf(std::string_view fieldName) { return ValueIn(textFieldList, fieldName); }
+
+std::string OnGUIDriver::PasswordOf(std::string_view fieldName) { return ValueIn(passwordFieldList, fieldName); }
 
 void OnGUIDriver::DisplayErrorMessage(const std::string& message) {
     DisplayMessage(message, AccountCustomStyles::blueBox);
@@ -214,13 +227,16 @@ void OnGUIDriver::DisplayMessage(const std::string& message, std::string barStyl
 
 void OnGUIDriver::ClearAllGUI() {
     // The entry bar would otherwise stay up with nowhere to type into.
-    if (Memory::keyboard && std::ranges::any_of(textFieldList, &GUITextField::active)) Memory::keyboard->Hide();
+    const bool typing = std::ranges::any_of(textFieldList, &GUITextField::active) ||
+                        std::ranges::any_of(passwordFieldList, &GUITextField::active);
+    if (Memory::keyboard && typing) Memory::keyboard->Hide();
     tiled = false;
     imageList.clear();
     textList.clear();
     buttonList.clear();
     toggleList.clear();
     textFieldList.clear();
+    passwordFieldList.clear();
     ClearErrorMessage();
     ClearConfirmationDialog();
     Memory::FullScreen = false;

@@ -46,7 +46,6 @@ struct GUITextField {
     Rect position;
     std::string fieldName;
     int fieldLength = 0;  ///< what the page expects; the typed text is not cut to it
-    bool secure = false;
     std::string value;
     bool active = false;  ///< the open keyboard writes into it
 };
@@ -64,7 +63,8 @@ public:
     static inline std::vector<GUIText> textList;
     static inline std::vector<GUIButton> buttonList;
     static inline std::vector<GUIToggle> toggleList;
-    static inline std::vector<GUITextField> textFieldList;  ///< password fields too
+    static inline std::vector<GUITextField> textFieldList;
+    static inline std::vector<GUITextField> passwordFieldList;  ///< shown as a star for each character
     static inline std::optional<std::string> errorMessage;
 
     /// Draws itself over the page, whose buttons are hidden meanwhile.
@@ -98,9 +98,12 @@ public:
     static void CreateTextField(const Rect& tenths, std::string fieldName, int length);
     static void CreatePasswordField(const Rect& tenths, std::string fieldName, int length);
 
+    /// The last field of that name, since a page built again over its old fields holds what was typed in that one.
     /// Null, or the empty text, when the page has no such field.
     static GUITextField* FindField(std::string_view fieldName);
+    static GUITextField* FindPasswordField(std::string_view fieldName);
     static std::string ValueOf(std::string_view fieldName);
+    static std::string PasswordOf(std::string_view fieldName);
 
     /// The line stays until it is cleared or replaced.
     static void DisplayErrorMessage(const std::string& message);

@@ -71,7 +71,7 @@ std::string GetSalesCountdownTimer() {
     return Utils::TimeToColonSeparated(static_cast<int>(std::clamp(Memory::SalesCountdown, 0.0, LongestSale)));
 }
 
-/// True when the player asks for the cars on sale.
+/// Over the news. True when the player asks for the cars on sale.
 bool DrawSale(Gui& gui) {
     LowCard(gui, LeftColumn, "Sale Timer: " + GetSalesCountdownTimer());
     const bool pressed = CardButton(gui, LeftColumn, 0.6f, "VEHICLES");
@@ -83,8 +83,6 @@ bool DrawSale(Gui& gui) {
 bool DrawNews(Gui& gui) {
     const bool outdated = Header::invalidOnlineGameVersion,
                downloading = !GetAssetBundles::DownloadAssetBundleMessage.empty();
-    if (!outdated && !downloading && Memory::LoggedIn == 1 && !MainMenu::NewCarSales.empty()) return DrawSale(gui);
-
     if (outdated) {
         LowFrame(gui, LeftColumn);
         gui.Label(At(0.23f, 0.54f, 0.22f, 0.15f), "NewsAlertOrange",
@@ -93,13 +91,16 @@ bool DrawNews(Gui& gui) {
         return false;
     }
     LowCard(gui, LeftColumn, Tr("Game News"));
-    if (downloading)
+    if (downloading) {
         gui.Label(At(0.23f, 0.55f, 0.22f, 0.15f), "NewsAlertWhite", GetAssetBundles::DownloadAssetBundleMessage);
-    else if (Memory::LoggedIn == 1)
-        gui.Label(At(0.23f, 0.57f, 0.22f, 0.15f), "Top10", Memory::News);
-    else
+        return false;
+    }
+    if (Memory::LoggedIn != 1) {
         gui.Label(At(0.22f, 0.512f, 0.22f, 0.215f), "News", Tr("Not Logged In"));
-    return false;
+        return false;
+    }
+    gui.Label(At(0.23f, 0.57f, 0.22f, 0.15f), "Top10", Memory::News);
+    return !MainMenu::NewCarSales.empty() && DrawSale(gui);
 }
 
 void DrawBoard(Gui& gui, const Header::Board& board, float rankX, float nameX) {

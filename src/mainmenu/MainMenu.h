@@ -60,8 +60,8 @@ public:
     /// Asks a host to confirm an entry fee in gold.
     static void DisplayConfirmGoldEntryPopUp(Gui& gui, const RaceRoomParameters& roomParams);
 
-    /// The ways into the dealership, all four from the home screen.
-    enum class DealershipEntry { Picture, Button, Bar, Sale };
+    /// The ways into the dealership: the home screen's four, and a class rule that asks for a pro mod.
+    enum class DealershipEntry { Picture, Button, Bar, Sale, ProMods };
     static void EnterDealership(DealershipEntry entry);
 
     /// The switch for the light bar of a car that has one.

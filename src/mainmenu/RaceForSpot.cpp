@@ -54,7 +54,9 @@ void MainMenu::OnCheckCanRaceForSpot(const Json& answer) {
     if (answer.is_null() || Backend::TextOf(answer) == "0") {
         canRaceForSpot = false;
         raceForSpotTimer = LockAfterRefusal;
-    } else if (Memory::GameScreen == "Main") {
+    } else {
+        // The answer may find the player gone on from the home screen; the run is his all the same, in his own car.
+        if (Memory::IsOnAnyDealershipScreen()) LeaveDealership();
         StartListRace();
     }
 }

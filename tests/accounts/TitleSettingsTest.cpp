@@ -2,6 +2,7 @@
 
 #include "header/Header.h"
 #include "platform/device/Device.h"
+#include "platform/rooms/RoomClient.h"
 #include "shop/paint/GetAssetBundles.h"
 #include "support/GameTest.h"
 
@@ -69,6 +70,24 @@ TEST_F(TitleSettingsAtLogin, AMissingOrMalformedSettingSpoilsOnlyItself) {
     EXPECT_EQ(GetAssetBundles::DownloadAssetBundleVersions, "0102030405");
     EXPECT_EQ(Memory::AdCreditExchangeRate, 1'000'000'000);
     EXPECT_EQ(Memory::easterEgg, (std::vector{false, true}));
+}
+
+// The code is taken as it comes, even empty. A lost room service that cannot reconnect with an empty code comes
+// back all the same with the title settings' next poll, so nothing needs the last code kept.
+TEST_F(TitleSettingsAtLogin, TheRegionCodeIsTakenAsItComesAndAnEmptyOneLosesNoRooms) {
+    PlayAsGuest();
+    for (const auto& [given, taken] : {std::pair{"eu", "EU"}, {"", ""}}) {
+        Backend::LoginResult login;
+        login.info.titleData = {{"RoomServiceRegionCode", given}};
+        LoadAssetBundlesAndTunes(login);
+        EXPECT_EQ(Memory::RoomServiceRegionCode, taken);
+    }
+
+    const auto online = [] { return Rooms().IsConnected() && !Rooms().IsOffline(); };
+    game.WaitFor("the room service", online);
+    Rooms().Disconnect();
+    game.WaitFor("the room service again", online, 12);
+    Memory::RoomServiceRegionCode = "OFF";
 }
 
 }  // namespace kestrune::Authenticator

@@ -213,6 +213,16 @@ TEST_F(Dealership, ANitrousProModBoughtWithCashComesWithItsKit) {
     EXPECT_EQ(Memory::PowerAdder, "100000000");
 }
 
+// Cash is not what a gold purchase waits for, so it still buys while one is under way.
+TEST_F(Dealership, CashBuysWhileAGoldPurchaseAwaitsItsAnswer) {
+    PlayAsGuest();
+    Press({"DEALERSHIP", "TRUCKS"});
+    Memory::PurchaseInProgress = true;
+    Press({"Buy With Cash"});
+    EXPECT_EQ(Memory::GameScreen, "GarageMyCar");
+    EXPECT_EQ(Memory::VehicleCount, 2);
+}
+
 TEST_F(Dealership, EachConditionShowsItsOwnCarAndTheBusKeepsItsPlate) {
     PlayAsGuest();
     const auto own = [] {
@@ -313,6 +323,26 @@ TEST_F(Dealership, TheLightBarSwitchDrivesEveryBarOfThePoliceCar) {
     Press({"PoliceLightsOn"});
     EXPECT_EQ(lit(), 0);
     EXPECT_TRUE(game.FindButton("PoliceLightsOff"));
+}
+
+struct DealershipOnATablet : GameTest {
+    DealershipOnATablet() : GameTest({.game = {.width = 1024, .height = 768, .seed = 1}}) {}
+};
+
+// The twin-turbo racer's crest is a square measured in screen heights, on every screen.
+TEST_F(DealershipOnATablet, TheTwinTurboRacersCrestIsSquare) {
+    PlayAsGuest();
+    game.Tap("DEALERSHIP");
+    game.Tap("REAL RACERS");
+    Memory::PartIndex = 81;
+    game.Wait(0.1);
+    const auto widgets = game.VisibleWidgets();
+    const auto logo = std::ranges::find_if(
+        widgets, [](const Widget* widget) { return widget->style->name.starts_with("RacerLogo"); });
+    ASSERT_NE(logo, widgets.end());
+    const Rect place = (*logo)->ScreenRect();
+    EXPECT_NEAR(place.height, 0.33f * 768, 1);
+    EXPECT_FLOAT_EQ(place.width, place.height);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "garage/Garage.h"
 
+#include <map>
+
 #include "core/LangResolver.h"
 #include "core/MenuDriver.h"
+#include "core/ScreenNames.h"
 #include "garage/TBOrbit.h"
 #include "garage/pages/ClassRules.h"
 #include "garage/scene/GarageCameraControl.h"
@@ -86,17 +89,92 @@ TEST_F(GaragePages, ATechCardOutlastsAnotherCarAndAnotherClasssSheet) {
     Play("tap \"AllCarsNew\"\nexpect \" [N/T]\"");
 }
 
-TEST_F(GaragePages, ABrokenRuleIsARedLineThatLeadsNowhere) {
-    TurnToSheet(2);
-    game.Expect("Inspection Fail");
-    EXPECT_EQ(game.FindButton("Nitrous Plate"), nullptr);
-    for (const Widget* line : game.VisibleWidgets()) {
-        if (line->text != "Nitrous Plate") continue;
-        EXPECT_EQ(line->style->name, "AnalysisBodyLeftRed");
-        game.TapAt(line->ScreenRect().Center() / Vec2(Screen::Width(), Screen::Height()));
+/// A car of body 52, neither steel nor a pro mod, with every part that some class limits beyond its limit.
+VData BreakingEveryRule() {
+    std::string build = Build::Placeholder;
+    for (const auto& [part, level] : {std::pair{Build::RollCage, 7},
+                                      {Build::WheelieBars, 1},
+                                      {Build::StallRpm, 81},
+                                      {Build::RearSuspension, 2},
+                                      {Build::Fuel, 7},
+                                      {Build::PowerAdder, 2},
+                                      {Build::RearTire, 0},
+                                      {Build::GearCount, 4},
+                                      {Build::WeightReduction, 1},
+                                      {Build::EngineBlock, 2},
+                                      {Build::Body, 52}})
+        part.Write(build, level);
+    VData car;
+    car.SetExtendedVehicleID(build, {});
+    return car;
+}
+
+TEST_F(GaragePages, EachRedLineOfEverySheetOpensThePageWhereItsRuleIsMet) {
+    const std::map<std::string, std::string_view> pages = {
+        {"No Pro Mods", DealershipPage::Categories},
+        {"Vostrel", DealershipPage::Categories},
+        {"Pro Mods Only", DealershipPage::ProModified},
+        {"Small Block", "EngineMenu1"},
+        {"1000 Max HP", "EngineMenu1"},
+        {"1200 Max HP", "EngineMenu1"},
+        {"2100 Max HP", "EngineMenu1"},
+        {"No Boost", "EngineBoost"},
+        {"Nitrous Plate", "EngineBoost"},
+        {"No Tube Chassis", "ChassisCage"},
+        {"No Wheelie Bars", "ChassisBars"},
+        {"6000 Max Stall", "ChassisTrans"},
+        {"8000 Max Stall", "ChassisTrans"},
+        {"3 Speed Trans", "ChassisTrans"},
+        {"Slapper Bars Only", "ChassisSuspension"},
+        {"x275 Drag Radials or", "ChassisTires"},
+        {"28 x 10.5 Non W Slicks", "ChassisTires"},
+        {"x275 Drag Radials", "ChassisTires"},
+        {"x275 or 315 Drag Radials", "ChassisTires"},
+        {"29.5 x 10.5 Non W Slicks", "ChassisTires"},
+        {"315 Drag Radials or", "ChassisTires"},
+        {"33 x 10.5W Slicks", "ChassisTires"},
+        {"Max 104 Octane", "TuneFuel"},
+        {"Max 112 Octane", "TuneFuel"},
+        {"No Alcohol", "TuneFuel"},
+        {"Race Gas Only", "TuneFuel"},
+        {"Full Weight", "PaintWeight"},
+    };
+    // Every line that has a test, sheet by sheet.
+    const std::size_t redLines[RacingClassCount] = {10, 10, 8, 7, 1, 4, 1, 4};
+    GoldMenu::AddVehicle(BreakingEveryRule(), true);
+    ASSERT_EQ(Memory::CarIndex, 1);
+    const std::string build = Memory::VehicleID;
+    // More than any class allows; the shown car's dyno sets it once the car is built.
+    const auto overpower = [this] {
+        game.Wait(0.2);
+        Memory::Horsepower = 2500;
+        game.Wait(0.1);
+    };
+    for (int number = 1; number <= RacingClassCount; ++number) {
+        TurnToSheet(number);
+        overpower();
+        std::vector<std::string> lines;
+        for (const Widget* line : game.VisibleWidgets())
+            if (line->pressable && line->style->name == "AnalysisBodyLeftRed") lines.push_back(line->text);
+        EXPECT_EQ(lines.size(), redLines[number - 1]) << "sheet " << number;
+        for (const std::string& line : lines) {
+            game.Tap(line);
+            game.Wait(0.1);
+            ASSERT_TRUE(pages.contains(line)) << line;
+            EXPECT_EQ(Memory::GameScreen, pages.at(line)) << line << " on sheet " << number;
+            if (!Memory::IsOnAnyDealershipScreen()) {
+                MenuDriver::ActivateMain("GarageMyCar");
+                overpower();
+                continue;
+            }
+            EXPECT_EQ(Memory::CarIndexLast, 1) << "leaving the dealership comes back to this car";
+            EXPECT_EQ(Memory::PartIndex == 31, line == "Pro Mods Only") << "the pro mods open at their first";
+            Play("tap \"HomeMainNew\"\ntap \"GarageIcon\"");
+            EXPECT_EQ(Memory::CarIndex, 1);
+            EXPECT_EQ(Memory::VehicleID, build);
+            overpower();
+        }
     }
-    game.Wait(0.2);
-    EXPECT_EQ(Memory::GameScreen, "GarageMyCar");
 }
 
 // Names of classes read the same in every language; the other titles are translated.

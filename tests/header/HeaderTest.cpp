@@ -105,7 +105,8 @@ TEST_F(HeaderBar, ANewsItemOrASaleShowsWithinAPoll) {
     Admin().SetNews("General", "Rain delay at eight");
     game.Expect("Rain delay at eight", 10);
     Admin().SetTitleData("VehicleGoldPrices", R"([{"ID":5,"DefaultPrice":100,"CurrentPrice":80}])");
-    Play("expect \"Sale Timer: \" 10\nexpect \"VEHICLES\"\nexpect-not \"Rain delay at eight\"");
+    // The sale panel is drawn over the news, which stays beneath it.
+    Play("expect \"Sale Timer: \" 10\nexpect \"VEHICLES\"\nexpect \"Rain delay at eight\"");
 }
 
 TEST_F(HeaderBar, OneBadTitleValueSpoilsNoOther) {

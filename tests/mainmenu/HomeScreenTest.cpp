@@ -51,12 +51,19 @@ TEST_F(HomeScreen, AFreshServerHasNewsForTheFirstPlayer) {
             expect "Welcome to Vivudevo!" 11)");
 }
 
-TEST_F(HomeScreen, TheSaleCoversTheNewsWithACountdownThatStopsAtTwoBillionSeconds) {
+TEST_F(HomeScreen, TheSaleLiesOverTheNewsWithACountdownThatStopsAtTwoBillionSeconds) {
     PlayAsGuest();
     Admin().SetTitleData("VehicleGoldPrices", R"([{"ID":5,"DefaultPrice":100,"CurrentPrice":80}])");
-    game.Expect("VEHICLES", 11);
+    Play("expect \"VEHICLES\" 11\nexpect \"Welcome to Vivudevo!\" 11");
+    const auto widgets = game.VisibleWidgets();
+    const auto drawn = [&](std::string_view text) {
+        return std::ranges::find_if(widgets, [&](const Widget* widget) { return widget->text.starts_with(text); });
+    };
+    EXPECT_LT(drawn("Game News"), drawn("Welcome to Vivudevo!"));
+    EXPECT_LT(drawn("Welcome to Vivudevo!"), drawn("Sale Timer: ")) << "the sale panel is drawn over the news";
+    EXPECT_LT(drawn("Sale Timer: "), drawn("VEHICLES"));
     Memory::SalesCountdown = 3e9;
-    Play("expect \"Sale Timer: 23148:03:33:20\"\nexpect \"VEHICLES\"\nexpect-not \"Game News\"");
+    Play("expect \"Sale Timer: 23148:03:33:20\"\nexpect \"VEHICLES\"");
     Memory::SalesCountdown = -1;
     Play("expect \"VEHICLES\"\nexpect-not \"Sale Timer: 0\"");
 }
@@ -137,7 +144,8 @@ expect "RACE FOR SPOT" 3)");
     EXPECT_FALSE(Memory::ListRacing);
 }
 
-TEST_F(HomeScreen, AConsentThatFindsThePlayerInTheDealershipIsIgnored) {
+// The answer may come after the player has gone on: the run starts all the same, in his own car.
+TEST_F(HomeScreen, AConsentThatFindsThePlayerInTheDealershipStartsTheRunInHisOwnCar) {
     CreateAccount();
     const std::string ownCar = Memory::VehicleID;
     const Vec2 button = game.FindButton("RACE FOR SPOT")->ScreenRect().Center() / ScreenSize();
@@ -146,11 +154,13 @@ TEST_F(HomeScreen, AConsentThatFindsThePlayerInTheDealershipIsIgnored) {
     game.Finger(0, PointerEvent::Kind::Release, button);
     game.Frame();
     MainMenu::EnterDealership(MainMenu::DealershipEntry::Button);
-    game.Wait(1);
-    EXPECT_FALSE(Memory::ListRacing);
-    EXPECT_EQ(Memory::GameScreen, "GarageNewCarMenu");
-    Play("tap \"HomeMainNew\"\nexpect \"RACE FOR SPOT\"");
+    ASSERT_TRUE(Memory::IsOnAnyDealershipScreen());
+    game.Expect("List Racing");
+    EXPECT_TRUE(Memory::ListRacing);
+    EXPECT_EQ(Memory::GameSubScreen, "TandT");
+    EXPECT_FALSE(Memory::IsOnAnyDealershipScreen());
     EXPECT_EQ(Memory::VehicleID, ownCar);
+    EXPECT_THAT(Memory::roomName, testing::MatchesRegex("A[LR]00Ace - Novice License[0-9]{4}"));
 }
 
 TEST_F(HomeScreen, TheMessageBoxOffersGoldUnlessThePlayerHasEnough) {

@@ -131,7 +131,7 @@ void InitialLogin() {
 }
 
 void SignIn(const TextCallback& show) {
-    DefaultLogin(OnGUIDriver::ValueOf(TextFieldNames::username), OnGUIDriver::ValueOf(TextFieldNames::password),
+    DefaultLogin(OnGUIDriver::ValueOf(TextFieldNames::username), OnGUIDriver::PasswordOf(TextFieldNames::password),
                  OnLoginAsReturningRegisteredUserSuccess,
                  [show](const Error& error) { OnLoginAsReturningRegisteredUserError(error, show); });
 }

@@ -68,8 +68,7 @@ void LoadAssetBundlesAndTunes(const Backend::LoginResult& result) {
 
     ReadOnlineVersion(text("OnlineVersion"));
     RealRacerUtil::GetTunes(text(Memory::RealRacerTunesVersion));
-    if (const std::string region = text("RoomServiceRegionCode"); !region.empty())
-        Memory::RoomServiceRegionCode = ToUpper(region);
+    Memory::RoomServiceRegionCode = ToUpper(text("RoomServiceRegionCode"));
     Memory::LetteringAssetsBundleVersion = ParseInt(text("LetteringAssetsVersion")).value_or(1);
     Memory::BuilderAssetsBundleVersion = ParseInt(text("BuilderAssetsVersion")).value_or(1);
     Memory::DownloadHiResTexturesInitialized = false;

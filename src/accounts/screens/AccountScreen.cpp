@@ -20,10 +20,12 @@ void WidgetScreen::OnSwitchOn() {
 
 void WidgetScreen::OnLateFrame() {
     if (builtFor_ == At(0, 0, 1, 1)) return;
-    const auto typed = OnGUIDriver::textFieldList;
+    const auto typed = OnGUIDriver::textFieldList, typedPasswords = OnGUIDriver::passwordFieldList;
     Rebuild();
     for (const GUITextField& field : typed)
         if (GUITextField* rebuilt = OnGUIDriver::FindField(field.fieldName)) rebuilt->value = field.value;
+    for (const GUITextField& field : typedPasswords)
+        if (GUITextField* rebuilt = OnGUIDriver::FindPasswordField(field.fieldName)) rebuilt->value = field.value;
 }
 
 void WidgetScreen::Rebuild() {

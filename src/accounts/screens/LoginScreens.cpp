@@ -45,9 +45,9 @@ void BackButton() {
 }
 
 void CreateAccountButton() {
-    const auto typed = OnGUIDriver::ValueOf;
+    const auto typed = OnGUIDriver::ValueOf, password = OnGUIDriver::PasswordOf;
     Authenticator::CreateAccountWithBackend(
-        {typed(Fields::username), typed(Fields::email), typed(Fields::password), typed(Fields::confirmPassword)},
+        {typed(Fields::username), typed(Fields::email), password(Fields::password), password(Fields::confirmPassword)},
         ErrorLine);
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "core/MenuDriver.h"
+#include "core/ScreenNames.h"
 #include "garage/pages/ClassRules.h"
 #include "garage/pages/GarageMyCar.h"
 #include "mainmenu/MainMenu.h"
@@ -25,6 +27,14 @@ void ChangeClass(int number) {
     GoldMenu::bNewCar = true;
 }
 
+void Follow(const RuleLink& link) {
+    using Entry = MainMenu::DealershipEntry;
+    if (IsDealershipScreen(link.screen))
+        return MainMenu::EnterDealership(IsDealershipCarPage(link.screen) ? Entry::ProMods : Entry::Button);
+    MenuDriver::ActivateMain(link.screen);
+    if (link.page) MenuDriver::ActivateSub(link.page);
+}
+
 void DrawUnderline(Gui& gui, float width) {
     gui.Label(AtLeft(0.112f - width / 2, 0.155f, width, 0.04f), "HorizontalLine");
 }
@@ -32,10 +42,11 @@ void DrawUnderline(Gui& gui, float width) {
 void DrawRules(Gui& gui, const RacingClass& sheet, const CarAtInspection& car) {
     float y = 0.165f;
     for (const ClassRule& rule : sheet.rules) {
-        // A line only informs: a broken rule is drawn red and leads nowhere.
-        const bool holds = rule.Allows(car);
-        const std::string text = !holds && rule.failedText ? rule.failedText : Tr(rule.text);
-        gui.Label(AtLeft(0.0505f, y, 0.175f, 0.55f), holds ? "AnalysisBodyLeft" : "AnalysisBodyLeftRed", text);
+        if (rule.Allows(car))
+            gui.Label(AtLeft(0.0505f, y, 0.175f, 0.55f), "AnalysisBodyLeft", Tr(rule.text));
+        else if (gui.Button(AtLeft(0.0505f, y, 0.15f, 0.04f), "AnalysisBodyLeftRed",
+                            rule.failedText ? rule.failedText : Tr(rule.text)))
+            Follow(rule.link);
         y += 0.046f;
     }
 }
@@ -64,7 +75,8 @@ void DrawSheet(Gui& gui, int number, const RacingClass& sheet) {
     gui.Label(AtLeft(0.012f, 0.08f, 0.2f, 0.08f), "AnalysisBody", Shown(sheet.title));
     DrawUnderline(gui, sheet.underline);
 
-    const CarAtInspection car{Memory::VehicleID, Memory::Horsepower, Memory::IsSteelBody(), Memory::IsProMod()};
+    const std::string build = Memory::VehicleID;  // a link to the dealership replaces it
+    const CarAtInspection car{build, Memory::Horsepower, Memory::IsSteelBody(), Memory::IsProMod()};
     DrawRules(gui, sheet, car);
     if (sheet.Admits(car)) return DrawPurchase(gui, number, sheet.price);
     BottomButton(gui, "Inspection Fail");

@@ -13,11 +13,18 @@ struct CarAtInspection {
     bool steelBody = false, proMod = false;
 };
 
+/// Where a broken rule is mended: a main screen, and perhaps a page above it; or a screen of the dealership.
+struct RuleLink {
+    const char* screen = nullptr;
+    const char* page = nullptr;
+};
+
 /// One line of a class's sheet.
 struct ClassRule {
     const char* text;
     std::function<bool(const CarAtInspection&)> test = {};  ///< none for a line that only informs
-    const char* failedText = nullptr;                       ///< replaces the text while the rule is broken
+    RuleLink link = {};
+    const char* failedText = nullptr;  ///< replaces the text while the rule is broken
 
     bool Allows(const CarAtInspection& car) const { return !test || test(car); }
 };

@@ -16,6 +16,8 @@
 namespace kestrune {
 namespace {
 
+constexpr int FirstProMod = 31;
+
 using Entry = MainMenu::DealershipEntry;
 
 /// What a way in does besides keeping the player's car aside. The garage puts the preset of the model on show into
@@ -34,6 +36,7 @@ constexpr Entrance Entrances[] = {
     {Entry::Button,  true,  false, true,  true},
     {Entry::Bar,     false, true,  false, true},
     {Entry::Sale,    false, false, false, false},
+    {Entry::ProMods, true,  false, true,  true},
 };
 // clang-format on
 
@@ -44,12 +47,13 @@ int FirstModel(Entry entry) {
     return models.empty() ? 1 : models.front();
 }
 
-/// Shows a list at its first model. An empty list does not open, and gives false.
-bool OpenList(const char* screen) {
+/// Shows a list at that model, or else at its first. An empty list does not open, and gives false.
+bool OpenList(const char* screen, int model = 0) {
     const std::vector<int> models = Catalogue::ModelsOf(screen);
     if (models.empty()) return false;
-    MainMenu::NewCarArrayPosition = 0;
-    Memory::PartIndex = models.front();
+    const auto found = std::ranges::find(models, model);
+    MainMenu::NewCarArrayPosition = found == models.end() ? 0 : static_cast<int>(found - models.begin());
+    Memory::PartIndex = models[MainMenu::NewCarArrayPosition];
     MenuDriver::ActivateOther(screen);
     return true;
 }
@@ -172,6 +176,7 @@ void MainMenu::EnterDealership(DealershipEntry entry) {
         PopUpText = "Loading";
         Memory::FullScreen = false;
     }
+    if (entry == Entry::ProMods) OpenList(DealershipPage::ProModified, FirstProMod);
 }
 
 void MainMenu::LeaveDealership() {

@@ -118,8 +118,8 @@ void DrawLiveryOptions(Gui& gui) {
 
 void DrawCard(Gui& gui, const RealRacer& racer, const Card& card) {
     Rect logo = AtLeft(card.logo.x, card.logo.y, card.logo.width, card.logo.height);
-    // On a squarer screen the height would carry it past the panel's edge.
-    if (card.squareLogo) logo.width = std::min(logo.height, AtLeft(0, 0, 0.185f, 0).width);
+    // A square measured in screen heights; on a squarer screen it reaches past the panel's edge.
+    if (card.squareLogo) logo.width = logo.height;
     gui.Label(logo, fmt::format("RacerLogo{}", racer.body));
     DrawLine(gui, 0.0925f, Tr("Real Racer Series"));
     if (card.nameY != 0) DrawLine(gui, card.nameY, racer.name);

@@ -121,8 +121,8 @@ void BuyVehicleWithCash(const Offer& offer) {
 
 void DrawCashButton(Gui& gui, const Offer& offer) {
     if (DrawGarageFull(gui, LowerButton())) return;
-    // The car of a gold purchase in flight has yet to take its slot.
-    if (!gui.Button(LowerButton(), "PartsButton", Tr("Buy With Cash")) || Memory::PurchaseInProgress) return;
+    // A gold purchase in flight does not hold this back: its car takes the next free slot when it is paid.
+    if (!gui.Button(LowerButton(), "PartsButton", Tr("Buy With Cash"))) return;
     if (Memory::SubtractModCash(offer.CashPrice)) return BuyVehicleWithCash(offer);
     MainMenu::PopUpText = Memory::GetGold() < offer.GoldPrice ? "Not Enough Cash. Would You Like To Add Gold Coins?"
                                                               : "Not Enough Cash. Please Use Gold Coins For Purchase.";
