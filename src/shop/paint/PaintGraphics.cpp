@@ -19,7 +19,7 @@ using namespace Layers;
 
 constexpr size_t LongestPlate = 7;
 
-/// Those of the groups with a top and a bottom layer.
+/// The page's five groups, and those of them with a top and a bottom layer.
 constexpr Shop::Levels Groups{AllPanels, Options}, LayerGroups{AllPanels, WingOnly};
 
 /// By `Livery::trim`.
