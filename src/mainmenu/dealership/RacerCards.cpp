@@ -28,7 +28,7 @@ struct Card {
     const char* text;  ///< none where the card offers a choice instead
     Rect picture;
     const char* descriptionStyle = "MainTitle";
-    bool squareLogo = false;  ///< as wide as it is high, so long as the panel has room
+    bool squareLogo = false;  ///< as wide as it is high, whatever the screen
 };
 
 /// The usual place of a description, one line high.
