@@ -59,6 +59,10 @@ struct Config {
     /// Accounts that one address may make in an hour: enough for a household or a club behind one router, too few
     /// for one machine to fill the disk with full accounts. 0 leaves it open.
     int accountsPerAddressHour = 30;
+    /// Tries at an account's password in an hour from addresses that have never logged in to it, past which each
+    /// further one waits a second longer than the last, up to a minute: some 90 more an hour. Fewer than the slow
+    /// requests that may wait, so that such tries cannot take every place of them. 0 leaves it open.
+    int strangersGuessesPerAccountHour = 50;
     /// Bytes of the database past which it takes no new account, saved data or event that needs more room.
     std::uint64_t dataBytes = std::uint64_t{16} << 30;
 

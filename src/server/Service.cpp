@@ -106,6 +106,8 @@ Service::Prepared Service::Prepare(Request request) {
 
 bool Service::IsSlow(const Prepared& prepared) { return !prepared.refusal && prepared.route->slowHandler; }
 
+bool Service::HasCheck(const Prepared& prepared) { return IsSlow(prepared) && prepared.route->check; }
+
 Answer Service::Handle(const Request& request) { return Serve(Prepare(request)); }
 
 Answer Service::Serve(const Prepared& prepared) {
@@ -138,6 +140,10 @@ Answer Service::Dispatch(const Prepared& prepared) {
     const Json& arguments = prepared.arguments;
     return AnswerOf([&]() -> Answer {
         if (route->handler) return RunStep(prepared, [&](Call& call) { return route->handler(call, arguments); });
+        if (route->check && prepared.stage != Stage::Rest) {
+            Answer checked = RunStep(prepared, [&](Call& call) { return route->check(call, arguments); });
+            if (checked.error || prepared.stage == Stage::Check) return checked;
+        }
 
         const auto transact = [&](const std::function<Json(Call&)>& step) {
             Answer answer = RunStep(prepared, step);

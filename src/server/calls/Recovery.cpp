@@ -52,13 +52,24 @@ Json SendRecoveryEmail(const SlowCall& slow, const Json& arguments) {
     throw Refusal(ErrorCode::Refused, "The e-mail could not be sent. Please try again later.");
 }
 
+PlayerId ResetTokenOwner(Call& call, const Json& arguments) {
+    const std::string token = Field<std::string>(arguments, "token");
+    const PlayerId player = call.storage.FindToken(TokenPurpose::PasswordReset, token, call.now).value_or(0);
+    Require(player, ErrorCode::Forbidden, "This link has expired or has been used.");
+    return player;
+}
+
+/// A made-up token costs no hash: 16 addresses that sent them kept every password login of others waiting.
+Json CheckResetToken(Call& call, const Json& arguments) {
+    ResetTokenOwner(call, arguments);
+    return {};
+}
+
 /// Called by the page that the mail's link opens. It also ends every login of the account.
 Json ResetPassword(const SlowCall& slow, const Json& arguments) {
-    const std::string token = Field<std::string>(arguments, "token");
     const std::string hash = HashNewPassword(slow.config, Field<std::string>(arguments, "password"));
     return slow.transact([&](Call& call) {
-        call.player = call.storage.FindToken(TokenPurpose::PasswordReset, token, call.now).value_or(0);
-        Require(call.player, ErrorCode::Forbidden, "This link has expired or has been used.");
+        call.player = ResetTokenOwner(call, arguments);
         call.storage.SetPasswordHash(call.player, hash);
         call.storage.DeleteTokens(call.player);
         ForgetPasswordAttemptsOfEveryAddress(call);
@@ -69,7 +80,7 @@ Json ResetPassword(const SlowCall& slow, const Json& arguments) {
 
 constexpr Route Routes[] = {
     {.name = "SendRecoveryEmail", .access = Access::Anyone, .slowHandler = SendRecoveryEmail},
-    {.name = "ResetPassword", .access = Access::Anyone, .slowHandler = ResetPassword},
+    {.name = "ResetPassword", .access = Access::Anyone, .slowHandler = ResetPassword, .check = CheckResetToken},
 };
 
 }  // namespace

@@ -87,6 +87,10 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--accounts-per-address-hour", config.accountsPerAddressHour,
                    "New accounts that one address may make in an hour; 0 leaves it open")
         ->check(WholeNumber(0, MostCount, "accounts"));
+    app.add_option("--guesses-per-account-hour", config.strangersGuessesPerAccountHour,
+                   "Tries at an account's password in an hour from addresses that never logged in to it, past which "
+                   "each waits longer; 0 leaves it open")
+        ->check(WholeNumber(0, MostCount, "tries"));
     app.add_option("--patience", http.patienceSeconds, "Seconds after which a stalled or idle connection is closed")
         ->check(WholeNumber(1, 24 * 3600, "seconds"));
     app.add_option("--speed", speed, "Quickens the clocks, for tests")->check(Fraction(0.01, 1000));
