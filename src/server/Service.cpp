@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/base/Log.h"
+#include "platform/base/RepeatedWarning.h"
 #include "server/TitleData.h"
 #include "server/Upkeep.h"
 
@@ -59,8 +59,11 @@ Answer AnswerOf(const std::function<Answer()>& work) {
     }
 }
 
+/// A full disk fails every write, and would log a line for each.
+RepeatedWarnings breakdowns("A request could not be served", Log::Level::Error);
+
 Answer Breakdown(const std::exception& failure) {
-    Log::Error("A request could not be served: {}", failure.what());
+    breakdowns.Raise(failure.what());
     return Answer::Failure(ErrorCode::ServiceUnavailable, "The server is having trouble. Please try again later.");
 }
 
@@ -83,6 +86,7 @@ void Service::Transact(const std::function<void(Call&)>& work) {
     const std::scoped_lock lock(mutex_);
     Call call{storage_, config_, random_, config_.clock()};
     const bool due = config_.keepsTime && std::exchange(caughtUpTo_, call.now) != call.now;
+    if (due) breakdowns.Summarise();
     try {
         if (due) storage_.Transact([&] { CatchUp(call); });
         storage_.Transact([&] { work(call); });
@@ -177,7 +181,8 @@ Answer Service::RunStep(const Prepared& prepared, const std::function<Json(Call&
         });
         // A mere read is not worth a write: the game polls the clock through a cloud function.
         if (remembered && (answer.error || storage_.ChangeCount() != changesBefore))
-            storage_.AddAnswer(call.player, request.requestId, answer.Encode(), call.now + AnswerLifetime);
+            storage_.AddAnswer(call.player, request.requestId, answer.Encode(), call.now + AnswerLifetime,
+                               config_.answersPerPlayer);
     });
     return answer;
 }

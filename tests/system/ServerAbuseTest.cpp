@@ -571,5 +571,99 @@ TEST(ServerAbuse, TheDatabaseTakesNoMoreThanItsBudget) {
     EXPECT_EQ(log.find("[data] The database holds its budget"), log.rfind("[data] The database holds its budget"));
 }
 
+std::string RecoveryMail(std::string_view email) {
+    return Post("SendRecoveryEmail", fmt::format(R"({{"titleId":"VIVU","email":"{}"}})", email));
+}
+
+/// The body of an answer.
+std::string BodyOf(const std::string& answer) { return answer.substr(answer.find("\r\n\r\n") + 4); }
+
+/// Eight at a time from one address once made up to 1,006 recovery mails a second for a player's address. An address
+/// may ask for a few an hour, and so may an e-mail address have; the hour may turn meanwhile, which doubles them.
+TEST(ServerAbuse, RecoveryMailsAreFewAnHourAndTheirRefusalTellsNoAddress) {
+    const RealServer server;
+    const std::vector<std::string> players = {"ann", "bob", "cid", "dan"};
+    for (const std::string& name : players) Register(server, name);
+    const auto until = Clock::now() + 20s;
+    {
+        std::vector<std::jthread> flooders;
+        for (int line = 0; line < 8; ++line)
+            flooders.emplace_back([&, line] {
+                for (int i = line; Clock::now() < until; i += 8)
+                    Exchange(server, RecoveryMail(players[i % players.size()] + "@example.com"));
+            });
+    }
+    const std::filesystem::directory_iterator outbox(server.DataFolder() / "outbox");
+    const auto mails = std::distance(begin(outbox), end(outbox));
+    RecordProperty("RecoveryMailsIn20s", std::to_string(mails));
+    EXPECT_LE(mails, 2 * 5) << "in 20 s";
+    EXPECT_THAT(Exchange(server, RecoveryMail("ann@example.com")),
+                testing::HasSubstr("No more than 5 recovery mails an hour can be asked for from one address."));
+
+    // Each from an address of its own: an e-mail address that has had its mails is refused as one with no account.
+    int from = 1;
+    const auto refusal = [&](std::string_view email, int mostSent) {
+        for (int sent = 0; sent <= mostSent; ++sent) {
+            const std::string answer = Exchange(server, RecoveryMail(email), fmt::format("127.0.2.{}", from++).c_str());
+            if (Contains(answer, "ClientRateLimit")) return BodyOf(answer);
+        }
+        return std::string("no refusal");
+    };
+    Register(server, "eve");
+    const std::string known = refusal("eve@example.com", 2 * 3);
+    EXPECT_THAT(known, testing::HasSubstr("No more than 3 recovery mails an hour can be sent to one e-mail address."));
+    EXPECT_EQ(refusal("nobody@example.com", 2 * 3), known);
+    const std::string log = server.Log();
+    EXPECT_EQ(log.find("[mail] An address has asked"), log.rfind("[mail] An address has asked")) << log;
+}
+
+std::uintmax_t FolderBytes(const std::filesystem::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (file.is_regular_file()) bytes += file.file_size();
+    return bytes;
+}
+
+/// Past a full budget of 2 MB, 5,000 each of logins, refused charges under new request ids and new device ids of one
+/// account once took the database to 6.2 MB. An account keeps only so many of each, and the oldest give way.
+TEST(ServerAbuse, AnAccountsLoginsKeptAnswersAndDevicesStayNearTheBudget) {
+    constexpr std::uintmax_t Budget = 2 << 20;
+    constexpr int Writes = 2000;
+    RealServer server({"--data-budget", "2MiB"});
+    Server::BackendPlayer filler(Backend::MakeHttpTransport(server.Url()), "filler");
+    for (int key = 0;
+         !filler.Ask("UpdateUserData", {{"data", {{fmt::format("k{}", key), std::string(50'000, 'x')}}}}).error;)
+        ++key;
+    // One line, so that each request has the latest ticket: an account keeps the latest few.
+    Server::BackendPlayer abuser(Backend::MakeHttpTransport(server.Url()), "abuser");
+    const Json login = {{"titleId", "VIVU"}, {"kind", "custom"}, {"id", "abuser"}, {"createAccount", false}};
+    const Json charge = {{"currency", "CA"}, {"amount", 1}};
+    for (int i = 0; i < Writes; ++i) {
+        abuser.ticket = abuser.Do("LoginWithDevice", login).at("ticket");
+        EXPECT_THAT(abuser.Ask("SubtractCurrency", charge, fmt::format("{:064}", i)),
+                    Server::FailsWith(Backend::ErrorCode::InsufficientFunds));
+        EXPECT_FALSE(
+            abuser.Ask("LinkDevice", {{"kind", "android"}, {"id", fmt::format("{:0254}", i)}, {"force", false}}).error);
+    }
+    // The latest of each stay, and the oldest have given way.
+    abuser.Do("AddCurrency", charge);
+    EXPECT_THAT(abuser.Ask("SubtractCurrency", charge, fmt::format("{:064}", Writes - 1)),
+                Server::FailsWith(Backend::ErrorCode::InsufficientFunds));
+    EXPECT_EQ(abuser.Ask("SubtractCurrency", charge, fmt::format("{:064}", 0)).result, 0);
+    const auto deviceLogin = [&](int device) {
+        return abuser.Ask("LoginWithDevice", {{"titleId", "VIVU"},
+                                              {"kind", "android"},
+                                              {"id", fmt::format("{:0254}", device)},
+                                              {"createAccount", false}});
+    };
+    EXPECT_EQ(deviceLogin(Writes - 1).result.value("playerId", ""), abuser.id);
+    EXPECT_THAT(deviceLogin(0), Server::FailsWith(Backend::ErrorCode::UnknownAccount));
+
+    ASSERT_EQ(server.Stop(), 0);
+    const std::uintmax_t held = FolderBytes(server.DataFolder());
+    RecordProperty("DataFolderBytes", std::to_string(held));
+    EXPECT_LE(held, Budget + Budget / 4);
+}
+
 }  // namespace
 }  // namespace kestrune

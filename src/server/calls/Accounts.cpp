@@ -79,6 +79,7 @@ Json LinkDevice(Call& call, const Json& arguments) {
             link.kind == WireName(DeviceIdKind::Custom) ? ErrorCode::CustomIdTaken : ErrorCode::DeviceIdTaken,
             "This device is attached to another account.");
     call.storage.SetLink(call.player, link.kind, link.key);
+    call.storage.KeepLatestLinks(call.player, link.kind, call.config.devicesPerPlayer);
     return {};
 }
 

@@ -35,9 +35,9 @@ Json Admit(Call& call, const Json& arguments, bool newlyCreated) {
                  storage.GetMany(call.Own(Shelf::User), wanted.userDataKeys),
                  storage.GetMany(call.Own(Shelf::ReadOnly), wanted.userReadOnlyDataKeys), InventoryOf(call)},
     };
-    return WithMembers(login,
-                       {{"ticket", storage.IssueToken(TokenPurpose::Login, call.player, call.now + TicketLifetime)},
-                        {"sandboxStore", call.config.sandboxStore}});
+    return WithMembers(login, {{"ticket", storage.IssueToken(TokenPurpose::Login, call.player,
+                                                             call.now + TicketLifetime, call.config.ticketsPerPlayer)},
+                               {"sandboxStore", call.config.sandboxStore}});
 }
 
 Json AdmitByLink(Call& call, const Json& arguments, const Link& link, bool createAccount) {
