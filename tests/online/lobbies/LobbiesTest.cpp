@@ -157,6 +157,47 @@ TEST_F(Lobbies, BigWheelRacesHaveAWagerAndAPin) {
     EXPECT_EQ(Rooms().CurrentRoom()->properties.Get<int>("W"), 10'000);
 }
 
+TEST_F(Lobbies, HostPanelsSayWhatStandsInTheWayInRedAndTheWagerCentred) {
+    const std::string steel = Memory::VehicleID;
+    const auto notSteel = [] { Build::Body.Write(Memory::VehicleID, 32); };
+    const auto onBigWheels = [] {
+        for (const Field wheel : {Build::FrontWheel, Build::RearWheel}) wheel.Write(Memory::VehicleID, 30);
+    };
+    const auto noRadials = [] { Build::RearTire.Write(Memory::VehicleID, 4); };
+    struct Case {
+        const char* mode;
+        std::function<void()> car;
+        std::vector<std::string_view> lines;
+        std::string_view style;
+    };
+    const Case cases[] = {
+        {"HeadsUp", notSteel, {"Current vehicle is", "not steel body."}, "BodyTextCenterRed"},
+        {"BigWheelRacing",
+         notSteel,
+         {"Current vehicle does not meet", "class requirements.", "Steel Body Only"},
+         "BodyTextCenterRed"},
+        {"ProHeadsUp",
+         noRadials,
+         {"Current vehicle does not have", "drag radial tires equipped.", "Equip drag radial tires to",
+          "be able to race in this lobby"},
+         "BodyTextCenterRed"},
+        {"BigWheelRacing", onBigWheels, {"Round Money $ (x10000)", "Round Money: $0"}, "BodyTextCenter"},
+    };
+    Memory::HeadsUpSteelBodyOnly = true;
+    for (const Case& each : cases) {
+        Memory::VehicleID = steel;
+        each.car();
+        Open(each.mode);
+        for (const std::string_view line : each.lines) {
+            game.Expect(line);
+            const auto widgets = game.VisibleWidgets();
+            const auto shown = std::ranges::find(widgets, line, &Widget::text);
+            ASSERT_NE(shown, widgets.end()) << line;
+            EXPECT_EQ((*shown)->style->name, each.style) << each.mode << ": " << line;
+        }
+    }
+}
+
 TEST_F(Lobbies, WhenTheConnectFailsUnderARoomOnlyARunAloneGoesOn) {
     bool gone = false;
     UseRoomServer([&] { return std::make_unique<SilentLink>(gone); });
