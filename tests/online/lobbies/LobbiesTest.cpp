@@ -292,6 +292,45 @@ TEST_F(Lobbies, TheGrudgeListSaysWhyARoomCannotBeJoined) {
     EXPECT_TRUE(Memory::City);
 }
 
+// A room's name part reaches under the left end of its terms, and a struck room's line runs across both.
+TEST_F(Lobbies, AGrudgeRowIsLaidOutInItsPartsAndARoomOfUnknownCodesIsJoined) {
+    Host(RaceOf(RoomType::Grudge, "KL20110001----00Class1234"));
+    Host(RaceOf(RoomType::Grudge, "KXE3210010----00Odd1234"));
+    Memory::Class = 0;
+    Open("Battle");
+    game.Expect("1/8 U/S Rip Rap");
+    const Vec2 screen = ScreenSize();
+    const auto widgets = game.VisibleWidgets();
+    const auto find = [&](std::string_view style, std::string_view text) {
+        const auto found = std::ranges::find_if(widgets, [&](const Widget* widget) {
+            return widget->style->name == style && widget->VisibleText() == text;
+        });
+        return found == widgets.end() ? Rect{} : (*found)->ScreenRect();
+    };
+    const Rect struck = find("TableRowFull", "Class");
+    EXPECT_NEAR(struck.width, 0.44f * screen.x, 1);
+    const auto strike = std::ranges::find_if(widgets, [&](const Widget* widget) {
+        const Rect rect = widget->ScreenRect();
+        return widget->style->name == "HorizontalLine" && rect.y > struck.y && rect.y < struck.y + struck.height;
+    });
+    ASSERT_NE(strike, widgets.end());
+    // As drawn: the list's edge cuts its right end off on the screen.
+    const Rect line = (*strike)->transform.Bounds((*strike)->rect);
+    EXPECT_NEAR(line.x - struck.x, 0.01f * screen.x, 1);
+    EXPECT_NEAR(line.y - struck.y, 0.035f * screen.y, 1);
+    EXPECT_NEAR(line.width, 0.7f * screen.x, 1);
+    EXPECT_NEAR(line.height, 0.05f * screen.y, 1);
+
+    game.Expect("1/8  $1,000");
+    game.Tap("Odd");
+    EnteredRoom();
+    EXPECT_EQ(Memory::BattleSetup, "E3210010----");
+    EXPECT_EQ(Memory::Lane, Lane::Left);
+    EXPECT_EQ(Memory::Dial, (PerLane<float>{0, 0}));
+    EXPECT_EQ(Memory::TrackIndex, 3);
+    EXPECT_EQ(Memory::grudgeMoney, 1000);
+}
+
 // A joiner takes the track and the dial-ins from the room's name, so a host of a room for more than two races the
 // strip and the index that the name offers too: both ends then run one race.
 TEST_F(Lobbies, AGrudgeHostNeedsAMillionForAllNinesAndRacesWhatHeOffers) {
