@@ -8,6 +8,7 @@
 #include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Scramble.h"
+#include "carbuild/SpendsOnDevice.h"
 #include "core/Memory.h"
 #include "platform/backend/Backend.h"
 #include "platform/base/Format.h"
@@ -31,9 +32,10 @@ struct Transfer {
     /// The same on every try, so that it counts once even if only the answer was lost.
     std::string requestId = Backend::NewRequestId();
     bool inFlight = false;
-    bool failed = false;   ///< at least once; cash has then been booked on the device
-    double lastTry = 0;    ///< real time, seconds
-    bool resumed = false;  ///< left open by an earlier run
+    bool failed = false;               ///< at least once; cash has then been booked on the device
+    double lastTry = 0;                ///< real time, seconds
+    bool resumed = false;              ///< left open by an earlier run
+    std::optional<std::int64_t> sent;  ///< calendar time of the first try, seconds
     /// Of a cash spend: the garage when it was made, to tell whether it bought something that is saved there.
     std::optional<std::size_t> holdingsBefore;
 };
@@ -44,6 +46,45 @@ using Entry = std::list<Transfer>::iterator;
 int Saturated(std::int64_t cash) { return static_cast<int>(std::clamp<std::int64_t>(cash, 0, INT_MAX)); }
 
 int Magnitude(int amount) { return Saturated(std::abs(std::int64_t{amount})); }
+
+/// Credits that have not reached the backend yet, kept on the device as the cash spends are, so that a kill does not
+/// lose them: the next run sends them again under their own request ids.
+constexpr SpendsOnDevice CashCredits{"OpenCashCredits"}, GoldCredits{"OpenGoldCredits"};
+const SpendsOnDevice& CreditsOf(bool gold) { return gold ? GoldCredits : CashCredits; }
+/// The player whose credits of earlier runs have been taken up.
+std::string creditsResumedFor;
+
+/// Settled: the device keeps nothing of it.
+void Forget(const Transfer& transfer) {
+    if (transfer.amount > 0)
+        CreditsOf(transfer.gold).Remove(transfer.requestId);
+    else
+        CashCharges::Close(transfer.requestId);
+}
+
+void NoteSent(const Transfer& transfer) {
+    if (transfer.amount > 0)
+        CreditsOf(transfer.gold).MarkSent(transfer.requestId, *transfer.sent);
+    else
+        CashCharges::Sent(transfer.requestId, *transfer.sent);
+}
+
+void ResumeCredits() {
+    if (Memory::LoggedIn != 1 || Memory::Backend_UID.empty() || creditsResumedFor == Memory::Backend_UID) return;
+    creditsResumedFor = Memory::Backend_UID;
+    for (const bool gold : {false, true})
+        for (const Json& credit : CreditsOf(gold).All()) {
+            const std::string id = credit.value("id", "");
+            if (credit.value("player", "") != Memory::Backend_UID ||
+                std::ranges::find(unconfirmed, id, &Transfer::requestId) != unconfirmed.end())
+                continue;
+            unconfirmed.push_back({.gold = gold,
+                                   .amount = Magnitude(credit.value("price", 0)),
+                                   .requestId = id,
+                                   .resumed = true,
+                                   .sent = SpendsOnDevice::SentAt(credit)});
+        }
+}
 
 template <class Test>
 std::int64_t SumOfCash(Test counts) {
@@ -87,7 +128,7 @@ void OweForGoods(int price) {
 void OnConfirmed(Entry entry, int balance) {
     const Transfer transfer = *entry;
     unconfirmed.erase(entry);
-    CashCharges::Close(transfer.requestId);
+    Forget(transfer);
     if (transfer.player != Memory::Backend_UID) return;
     const auto take = transfer.gold ? Ledger::TakeGoldBalance : Ledger::TakeCashBalance;
     if (!transfer.failed && !transfer.resumed) return take(balance);
@@ -104,7 +145,7 @@ void OnFailed(Entry entry, const Backend::Error& error) {
     // Gold that was not taken bought nothing, so that spend is not owed.
     if (!IsWorthRetrying(error) || (transfer.gold && transfer.amount < 0)) {
         unconfirmed.erase(entry);
-        CashCharges::Close(transfer.requestId);
+        Forget(transfer);
     }
 
     const bool firstCashCredit = !transfer.gold && !transfer.failed && transfer.amount > 0;
@@ -112,16 +153,40 @@ void OnFailed(Entry entry, const Backend::Error& error) {
     if (!transfer.gold && !transfer.failed && transfer.player == Memory::Backend_UID) BookCashOnDevice(transfer.amount);
 }
 
+/// Asked for so long ago that the server would take it as new, it is taken as having arrived then: it went out, and
+/// only an answer on its way back was lost, or the tries that followed every few seconds would have settled it.
+void TakeAsArrived(Entry entry) {
+    const Transfer transfer = *entry;
+    unconfirmed.erase(entry);
+    Forget(transfer);
+    Log::Warning(
+        "A balance change of {} first asked for over {} days ago is taken as done, since the server no longer "
+        "knows it",
+        transfer.amount, SpendsOnDevice::ResendLimit / (24 * 3600));
+    Backend::GetInventory([](const Backend::Inventory& now) {
+        Ledger::TakeCashBalance(now.balances.cash);
+        Ledger::TakeGoldBalance(now.balances.gold);
+    });
+}
+
 void Send(Entry entry) {
+    if (SpendsOnDevice::OutlivedItsAnswer(entry->sent)) return TakeAsArrived(entry);
     const auto change = entry->amount < 0 ? Backend::SubtractCurrency : Backend::AddCurrency;
     entry->inFlight = true;
     entry->lastTry = Time::Real();
     const bool sent = change(entry->gold ? Backend::Gold : Backend::Cash, Magnitude(entry->amount),
                              std::bind_front(OnConfirmed, entry), std::bind_front(OnFailed, entry), entry->requestId);
-    if (!sent) OnFailed(entry, {.code = Backend::ErrorCode::TicketExpired});
+    if (!sent) return OnFailed(entry, {.code = Backend::ErrorCode::TicketExpired});
+    if (!entry->sent) {
+        entry->sent = static_cast<std::int64_t>(Time::Unix());
+        NoteSent(*entry);
+    }
 }
 
-void Begin(Transfer transfer) { Send(unconfirmed.insert(unconfirmed.end(), std::move(transfer))); }
+void Begin(Transfer transfer) {
+    if (transfer.amount > 0) CreditsOf(transfer.gold).Add(transfer.player, transfer.requestId, transfer.amount);
+    Send(unconfirmed.insert(unconfirmed.end(), std::move(transfer)));
+}
 
 int Unscrambled(const std::string& gold) { return ParseInt(GoldScrambler.Unscramble(gold).value_or("")).value_or(0); }
 
@@ -152,14 +217,30 @@ void Ledger::StoreDeviceCash() {
     GarageSaves::SaveLocal();
 }
 
+bool Ledger::DropSpendsForUnsavedGoods() {
+    std::optional<std::size_t> holdings;
+    bool dropped = false;
+    for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
+        const Entry entry = next++;
+        if (entry->inFlight || entry->player != Memory::Backend_UID || !GoodsUnconfirmed(*entry, holdings)) continue;
+        // Booked on the device while the backend seemed away: the price comes back.
+        if (entry->failed) BookCashOnDevice(-entry->amount);
+        Forget(*entry);
+        unconfirmed.erase(entry);
+        dropped = true;
+    }
+    return dropped;
+}
+
 void Ledger::ResendOwed() {
     CashCharges::SettleEarlierRuns(
         [](const std::string& id) {
             return std::ranges::find(unconfirmed, id, &Transfer::requestId) != unconfirmed.end();
         },
-        [](const std::string& id, int price) {
-            unconfirmed.push_back({.amount = -Magnitude(price), .requestId = id, .resumed = true});
+        [](const std::string& id, int price, std::optional<std::int64_t> sent) {
+            unconfirmed.push_back({.amount = -Magnitude(price), .requestId = id, .resumed = true, .sent = sent});
         });
+    ResumeCredits();
     std::optional<std::size_t> holdings;
     for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
         if (Memory::LoggedIn == 0) return;
