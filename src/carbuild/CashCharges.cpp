@@ -76,8 +76,9 @@ void StartNaming(const std::string& player) {
     lookingUpFor.clear();
     StoreWithGarage();
     if (named.empty()) return;
+    // As an autosave does, so that the current car's record holds what was fitted to it.
     GarageSaves::bNewCar = true;
-    GarageSaves::SaveData();
+    GarageSaves::SaveVehicleChanges(static_cast<float>(Time::Real()), 0);
 }
 
 }  // namespace
