@@ -83,8 +83,8 @@ void StartNaming(const std::string& player) {
 
 }  // namespace
 
-void CashCharges::Open(const std::string& player, const std::string& requestId, int price) {
-    OpenCharges.Add(player, requestId, price);
+void CashCharges::Open(const std::string& player, const std::string& requestId, int price, const Json& goods) {
+    OpenCharges.Add(player, requestId, price, {}, goods);
     named.insert(requestId);
     StoreWithGarage();
 }
@@ -102,9 +102,8 @@ bool CashCharges::HoldsBackTheGarage(const std::string& player) {
     return lookingUpFor == player && namedFor != player && !named.empty();
 }
 
-void CashCharges::SettleEarlierRuns(
-    const std::function<bool(const std::string&)>& ofThisRun,
-    const std::function<void(const std::string&, int, std::optional<std::int64_t>)>& resume) {
+void CashCharges::SettleEarlierRuns(const std::function<bool(const std::string&)>& ofThisRun,
+                                    const std::function<void(const Json&)>& resume) {
     if (namedFor == Memory::Backend_UID) return;
     GarageSaves::savedWithGarage.erase(InGarageKey);
     if (Memory::LoggedIn != 1 || Memory::Backend_UID.empty() || !GarageSaves::conversion_successful ||
@@ -129,7 +128,7 @@ void CashCharges::SettleEarlierRuns(
                 continue;
             }
             named.insert(id);
-            resume(id, charge.value("price", 0), SpendsOnDevice::SentAt(charge));
+            resume(charge);
         }
         StartNaming(player);
         // The player saw it bought: its goods went nowhere, and neither did its price.

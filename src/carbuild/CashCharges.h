@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Json.h"
+
 namespace kestrune {
 
 /// Cash spends of an account, kept on the device from when they are made until the backend has taken or refused them,
@@ -13,7 +15,8 @@ namespace kestrune {
 /// whose goods the backend never held.
 namespace CashCharges {
 
-void Open(const std::string& player, const std::string& requestId, int price);
+/// `goods` is what the spend is about to buy, for a refusal to take back.
+void Open(const std::string& player, const std::string& requestId, int price, const Json& goods);
 /// Its first try has gone out at this calendar time.
 void Sent(const std::string& requestId, std::int64_t time);
 /// Taken or refused: nothing is left to settle. Any other request id is ignored.
@@ -31,12 +34,11 @@ bool HoldsBackTheGarage(const std::string& player);
 
 /// Once for each logged-in player, before the saves name anything, the backend's garage is asked what it names: the
 /// spends of an earlier run on this device, and those of other devices, which the saves go on naming. `resume` takes
-/// each named spend of this device that `ofThisRun` does not know, to be charged again under its own request id, with
-/// the time of its first try; the others are closed, and the player is told that what they bought is gone. Runs each
+/// each named spend of this device that `ofThisRun` does not know, as it is kept on the device, to be charged again
+/// under its own request id; the others are closed, and the player is told that what they bought is gone. Runs each
 /// frame.
-void SettleEarlierRuns(
-    const std::function<bool(const std::string& requestId)>& ofThisRun,
-    const std::function<void(const std::string& requestId, int price, std::optional<std::int64_t> sent)>& resume);
+void SettleEarlierRuns(const std::function<bool(const std::string& requestId)>& ofThisRun,
+                       const std::function<void(const Json& spend)>& resume);
 
 }  // namespace CashCharges
 

@@ -9,7 +9,10 @@
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Scramble.h"
 #include "carbuild/SpendsOnDevice.h"
+#include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "core/Overlays.h"
+#include "core/ScreenNames.h"
 #include "platform/backend/Backend.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -36,6 +39,8 @@ struct Transfer {
     double lastTry = 0;                ///< real time, seconds
     bool resumed = false;              ///< left open by an earlier run
     std::optional<std::int64_t> sent;  ///< calendar time of the first try, seconds
+    /// Of a cash spend for goods: the garage before them, as `GoodsBefore` gives it, for a refusal to take them back.
+    Json goods;
     /// Of a cash spend: the garage when it was made, to tell whether it bought something that is saved there.
     std::optional<std::size_t> holdingsBefore;
 };
@@ -118,11 +123,42 @@ bool GoodsUnconfirmed(const Transfer& spend, std::optional<std::size_t>& now) {
     return !CashCharges::Named(spend.player) || GarageSaves::HasUnconfirmedChanges();
 }
 
+/// What a purchase can change, as it stands before it: the number of cars, for a car bought, and the current car, for
+/// a part fitted to it. On the garage's and the dealership's screens the car on show is not the current car's record.
+Json GoodsBefore() {
+    const VData* car = Memory::Garage ? Memory::Garage->At(Memory::CarIndex) : nullptr;
+    if (!car) return nullptr;
+    VData record = *car;
+    if (!IsGarageOrDealershipScreen(Memory::GameScreen)) GarageSaves::WriteCurrentCar(record);
+    return {
+        {"cars", Memory::VehicleCount}, {"car", Memory::CarIndex}, {"record", GarageCodec::EncodeVehicleData(record)}};
+}
+
+/// A refused charge paid for nothing, so what it bought leaves the garage, which is saved: a car that it added, or else
+/// the car that it changed as it was before.
+void TakeBack(const Json& goods) {
+    const int cars = goods.value("cars", -1), slot = goods.value("car", -1);
+    if (!Memory::Garage || cars < 0) return;
+    if (Memory::VehicleCount > cars) {
+        GarageSaves::RemoveVehicle(cars);
+    } else if (Memory::Garage->At(slot) && goods.contains("record")) {
+        Memory::Garage->Vehicles[slot] = std::make_shared<VData>(GarageCodec::DecodeVehicleData(goods["record"]));
+        if (slot == Memory::CarIndex) GarageSaves::Loadvehicle();
+    }
+    Memory::DestroyTheCar = true;
+    GarageSaves::bNewCar = true;
+    GarageSaves::SaveData();
+    InfoMessageHandler::Tell(
+        Tr("The server refused the payment for a purchase, as your cash no longer covers it, so "
+           "what it bought has been taken back."));
+}
+
 /// A cash spend for what the caller is about to put into the garage. It is kept on the device until it is settled, for
 /// a run that ends first leaves it to the next.
 void OweForGoods(int price) {
-    const Transfer& spend = unconfirmed.emplace_back(Transfer{.amount = -price, .holdingsBefore = Holdings()});
-    CashCharges::Open(spend.player, spend.requestId, price);
+    const Transfer& spend =
+        unconfirmed.emplace_back(Transfer{.amount = -price, .goods = GoodsBefore(), .holdingsBefore = Holdings()});
+    CashCharges::Open(spend.player, spend.requestId, price, spend.goods);
 }
 
 void OnConfirmed(Entry entry, int balance) {
@@ -143,9 +179,15 @@ void OnFailed(Entry entry, const Backend::Error& error) {
     entry->inFlight = false;
     entry->failed = true;
     // Gold that was not taken bought nothing, so that spend is not owed.
-    if (!IsWorthRetrying(error) || (transfer.gold && transfer.amount < 0)) {
+    const bool refused = !IsWorthRetrying(error);
+    if (refused || (transfer.gold && transfer.amount < 0)) {
         unconfirmed.erase(entry);
         Forget(transfer);
+    }
+    if (refused && !transfer.goods.is_null() && transfer.player == Memory::Backend_UID) {
+        TakeBack(transfer.goods);
+        Backend::GetInventory([](const Backend::Inventory& now) { Ledger::TakeCashBalance(now.balances.cash); });
+        return;
     }
 
     const bool firstCashCredit = !transfer.gold && !transfer.failed && transfer.amount > 0;
@@ -237,8 +279,12 @@ void Ledger::ResendOwed() {
         [](const std::string& id) {
             return std::ranges::find(unconfirmed, id, &Transfer::requestId) != unconfirmed.end();
         },
-        [](const std::string& id, int price, std::optional<std::int64_t> sent) {
-            unconfirmed.push_back({.amount = -Magnitude(price), .requestId = id, .resumed = true, .sent = sent});
+        [](const Json& charge) {
+            unconfirmed.push_back({.amount = -Magnitude(charge.value("price", 0)),
+                                   .requestId = charge.value("id", ""),
+                                   .resumed = true,
+                                   .sent = SpendsOnDevice::SentAt(charge),
+                                   .goods = charge.value("goods", Json())});
         });
     ResumeCredits();
     std::optional<std::size_t> holdings;

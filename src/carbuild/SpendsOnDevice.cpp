@@ -11,10 +11,11 @@ Json SpendsOnDevice::All() const {
 }
 
 void SpendsOnDevice::Add(const std::string& player, const std::string& requestId, int price,
-                         std::optional<std::int64_t> sent) const {
+                         std::optional<std::int64_t> sent, const Json& goods) const {
     Json spends = All();
     Json& spend = spends.emplace_back(Json{{"player", player}, {"id", requestId}, {"price", price}});
     if (sent) spend["sent"] = *sent;
+    if (!goods.is_null()) spend["goods"] = goods;
     Store(spends);
 }
 

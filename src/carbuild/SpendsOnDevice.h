@@ -10,7 +10,8 @@ namespace kestrune {
 
 /// Balance changes kept in the preferences from when they are made until the backend has settled them, so that a run
 /// that ends first leaves them to the next. Each entry holds the player, the request id, the amount as "price" and,
-/// once it has been asked for, the calendar time of its first try as "sent". Every change is flushed at once.
+/// once it has been asked for, the calendar time of its first try as "sent"; a spend for goods also holds, as "goods",
+/// what a refusal takes back. Every change is flushed at once.
 class SpendsOnDevice {
 public:
     /// The server answers a repeated request id from what it kept of the first, for 7 days; after that it would act
@@ -22,8 +23,8 @@ public:
 
     /// Oldest first; none when the stored list cannot be read.
     Json All() const;
-    void Add(const std::string& player, const std::string& requestId, int price,
-             std::optional<std::int64_t> sent = {}) const;
+    void Add(const std::string& player, const std::string& requestId, int price, std::optional<std::int64_t> sent = {},
+             const Json& goods = nullptr) const;
     /// The time of the first try; later ones leave it as it is. Any other request id is ignored.
     void MarkSent(const std::string& requestId, std::int64_t sent) const;
     /// Any other request id leaves the list as it is.

@@ -94,6 +94,23 @@ TEST_F(OpenSpends, AnotherDevicesOpenChargeStaysNamedThroughThisDevicesSaves) {
     EXPECT_THAT(StoredKey("CashChargesInGarage"), HasSubstr(R"("of-device-a")"));
 }
 
+// The charge for the truck misses the server until a second client has spent the cash on a fee.
+TEST_F(OpenSpends, AChargeRefusedForWantOfCashTakesBackWhatItBoughtAndThePlayerIsTold) {
+    PlayAsGuest();
+    Refuse("SubtractCurrency", Backend::ErrorCode::ServiceUnavailable, 1000);
+    BuyTheTruck();
+    game.WaitFor(
+        "the truck on the server", [this] { return Stored().first == 2; }, 30);
+    Admin().Grant(Memory::Backend_UID, Backend::Cash, -9000);
+    OwnServer().intercept = nullptr;
+    game.WaitFor(
+        "the player to be told", [] { return Contains(MessageShown(), "taken back"); }, 30);
+    WaitUntilClosed("OpenCashCharges");
+    game.Wait(10);
+    EXPECT_EQ(std::pair(Memory::VehicleCount, Memory::ModCash), std::pair(1, 1000));
+    EXPECT_EQ(Stored(), std::pair(1, 1000));
+}
+
 // The charge's answer was lost and the game killed; the server has since swept the answer it kept.
 TEST_F(OpenSpends, AChargeFirstSentLongerAgoThanTheServerKeepsItsAnswerIsNotTakenAgain) {
     Preferences::SetString("OpenCashCharges", EarlierRun("a-week-ago", 8000, 8));
