@@ -21,8 +21,8 @@ constexpr SpendsOnDevice OpenCharges{"OpenCashCharges"};
 constexpr char InGarageKey[] = "CashChargesInGarage";
 /// After a failed look-up, while the backend is away, seconds.
 constexpr double LookUpDelay = 5;
-/// Of the ids that other devices' saves named, so many of the newest are named on. An id is carried as long as this
-/// device cannot tell that its own device has settled it, so the list is bounded.
+/// Of the ids that other devices' saves named, so many of the newest are named on. No device can tell when another has
+/// settled its spend, so a settled id may be carried on for a while; the bound keeps such ids from piling up.
 constexpr std::size_t MostOthers = 16;
 
 /// The spends that the saves name, and the player whose backend list has been taken into them.
