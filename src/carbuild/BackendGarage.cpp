@@ -110,13 +110,13 @@ bool GarageSaves::HasUnconfirmedChanges() { return Memory::Garage && ContentOf(*
 void GarageSaves::SaveNewData() {
     Log::Info("SAVE_CONVERSION");
     if (!Memory::Garage) return;
-    const auto onSaved = [content = ContentOf(*Memory::Garage)] {
+    const auto record = EncodeForSave(*Memory::Garage);
+    if (!record) return;
+    const auto onSaved = [content = ContentOf(*Memory::Garage).value_or("")] {
         confirmedContent = content;
         saveVersionCloud = saveVersion = LatestSaveVersion;
         Memory::LoggedIn = 1;
     };
-    const auto record = EncodeForSave(*Memory::Garage);
-    if (!record) return;
     Backend::UpdateUserData({{Memory::GarageSaveSlot, *record}, {"saveVersion", "2"}}, onSaved, MarkBackendUnavailable);
 }
 
