@@ -45,7 +45,7 @@ std::vector<std::string> CreateAccounts(const std::filesystem::path& dataFolder)
             const Server::PlayerId player = call.storage.CreateAccount();
             call.storage.SetLink(player, "custom", fmt::format("device{}", i));
             call.storage.Set({Server::Shelf::User, player}, "Garage3", std::string(1250, 'g'));  // one car
-            tickets.push_back(call.storage.IssueToken(Server::TokenPurpose::Login, player, call.now + Server::Day));
+            tickets.push_back(call.storage.IssueToken(Server::TokenPurpose::Login, player, call.now + Server::Day, 1));
         }
     });
     return tickets;

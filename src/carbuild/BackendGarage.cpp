@@ -43,8 +43,22 @@ void OnSaved(const std::string& content) {
     if (Memory::Garage) Memory::Garage->loginname = Memory::Garage_ID;
 }
 
+/// The backend refused for good a save that carried goods bought with cash, as when it has no room for more of the
+/// player's data: those purchases cannot be kept. The garage and the cash go back to what the backend holds, since a
+/// restart would load that, and the player is told.
+void TakeBackWhatCannotBeKept() {
+    if (confirmedContent.empty() || !Ledger::DropSpendsForUnsavedGoods()) return;
+    Log::Warning("[SAVE] The backend refused the garage that holds a purchase, which is taken back");
+    GarageSaves::ReplaceGarage(GarageCodec::ReadGarage(confirmedContent));
+    lastSavedContent = confirmedContent;
+    InfoMessageHandler::Tell(
+        Tr("Your purchase could not be kept: the server refused to save your garage with it. Your garage and cash are "
+           "as the server holds them, and nothing was charged."));
+}
+
 void OnSaveFailed(const Backend::Error& error) {
     Log::Error("[SAVE] Failed to save to Backend:\n{}", error.message);
+    if (!IsWorthRetrying(error)) TakeBackWhatCannotBeKept();
     // Something else may find the backend again first; the next autosave has to repeat this one even then.
     lastSavedContent.clear();
     if (std::exchange(GarageSaves::updatesoffline_init, true)) return;
@@ -96,12 +110,13 @@ bool GarageSaves::HasUnconfirmedChanges() { return Memory::Garage && ContentOf(*
 void GarageSaves::SaveNewData() {
     Log::Info("SAVE_CONVERSION");
     if (!Memory::Garage) return;
-    const auto onSaved = [] {
+    const auto record = EncodeForSave(*Memory::Garage);
+    if (!record) return;
+    const auto onSaved = [content = ContentOf(*Memory::Garage).value_or("")] {
+        confirmedContent = content;
         saveVersionCloud = saveVersion = LatestSaveVersion;
         Memory::LoggedIn = 1;
     };
-    const auto record = EncodeForSave(*Memory::Garage);
-    if (!record) return;
     Backend::UpdateUserData({{Memory::GarageSaveSlot, *record}, {"saveVersion", "2"}}, onSaved, MarkBackendUnavailable);
 }
 

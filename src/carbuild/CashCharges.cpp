@@ -5,7 +5,9 @@
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Ledger.h"
 #include "carbuild/SpendsOnDevice.h"
+#include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "core/Overlays.h"
 #include "platform/backend/Backend.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Time.h"
@@ -17,12 +19,18 @@ namespace {
 constexpr SpendsOnDevice OpenCharges{"OpenCashCharges"};
 /// With each save of the garage: the open spends of the player whose goods it may hold.
 constexpr char InGarageKey[] = "CashChargesInGarage";
-/// After a failed look-up, seconds.
+/// After a failed look-up, while the backend is away, seconds.
 constexpr double LookUpDelay = 5;
+/// Of the ids that other devices' saves named, so many of the newest are named on. No device can tell when another has
+/// settled its spend, so a settled id may be carried on for a while; the bound keeps such ids from piling up.
+constexpr std::size_t MostOthers = 16;
 
 /// The spends that the saves name, and the player whose backend list has been taken into them.
 std::set<std::string> named;
 std::string namedFor;
+/// The spends of other devices that the backend's garage named when it was looked up. Their goods may be in it, and
+/// their own device settles them, so every save names them too.
+Json others = Json::array();
 bool lookingUp = false;
 /// The player whose earlier spends are being looked up, from the first try until the saves name his spends.
 std::string lookingUpFor;
@@ -33,7 +41,7 @@ void StoreWithGarage() {
         GarageSaves::savedWithGarage.erase(InGarageKey);
         return;
     }
-    Json ids = Json::array();
+    Json ids = others;
     for (const Json& charge : OpenCharges.All())
         if (charge.value("player", "") == namedFor && named.contains(charge.value("id", "")))
             ids.push_back(charge.value("id", ""));
@@ -49,6 +57,18 @@ Json EarlierCharges(const std::function<bool(const std::string&)>& ofThisRun) {
     return earlier;
 }
 
+/// The spends that the stored list names and this device does not hold, newest last.
+Json OthersIn(const Json& stored) {
+    Json ids = Json::array();
+    const Json mine = OpenCharges.All();
+    for (const Json& id : stored.is_array() ? stored : Json::array())
+        if (id.is_string() &&
+            std::ranges::none_of(mine, [&](const Json& charge) { return charge.value("id", "") == id; }))
+            ids.push_back(id);
+    if (ids.size() > MostOthers) ids.erase(ids.begin(), ids.end() - MostOthers);
+    return ids;
+}
+
 /// From now on the saves name this player's spends. A spend made before has goods that may be confirmed without its
 /// name, so the garage is saved again.
 void StartNaming(const std::string& player) {
@@ -56,17 +76,20 @@ void StartNaming(const std::string& player) {
     lookingUpFor.clear();
     StoreWithGarage();
     if (named.empty()) return;
+    // As an autosave does, so that the current car's record holds what was fitted to it.
     GarageSaves::bNewCar = true;
-    GarageSaves::SaveData();
+    GarageSaves::SaveVehicleChanges(static_cast<float>(Time::Real()), 0);
 }
 
 }  // namespace
 
-void CashCharges::Open(const std::string& player, const std::string& requestId, int price) {
-    OpenCharges.Add(player, requestId, price);
+void CashCharges::Open(const std::string& player, const std::string& requestId, int price, const Json& goods) {
+    OpenCharges.Add(player, requestId, price, {}, goods);
     named.insert(requestId);
     StoreWithGarage();
 }
+
+void CashCharges::Sent(const std::string& requestId, std::int64_t time) { OpenCharges.MarkSent(requestId, time); }
 
 void CashCharges::Close(const std::string& requestId) {
     OpenCharges.Remove(requestId);
@@ -80,14 +103,12 @@ bool CashCharges::HoldsBackTheGarage(const std::string& player) {
 }
 
 void CashCharges::SettleEarlierRuns(const std::function<bool(const std::string&)>& ofThisRun,
-                                    const std::function<void(const std::string&, int)>& resume) {
+                                    const std::function<void(const Json&)>& resume) {
     if (namedFor == Memory::Backend_UID) return;
     GarageSaves::savedWithGarage.erase(InGarageKey);
     if (Memory::LoggedIn != 1 || Memory::Backend_UID.empty() || !GarageSaves::conversion_successful ||
-        GarageSaves::restoring || lookingUp || Time::Real() < nextLookUp)
+        GarageSaves::restoring || lookingUp || (Memory::BackendServiceNotAvail && Time::Real() < nextLookUp))
         return;
-    if (EarlierCharges(ofThisRun).empty()) return StartNaming(Memory::Backend_UID);
-
     lookingUpFor = Memory::Backend_UID;
     const auto onRead = [player = Memory::Backend_UID, ofThisRun, resume](const Backend::TextMap& data) {
         lookingUp = false;
@@ -97,16 +118,24 @@ void CashCharges::SettleEarlierRuns(const std::function<bool(const std::string&)
         const auto inGarage = [&ids](const std::string& id) {
             return ids.is_array() && std::ranges::find(ids, Json(id)) != ids.end();
         };
+        others = OthersIn(ids);
+        bool lost = false;
         for (const Json& charge : EarlierCharges(ofThisRun)) {
             const std::string id = charge.value("id", "");
             if (!inGarage(id)) {
                 Close(id);
+                lost = true;
                 continue;
             }
             named.insert(id);
-            resume(id, charge.value("price", 0));
+            resume(charge);
         }
         StartNaming(player);
+        // The player saw it bought: its goods went nowhere, and neither did its price.
+        if (lost)
+            InfoMessageHandler::Tell(
+                Tr("A purchase made just before the game last closed had not reached the server yet, so it could not "
+                   "be kept. Nothing was charged for it."));
     };
     lookingUp = Backend::GetUserData({InGarageKey}, onRead, [](const Backend::Error& error) {
         lookingUp = false;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/base/Json.h"
 
 namespace kestrune {
 
@@ -11,7 +15,10 @@ namespace kestrune {
 /// whose goods the backend never held.
 namespace CashCharges {
 
-void Open(const std::string& player, const std::string& requestId, int price);
+/// `goods` is what the spend is about to buy, for a refusal to take back.
+void Open(const std::string& player, const std::string& requestId, int price, const Json& goods);
+/// Its first try has gone out at this calendar time.
+void Sent(const std::string& requestId, std::int64_t time);
 /// Taken or refused: nothing is left to settle. Any other request id is ignored.
 void Close(const std::string& requestId);
 
@@ -25,11 +32,13 @@ bool Named(const std::string& player);
 /// garage is saved again.
 bool HoldsBackTheGarage(const std::string& player);
 
-/// Once for each logged-in player, before the saves name anything: the spends of an earlier run are looked up in what
-/// the backend's garage names. `resume` takes each named one that `ofThisRun` does not know, to be charged again
-/// under its own request id; the others are closed. Runs each frame.
+/// Once for each logged-in player, before the saves name anything, the backend's garage is asked what it names: the
+/// spends of an earlier run on this device, and those of other devices, which the saves go on naming. `resume` takes
+/// each named spend of this device that `ofThisRun` does not know, as it is kept on the device, to be charged again
+/// under its own request id; the others are closed, and the player is told that what they bought is gone. Runs each
+/// frame.
 void SettleEarlierRuns(const std::function<bool(const std::string& requestId)>& ofThisRun,
-                       const std::function<void(const std::string& requestId, int price)>& resume);
+                       const std::function<void(const Json& spend)>& resume);
 
 }  // namespace CashCharges
 

@@ -120,14 +120,28 @@ void GarageSaves::UpdateVehicle(int id) {
     Memory::Garage->SelectedVehicle = std::to_string(Memory::CarIndex);
     Memory::Garage->VehicleLimit = std::to_string(VGarage::Capacity);
 
-    VData* car = Memory::Garage->At(id);
-    if (!car) return;
-    ForEachMirror(*car, [](auto& stored, const auto& current) { stored = current; });
-    car->VehicleID = Memory::VehicleID;
-    car->VehicleExtendedID = Memory::VehicleExtendedID;
-    car->PaintID = Memory::PaintID;
-    car->Horsepower = std::to_string(Memory::Horsepower);
-    car->Class = std::to_string(Memory::Class);
+    if (VData* car = Memory::Garage->At(id)) WriteCurrentCar(*car);
+}
+
+void GarageSaves::WriteCurrentCar(VData& car) {
+    ForEachMirror(car, [](auto& stored, const auto& current) { stored = current; });
+    car.VehicleID = Memory::VehicleID;
+    car.VehicleExtendedID = Memory::VehicleExtendedID;
+    car.PaintID = Memory::PaintID;
+    car.Horsepower = std::to_string(Memory::Horsepower);
+    car.Class = std::to_string(Memory::Class);
+}
+
+void GarageSaves::RemoveVehicle(int slot) {
+    VGarage& garage = *Memory::Garage;
+    garage.Vehicles.erase(garage.Vehicles.begin() + slot);
+    garage.Vehicles.emplace_back();
+    for (int* backup : garage.backupCarID.Slots())
+        if (*backup >= slot) *backup = *backup == slot ? -1 : *backup - 1;
+    garage.Count = std::to_string(--Memory::VehicleCount);
+    if (Memory::CarIndex >= slot) Memory::CarIndex = std::max(Memory::CarIndex - 1, 0);
+    garage.SelectedVehicle = std::to_string(Memory::CarIndex);
+    Loadvehicle();
 }
 
 bool GarageSaves::AddVehicle(VData car, bool select) {

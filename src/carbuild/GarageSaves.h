@@ -63,6 +63,11 @@ struct GarageSaves {
     static void UpdateVehicle(int id);
     /// Appends a car to the garage, and makes it the current car; the caller saves. False if there is no room.
     static bool AddVehicle(VData car, bool select = true);
+    /// Takes the car in that slot out of the garage: the later cars move down a slot, each class's choice follows its
+    /// car, and the car before it becomes the current car. The caller saves.
+    static void RemoveVehicle(int slot);
+    /// Writes the current car into a record.
+    static void WriteCurrentCar(VData& car);
 
     // The device's copy
     static void SaveLocal();

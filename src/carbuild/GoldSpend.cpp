@@ -109,7 +109,7 @@ void RefundEarlierRun() {
         MarkBackendUnavailable(error);
     };
     const auto refund = [id, price, onFailed](int) {
-        Backend::AddCurrency(
+        refundInFlight = Backend::AddCurrency(
             Backend::Gold, price,
             [id](int balance) {
                 refundInFlight = false;
@@ -128,6 +128,10 @@ void RefundEarlierRun() {
         }
         onFailed(error);
     };
+    // Asked for so long ago that the server would take the gold again: it went out, and only the answer was lost.
+    if (SpendsOnDevice::OutlivedItsAnswer(SpendsOnDevice::SentAt(*earlier))) {
+        return refund(0);
+    }
     refundInFlight = Backend::SubtractCurrency(Backend::Gold, price, refund, refused, id);
 }
 
@@ -184,7 +188,7 @@ void GoldSpend::Charge(int price, std::function<void()> grant, Backend::OnError 
     GarageSaves::SaveVehicleChanges(static_cast<float>(Time::Real()), 0);
     Preferences::SetInt("Cash", Memory::ModCash);
     Unanswered spend{Memory::Backend_UID, Backend::NewRequestId(), price, std::move(grant)};
-    OpenSpends.Add(spend.player, spend.requestId, spend.price);
+    OpenSpends.Add(spend.player, spend.requestId, spend.price, static_cast<std::int64_t>(Time::Unix()));
     SendSpend(std::move(spend), false, std::move(onError));
 }
 

@@ -8,7 +8,11 @@
 #include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Scramble.h"
+#include "carbuild/SpendsOnDevice.h"
+#include "core/LangResolver.h"
 #include "core/Memory.h"
+#include "core/Overlays.h"
+#include "core/ScreenNames.h"
 #include "platform/backend/Backend.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -31,9 +35,12 @@ struct Transfer {
     /// The same on every try, so that it counts once even if only the answer was lost.
     std::string requestId = Backend::NewRequestId();
     bool inFlight = false;
-    bool failed = false;   ///< at least once; cash has then been booked on the device
-    double lastTry = 0;    ///< real time, seconds
-    bool resumed = false;  ///< left open by an earlier run
+    bool failed = false;               ///< at least once; cash has then been booked on the device
+    double lastTry = 0;                ///< real time, seconds
+    bool resumed = false;              ///< left open by an earlier run
+    std::optional<std::int64_t> sent;  ///< calendar time of the first try, seconds
+    /// Of a cash spend for goods: the garage before them, as `GoodsBefore` gives it, for a refusal to take them back.
+    Json goods;
     /// Of a cash spend: the garage when it was made, to tell whether it bought something that is saved there.
     std::optional<std::size_t> holdingsBefore;
 };
@@ -44,6 +51,45 @@ using Entry = std::list<Transfer>::iterator;
 int Saturated(std::int64_t cash) { return static_cast<int>(std::clamp<std::int64_t>(cash, 0, INT_MAX)); }
 
 int Magnitude(int amount) { return Saturated(std::abs(std::int64_t{amount})); }
+
+/// Credits that have not reached the backend yet, kept on the device as the cash spends are, so that a kill does not
+/// lose them: the next run sends them again under their own request ids.
+constexpr SpendsOnDevice CashCredits{"OpenCashCredits"}, GoldCredits{"OpenGoldCredits"};
+const SpendsOnDevice& CreditsOf(bool gold) { return gold ? GoldCredits : CashCredits; }
+/// The player whose credits of earlier runs have been taken up.
+std::string creditsResumedFor;
+
+/// Settled: the device keeps nothing of it.
+void Forget(const Transfer& transfer) {
+    if (transfer.amount > 0)
+        CreditsOf(transfer.gold).Remove(transfer.requestId);
+    else
+        CashCharges::Close(transfer.requestId);
+}
+
+void NoteSent(const Transfer& transfer) {
+    if (transfer.amount > 0)
+        CreditsOf(transfer.gold).MarkSent(transfer.requestId, *transfer.sent);
+    else
+        CashCharges::Sent(transfer.requestId, *transfer.sent);
+}
+
+void ResumeCredits() {
+    if (Memory::LoggedIn != 1 || Memory::Backend_UID.empty() || creditsResumedFor == Memory::Backend_UID) return;
+    creditsResumedFor = Memory::Backend_UID;
+    for (const bool gold : {false, true})
+        for (const Json& credit : CreditsOf(gold).All()) {
+            const std::string id = credit.value("id", "");
+            if (credit.value("player", "") != Memory::Backend_UID ||
+                std::ranges::find(unconfirmed, id, &Transfer::requestId) != unconfirmed.end())
+                continue;
+            unconfirmed.push_back({.gold = gold,
+                                   .amount = Magnitude(credit.value("price", 0)),
+                                   .requestId = id,
+                                   .resumed = true,
+                                   .sent = SpendsOnDevice::SentAt(credit)});
+        }
+}
 
 template <class Test>
 std::int64_t SumOfCash(Test counts) {
@@ -77,17 +123,48 @@ bool GoodsUnconfirmed(const Transfer& spend, std::optional<std::size_t>& now) {
     return !CashCharges::Named(spend.player) || GarageSaves::HasUnconfirmedChanges();
 }
 
+/// What a purchase can change, as it stands before it: the number of cars, for a car bought, and the current car, for
+/// a part fitted to it. On the garage's and the dealership's screens the car on show is not the current car's record.
+Json GoodsBefore() {
+    const VData* car = Memory::Garage ? Memory::Garage->At(Memory::CarIndex) : nullptr;
+    if (!car) return nullptr;
+    VData record = *car;
+    if (!IsGarageOrDealershipScreen(Memory::GameScreen)) GarageSaves::WriteCurrentCar(record);
+    return {
+        {"cars", Memory::VehicleCount}, {"car", Memory::CarIndex}, {"record", GarageCodec::EncodeVehicleData(record)}};
+}
+
+/// A refused charge paid for nothing, so what it bought leaves the garage, which is saved: a car that it added, or else
+/// the car that it changed as it was before.
+void TakeBack(const Json& goods) {
+    const int cars = goods.value("cars", -1), slot = goods.value("car", -1);
+    if (!Memory::Garage || cars < 0) return;
+    if (Memory::VehicleCount > cars) {
+        GarageSaves::RemoveVehicle(cars);
+    } else if (Memory::Garage->At(slot) && goods.contains("record")) {
+        Memory::Garage->Vehicles[slot] = std::make_shared<VData>(GarageCodec::DecodeVehicleData(goods["record"]));
+        if (slot == Memory::CarIndex) GarageSaves::Loadvehicle();
+    }
+    Memory::DestroyTheCar = true;
+    GarageSaves::bNewCar = true;
+    GarageSaves::SaveData();
+    InfoMessageHandler::Tell(
+        Tr("The server refused the payment for a purchase, as your cash no longer covers it, so "
+           "what it bought has been taken back."));
+}
+
 /// A cash spend for what the caller is about to put into the garage. It is kept on the device until it is settled, for
 /// a run that ends first leaves it to the next.
 void OweForGoods(int price) {
-    const Transfer& spend = unconfirmed.emplace_back(Transfer{.amount = -price, .holdingsBefore = Holdings()});
-    CashCharges::Open(spend.player, spend.requestId, price);
+    const Transfer& spend =
+        unconfirmed.emplace_back(Transfer{.amount = -price, .goods = GoodsBefore(), .holdingsBefore = Holdings()});
+    CashCharges::Open(spend.player, spend.requestId, price, spend.goods);
 }
 
 void OnConfirmed(Entry entry, int balance) {
     const Transfer transfer = *entry;
     unconfirmed.erase(entry);
-    CashCharges::Close(transfer.requestId);
+    Forget(transfer);
     if (transfer.player != Memory::Backend_UID) return;
     const auto take = transfer.gold ? Ledger::TakeGoldBalance : Ledger::TakeCashBalance;
     if (!transfer.failed && !transfer.resumed) return take(balance);
@@ -102,9 +179,15 @@ void OnFailed(Entry entry, const Backend::Error& error) {
     entry->inFlight = false;
     entry->failed = true;
     // Gold that was not taken bought nothing, so that spend is not owed.
-    if (!IsWorthRetrying(error) || (transfer.gold && transfer.amount < 0)) {
+    const bool refused = !IsWorthRetrying(error);
+    if (refused || (transfer.gold && transfer.amount < 0)) {
         unconfirmed.erase(entry);
-        CashCharges::Close(transfer.requestId);
+        Forget(transfer);
+    }
+    if (refused && !transfer.goods.is_null() && transfer.player == Memory::Backend_UID) {
+        TakeBack(transfer.goods);
+        Backend::GetInventory([](const Backend::Inventory& now) { Ledger::TakeCashBalance(now.balances.cash); });
+        return;
     }
 
     const bool firstCashCredit = !transfer.gold && !transfer.failed && transfer.amount > 0;
@@ -112,16 +195,40 @@ void OnFailed(Entry entry, const Backend::Error& error) {
     if (!transfer.gold && !transfer.failed && transfer.player == Memory::Backend_UID) BookCashOnDevice(transfer.amount);
 }
 
+/// Asked for so long ago that the server would take it as new, it is taken as having arrived then: it went out, and
+/// only an answer on its way back was lost, or the tries that followed every few seconds would have settled it.
+void TakeAsArrived(Entry entry) {
+    const Transfer transfer = *entry;
+    unconfirmed.erase(entry);
+    Forget(transfer);
+    Log::Warning(
+        "A balance change of {} first asked for over {} days ago is taken as done, since the server no longer "
+        "knows it",
+        transfer.amount, SpendsOnDevice::ResendLimit / (24 * 3600));
+    Backend::GetInventory([](const Backend::Inventory& now) {
+        Ledger::TakeCashBalance(now.balances.cash);
+        Ledger::TakeGoldBalance(now.balances.gold);
+    });
+}
+
 void Send(Entry entry) {
+    if (SpendsOnDevice::OutlivedItsAnswer(entry->sent)) return TakeAsArrived(entry);
     const auto change = entry->amount < 0 ? Backend::SubtractCurrency : Backend::AddCurrency;
     entry->inFlight = true;
     entry->lastTry = Time::Real();
     const bool sent = change(entry->gold ? Backend::Gold : Backend::Cash, Magnitude(entry->amount),
                              std::bind_front(OnConfirmed, entry), std::bind_front(OnFailed, entry), entry->requestId);
-    if (!sent) OnFailed(entry, {.code = Backend::ErrorCode::TicketExpired});
+    if (!sent) return OnFailed(entry, {.code = Backend::ErrorCode::TicketExpired});
+    if (!entry->sent) {
+        entry->sent = static_cast<std::int64_t>(Time::Unix());
+        NoteSent(*entry);
+    }
 }
 
-void Begin(Transfer transfer) { Send(unconfirmed.insert(unconfirmed.end(), std::move(transfer))); }
+void Begin(Transfer transfer) {
+    if (transfer.amount > 0) CreditsOf(transfer.gold).Add(transfer.player, transfer.requestId, transfer.amount);
+    Send(unconfirmed.insert(unconfirmed.end(), std::move(transfer)));
+}
 
 int Unscrambled(const std::string& gold) { return ParseInt(GoldScrambler.Unscramble(gold).value_or("")).value_or(0); }
 
@@ -152,14 +259,34 @@ void Ledger::StoreDeviceCash() {
     GarageSaves::SaveLocal();
 }
 
+bool Ledger::DropSpendsForUnsavedGoods() {
+    std::optional<std::size_t> holdings;
+    bool dropped = false;
+    for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
+        const Entry entry = next++;
+        if (entry->inFlight || entry->player != Memory::Backend_UID || !GoodsUnconfirmed(*entry, holdings)) continue;
+        // Booked on the device while the backend seemed away: the price comes back.
+        if (entry->failed) BookCashOnDevice(-entry->amount);
+        Forget(*entry);
+        unconfirmed.erase(entry);
+        dropped = true;
+    }
+    return dropped;
+}
+
 void Ledger::ResendOwed() {
     CashCharges::SettleEarlierRuns(
         [](const std::string& id) {
             return std::ranges::find(unconfirmed, id, &Transfer::requestId) != unconfirmed.end();
         },
-        [](const std::string& id, int price) {
-            unconfirmed.push_back({.amount = -Magnitude(price), .requestId = id, .resumed = true});
+        [](const Json& charge) {
+            unconfirmed.push_back({.amount = -Magnitude(charge.value("price", 0)),
+                                   .requestId = charge.value("id", ""),
+                                   .resumed = true,
+                                   .sent = SpendsOnDevice::SentAt(charge),
+                                   .goods = charge.value("goods", Json())});
         });
+    ResumeCredits();
     std::optional<std::size_t> holdings;
     for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
         if (Memory::LoggedIn == 0) return;

@@ -20,6 +20,10 @@ void TakeCashBalance(int balance);
 /// Stores on the device a change of the cash that is not yet there, while logged out. Runs each frame.
 void StoreDeviceCash();
 
+/// The cash spends for goods that the backend does not hold yet are dropped, with their price, since a save that would
+/// have carried the goods was refused for good. Their cash comes back to the mirror. Whether there were any.
+bool DropSpendsForUnsavedGoods();
+
 /// Sends the spends of this frame, those that bought something into the garage once the backend holds it, and the
 /// amounts that did not reach the backend once it is back. Runs at the end of each frame.
 void ResendOwed();

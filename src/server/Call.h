@@ -60,6 +60,9 @@ struct Route {
     Handler handler = nullptr;
     Access access = Access::Player;
     SlowHandler slowHandler = nullptr;
+    /// What a slow request must pass before its slow work, such as finding the account whose password it hashes. It
+    /// runs with the quick requests, so that one which cannot succeed costs no hash and takes no place among the slow.
+    Handler check = nullptr;
 };
 
 std::span<const Route> LoginRoutes();

@@ -59,13 +59,30 @@ struct Config {
     /// Accounts that one address may make in an hour: enough for a household or a club behind one router, too few
     /// for one machine to fill the disk with full accounts. 0 leaves it open.
     int accountsPerAddressHour = 30;
-    /// Bytes of the database past which it takes no new account, saved data or event that needs more room.
+    /// Tries at an account's password in an hour from addresses that have never logged in to it, past which each
+    /// further one waits a second longer than the last, up to a minute: some 90 more an hour. Fewer than the slow
+    /// requests that may wait, so that such tries cannot take every place of them. 0 leaves it open.
+    int strangersGuessesPerAccountHour = 50;
+    /// Bytes of the database and the outbox past which the server takes no new account, saved data or event that needs
+    /// more room.
     std::uint64_t dataBytes = std::uint64_t{16} << 30;
+
+    /// What one account keeps of what its requests leave behind. Past each, the oldest gives way to the new one: login
+    /// tickets, which last 30 days and of which each device uses its latest; answers kept for repeated request ids, a
+    /// busy player's day or two of races; and the device ids of each kind that log in to it.
+    int ticketsPerPlayer = 32;
+    int answersPerPlayer = 1000;
+    int devicesPerPlayer = 16;
 
     /// Where the links in recovery mails point.
     std::string publicUrl = "http://127.0.0.1:" + std::to_string(DefaultPort);
     /// A shell command that takes a whole mail on its standard input. Without one, mails go to the outbox.
     std::string mailCommand;
+    /// Recovery mails in an hour: to one e-mail address, counted whether it has an account or not, and asked for from
+    /// one address. A player who lost the first mail can ask again; a flood fills neither an inbox nor the disk. 0
+    /// leaves it open.
+    int recoveryMailsPerAccountHour = 3;
+    int recoveryMailsPerAddressHour = 5;
 
     /// Who a social token or game-services code belongs to, if it is genuine. Without a verifier none is.
     std::function<std::optional<std::string>(Backend::IdentityProvider, const std::string& token)> verifyIdentity;

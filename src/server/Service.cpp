@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/base/Log.h"
+#include "platform/base/RepeatedWarning.h"
 #include "server/TitleData.h"
 #include "server/Upkeep.h"
 
@@ -59,8 +59,11 @@ Answer AnswerOf(const std::function<Answer()>& work) {
     }
 }
 
+/// A full disk fails every write, and would log a line for each.
+RepeatedWarnings breakdowns("A request could not be served", Log::Level::Error);
+
 Answer Breakdown(const std::exception& failure) {
-    Log::Error("A request could not be served: {}", failure.what());
+    breakdowns.Raise(failure.what());
     return Answer::Failure(ErrorCode::ServiceUnavailable, "The server is having trouble. Please try again later.");
 }
 
@@ -83,6 +86,7 @@ void Service::Transact(const std::function<void(Call&)>& work) {
     const std::scoped_lock lock(mutex_);
     Call call{storage_, config_, random_, config_.clock()};
     const bool due = config_.keepsTime && std::exchange(caughtUpTo_, call.now) != call.now;
+    if (due) breakdowns.Summarise();
     try {
         if (due) storage_.Transact([&] { CatchUp(call); });
         storage_.Transact([&] { work(call); });
@@ -105,6 +109,8 @@ Service::Prepared Service::Prepare(Request request) {
 }
 
 bool Service::IsSlow(const Prepared& prepared) { return !prepared.refusal && prepared.route->slowHandler; }
+
+bool Service::HasCheck(const Prepared& prepared) { return IsSlow(prepared) && prepared.route->check; }
 
 Answer Service::Handle(const Request& request) { return Serve(Prepare(request)); }
 
@@ -138,6 +144,10 @@ Answer Service::Dispatch(const Prepared& prepared) {
     const Json& arguments = prepared.arguments;
     return AnswerOf([&]() -> Answer {
         if (route->handler) return RunStep(prepared, [&](Call& call) { return route->handler(call, arguments); });
+        if (route->check && prepared.stage != Stage::Rest) {
+            Answer checked = RunStep(prepared, [&](Call& call) { return route->check(call, arguments); });
+            if (checked.error || prepared.stage == Stage::Check) return checked;
+        }
 
         const auto transact = [&](const std::function<Json(Call&)>& step) {
             Answer answer = RunStep(prepared, step);
@@ -171,7 +181,8 @@ Answer Service::RunStep(const Prepared& prepared, const std::function<Json(Call&
         });
         // A mere read is not worth a write: the game polls the clock through a cloud function.
         if (remembered && (answer.error || storage_.ChangeCount() != changesBefore))
-            storage_.AddAnswer(call.player, request.requestId, answer.Encode(), call.now + AnswerLifetime);
+            storage_.AddAnswer(call.player, request.requestId, answer.Encode(), call.now + AnswerLifetime,
+                               config_.answersPerPlayer);
     });
     return answer;
 }

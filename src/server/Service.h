@@ -10,6 +10,9 @@ namespace kestrune::Server {
 /// The backend, whatever carries its requests. Any thread may call it; an answer is on disk before it is given.
 class Service {
 public:
+    /// What of a slow request's work is done: its check, the rest, or both in turn.
+    enum class Stage { Whole, Check, Rest };
+
     /// A request whose call has been looked up and whose arguments have been read.
     struct Prepared {
         Request request;
@@ -17,6 +20,7 @@ public:
         Json arguments;
         std::optional<Answer> refusal;  ///< for a request of the wrong form, which is answered without the database
         std::string address;            ///< of the client, as the transport sees it; empty inside the game's process
+        Stage stage = Stage::Whole;
     };
 
     /// Opens or creates the database and seeds the title data. Throws if that fails.
@@ -30,6 +34,9 @@ public:
 
     /// Whether a request has work that takes long, and so should not be handled together with others.
     static bool IsSlow(const Prepared& prepared);
+    /// Whether a slow request has a check, which may be served with the quick requests as the stage `Check`, and the
+    /// rest, if it passes, as `Rest`.
+    static bool HasCheck(const Prepared& prepared);
 
     Answer Serve(const Prepared& prepared);
     /// Answers in order, with one commit for all: the disk is the slowest part of a write. It stops early, with the

@@ -1,5 +1,6 @@
 #include "server/Upkeep.h"
 
+#include "server/calls/Growth.h"
 #include "server/calls/Statistics.h"
 #include "server/tournaments/Custom.h"
 #include "server/tournaments/Official.h"
@@ -29,7 +30,7 @@ void CatchUp(Call& call) {
         for (const RacingClass& racingClass : RacingClasses) call.storage.ClearBoard(racingClass.pointsBoard);
     if (Begins(call, "hour", call.now / Hour)) {
         call.storage.Prune(call.now, call.now - EventLifetime);
-        call.storage.ClearShelves(Shelf::NewAccounts);
+        for (const Shelf::Kind counts : HourlyShelves) call.storage.ClearShelves(counts);
     }
 
     FollowTimetable(call);

@@ -22,9 +22,12 @@ protected:
         server.reachable = true;
         server.intercept = {};
         Memory::BackendServiceNotAvail = false;
-        Ledger::ResendOwed();
-        Ledger::ResendOwed();  // a second frame, before the answers
-        Settle();
+        // The first round asks what the backend's garage names, before a spend can go.
+        for (int round = 0; round < 2; ++round) {
+            Ledger::ResendOwed();
+            Ledger::ResendOwed();  // a second frame, before the answers
+            Settle();
+        }
     }
 
     void RunRetryTimer(int times) {

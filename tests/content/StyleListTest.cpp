@@ -348,7 +348,9 @@ const Placing Placings[] = {
     {"GUI_RoomService", "TitleText", UpperCenter, Either},
     {"GUI_RoomService", "TitleTextLeft", UpperLeft, Either},
     {"GUI_RoomService", "{BodyText,BodyTextGreen,TagRow,GrudgeEmpty}", Left, false},
-    {"GUI_RoomService", "{BodyTextCenter,BodyTextCenterRed,BodyTextRed}", Center, true},
+    {"GUI_RoomService", "{BodyTextCenter,BodyTextRed}", Center, true},
+    // The host panels' red lines stand 0.04 H apart, so each shrinks rather than wrap into the next.
+    {"GUI_RoomService", "BodyTextCenterRed", Center, false},
     {"GUI_RoomService", "{DelayBoxNumber,RoundNumberBig}", Center, Either},
     {"GUI_RoomService", "TableRow{,Blue,Gold,Red,WZ,BlueWZ,GoldWZ,Full,FullBlue,FullGold}", Left, Either},
     {"GUI_RaceBasic", "TitleText", UpperCenter, Either},

@@ -32,5 +32,15 @@ TEST(RepeatedWarning, LogsTheFirstAtOnceAndTheRestAsOneLineAMinute) {
     Log::SetSink({});
 }
 
+TEST(RepeatedWarnings, HoldEachReasonBackAndShareALinePastTheirNumber) {
+    std::vector<std::string> lines;
+    Log::SetSink([&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    RepeatedWarnings warnings("Not served", Log::Level::Error, 3);
+    for (int i = 0; i < 100; ++i)
+        for (const char* reason : {"disk full", "disk I/O error", "locked", "out of memory"}) warnings.Raise(reason);
+    EXPECT_THAT(lines, ElementsAre("Not served: disk full", "Not served: disk I/O error", "Not served: other reasons"));
+    Log::SetSink({});
+}
+
 }  // namespace
 }  // namespace kestrune

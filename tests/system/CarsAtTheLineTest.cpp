@@ -8,6 +8,8 @@
 
 #include "core/Memory.h"
 #include "driver/Driver.h"
+#include "online/rooms/RoomList.h"
+#include "online/rooms/StartRace.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/rooms/NetView.h"
@@ -205,6 +207,61 @@ TEST(CarsAtTheLine, StandInTheirLanesForTheHostTheJoinerAndASpectator) {
              Await("Waiting On Competitor..."));
     WatchTheLine(ann, meeting, "Ann", 1);
     ExpectEveryCopyWhereItsOwnerHasIt(meeting.Said("report"));
+}
+
+/// Plays on until both racers' cars stand on the strip, and tells which of them are this game's own.
+void SeeBothCars(Driver& game, Meeting& meeting, const std::string& player) {
+    game.WaitFor(
+        "no cars at the line",
+        [] { return TimingSystem::instance && CopiesByLane().size() + (Memory::vehicle[0] ? 1 : 0) >= 2; }, LongWait);
+    const auto cars = World::FindAllByTag("PlayerVehicle");
+    const auto own =
+        std::ranges::count_if(cars, [](const Handle<Object>& car) { return car->Get<NetView>()->IsMine(); });
+    meeting.Pass(game, player, "seen", {{"cars", cars.size()}, {"own", own}, {"watching", Memory::isSpectating}});
+}
+
+// A list that a game drew a moment ago may still offer a race that has both its racers, so a third game can ask for
+// it by name as the lobby does. It enters as a spectator.
+TEST(CarsAtTheLine, AThirdGameThatJoinsARaceByNameWatchesIt) {
+    RealServer server({"--speed", Speed});
+    const double speed = std::stod(Speed);
+    Meeting meeting({"Ann", "Bob", "Cyd"});
+    meeting.Fork("Bob", [&] {
+        Driver game(OptionsFor(server.Url(), 2, speed));
+        game.Play(Scripts::CreateAccount("Bob") + OpenLobby("Active_Bracket") + Await("  Ann"));
+        EnterFirstListedRace(game);
+        SeeBothCars(game, meeting, "Bob");
+    });
+    meeting.Fork("Cyd", [&] {
+        Driver game(OptionsFor(server.Url(), 3, speed));
+        game.Play(Scripts::CreateAccount("Cyd") + OpenLobby("Active_Bracket"));
+        // The host opens the room again once it has seen the second car.
+        std::optional<ListedRace> race;
+        game.WaitFor(
+            "no race with both racers",
+            [&] {
+                const auto races = ListedRaces(RoomType::Bracket);
+                const auto full = std::ranges::find_if(
+                    races, [](const ListedRace& listed) { return listed.open && listed.playerCount == 2; });
+                if (full != races.end()) race = *full;
+                return race.has_value();
+            },
+            LongWait);
+        StartRace::JoinRace(RoomList::CreateJoinRoomParameters(*race), race->name);
+        SeeBothCars(game, meeting, "Cyd");
+    });
+
+    Driver ann(OptionsFor(server.Url(), 1, speed));
+    ann.Play(Scripts::CreateAccount("Ann") + OpenLobby("Active_Bracket") + Await("LEFT") + Tap("LEFT") +
+             Await("Waiting On Competitor..."));
+    SeeBothCars(ann, meeting, "Ann");
+    const std::map<std::string, Json> seen = meeting.Said("seen");
+    for (const auto& [who, said] : seen) {
+        ASSERT_TRUE(said.is_object()) << who << " said nothing";
+        EXPECT_EQ(said["cars"], 2) << who << ": " << said;
+        EXPECT_EQ(said["own"], who == "Cyd" ? 0 : 1) << who << ": " << said;
+        EXPECT_EQ(said["watching"], who == "Cyd") << who << ": " << said;
+    }
 }
 
 TEST(CarsAtTheLine, StandInTheirLanesInAHostedTournamentsRound) {

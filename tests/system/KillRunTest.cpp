@@ -189,6 +189,10 @@ private:
             ReachGarage(game, online);
             std::minstd_rand random(seed);
             Settle(game, online);
+            // A purchase that the kill cut off before it reached the server is told of once it is dropped; the player
+            // reads it and goes on.
+            game.Wait(1);
+            if (game.FindButton("OK")) game.Tap("OK");
             for (int step = 0;; ++step) {
                 const auto arm = [&] {
                     if (step == killStep && killFrames >= 0) Object::Create("KillSwitch").Add<KillSwitch>(killFrames);
@@ -279,7 +283,8 @@ private:
             return now.items.empty() && now.balances.cash == Memory::ModCash &&
                    now.balances.gold == Memory::GetGold() && look->garageConfirmedWhenAsked &&
                    !GarageSaves::HasUnconfirmedChanges() && Preferences::GetString("OpenGoldSpends").empty() &&
-                   Preferences::GetString("OpenCashCharges").empty();
+                   Preferences::GetString("OpenCashCharges").empty() &&
+                   Preferences::GetString("OpenCashCredits").empty();
         };
         constexpr double Patience = 900;  ///< seconds of game time: the header looks for a lost server every 30
         game.WaitFor(

@@ -10,10 +10,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 #include "platform/backend/HttpTransport.h"
 #include "platform/base/Strings.h"
+#include "server/storage/Storage.h"
 #include "support/BackendPlayer.h"
 #include "support/RealServer.h"
 
@@ -25,6 +27,12 @@ using Clock = std::chrono::steady_clock;
 
 /// What a new player may wait for an answer while the server is under attack.
 constexpr auto AnswerPatience = 5s;
+
+/// Whether `read` holds a whole answer, header and body.
+bool IsWholeAnswer(const std::string& read) {
+    const std::size_t header = read.find("\r\n\r\n"), length = read.find("Content-Length: ");
+    return header != read.npos && length < header && read.size() >= header + 4 + std::stoul(read.substr(length + 16));
+}
 
 /// A connection of the test's own, which never blocks once it is made.
 class Line {
@@ -42,7 +50,14 @@ public:
             throw std::runtime_error("cannot connect to the server");
         fcntl(socket_, F_SETFL, O_NONBLOCK);
     }
-    Line(Line&& other) noexcept : socket_(std::exchange(other.socket_, -1)), sent_(other.sent_) {}
+    Line(Line&& other) noexcept
+        : socket_(std::exchange(other.socket_, -1)), sent_(other.sent_), received_(std::move(other.received_)) {}
+    Line& operator=(Line&& other) noexcept {
+        std::swap(socket_, other.socket_);
+        std::swap(sent_, other.sent_);
+        std::swap(received_, other.received_);
+        return *this;
+    }
     ~Line() {
         if (socket_ >= 0) close(socket_);
     }
@@ -70,12 +85,16 @@ public:
     }
 
     /// The whole answer, header and body, if it comes by `deadline`.
-    std::optional<std::string> AnswerBy(Clock::time_point deadline) const {
-        return ReadUntil(deadline, [](const std::string& read) {
-            const std::size_t header = read.find("\r\n\r\n"), length = read.find("Content-Length: ");
-            return header != read.npos && length < header &&
-                   read.size() >= header + 4 + std::stoul(read.substr(length + 16));
-        });
+    std::optional<std::string> AnswerBy(Clock::time_point deadline) const { return ReadUntil(deadline, IsWholeAnswer); }
+
+    /// Takes what has come, without waiting: the whole answer once it is there, or "closed" if the server closed
+    /// the connection before it.
+    std::optional<std::string> AnswerSoFar() {
+        char chunk[4096];
+        ssize_t count = 0;
+        while ((count = read(socket_, chunk, sizeof chunk)) > 0) received_.append(chunk, count);
+        if (IsWholeAnswer(received_)) return received_;
+        return count == 0 ? std::optional<std::string>("closed") : std::nullopt;
     }
 
     /// Reads until `enough` bytes have come or `deadline` has passed, and gives how many came.
@@ -111,6 +130,7 @@ private:
 
     int socket_;
     std::size_t sent_ = 0;
+    std::string received_;
 };
 
 std::string Post(std::string_view call, std::string_view body, std::string_view ticket = "") {
@@ -373,6 +393,128 @@ TEST(ServerAbuse, APasswordResetEndsTheWaitAtEveryAddress) {
     EXPECT_THAT(Exchange(server, PasswordLogin("owner"), Home), testing::HasSubstr(R"("ticket")"));
 }
 
+/// Keeps `inFlight` requests under way from each of `addresses` addresses of 127.0.2.0 and above, on a thread of its
+/// own, each on a connection of its own and sent again as soon as it is answered, and counts the answers by the first
+/// of `kinds` that each contains.
+class Flood {
+public:
+    Flood(const RealServer& server, int addresses, int inFlight, std::function<std::string(int)> request,
+          std::vector<std::string> kinds)
+        : kinds_(std::move(kinds)), counts_(kinds_.size() + 1) {
+        thread_ = std::jthread([=, this, port = server.Port()](std::stop_token stop) {
+            std::vector<std::string> requests;
+            const auto open = [&](std::size_t i) {
+                Line line(port, 0,
+                          fmt::format("127.0.{}.{}", 2 + i % addresses / 250, 1 + i % addresses % 250).c_str());
+                line.Offer(requests[i]);
+                return line;
+            };
+            std::vector<Line> lines;
+            for (int i = 0; i < addresses * inFlight; ++i) {
+                requests.push_back(request(i / addresses));
+                lines.push_back(open(i));
+            }
+            while (!stop.stop_requested()) {
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    if (const std::optional<std::string> answer = lines[i].AnswerSoFar()) {
+                        Count(*answer);
+                        lines[i] = open(i);
+                    }
+                }
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+    }
+
+    /// Stops it, and gives how many answers were of each kind, and last those of none.
+    std::vector<int> Stop() {
+        thread_ = {};
+        return counts_;
+    }
+
+private:
+    void Count(const std::string& answer) {
+        const auto kind = std::ranges::find_if(kinds_, [&](const std::string& kind) { return Contains(answer, kind); });
+        ++counts_[kind - kinds_.begin()];
+    }
+
+    std::vector<std::string> kinds_;
+    std::vector<int> counts_;
+    std::jthread thread_;
+};
+
+/// Requests with slow work that 16 addresses keep sending, 8 at a time each.
+struct SlowFlood {
+    std::string name;
+    std::function<std::string(int)> request;
+};
+
+class SlowFloods : public testing::TestWithParam<SlowFlood> {};
+
+/// Made-up reset tokens each cost a hash and kept the queue of slow requests full, and so did logins of 16 addresses
+/// together: an honest password login from elsewhere got in 0 to 2 times in 16 to 25 tries.
+TEST_P(SlowFloods, DelayOnlyTheirOwnAddresses) {
+    // Strangers to the accounts that they log in to, whose tries would soon be held back before any hash.
+    const RealServer server({"--guesses-per-account-hour", "0"});
+    Register(server, "owner");
+    for (int i = 0; i < 8; ++i) Register(server, fmt::format("flooder{}", i));
+    Flood flood(server, 16, 8, GetParam().request, {"The server is busy"});
+    std::this_thread::sleep_for(1s);
+
+    Clock::duration slowest{};
+    for (int i = 0; i < 10; ++i) {
+        const auto start = Clock::now();
+        EXPECT_THAT(Exchange(server, PasswordLogin("owner")), testing::HasSubstr(R"("ticket")"))
+            << "login " << i << " within " << AnswerPatience.count() << " s";
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    const std::vector<int> counts = flood.Stop();
+    std::cout << fmt::format(
+        "The slowest of 10 logins took {:.2f} s, while the flood had {} answers, {} of them busy\n",
+        std::chrono::duration<double>(slowest).count(), counts[0] + counts[1], counts[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floods, SlowFloods,
+    testing::Values(SlowFlood{"MadeUpResetTokens",
+                              [](int) {
+                                  return Post("ResetPassword", R"({"token":"made-up","password":"new-secret"})");
+                              }},
+                    // to 8 accounts, one at a time each from each address, so that each costs a hash
+                    SlowFlood{"RightPasswords", [](int i) { return PasswordLogin(fmt::format("flooder{}", i)); }}),
+    [](const testing::TestParamInfo<SlowFlood>& info) { return info.param.name; });
+
+/// 2,048 addresses once checked 23,196 wrong passwords against one account in an hour, some 14 each, and the owner got
+/// in once in 119 tries. An hour of the quickened clock takes 30 s.
+TEST(ServerAbuse, ManyAddressesGuessLittleAndTheOwnerGetsIn) {
+    RealServer server({"--speed", "120"});
+    const std::string registered =
+        Exchange(server, Post("Register", R"({"titleId":"VIVU","userName":"owner",)"
+                                          R"("email":"owner@example.com","password":"secret-owner"})"));
+    ASSERT_THAT(registered, testing::HasSubstr(R"("ticket")"));
+    const Json registration = *ParseJson(registered.substr(registered.find("\r\n\r\n") + 4));
+    const Server::PlayerId owner = std::stoll(registration.at("result").at("playerId").get<std::string>());
+
+    const std::string guess =
+        Post("LoginWithPassword", R"({"titleId":"VIVU","userName":"owner","password":"guessed"})");
+    Flood flood(server, 256, 1, [&](int) { return guess; }, {"WrongPassword", "TooManyAttempts", "The server is busy"});
+    int ownerIn = 0, ownerTries = 0;
+    for (const auto until = Clock::now() + 30s; Clock::now() < until; std::this_thread::sleep_for(1s)) {
+        ++ownerTries;
+        ownerIn += Contains(Exchange(server, PasswordLogin("owner")), R"("ticket")");
+    }
+    const std::vector<int> counts = flood.Stop();
+    std::cout << fmt::format("In an hour: {} guesses checked, {} told to wait, {} busy; the owner in {} of {}\n",
+                             counts[0], counts[1], counts[2], ownerIn, ownerTries);
+    EXPECT_LE(counts[0], 1000) << "guesses checked";
+    EXPECT_EQ(ownerIn, ownerTries);
+
+    // The account keeps the counts of only so many addresses.
+    server.Stop();
+    Server::Storage storage(server.DataFolder() / "backend.sqlite", false);
+    EXPECT_LT(storage.GetAll({Server::Shelf::PlayerNotes, owner}).size(), 40u);
+}
+
 std::string DeviceLogin(std::string_view device) {
     return Post("LoginWithDevice",
                 fmt::format(R"({{"titleId":"VIVU","kind":"custom","id":"{}","createAccount":true}})", device));
@@ -427,6 +569,100 @@ TEST(ServerAbuse, TheDatabaseTakesNoMoreThanItsBudget) {
     EXPECT_LT(disk, Budget + 3 * Upload) << "the database, and a journal of the last writes";
     const std::string log = server.Log();
     EXPECT_EQ(log.find("[data] The database holds its budget"), log.rfind("[data] The database holds its budget"));
+}
+
+std::string RecoveryMail(std::string_view email) {
+    return Post("SendRecoveryEmail", fmt::format(R"({{"titleId":"VIVU","email":"{}"}})", email));
+}
+
+/// The body of an answer.
+std::string BodyOf(const std::string& answer) { return answer.substr(answer.find("\r\n\r\n") + 4); }
+
+/// Eight at a time from one address once made up to 1,006 recovery mails a second for a player's address. An address
+/// may ask for a few an hour, and so may an e-mail address have; the hour may turn meanwhile, which doubles them.
+TEST(ServerAbuse, RecoveryMailsAreFewAnHourAndTheirRefusalTellsNoAddress) {
+    const RealServer server;
+    const std::vector<std::string> players = {"ann", "bob", "cid", "dan"};
+    for (const std::string& name : players) Register(server, name);
+    const auto until = Clock::now() + 20s;
+    {
+        std::vector<std::jthread> flooders;
+        for (int line = 0; line < 8; ++line)
+            flooders.emplace_back([&, line] {
+                for (int i = line; Clock::now() < until; i += 8)
+                    Exchange(server, RecoveryMail(players[i % players.size()] + "@example.com"));
+            });
+    }
+    const std::filesystem::directory_iterator outbox(server.DataFolder() / "outbox");
+    const auto mails = std::distance(begin(outbox), end(outbox));
+    RecordProperty("RecoveryMailsIn20s", std::to_string(mails));
+    EXPECT_LE(mails, 2 * 5) << "in 20 s";
+    EXPECT_THAT(Exchange(server, RecoveryMail("ann@example.com")),
+                testing::HasSubstr("No more than 5 recovery mails an hour can be asked for from one address."));
+
+    // Each from an address of its own: an e-mail address that has had its mails is refused as one with no account.
+    int from = 1;
+    const auto refusal = [&](std::string_view email, int mostSent) {
+        for (int sent = 0; sent <= mostSent; ++sent) {
+            const std::string answer = Exchange(server, RecoveryMail(email), fmt::format("127.0.2.{}", from++).c_str());
+            if (Contains(answer, "ClientRateLimit")) return BodyOf(answer);
+        }
+        return std::string("no refusal");
+    };
+    Register(server, "eve");
+    const std::string known = refusal("eve@example.com", 2 * 3);
+    EXPECT_THAT(known, testing::HasSubstr("No more than 3 recovery mails an hour can be sent to one e-mail address."));
+    EXPECT_EQ(refusal("nobody@example.com", 2 * 3), known);
+    const std::string log = server.Log();
+    EXPECT_EQ(log.find("[mail] An address has asked"), log.rfind("[mail] An address has asked")) << log;
+}
+
+std::uintmax_t FolderBytes(const std::filesystem::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (file.is_regular_file()) bytes += file.file_size();
+    return bytes;
+}
+
+/// Past a full budget of 2 MB, 5,000 each of logins, refused charges under new request ids and new device ids of one
+/// account once took the database to 6.2 MB. An account keeps only so many of each, and the oldest give way.
+TEST(ServerAbuse, AnAccountsLoginsKeptAnswersAndDevicesStayNearTheBudget) {
+    constexpr std::uintmax_t Budget = 2 << 20;
+    constexpr int Writes = 2000;
+    RealServer server({"--data-budget", "2MiB"});
+    Server::BackendPlayer filler(Backend::MakeHttpTransport(server.Url()), "filler");
+    for (int key = 0;
+         !filler.Ask("UpdateUserData", {{"data", {{fmt::format("k{}", key), std::string(50'000, 'x')}}}}).error;)
+        ++key;
+    // One line, so that each request has the latest ticket: an account keeps the latest few.
+    Server::BackendPlayer abuser(Backend::MakeHttpTransport(server.Url()), "abuser");
+    const Json login = {{"titleId", "VIVU"}, {"kind", "custom"}, {"id", "abuser"}, {"createAccount", false}};
+    const Json charge = {{"currency", "CA"}, {"amount", 1}};
+    for (int i = 0; i < Writes; ++i) {
+        abuser.ticket = abuser.Do("LoginWithDevice", login).at("ticket");
+        EXPECT_THAT(abuser.Ask("SubtractCurrency", charge, fmt::format("{:064}", i)),
+                    Server::FailsWith(Backend::ErrorCode::InsufficientFunds));
+        EXPECT_FALSE(
+            abuser.Ask("LinkDevice", {{"kind", "android"}, {"id", fmt::format("{:0254}", i)}, {"force", false}}).error);
+    }
+    // The latest of each stay, and the oldest have given way.
+    abuser.Do("AddCurrency", charge);
+    EXPECT_THAT(abuser.Ask("SubtractCurrency", charge, fmt::format("{:064}", Writes - 1)),
+                Server::FailsWith(Backend::ErrorCode::InsufficientFunds));
+    EXPECT_EQ(abuser.Ask("SubtractCurrency", charge, fmt::format("{:064}", 0)).result, 0);
+    const auto deviceLogin = [&](int device) {
+        return abuser.Ask("LoginWithDevice", {{"titleId", "VIVU"},
+                                              {"kind", "android"},
+                                              {"id", fmt::format("{:0254}", device)},
+                                              {"createAccount", false}});
+    };
+    EXPECT_EQ(deviceLogin(Writes - 1).result.value("playerId", ""), abuser.id);
+    EXPECT_THAT(deviceLogin(0), Server::FailsWith(Backend::ErrorCode::UnknownAccount));
+
+    ASSERT_EQ(server.Stop(), 0);
+    const std::uintmax_t held = FolderBytes(server.DataFolder());
+    RecordProperty("DataFolderBytes", std::to_string(held));
+    EXPECT_LE(held, Budget + Budget / 4);
 }
 
 }  // namespace

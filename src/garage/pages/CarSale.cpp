@@ -18,14 +18,6 @@ void ReportSale(const VData& car) {
                      "Wrote sold car event", "Error writing sell car event");
 }
 
-/// The later cars move down a slot, and each class's choice follows its car.
-void RemoveFromGarage(VGarage& garage, int slot) {
-    garage.Vehicles.erase(garage.Vehicles.begin() + slot);
-    garage.Vehicles.emplace_back();
-    for (int* backup : garage.backupCarID.Slots())
-        if (*backup >= slot) *backup = *backup == slot ? -1 : *backup - 1;
-}
-
 }  // namespace
 
 void SellCurrentCar(int price) {
@@ -34,13 +26,9 @@ void SellCurrentCar(int price) {
     Grudge::Type.Write(Memory::BattleSetup, 0);
     ReportSale(*car);
 
-    RemoveFromGarage(*Memory::Garage, Memory::CarIndex);
-    Memory::Garage->Count = std::to_string(--Memory::VehicleCount);
-    Memory::CarIndex = std::max(Memory::CarIndex - 1, 0);
-    Memory::Garage->SelectedVehicle = std::to_string(Memory::CarIndex);
+    GoldMenu::RemoveVehicle(Memory::CarIndex);
     MainMenu::Class = 0;
     Memory::ChooseACar = true;
-    GoldMenu::Loadvehicle();
 
     Dashboard::bDashAwake = true;
     Memory::AddCash(price);

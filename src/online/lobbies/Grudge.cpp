@@ -17,26 +17,30 @@ namespace {
 constexpr int Million = 1'000'000;
 
 constexpr std::string_view Types = "0123456789ABCD";
-constexpr std::string_view Digit = "0123456789";
-constexpr std::string_view PinDigit = "0123456789-";
 
-/// What may stand at each position of a room name in front of the host's name.
-constexpr std::string_view NameLayout[] = {
-    "K",      "LR",                          // the host's lane
-    Types,    "012",    "01",     "01",      // the race
-    Digit,    Digit,    Digit,    Digit,     // the round money
-    PinDigit, PinDigit, PinDigit, PinDigit,  //
-    Digit,    Digit,                         // the host's standing and licence class
-};
+// A room name holds the host's lane and settings in front of the host's name, and four random digits behind it. Of
+// those characters only the round money must be digits; any other character reads as the list reads an unknown code.
 constexpr Field NameLane{.position = 1}, NameSetup{.position = 2, .width = 12}, NameStanding{.position = 14};
-constexpr size_t NamePrefix = std::size(NameLayout);
+constexpr size_t NamePrefix = 16;
 constexpr size_t NameSuffix = 4;
 
 // The join list's words, in the order of the characters that they stand for.
 constexpr std::array<std::string_view, Types.size()> TypeLabels{
     "Bracket", "Heads Up", "U/S", "N/X", "x275", "ODR", "N/T", "OPM", "IPM", "RvW", "6.0", "8.50", "", ""};
-constexpr std::array TrackLabels{" Rip Rap", " The Rock", " Street"};
-constexpr std::array ConditionLabels{" No Prep", " Prepped"};
+constexpr std::array<std::string_view, 3> TrackLabels{" Rip Rap", " The Rock", " Street"};
+constexpr std::array<std::string_view, 2> ConditionLabels{" No Prep", " Prepped"};
+
+/// The word for a setting's character: its place among `codes` picks it, and a character outside them has none.
+template <size_t Count>
+std::string_view LabelOf(const Field& setting, std::string_view setup, std::string_view codes,
+                         const std::array<std::string_view, Count>& labels) {
+    const size_t found = setting.Text(setup).empty() ? codes.npos : codes.find(setting.Text(setup).front());
+    return found < labels.size() ? labels[found] : "";
+}
+
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string StakeText(int stake) {
     constexpr std::array RoundSums{5'000, 10'000, 50'000, 100'000, 250'000, 500'000};
@@ -74,8 +78,8 @@ bool HasCarFor(char type) {
 
 std::string Describe(std::string_view setup) {
     return fmt::format("{} {}{}{}{}", GrudgeRulesOf(setup).distance == Distance::QuarterMile ? "1/4" : "1/8",
-                       TypeLabels.at(Types.find(TypeOf(setup))), TrackLabels.at(Track.Read(setup)),
-                       ConditionLabels.at(Condition.Read(setup)), StakeText(StakeOf(setup)));
+                       LabelOf(Type, setup, Types, TypeLabels), LabelOf(Track, setup, "012", TrackLabels),
+                       LabelOf(Condition, setup, "01", ConditionLabels), StakeText(StakeOf(setup)));
 }
 
 void PrepareRace(Lane lane) {
@@ -94,16 +98,15 @@ std::string RoomName::Compose(Lane hostLane, std::string_view setup) {
 }
 
 std::optional<RoomName> RoomName::Parse(std::string_view name) {
-    const auto allowed = [](char character, std::string_view choices) {
-        return choices.find(character) != choices.npos;
-    };
-    if (name.size() < NamePrefix + NameSuffix || !IsAllDigits(name.substr(name.size() - NameSuffix)) ||
-        !std::ranges::equal(name.substr(0, NamePrefix), NameLayout, allowed)) {
+    // Positions count characters, so those around the host's name must each be one byte.
+    if (name.size() < NamePrefix + NameSuffix || !IsAscii(name.substr(0, NamePrefix)) ||
+        !IsAscii(name.substr(name.size() - NameSuffix)) ||
+        !IsAllDigits(RoundMoney.Shifted(NameSetup.position).Text(name))) {
         return std::nullopt;
     }
     return RoomName{.hostLane = NameLane.Text(name) == "L" ? Lane::Left : Lane::Right,
                     .setup = std::string(NameSetup.Text(name)),
-                    .verified = NameStanding.Read(name) == 1,
+                    .verified = NameStanding.Text(name) == "1",
                     .host = std::string(name.substr(NamePrefix, name.size() - NamePrefix - NameSuffix))};
 }
 

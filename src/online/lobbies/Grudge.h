@@ -38,7 +38,8 @@ void PrepareRace(Lane lane);
 struct RoomName {
     /// For the player's own room, with four random digits at its end.
     static std::string Compose(Lane hostLane, std::string_view setup);
-    /// Empty unless every position holds what a game would write there.
+    /// Empty for a name too short for the layout, or whose round money is not four digits. Other characters that no
+    /// game writes are taken as they stand, and read as unknown codes.
     static std::optional<RoomName> Parse(std::string_view name);
 
     Lane hostLane = Lane::Left;

@@ -61,12 +61,17 @@ bool DrawRow(Gui& gui, const ListedRace& race, int row) {
     const std::string& setup = race.grudge->setup;
     const std::string name = PinMarker(race) + host;
     const std::string dimmed = "TableRowFull" + ColorWord(race);
-    const Rect namePart = RoomList::RowAt(row, 0.39f);
-    const Rect description = RoomList::RowAt(row, 0.28f).Moved(0.39f * ScreenSize().x, 0);
+    // The name part keeps its width when the panel moves in, and reaches under the description's left end.
+    const float width = ScreenSize().x;
+    Rect namePart = whole;
+    namePart.width = 0.44f * width;
+    const Rect description = RoomList::RowAt(row, 0.28f).Moved(0.39f * width, 0);
     if (!Grudge::HasCarFor(Grudge::TypeOf(setup))) {
         gui.Label(namePart, dimmed, name);
         gui.Label(description, "GrudgeEmpty", Grudge::Describe(setup));
-        gui.Label(RoomList::RowAt(row, 0.65f).Moved(0.01f * ScreenSize().x, whole.height / 2), "HorizontalLine");
+        Rect strike = RoomList::RowAt(row, 0.7f).Moved(0.01f * width, 0.035f * ScreenSize().y);
+        strike.height = 0.05f * ScreenSize().y;
+        gui.Label(strike, "HorizontalLine");
         return false;
     }
     if (Grudge::StakeOf(setup) > Memory::ModCash) {

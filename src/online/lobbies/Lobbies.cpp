@@ -92,10 +92,10 @@ void RacePro::DrawBigWheelPanel(Gui& gui, const Lobby& lobby) {
 void RacePro::DisplayWagerSelector(Gui& gui) {
     std::string digits;
     for (const int digit : grudgeMoney_) digits += std::to_string(digit);
-    DrawPanelNote(gui, 0.365f, "Round Money $ (x10000)", "PanelNote");
+    DrawPanelNote(gui, 0.365f, "Round Money $ (x10000)");
     const auto pressed = DrawDigits(gui, DigitPlate(0.45f), "PinMoneyBox", digits);
     if (pressed) RaceMenu::IncrementDigit(grudgeMoney_[*pressed]);
-    gui.Label(AtPanel(0.012f, 0.52f, 0.2f, 0.12f), "PanelNote", Tr("Round Money: $") + FormatGrouped(Wager()));
+    gui.Label(AtPanel(0.012f, 0.52f, 0.2f, 0.12f), "BodyTextCenter", Tr("Round Money: $") + FormatGrouped(Wager()));
 }
 
 int RacePro::Wager() const { return RaceMenu::CalculateWager(grudgeMoney_, 10'000); }

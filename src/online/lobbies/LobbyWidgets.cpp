@@ -51,13 +51,13 @@ void DrawFilterRow(Gui& gui, std::span<const Filter> filters, std::string_view c
 
 void DrawObjection(Gui& gui, std::initializer_list<std::string_view> lines, float y) {
     for (const std::string_view line : lines) {
-        DrawPanelNote(gui, y, line, "PanelWarning");
+        DrawPanelNote(gui, y, line, "BodyTextCenterRed");
         y += 0.04f;
     }
 }
 
 void DrawRestrictionName(Gui& gui, std::string_view name, float y) {
-    gui.Label(AtPanel(0.012f, y, 0.2f, 0.12f), "PanelWarning", name);
+    gui.Label(AtPanel(0.012f, y, 0.2f, 0.12f), "BodyTextCenterRed", name);
 }
 
 bool DrawGuardLine(Gui& gui) {

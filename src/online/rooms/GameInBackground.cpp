@@ -99,6 +99,9 @@ void GameInBackground::OnDisconnectedFromRoomService() {
 void GameInBackground::OnConnectionFail(DisconnectCause cause) {
     Log::Info("OnConnectionFail: {}", NameOf(cause));
     Rooms().Disconnect();
+    // The room client keeps no ticket: every connect sends only the version, the region and the player's name, so
+    // the next one starts afresh as it is.
+    if (cause == DisconnectCause::TicketExpired) Log::Info("Resetting Auth Ticket");
 }
 
 void GameInBackground::OnFailedToConnectToRoomService(DisconnectCause cause) {

@@ -33,4 +33,21 @@ void RepeatedWarning::LogHeld(Clock::time_point now) {
     loggedAt_ = now;
 }
 
+RepeatedWarnings::RepeatedWarnings(std::string beginning, Log::Level level, std::size_t reasons)
+    : beginning_(std::move(beginning)), level_(level), reasons_(reasons) {}
+
+void RepeatedWarnings::Raise(const std::string& reason) { For(reason).Raise(); }
+
+void RepeatedWarnings::Summarise() {
+    const std::scoped_lock lock(mutex_);
+    for (auto& [reason, warning] : byReason_) warning.Summarise();
+}
+
+RepeatedWarning& RepeatedWarnings::For(const std::string& reason) {
+    const std::scoped_lock lock(mutex_);
+    const std::string& key = byReason_.contains(reason) || byReason_.size() + 1 < reasons_ ? reason : "other reasons";
+    return byReason_.try_emplace(key, fmt::format("{}: {}", beginning_, key), RepeatedWarning::Clock::now, level_)
+        .first->second;
+}
+
 }  // namespace kestrune

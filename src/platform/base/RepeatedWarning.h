@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,6 +34,25 @@ private:
     std::mutex mutex_;
     std::optional<Clock::time_point> loggedAt_;
     int held_ = 0;  ///< raised since the last line
+};
+
+/// Repeated warnings that share a beginning and differ in their reason, such as why a request failed: each reason is
+/// held back as a warning of its own. Past `reasons` of them, the rest share one line.
+class RepeatedWarnings {
+public:
+    explicit RepeatedWarnings(std::string beginning, Log::Level level = Log::Level::Warning, std::size_t reasons = 16);
+
+    void Raise(const std::string& reason);
+    void Summarise();
+
+private:
+    RepeatedWarning& For(const std::string& reason);
+
+    const std::string beginning_;
+    const Log::Level level_;
+    const std::size_t reasons_;
+    std::mutex mutex_;
+    std::map<std::string, RepeatedWarning> byReason_;  ///< whose nodes stay where they are
 };
 
 }  // namespace kestrune

@@ -5,7 +5,10 @@
 namespace kestrune {
 
 Membership::Membership(RoomWire::Entered entered)
-    : localId_(entered.you), players_(std::move(entered.players)), confirmed_(std::move(entered.room)) {
+    : heldObjects(entered.objects),
+      localId_(entered.you),
+      players_(std::move(entered.players)),
+      confirmed_(std::move(entered.room)) {
     Refresh();
 }
 

@@ -28,6 +28,8 @@ public:
 
     /// The room's objects, each with the send time of its newest packet.
     std::map<ViewId, double> objects;
+    /// The objects that the room held on entry, and that have not been delivered yet.
+    std::size_t heldObjects = 0;
 
 private:
     void Refresh();

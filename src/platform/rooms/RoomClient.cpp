@@ -112,6 +112,8 @@ std::optional<ViewId> RoomClient::CreateObject(const std::string& path, glm::vec
     return session_->CreateObject(spawn) ? std::optional(spawn.view) : std::nullopt;
 }
 
+std::size_t RoomClient::HeldObjects() const { return InRoom() ? session_->room->heldObjects : 0; }
+
 void RoomClient::AcceptPeerObjects(std::function<bool(const std::string&, const NetValues&)> accepts) {
     session_->acceptsPeerObject = std::move(accepts);
 }

@@ -94,6 +94,9 @@ public:
 
     /// Creates an object here at once, and on the other members' devices. Empty outside a room.
     std::optional<ViewId> CreateObject(const std::string& path, glm::vec3 position, glm::quat rotation, NetValues data);
+    /// The objects that the room held when this player entered, and that are still on their way. Those of a room
+    /// that loads a scene wait until it has started, so its set-up counts them here.
+    std::size_t HeldObjects() const;
     /// Which creations of other players are carried out. Until this is set, none is.
     void AcceptPeerObjects(std::function<bool(const std::string& path, const NetValues& data)> accepts);
 

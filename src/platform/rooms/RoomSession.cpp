@@ -200,6 +200,7 @@ void RoomSession::Handle(RoomChanged& changed) {
 void RoomSession::Handle(StoreScene& stored) { Follow(stored.scene); }
 
 void RoomSession::Handle(Spawn& spawn) {
+    if (room->heldObjects > 0) --room->heldObjects;
     const bool isPeers = OwnerOfView(spawn.view) != room->LocalId();
     if (isPeers && hasRoomScene_ && acceptsPeerObject && acceptsPeerObject(spawn.path, spawn.data)) CreateObject(spawn);
 }

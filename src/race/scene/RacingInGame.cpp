@@ -64,7 +64,9 @@ void RacingInGame::OnSwitchOn() {
 
 void RacingInGame::OnStart() {
     if (!Rooms().IsConnected()) return Scenes::Load(SceneName::Menu);
-    if (World::FindAllByTag("PlayerVehicle").size() > 1) Memory::isSpectating = true;
+    // The cars of a room that was entered for this scene reach it only once it has started.
+    const size_t cars = World::FindAllByTag("PlayerVehicle").size() + Rooms().HeldObjects();
+    if (cars > 1) Memory::isSpectating = true;
     Owner().Add<SyncTree>();
     if (Memory::isSpectating) return;
 

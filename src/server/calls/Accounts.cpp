@@ -55,6 +55,7 @@ Json AddCredentials(const SlowCall& slow, const Json& arguments) {
         Require(!call.storage.PasswordHash(call.player), ErrorCode::AlreadyLinked,
                 "This account already has a login ID and password.");
         GiveCredentials(call, credentials);
+        RememberOwnersAddress(call);
         return Json();
     });
 }
@@ -78,6 +79,7 @@ Json LinkDevice(Call& call, const Json& arguments) {
             link.kind == WireName(DeviceIdKind::Custom) ? ErrorCode::CustomIdTaken : ErrorCode::DeviceIdTaken,
             "This device is attached to another account.");
     call.storage.SetLink(call.player, link.kind, link.key);
+    call.storage.KeepLatestLinks(call.player, link.kind, call.config.devicesPerPlayer);
     return {};
 }
 
@@ -100,7 +102,7 @@ Json SetDisplayName(Call& call, const Json& arguments) {
 }
 
 constexpr Route Routes[] = {
-    {.name = "AddCredentials", .slowHandler = AddCredentials},
+    {.name = "AddCredentials", .slowHandler = AddCredentials, .check = CheckCredentials},
     {.name = "LinkProvider", .slowHandler = LinkProvider},
     {"LinkDevice", LinkDevice},
     {"SetDisplayName", SetDisplayName},
@@ -136,7 +138,10 @@ Link VerifiedIdentityOf(const Config& config, const Json& arguments) {
     throw BadField("provider");
 }
 
-Credentials CredentialsOf(const Config& config, const Json& arguments) {
+namespace {
+
+/// The registration, its form checked, with its user name and e-mail address in lower case.
+Registration FormOf(const Json& arguments) {
     static const RE2 userNamePattern("[0-9A-Za-z]{3,20}");
     // A domain's labels may hold letters of any alphabet, as the game's form lets them; "\w" knows only ASCII.
     static const RE2 emailPattern(R"([0-9A-Za-z][\w+.-]*@([\pL\p{Nd}_-]+\.)+[0-9A-Za-z]{2,})");
@@ -146,14 +151,30 @@ Credentials CredentialsOf(const Config& config, const Json& arguments) {
     Require(!IsProfane(userName), ErrorCode::ProfaneName, "A login ID must not contain vulgarity.");
     Require(email.size() <= MaxLinkBytes && RE2::FullMatch(email, emailPattern), ErrorCode::BadEmail,
             "That is not a valid e-mail address.");
-    return {ToLower(userName), ToLower(email), HashNewPassword(config, password)};
+    return {ToLower(userName), ToLower(email), password};
+}
+
+void RequireFree(Call& call, std::string_view userName, std::string_view email) {
+    Require(!call.storage.FindLink(UserNameLink, userName), ErrorCode::UserNameTaken, "That login ID is taken.");
+    Require(!call.storage.FindLink(EmailLink, email), ErrorCode::EmailTaken,
+            "That e-mail address already has an account.");
+}
+
+}  // namespace
+
+Credentials CredentialsOf(const Config& config, const Json& arguments) {
+    const auto [userName, email, password] = FormOf(arguments);
+    return {userName, email, HashNewPassword(config, password)};
+}
+
+Json CheckCredentials(Call& call, const Json& arguments) {
+    const Registration registration = FormOf(arguments);
+    RequireFree(call, registration.userName, registration.email);
+    return {};
 }
 
 void GiveCredentials(Call& call, const Credentials& credentials) {
-    Require(!call.storage.FindLink(UserNameLink, credentials.userName), ErrorCode::UserNameTaken,
-            "That login ID is taken.");
-    Require(!call.storage.FindLink(EmailLink, credentials.email), ErrorCode::EmailTaken,
-            "That e-mail address already has an account.");
+    RequireFree(call, credentials.userName, credentials.email);
     call.storage.SetLink(call.player, UserNameLink, credentials.userName);
     call.storage.SetLink(call.player, EmailLink, credentials.email);
     call.storage.SetPasswordHash(call.player, credentials.passwordHash);

@@ -27,6 +27,8 @@ struct Credentials {
 
 /// Slow: it hashes the password.
 Credentials CredentialsOf(const Config& config, const Json& arguments);
+/// Whether a registration could be taken as it stands, before its password is hashed.
+Json CheckCredentials(Call& call, const Json& arguments);
 void GiveCredentials(Call& call, const Credentials& credentials);
 
 void RequireThisTitle(const Json& arguments);

@@ -26,6 +26,7 @@ Json Admit(Call& call, const Json& arguments, bool newlyCreated) {
     RequireThisTitle(arguments);
     const auto wanted = arguments.value("info", InfoRequest{});
     Storage& storage = call.storage;
+    if (storage.PasswordHash(call.player)) RememberOwnersAddress(call);
     const LoginResult login{
         .newlyCreated = newlyCreated,
         .playerId = std::to_string(call.player),
@@ -34,9 +35,9 @@ Json Admit(Call& call, const Json& arguments, bool newlyCreated) {
                  storage.GetMany(call.Own(Shelf::User), wanted.userDataKeys),
                  storage.GetMany(call.Own(Shelf::ReadOnly), wanted.userReadOnlyDataKeys), InventoryOf(call)},
     };
-    return WithMembers(login,
-                       {{"ticket", storage.IssueToken(TokenPurpose::Login, call.player, call.now + TicketLifetime)},
-                        {"sandboxStore", call.config.sandboxStore}});
+    return WithMembers(login, {{"ticket", storage.IssueToken(TokenPurpose::Login, call.player,
+                                                             call.now + TicketLifetime, call.config.ticketsPerPlayer)},
+                               {"sandboxStore", call.config.sandboxStore}});
 }
 
 Json AdmitByLink(Call& call, const Json& arguments, const Link& link, bool createAccount) {
@@ -56,28 +57,51 @@ Json LoginWithProvider(const SlowCall& slow, const Json& arguments) {
     return slow.transact([&](Call& call) { return AdmitByLink(call, arguments, link, true); });
 }
 
-Json LoginWithPassword(const SlowCall& slow, const Json& arguments) {
+/// What a password login names.
+struct PasswordLogin {
+    bool byEmail;
+    std::string_view kind;
+    std::string key;
+    std::string password;
+};
+
+PasswordLogin PasswordLoginOf(const Json& arguments) {
     const bool byEmail = arguments.contains(EmailLink);
     const std::string_view kind = byEmail ? EmailLink : UserNameLink;
-    const std::string key = ToLower(Field<std::string>(arguments, kind));
-    const std::string password = Field<std::string>(arguments, "password");
-    Require(!key.empty() && !password.empty(), ErrorCode::Malformed, "Enter your login ID and your password.");
+    PasswordLogin login{byEmail, kind, ToLower(Field<std::string>(arguments, kind)),
+                        Field<std::string>(arguments, "password")};
+    Require(!login.key.empty() && !login.password.empty(), ErrorCode::Malformed,
+            "Enter your login ID and your password.");
+    return login;
+}
 
-    const auto findAccount = [&](Call& call) {
-        call.player = call.storage.FindLink(kind, key).value_or(0);
-        Require(call.player, ErrorCode::UnknownAccount, "There is no account with that login ID.");
-        return call.storage.PasswordHash(call.player).value_or("");
-    };
+/// The hash of the account's password; the caller is its player.
+std::string FindAccount(Call& call, const PasswordLogin& login) {
+    call.player = call.storage.FindLink(login.kind, login.key).value_or(0);
+    Require(call.player, ErrorCode::UnknownAccount, "There is no account with that login ID.");
+    return call.storage.PasswordHash(call.player).value_or("");
+}
+
+/// An unknown account, or a try that must wait, costs no hash.
+Json CheckPasswordLogin(Call& call, const Json& arguments) {
+    FindAccount(call, PasswordLoginOf(arguments));
+    RequireNoPasswordWait(call);
+    CountStrangersGuess(call);
+    return {};
+}
+
+Json LoginWithPassword(const SlowCall& slow, const Json& arguments) {
+    const PasswordLogin login = PasswordLoginOf(arguments);
     const std::string hash = slow.transact([&](Call& call) {
-        const std::string stored = findAccount(call);
+        const std::string stored = FindAccount(call, login);
         CountPasswordAttempt(call);
         return Json(stored);
     });
-    const bool matches = PasswordMatches(hash, password);
+    const bool matches = PasswordMatches(hash, login.password);
     return slow.transact([&](Call& call) {
         // The password may have been reset while it was being checked.
-        Require(findAccount(call) == hash && matches,
-                byEmail ? ErrorCode::WrongEmailPassword : ErrorCode::WrongPassword, "That password is wrong.");
+        Require(FindAccount(call, login) == hash && matches,
+                login.byEmail ? ErrorCode::WrongEmailPassword : ErrorCode::WrongPassword, "That password is wrong.");
         ForgetPasswordAttempts(call);
         return Admit(call, arguments, false);
     });
@@ -95,8 +119,11 @@ Json Register(const SlowCall& slow, const Json& arguments) {
 constexpr Route Routes[] = {
     {"LoginWithDevice", LoginWithDevice, Access::Anyone},
     {.name = "LoginWithProvider", .access = Access::Anyone, .slowHandler = LoginWithProvider},
-    {.name = "LoginWithPassword", .access = Access::Anyone, .slowHandler = LoginWithPassword},
-    {.name = "Register", .access = Access::Anyone, .slowHandler = Register},
+    {.name = "LoginWithPassword",
+     .access = Access::Anyone,
+     .slowHandler = LoginWithPassword,
+     .check = CheckPasswordLogin},
+    {.name = "Register", .access = Access::Anyone, .slowHandler = Register, .check = CheckCredentials},
 };
 
 }  // namespace

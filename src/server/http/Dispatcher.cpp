@@ -1,5 +1,7 @@
 #include "server/http/Dispatcher.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace kestrune::Server {
@@ -67,10 +69,34 @@ bool Dispatcher::Submit(Request request, Origin origin, OnAnswer onAnswer) {
         quick_.Push(std::move(prepared), std::move(onAnswer));
         return false;
     }
-    SlowQueue::Entry entry{std::move(prepared), std::move(onAnswer), std::move(origin.hungUp)};
-    if (slow_.Push(entry)) return true;
-    entry.onAnswer(Answer::Failure(ErrorCode::ServiceUnavailable, BusyMessage), std::move(entry.request), {});
-    return false;
+    const bool checked = Service::HasCheck(prepared);
+    SlowQueue::Entry entry{.onAnswer = std::move(onAnswer), .hungUp = std::move(origin.hungUp)};
+    if (!checked) {
+        entry.request = std::move(prepared);
+        return WaitForSlowWork(std::move(entry));
+    }
+    // A slow request that fails its check is answered at once, and one that passes waits its turn with the slow.
+    prepared.stage = Service::Stage::Check;
+    quick_.Push(std::move(prepared), [this, entry = std::make_shared<SlowQueue::Entry>(std::move(entry))](
+                                         Answer answer, Service::Prepared request, Intake::Made made) {
+        if (answer.error) return entry->onAnswer(std::move(answer), std::move(request), std::move(made));
+        request.stage = Service::Stage::Rest;
+        entry->request = std::move(request);
+        WaitForSlowWork(std::move(*entry));
+    });
+    return true;
+}
+
+bool Dispatcher::WaitForSlowWork(SlowQueue::Entry entry) {
+    const auto busy = [](SlowQueue::Entry& turnedAway) {
+        turnedAway.onAnswer(Answer::Failure(ErrorCode::ServiceUnavailable, BusyMessage), std::move(turnedAway.request),
+                            {});
+    };
+    std::optional<SlowQueue::Entry> madeRoom;
+    const bool waits = slow_.Push(entry, madeRoom);
+    if (madeRoom) busy(*madeRoom);
+    if (!waits) busy(entry);
+    return waits;
 }
 
 void Dispatcher::Queue::Push(Service::Prepared request, OnAnswer onAnswer) {
@@ -101,41 +127,66 @@ Dispatcher::SlowQueue::SlowQueue(const Limits& limits)
       addressFull_(fmt::format("[http] An address has {} slow requests under way, the most allowed: refusing its "
                                "further ones",
                                limits.slowRequestsPerAddress)),
-      full_(fmt::format("[http] {} slow requests are under way, the most allowed: refusing further ones",
+      full_(fmt::format("[http] {} slow requests are under way, the most allowed: refusing further ones of the "
+                        "addresses that have the most",
                         limits.slowRequests)) {}
 
-bool Dispatcher::SlowQueue::Push(Entry& entry) {
+bool Dispatcher::SlowQueue::Push(Entry& entry, std::optional<Entry>& madeRoom) {
     {
         const std::scoped_lock lock(mutex_);
-        const auto ofAddress = byAddress_.try_emplace(entry.request.address, 0).first;
-        const bool addressFull = ofAddress->second >= limits_.slowRequestsPerAddress;
-        if (addressFull || count_ >= limits_.slowRequests) {
-            if (ofAddress->second == 0) byAddress_.erase(ofAddress);
-            (addressFull ? addressFull_ : full_).Raise();
+        const auto found = addresses_.find(entry.request.address);
+        const int held = found == addresses_.end() ? 0 : found->second.held;
+        if (held >= limits_.slowRequestsPerAddress) {
+            addressFull_.Raise();
             return false;
         }
-        ++ofAddress->second;
+        if (count_ >= limits_.slowRequests && !(madeRoom = TakeFromTheHeaviest(held))) {
+            full_.Raise();
+            return false;
+        }
+        Address& address = addresses_[entry.request.address];
+        if (address.waiting.empty()) turns_.push_back(entry.request.address);
+        ++address.held;
         ++count_;
-        waiting_.push_back(std::move(entry));
+        address.waiting.push_back(std::move(entry));
     }
     pushed_.notify_one();
     return true;
 }
 
+std::optional<Dispatcher::SlowQueue::Entry> Dispatcher::SlowQueue::TakeFromTheHeaviest(int held) {
+    const auto heaviest =
+        std::ranges::max_element(turns_, {}, [this](const std::string& name) { return addresses_.at(name).held; });
+    if (heaviest == turns_.end()) return std::nullopt;
+    Address& address = addresses_.at(*heaviest);
+    if (address.held <= held + 1) return std::nullopt;
+    Entry newest = std::move(address.waiting.back());
+    address.waiting.pop_back();
+    --address.held;
+    --count_;
+    if (address.waiting.empty()) turns_.erase(heaviest);
+    full_.Raise();
+    return newest;
+}
+
 std::optional<Dispatcher::SlowQueue::Entry> Dispatcher::SlowQueue::Take(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    pushed_.wait(lock, stop, [this] { return !waiting_.empty(); });
+    pushed_.wait(lock, stop, [this] { return !turns_.empty(); });
     if (stop.stop_requested()) return std::nullopt;
-    Entry entry = std::move(waiting_.front());
-    waiting_.pop_front();
+    const std::string name = std::move(turns_.front());
+    turns_.pop_front();
+    Address& address = addresses_.at(name);
+    Entry entry = std::move(address.waiting.front());
+    address.waiting.pop_front();
+    if (!address.waiting.empty()) turns_.push_back(name);
     return entry;
 }
 
 void Dispatcher::SlowQueue::Done(const std::string& address) {
     const std::scoped_lock lock(mutex_);
     --count_;
-    if (const auto found = byAddress_.find(address); found != byAddress_.end() && --found->second == 0)
-        byAddress_.erase(found);
+    if (const auto found = addresses_.find(address); found != addresses_.end() && --found->second.held == 0)
+        addresses_.erase(found);
 }
 
 void Dispatcher::SlowQueue::Summarise() {

@@ -60,6 +60,7 @@ private:
 
     /// Each address may have only so many slow requests waiting or being served, and all addresses together only so
     /// many, so that a flood of them cannot keep a newcomer waiting long: each password takes a long hash, by design.
+    /// The addresses are served in turn, one request each, so that one address's flood delays only itself.
     class SlowQueue {
     public:
         struct Entry {
@@ -69,8 +70,10 @@ private:
         };
 
         explicit SlowQueue(const Limits& limits);
-        /// Takes the entry, or answers false and leaves it when its address or the queue is full.
-        bool Push(Entry& entry);
+        /// Takes the entry, or answers false and leaves it when its address is full. When the queue is full, the
+        /// address that holds the most makes room with its newest waiting entry, which goes to `madeRoom` to be told
+        /// that the server is busy, if it holds more than the entry's address would; otherwise the entry is left.
+        bool Push(Entry& entry, std::optional<Entry>& madeRoom);
         /// Waits for one. Empty once a stop is asked for.
         std::optional<Entry> Take(std::stop_token stop);
         /// A request of `address` that was taken has been served.
@@ -78,14 +81,27 @@ private:
         void Summarise();
 
     private:
+        struct Address {
+            std::deque<Entry> waiting;
+            int held = 0;  ///< waiting or being served
+        };
+
+        /// With the lock held: the newest waiting entry of the address that holds the most, if it holds more than
+        /// `held` and one more.
+        std::optional<Entry> TakeFromTheHeaviest(int held);
+
         const Limits limits_;
         std::mutex mutex_;
         std::condition_variable_any pushed_;
-        std::deque<Entry> waiting_;
-        std::unordered_map<std::string, int> byAddress_;  ///< waiting or being served
-        int count_ = 0;
+        std::unordered_map<std::string, Address> addresses_;
+        std::deque<std::string> turns_;  ///< the addresses that have entries waiting, the next to be served first
+        int count_ = 0;                  ///< waiting or being served
         RepeatedWarning addressFull_, full_;
     };
+
+    /// Answers whether the entry waits its turn; one that does not, or that makes room for it, hears that the server is
+    /// busy.
+    bool WaitForSlowWork(SlowQueue::Entry entry);
 
     Queue quick_;
     SlowQueue slow_;

@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "server/http/HttpServer.h"
 #include "server/main/Admin.h"
+#include "server/main/DiskRoom.h"
 #include "server/main/OptionRanges.h"
 #include "server/rooms/RoomServer.h"
 
@@ -87,6 +88,25 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--accounts-per-address-hour", config.accountsPerAddressHour,
                    "New accounts that one address may make in an hour; 0 leaves it open")
         ->check(WholeNumber(0, MostCount, "accounts"));
+    app.add_option("--guesses-per-account-hour", config.strangersGuessesPerAccountHour,
+                   "Tries at an account's password in an hour from addresses that never logged in to it, past which "
+                   "each waits longer; 0 leaves it open")
+        ->check(WholeNumber(0, MostCount, "tries"));
+    app.add_option("--recovery-mails-per-account-hour", config.recoveryMailsPerAccountHour,
+                   "Recovery mails to one e-mail address in an hour; 0 leaves it open")
+        ->check(WholeNumber(0, MostCount, "mails"));
+    app.add_option("--recovery-mails-per-address-hour", config.recoveryMailsPerAddressHour,
+                   "Recovery mails that one address may ask for in an hour; 0 leaves it open")
+        ->check(WholeNumber(0, MostCount, "mails"));
+    app.add_option("--tickets-per-player", config.ticketsPerPlayer,
+                   "Logins of one account that last; the oldest gives way to a new one")
+        ->check(WholeNumber(1, MostCount, "tickets"));
+    app.add_option("--answers-per-player", config.answersPerPlayer,
+                   "Answers kept for one account's repeated request ids; the oldest gives way")
+        ->check(WholeNumber(1, MostCount, "answers"));
+    app.add_option("--devices-per-player", config.devicesPerPlayer,
+                   "Device ids of each kind that log in to one account; the oldest gives way")
+        ->check(WholeNumber(1, MostCount, "devices"));
     app.add_option("--patience", http.patienceSeconds, "Seconds after which a stalled or idle connection is closed")
         ->check(WholeNumber(1, 24 * 3600, "seconds"));
     app.add_option("--speed", speed, "Quickens the clocks, for tests")->check(Fraction(0.01, 1000));
@@ -127,6 +147,7 @@ void Serve(Options options) {
     if (options.config.publicUrl.empty()) options.config.publicUrl = url;
     if (options.speed != 1) options.config.clock = QuickenedClock(options.speed);
     http.Serve(service.emplace(options.config));
+    WarnOfLittleRoom(options.config);
 
     fmt::print("Listening on {}\n", url);
     std::fflush(stdout);

@@ -29,6 +29,8 @@ struct Shelf {
         Admissions = 6,    ///< qualifying runs made, by the class that the player was admitted to
         SpotAttempts = 7,  ///< today's races for a spot on the list
         NewAccounts = 8,   ///< accounts made this hour, by the address that made them; the owner is 0
+        MailsTo = 9,       ///< recovery mails asked for this hour, by a digest of the e-mail address; the owner is 0
+        MailsFrom = 10,    ///< the same, by the address that asked for them
     };
 
     Kind kind;
@@ -95,15 +97,19 @@ public:
     TextMap LatestLinks(PlayerId player);
     /// Takes the key away from any other account.
     void SetLink(PlayerId player, std::string_view kind, std::string_view key);
+    /// Forgets all but the `count` latest of the player's keys of this kind.
+    void KeepLatestLinks(PlayerId player, std::string_view kind, int count);
 
     // Tokens are random, and only their digests are stored
-    std::string IssueToken(TokenPurpose purpose, PlayerId player, Seconds expires);
+    /// Then forgets those of the player's tokens of this purpose that expire first, beyond `keep` of them.
+    std::string IssueToken(TokenPurpose purpose, PlayerId player, Seconds expires, int keep);
     std::optional<PlayerId> FindToken(TokenPurpose purpose, std::string_view token, Seconds now);
     void DeleteTokens(PlayerId player);
 
     // Answers to requests with an id
     std::optional<std::string> FindAnswer(PlayerId player, std::string_view requestId);
-    void AddAnswer(PlayerId player, std::string_view requestId, std::string_view answer, Seconds expires);
+    /// Then forgets those of the player's answers that expire first, beyond `keep` of them.
+    void AddAnswer(PlayerId player, std::string_view requestId, std::string_view answer, Seconds expires, int keep);
 
     // Shelves
     std::optional<std::string> Get(Shelf shelf, std::string_view key);

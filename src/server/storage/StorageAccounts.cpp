@@ -62,11 +62,24 @@ void Storage::SetLink(PlayerId player, std::string_view kind, std::string_view k
     database_.Run("REPLACE INTO links (player, kind, key) VALUES (?, ?, ?)", player, kind, key);
 }
 
+void Storage::KeepLatestLinks(PlayerId player, std::string_view kind, int count) {
+    database_.Run(
+        "DELETE FROM links WHERE player = ? AND kind = ? AND id NOT IN "
+        "(SELECT id FROM links WHERE player = ? AND kind = ? ORDER BY id DESC LIMIT ?)",
+        player, kind, player, kind, count);
+}
+
 // A token begins with its player's id, so that one index serves both finding it and revoking all of a player's.
-std::string Storage::IssueToken(TokenPurpose purpose, PlayerId player, Seconds expires) {
+// Many tokens expire in the same second, so the new one is left out by its digest.
+std::string Storage::IssueToken(TokenPurpose purpose, PlayerId player, Seconds expires, int keep) {
     std::string token = std::to_string(player) + "-" + ToHex(SecureRandomBytes(16));
-    database_.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)", player, DigestOf(token), static_cast<int>(purpose),
-                  expires);
+    const std::string digest = DigestOf(token);
+    const int kind = static_cast<int>(purpose);
+    database_.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)", player, digest, kind, expires);
+    database_.Run(
+        "DELETE FROM tokens WHERE player = ? AND purpose = ? AND digest IN (SELECT digest FROM tokens "
+        "WHERE player = ? AND purpose = ? AND digest != ? ORDER BY expires DESC LIMIT -1 OFFSET ?)",
+        player, kind, player, kind, digest, keep - 1);
     return token;
 }
 
@@ -82,8 +95,18 @@ std::optional<std::string> Storage::FindAnswer(PlayerId player, std::string_view
     return database_.Text("SELECT answer FROM answers WHERE player = ? AND requestId = ?", player, requestId);
 }
 
-void Storage::AddAnswer(PlayerId player, std::string_view requestId, std::string_view answer, Seconds expires) {
+// Counted first, as most players hold far fewer than they may, and counting reads only the keys of the player's rows.
+// Many answers expire in the same second, so the new one is left out by its id.
+void Storage::AddAnswer(PlayerId player, std::string_view requestId, std::string_view answer, Seconds expires,
+                        int keep) {
     database_.Run("INSERT INTO answers VALUES (?, ?, ?, ?)", player, requestId, answer, expires);
+    const std::int64_t beyond =
+        database_.Number("SELECT count(*) FROM answers WHERE player = ?", player).value() - keep;
+    if (beyond > 0)
+        database_.Run(
+            "DELETE FROM answers WHERE player = ? AND requestId IN "
+            "(SELECT requestId FROM answers WHERE player = ? AND requestId != ? ORDER BY expires LIMIT ?)",
+            player, player, requestId, beyond);
 }
 
 Balances Storage::GetBalances(PlayerId player) {

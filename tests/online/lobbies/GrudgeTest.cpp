@@ -21,17 +21,27 @@ TEST(Grudge, ARoomNameCarriesTheSettingsAndTheHost) {
     EXPECT_EQ(read->SetupWithoutPin(), "B2010050----");
 }
 
-TEST(Grudge, ANameThatBreaksTheLayoutIsRefused) {
+// Only the round money must be digits; any other character that no game writes is read as an unknown code.
+TEST(Grudge, ANameIsRefusedOnlyWhenItsRoundMoneyOrItsLengthBreaksTheLayout) {
     const std::string good = "KL00110001----02Ann1234";
     ASSERT_TRUE(Grudge::RoomName::Parse(good));
     for (size_t position = 0; position < good.size(); ++position) {
         std::string name = good;
         name[position] = 'x';
-        EXPECT_EQ(Grudge::RoomName::Parse(name).has_value(), position >= 16 && position < 19) << name;
+        EXPECT_EQ(Grudge::RoomName::Parse(name).has_value(), position < 6 || position > 9) << name;
     }
-    for (const char* name : {"", "Kim42", "KL00110001----02123", "KL0011-001----02Ann1234"}) {
+    for (const char* name : {"", "Kim42", "KL00110001----02123", "KL0011-001----02Ann1234",
+                             "KL00110001----0\xC3\xA9"
+                             "Ann1234"}) {
         EXPECT_FALSE(Grudge::RoomName::Parse(name)) << name;
     }
+
+    const auto odd = Grudge::RoomName::Parse("KXE3210010*-*-x0Odd1234");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->hostLane, Lane::Right);
+    EXPECT_FALSE(odd->verified);
+    EXPECT_EQ(odd->host, "Odd");
+    EXPECT_EQ(odd->SetupWithoutPin(), "E3210010----");
 }
 
 TEST(Grudge, AnOfferNamesTheDistanceThatIsRacedAndTheStakeThatIsPaid) {
@@ -40,7 +50,8 @@ TEST(Grudge, AnOfferNamesTheDistanceThatIsRacedAndTheStakeThatIsPaid) {
                                        {"B2002500----", "1/4 8.50 Street No Prep 250 Thousand"},
                                        {"20119999----", "1/8 U/S Rip Rap Prepped 1 Million"},
                                        {"80109998----", "1/4 IPM Rip Rap Prepped $999,800"},
-                                       {"C0100000----", "1/8  Rip Rap Prepped $0"}}) {
+                                       {"C0100000----", "1/8  Rip Rap Prepped $0"},
+                                       {"E3210010----", "1/8  $1,000"}}) {
         EXPECT_EQ(Grudge::Describe(setup), offer);
     }
     EXPECT_EQ(Grudge::StakeOf("00119999----"), 1'000'000);

@@ -157,6 +157,47 @@ TEST_F(Lobbies, BigWheelRacesHaveAWagerAndAPin) {
     EXPECT_EQ(Rooms().CurrentRoom()->properties.Get<int>("W"), 10'000);
 }
 
+TEST_F(Lobbies, HostPanelsSayWhatStandsInTheWayInRedAndTheWagerCentred) {
+    const std::string steel = Memory::VehicleID;
+    const auto notSteel = [] { Build::Body.Write(Memory::VehicleID, 32); };
+    const auto onBigWheels = [] {
+        for (const Field wheel : {Build::FrontWheel, Build::RearWheel}) wheel.Write(Memory::VehicleID, 30);
+    };
+    const auto noRadials = [] { Build::RearTire.Write(Memory::VehicleID, 4); };
+    struct Case {
+        const char* mode;
+        std::function<void()> car;
+        std::vector<std::string_view> lines;
+        std::string_view style;
+    };
+    const Case cases[] = {
+        {"HeadsUp", notSteel, {"Current vehicle is", "not steel body."}, "BodyTextCenterRed"},
+        {"BigWheelRacing",
+         notSteel,
+         {"Current vehicle does not meet", "class requirements.", "Steel Body Only"},
+         "BodyTextCenterRed"},
+        {"ProHeadsUp",
+         noRadials,
+         {"Current vehicle does not have", "drag radial tires equipped.", "Equip drag radial tires to",
+          "be able to race in this lobby"},
+         "BodyTextCenterRed"},
+        {"BigWheelRacing", onBigWheels, {"Round Money $ (x10000)", "Round Money: $0"}, "BodyTextCenter"},
+    };
+    Memory::HeadsUpSteelBodyOnly = true;
+    for (const Case& each : cases) {
+        Memory::VehicleID = steel;
+        each.car();
+        Open(each.mode);
+        for (const std::string_view line : each.lines) {
+            game.Expect(line);
+            const auto widgets = game.VisibleWidgets();
+            const auto shown = std::ranges::find(widgets, line, &Widget::text);
+            ASSERT_NE(shown, widgets.end()) << line;
+            EXPECT_EQ((*shown)->style->name, each.style) << each.mode << ": " << line;
+        }
+    }
+}
+
 TEST_F(Lobbies, WhenTheConnectFailsUnderARoomOnlyARunAloneGoesOn) {
     bool gone = false;
     UseRoomServer([&] { return std::make_unique<SilentLink>(gone); });
@@ -249,6 +290,45 @@ TEST_F(Lobbies, TheGrudgeListSaysWhyARoomCannotBeJoined) {
     EXPECT_EQ(Memory::BattleSetup, "02110001----");
     EXPECT_EQ(Memory::Dial, (PerLane<float>{0, 11}));
     EXPECT_TRUE(Memory::City);
+}
+
+// A room's name part reaches under the left end of its terms, and a struck room's line runs across both.
+TEST_F(Lobbies, AGrudgeRowIsLaidOutInItsPartsAndARoomOfUnknownCodesIsJoined) {
+    Host(RaceOf(RoomType::Grudge, "KL20110001----00Class1234"));
+    Host(RaceOf(RoomType::Grudge, "KXE3210010----00Odd1234"));
+    Memory::Class = 0;
+    Open("Battle");
+    game.Expect("1/8 U/S Rip Rap");
+    const Vec2 screen = ScreenSize();
+    const auto widgets = game.VisibleWidgets();
+    const auto find = [&](std::string_view style, std::string_view text) {
+        const auto found = std::ranges::find_if(widgets, [&](const Widget* widget) {
+            return widget->style->name == style && widget->VisibleText() == text;
+        });
+        return found == widgets.end() ? Rect{} : (*found)->ScreenRect();
+    };
+    const Rect struck = find("TableRowFull", "Class");
+    EXPECT_NEAR(struck.width, 0.44f * screen.x, 1);
+    const auto strike = std::ranges::find_if(widgets, [&](const Widget* widget) {
+        const Rect rect = widget->ScreenRect();
+        return widget->style->name == "HorizontalLine" && rect.y > struck.y && rect.y < struck.y + struck.height;
+    });
+    ASSERT_NE(strike, widgets.end());
+    // As drawn: the list's edge cuts its right end off on the screen.
+    const Rect line = (*strike)->transform.Bounds((*strike)->rect);
+    EXPECT_NEAR(line.x - struck.x, 0.01f * screen.x, 1);
+    EXPECT_NEAR(line.y - struck.y, 0.035f * screen.y, 1);
+    EXPECT_NEAR(line.width, 0.7f * screen.x, 1);
+    EXPECT_NEAR(line.height, 0.05f * screen.y, 1);
+
+    game.Expect("1/8  $1,000");
+    game.Tap("Odd");
+    EnteredRoom();
+    EXPECT_EQ(Memory::BattleSetup, "E3210010----");
+    EXPECT_EQ(Memory::Lane, Lane::Left);
+    EXPECT_EQ(Memory::Dial, (PerLane<float>{0, 0}));
+    EXPECT_EQ(Memory::TrackIndex, 3);
+    EXPECT_EQ(Memory::grudgeMoney, 1000);
 }
 
 // A joiner takes the track and the dial-ins from the room's name, so a host of a room for more than two races the

@@ -51,7 +51,10 @@ PlayerId HostedRoom::Add(RoomCore::Peer& peer, std::string playerName) {
     ++room_.playerCount;
 
     Entered entered{.created = player.id == 1, .you = player.id, .room = room_, .scene = scene_};
-    for (const Member& member : members_) entered.players.push_back(member.player);
+    for (const Member& member : members_) {
+        entered.players.push_back(member.player);
+        entered.objects += static_cast<std::uint16_t>(member.objects.size());
+    }
     Send(peer, entered);
     for (const Member& member : members_) {
         for (const Spawn& object : member.objects) Send(peer, object);

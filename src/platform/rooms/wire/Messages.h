@@ -91,14 +91,17 @@ struct LobbyUpdate {
     static auto Fields(auto& self) { return std::tie(self.reset, self.removed, self.changed); }
 };
 
-/// The room's objects follow as `Spawn` messages.
+/// The room's objects follow as `Spawn` messages, `objects` of them, before anything else of the room.
 struct Entered {
     bool created = false;
     PlayerId you = 0;
     Room room;
     std::vector<RoomPlayer> players;  ///< longest-present first; the first is the master
     std::string scene;
-    static auto Fields(auto& self) { return std::tie(self.created, self.you, self.room, self.players, self.scene); }
+    std::uint16_t objects = 0;
+    static auto Fields(auto& self) {
+        return std::tie(self.created, self.you, self.room, self.players, self.scene, self.objects);
+    }
 };
 
 struct Refused {
