@@ -190,7 +190,7 @@ void Dashboard::ExitRace() {
     Memory::RoundEntered = 0;
     if (!Memory::freeRoam && TimingSystem::race) SaveReplayOfRace();
     ComputerOpponent::SaveAIInformation();
-    // It was paid with the place, and is only shown here.
+    // The run's record names the prize, which the place has already paid; the slip shows what was paid.
     if (mode == "Custom Race") TimingSystem::money.roundWin = customTournamentPrize;
     Memory::freeRoam = false;
 }
