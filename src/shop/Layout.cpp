@@ -58,8 +58,9 @@ void DrawTitlePicture(Gui& gui, std::string_view style) { gui.Label(OnScreen(Squ
 void DrawTitle(Gui& gui, std::string_view title) {
     gui.Label(At(0.8f, 0.0925f, 0.195f, 0.05f), "MainTitle", Tr(title));
 }
-void DrawLeftTitle(Gui& gui, std::string_view title, float x) {
-    gui.Label(AtLeft(x, 0.0925f, 0.195f, 0.05f), "MainTitle", Tr(title));
+void DrawLeftTitle(Gui& gui, std::string_view title, float x, LeftEdge edge) {
+    const auto place = edge == LeftEdge::Fixed ? At : edge == LeftEdge::Narrowed ? AtLeftNarrowed : AtLeft;
+    gui.Label(place(x, 0.0925f, 0.195f, 0.05f), "MainTitle", Tr(title));
 }
 void DrawDescription(Gui& gui, std::string_view text) {
     gui.Label(AtLeft(0.015f, 0.18f, 0.195f, 0.5f), "MainBody", Tr(text));

@@ -48,8 +48,12 @@ bool DrawArrows(Gui& gui, const Levels& levels);
 void DrawTitlePicture(Gui& gui, std::string_view style);
 void DrawTitle(Gui& gui, std::string_view title);
 
+/// How a piece of the left frame meets `Memory::OffsetLeft`: moved right by it, moved and narrowed by it, or kept where
+/// the frame starts without one.
+enum class LeftEdge { Moved, Narrowed, Fixed };
+
 /// The heading and the text of the left frame. The pages differ a little in where the heading starts.
-void DrawLeftTitle(Gui& gui, std::string_view title, float x);
+void DrawLeftTitle(Gui& gui, std::string_view title, float x, LeftEdge edge = LeftEdge::Moved);
 inline constexpr float BodyTitleX = 0.01f;  ///< of the body, chassis and tuning pages
 void DrawDescription(Gui& gui, std::string_view text);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Memory.h"
+
 namespace kestrune {
 
 const std::array<RealRacer, 23> RealRacers{{
@@ -133,6 +135,11 @@ constexpr std::string_view PrimerDoors = "84", BlackAndWhiteStripes = "86", RedB
 
 void Patchwork::Livery::WriteOver(std::string& paint) const {
     for (const auto& [field, digits] : overwrites) field.Write(paint, digits);
+}
+
+void Patchwork::Livery::Install() const {
+    Memory::SetExtendedPaintID(paint, Memory::VehicleExtendedID);
+    WriteOver(Memory::PaintID);
 }
 
 Patchwork::Livery Patchwork::LiveryOf(int option) {

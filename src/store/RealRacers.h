@@ -40,6 +40,8 @@ struct Livery {
     std::vector<Overwrite> overwrites;
 
     void WriteOver(std::string& paint) const;
+    /// Onto the current car, with its extended record.
+    void Install() const;
 };
 
 /// By the option on its card: 0 "Multi", 1 "Black", 2 "White", any other "Primer".

@@ -108,6 +108,22 @@ TEST_F(EngineShop, TheLastExhaustIsBullHornsExceptOnThePoliceCar) {
     }
 }
 
+// No such exhaust is sold, but the picture of the last one goes for every level above it.
+TEST_F(EngineShop, AboveTheLastExhaustItsPictureStaysInItsPlace) {
+    for (const auto& [body, picture] :
+         {std::pair(94, Place{"Rear_Exhaust", "", {0.798f, 0.065f, 0.18f, 0.18f * 1.78f}}),
+          {Memory::VehicleExtendedID.bodyID, Place{"Exhaust4", "", {0.83f, 0.15f, 0.116f, 0.11f * 1.78f}}}}) {
+        ExtendedVehicleID extended = Memory::VehicleExtendedID;
+        extended.bodyID = body;
+        Memory::SetExtendedVehicleID(Memory::VehicleID, extended);
+        Open("EngineExhaust", 4);
+        Memory::PartIndex = 5;
+        game.Wait(0.1);
+        ASSERT_EQ(Memory::PartIndex, 5);
+        ExpectPlaces(game, {picture});
+    }
+}
+
 TEST_F(EngineShop, TheRearExhaustIsDescribedByItsTranslatedNameAndAFullStop) {
     LangResolver::lang["Rear Exhaust"] = "Auspuff hinten";
     LangResolver::lang["Rear Exhaust."] = "not looked up";

@@ -46,9 +46,7 @@ void InstallStandardCar(int model, PlateDraw plate) {
 
 void InstallPatchworkLivery(int option) {
     for (PaintBlock* block : {&PaintCar::Wing1, &PaintCar::Wing2, &PaintCar::Scoop1, &PaintCar::Scoop2}) block->id = 0;
-    const Patchwork::Livery livery = Patchwork::LiveryOf(option);
-    Memory::SetExtendedPaintID(livery.paint, Memory::VehicleExtendedID);
-    livery.WriteOver(Memory::PaintID);
+    Patchwork::LiveryOf(option).Install();
 }
 
 void InstallRacer(const RealRacer& racer, const VData& tune, PlateDraw plate) {

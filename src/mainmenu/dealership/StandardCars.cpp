@@ -157,7 +157,7 @@ void DrawStandardCar(Gui& gui) {
     if (chosen == offers.end()) return;
 
     const Offer offer = WithCurrentPrice(*chosen);
-    gui.Label(Shop::AtLeft(0, 0.0925f, 0.195f, 0.05f), "MainTitle", Tr(offer.title));
+    Shop::DrawLeftTitle(gui, offer.title, 0);
     gui.Label(Shop::AtLeft(0.025f, 0.18f, 0.175f, 0.28f), "AnalysisBody", Tr(offer.description));
     if (offer.CashPrice != 0)
         DrawGoldAndCash(gui, offer);

@@ -44,6 +44,11 @@ LevelPage::Entry LevelPage::EntryAt(int number) const {
     return {catalogue_[number - 1], field_, number, prefix_ + std::to_string(number), picture_};
 }
 
+std::optional<int> LevelPage::PicturedEntry(int number) const {
+    if (!AllLevels().Has(number)) return std::nullopt;
+    return number;
+}
+
 std::string LevelPage::KeyOutsideCatalogue() const {
     std::string key = EngineKey(Memory::VehicleID);
     return key.replace(field_.position - Build::EngineParts.position, field_.width, std::to_string(Memory::PartIndex));
@@ -53,18 +58,25 @@ std::string LevelPage::KeyOutsideCatalogue() const {
 void LevelPage::OnOpen() { AllLevels().Admit(field_.Read(Memory::VehicleID)); }
 
 void LevelPage::DrawPart(Gui& gui) {
+    DrawPicture(gui);
     if (!AllLevels().Has(Memory::PartIndex)) return DrawOutsideCatalogue(gui);
-    const Entry shown = EntryAt(Memory::PartIndex);
-    gui.Label(Shop::OnScreen(shown.picture), shown.style);
     Shop::DrawTitlePicture(gui, prefix_ + "Title");
-    // The rest of the event is about the level that an arrow has just brought up.
-    const Entry entry = Shop::DrawArrows(gui, AllLevels()) ? EntryAt(Memory::PartIndex) : shown;
+    // The rest of the event is about the level that an arrow may just have brought up.
+    Shop::DrawArrows(gui, AllLevels());
+    const Entry entry = EntryAt(Memory::PartIndex);
     Shop::Deal deal = Shop::DealFor(entry.field, entry.level, entry.part.price);
     deal.payload = entry.payload;
 
     Shop::DrawPartName(gui, entry.part.texts.name);
     Present(gui, entry.part.texts, deal.build);
     Shop::DrawBuyBlock(gui, deal);
+}
+
+void LevelPage::DrawPicture(Gui& gui) const {
+    const std::optional<int> pictured = PicturedEntry(Memory::PartIndex);
+    if (!pictured) return;
+    const Entry entry = EntryAt(*pictured);
+    gui.Label(Shop::OnScreen(entry.picture), entry.style);
 }
 
 void LevelPage::DrawOutsideCatalogue(Gui& gui) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,12 +56,16 @@ protected:
         PurchasePayload payload;
     };
     virtual Entry EntryAt(int number) const;
+    /// The entry whose picture stands for `number`. By default that is the entry itself, and outside the catalogue
+    /// there is none, since no picture has such a style; a page whose pictures go by ranges of levels says otherwise.
+    virtual std::optional<int> PicturedEntry(int number) const;
     /// The dyno's key while `Memory::PartIndex` is a number outside the catalogue: that number in the field's place.
     virtual std::string KeyOutsideCatalogue() const;
 
 private:
     void OnOpen() override;
     void DrawPart(Gui& gui) override;
+    void DrawPicture(Gui& gui) const;
     /// Only the picker and the last part's texts: there is no such part to sell or fit.
     void DrawOutsideCatalogue(Gui& gui);
     Shop::Levels AllLevels() const { return {.last = static_cast<int>(catalogue_.size())}; }

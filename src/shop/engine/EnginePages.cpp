@@ -114,6 +114,8 @@ constexpr PartLevel Exhausts[] = {
      {4, 1500}},
 };
 
+constexpr int LastExhaust = std::size(Exhausts);
+
 constexpr PartTexts RearExhaust{.name = "Rear Exhaust",
                                 .technical =
                                     "Love Them or Hate Them, Rear Exhaust Helps Keep Exhaust Fumes Out of Car "
@@ -151,13 +153,18 @@ std::string EngineInternal::KeyOutsideCatalogue() const { return Dyno::DynoID; }
 
 LevelPage::Entry EngineExhaust::EntryAt(int number) const {
     Entry entry = LevelPage::EntryAt(number);
-    if (number < std::ssize(Exhausts)) return entry;
+    if (number < LastExhaust) return entry;
     entry.picture = {0.83f, 0.15f, 0.116f, 0.11f * 1.78f};
     if (!HasRearExhaust()) return entry;
     entry.part.texts = RearExhaust;
     entry.style = "Rear_Exhaust";
     entry.picture = Square(0.798f, 0.065f, 0.18f);
     return entry;
+}
+
+std::optional<int> EngineExhaust::PicturedEntry(int number) const {
+    if (number >= LastExhaust) return LastExhaust;
+    return LevelPage::PicturedEntry(number);
 }
 
 }  // namespace kestrune

@@ -44,6 +44,8 @@ public:
 
 private:
     Entry EntryAt(int number) const override;
+    /// Every level from the last one up shows the last one's picture.
+    std::optional<int> PicturedEntry(int number) const override;
 };
 
 }  // namespace kestrune

@@ -49,7 +49,7 @@ void DrawAdderOffers(Gui& gui) {
     Shop::DrawArrows(gui, Entries);
     const int index = Memory::PartIndex / Entries.step;
     const Family& family = Families[index];
-    Shop::DrawDetails(gui, family.detail, {.narrowed = true}, true);
+    Shop::DrawDetails(gui, family.detail, {.narrowed = true}, Shop::LeftEdge::Narrowed);
     Shop::DrawTitle(gui, "Boost");
     gui.Label(Shop::OnScreen(Shop::Square(0.788f, 0.065f, 0.2f)), fmt::format("Boost{}", index + 1));
     Shop::DrawPartName(gui, family.name);

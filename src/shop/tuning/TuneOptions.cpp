@@ -71,15 +71,12 @@ bool DrawCogButtons(Gui& gui) {
 void InstallQuickPaint(int option) {
     PaintCar::Wing1.id = PaintCar::Wing2.id = PaintCar::Scoop1.id = PaintCar::Scoop2.id = 0;
     Memory::DestroyTheCar = true;
+    // "Multi" recolours the paint that the car has; the dealership installs the racer's own under it first.
     if (option == 0) {
         Memory::PaintID = Patchwork::AsMulti(Memory::PaintID);
         return;
     }
-    // Installed, the paint's textures move into the extended record; the livery's own is then written back over its
-    // "98" in the string.
-    const Patchwork::Livery livery = Patchwork::LiveryOf(option);
-    Memory::SetExtendedPaintID(livery.paint, Memory::VehicleExtendedID);
-    livery.WriteOver(Memory::PaintID);
+    Patchwork::LiveryOf(option).Install();
 }
 
 bool DrawQuickPaints(Gui& gui) {

@@ -17,9 +17,8 @@ void DrawLeftText(Gui& gui, std::string_view style, LeftText place, std::string_
 
 void DrawDetailText(Gui& gui, std::string_view text, LeftText place) { DrawLeftText(gui, "MainBody", place, text); }
 
-void DrawDetails(Gui& gui, std::string_view text, LeftText place, bool narrowedHeading) {
-    const Rect heading = (narrowedHeading ? AtLeftNarrowed : AtLeft)(BodyTitleX, 0.0925f, 0.195f, 0.05f);
-    gui.Label(heading, "MainTitle", Tr("Details"));
+void DrawDetails(Gui& gui, std::string_view text, LeftText place, LeftEdge heading) {
+    DrawLeftTitle(gui, "Details", BodyTitleX, heading);
     DrawDetailText(gui, text, place);
 }
 

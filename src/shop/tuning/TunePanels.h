@@ -22,10 +22,10 @@ struct LeftText {
     bool narrowed = false;
 };
 
-/// The text alone, and under the heading "Details". Its lines are translated one by one. `narrowedHeading` takes the
-/// frame's offset off the heading's width.
+/// The text alone, and under the heading "Details", which meets the frame's offset as `heading` says. Its lines are
+/// translated one by one.
 void DrawDetailText(Gui& gui, std::string_view text, LeftText place = {});
-void DrawDetails(Gui& gui, std::string_view text, LeftText place = {}, bool narrowedHeading = false);
+void DrawDetails(Gui& gui, std::string_view text, LeftText place = {}, LeftEdge heading = LeftEdge::Moved);
 
 /// Of headings, and of the lines under a grid.
 inline constexpr float HeadingX = 0.012f, FootnoteX = 0.02f;

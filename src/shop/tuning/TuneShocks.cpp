@@ -34,8 +34,7 @@ void DrawSingleSetup(Gui& gui) {
 }
 
 void DrawDoubleSetup(Gui& gui) {
-    // Where the frame starts without an offset.
-    gui.Label(At(0.005f, 0.0925f, 0.195f, 0.05f), "MainTitle", Tr("Compression"));
+    Shop::DrawLeftTitle(gui, "Compression", 0.005f, Shop::LeftEdge::Fixed);
     DrawCompression(gui, Shop::UpperGrid);
     Shop::DrawLeftHeading(gui, Shop::LowerGridHeading, "Rebound");
     if (const auto step = Shop::NineCells(gui, Shop::LowerGrid, Steps, Build::ShockRebound.Read(Memory::VehicleID)))
