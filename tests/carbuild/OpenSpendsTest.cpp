@@ -56,6 +56,16 @@ protected:
         game.Tap("Buy With Cash");
     }
 
+    /// The server is away for charges, and refuses for good every save of the garage while `refuseSaves` is set.
+    void AwayForChargesAndRefusing(const bool& refuseSaves) {
+        OwnServer().intercept = [&refuseSaves](const Backend::Request& request) -> std::optional<Backend::Answer> {
+            if (request.call == "SubtractCurrency") return Backend::Answer::Unavailable();
+            if (refuseSaves && request.body.find("\"Garage3\"") != std::string::npos)
+                return Backend::Answer::Failure(Backend::ErrorCode::TooLarge, "Refused by the test.");
+            return {};
+        };
+    }
+
     static std::string MessageShown() {
         const auto box = World::FindComponent<InfoMessageHandler>();
         return box ? box->InfoText : "";
@@ -92,6 +102,30 @@ TEST_F(OpenSpends, AnotherDevicesOpenChargeStaysNamedThroughThisDevicesSaves) {
     WaitUntilClosed("OpenCashCharges");
     game.Wait(10);
     EXPECT_THAT(StoredKey("CashChargesInGarage"), HasSubstr(R"("of-device-a")"));
+}
+
+// The truck's save reached the server and only its charge did not. A paint bought next cannot be saved, which takes the
+// paint back; the truck stays in the garage, so its charge must stay owed.
+TEST_F(OpenSpends, ATakeBackLeavesOwedASpendWhoseGoodsTheServerAlreadyHolds) {
+    PlayAsGuest();
+    game.Play("grant CA 5000");
+    game.WaitFor("the new garage on the server", [] { return !GarageSaves::HasUnconfirmedChanges(); });
+    bool refuseSaves = false;
+    AwayForChargesAndRefusing(refuseSaves);
+    BuyTheTruck();
+    game.WaitFor(
+        "the truck on the server, unpaid", [this] { return Stored() == std::pair(2, 15000); }, 30);
+    game.WaitFor(
+        "its charge tried", [] { return Contains(Preferences::GetString("OpenCashCharges"), "\"sent\""); }, 30);
+    refuseSaves = true;
+    game.Play("tap \"PaintIcon\"\ntap \"PaintBodyIcon\"\ntap \"Purchase\"");
+    game.WaitFor(
+        "the player to be told", [] { return Contains(MessageShown(), "could not be kept"); }, 30);
+    OwnServer().intercept = nullptr;
+    WaitUntilClosed("OpenCashCharges");
+    game.Wait(10);
+    EXPECT_EQ(std::pair(Memory::VehicleCount, Memory::ModCash), std::pair(2, 7000));
+    EXPECT_EQ(Stored(), std::pair(2, 7000));
 }
 
 // The charge for the truck misses the server until a second client has spent the cash on a fee.
