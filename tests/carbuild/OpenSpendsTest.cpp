@@ -66,6 +66,17 @@ protected:
         };
     }
 
+    /// From the home screen, with gold granted for it.
+    void BuyAPaintWithGold() {
+        game.Play(R"(grant GO 5
+            tap "GarageIcon"
+            tap "PaintIcon"
+            tap "PaintBodyIcon"
+            tap "RightArrow" 1
+            tap "Purchase"
+            tap "Yes")");
+    }
+
     static std::string MessageShown() {
         const auto box = World::FindComponent<InfoMessageHandler>();
         return box ? box->InfoText : "";
@@ -126,6 +137,17 @@ TEST_F(OpenSpends, ATakeBackLeavesOwedASpendWhoseGoodsTheServerAlreadyHolds) {
     game.Wait(10);
     EXPECT_EQ(std::pair(Memory::VehicleCount, Memory::ModCash), std::pair(2, 7000));
     EXPECT_EQ(Stored(), std::pair(2, 7000));
+}
+
+// Device A left a gold spend open, named in the server's garage; this device buys with gold.
+TEST_F(OpenSpends, AnotherDevicesOpenGoldSpendStaysNamedThroughThisDevicesSaves) {
+    PlayAsGuestWithStored("GoldSpendsInGarage", R"(["of-device-a"])");
+    BuyAPaintWithGold();
+    game.WaitFor(
+        "the gold taken", [this] { return StoredBalances().gold == 0; }, 30);
+    WaitUntilClosed("OpenGoldSpends");
+    game.Wait(10);
+    EXPECT_THAT(StoredKey("GoldSpendsInGarage"), HasSubstr(R"("of-device-a")"));
 }
 
 // The charge for the truck misses the server until a second client has spent the cash on a fee.
