@@ -192,6 +192,12 @@ void GoldSpend::AskAgain() {
     SendSpend(std::move(spend), true, {});
 }
 
+bool GoldSpend::GiveBackWhatTheGarageLost() {
+    // No longer named, each is refunded once it is found open and unclaimed.
+    for (const std::string& id : awaitingSave) inGarage.Unname(id);
+    return !std::exchange(awaitingSave, {}).empty();
+}
+
 void GoldSpend::SaveGarage() {
     if (granting) inGarage.Name(*granting);
     GarageSaves::bNewCar = true;

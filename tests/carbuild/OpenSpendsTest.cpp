@@ -2,6 +2,7 @@
 
 #include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
+#include "core/MenuDriver.h"
 #include "core/Overlays.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Connection.h"
@@ -148,6 +149,26 @@ TEST_F(OpenSpends, AnotherDevicesOpenGoldSpendStaysNamedThroughThisDevicesSaves)
     WaitUntilClosed("OpenGoldSpends");
     game.Wait(10);
     EXPECT_THAT(StoredKey("GoldSpendsInGarage"), HasSubstr(R"("of-device-a")"));
+}
+
+// A paint bought with gold waits for a save that is refused; the truck bought next takes the garage back to the
+// server's, without the paint.
+TEST_F(OpenSpends, GoldWhoseGoodsATakeBackRemovesIsGivenBack) {
+    PlayAsGuest();
+    game.WaitFor("the new garage on the server", [] { return !GarageSaves::HasUnconfirmedChanges(); });
+    const int gold = StoredBalances().gold;
+    Refuse("\"Garage3\"", Backend::ErrorCode::TooLarge, 1000);
+    BuyAPaintWithGold();
+    game.WaitFor(
+        "the gold taken", [&] { return StoredBalances().gold == gold; }, 30);
+    MenuDriver::ActivateOther("Main");
+    BuyTheTruck();
+    game.WaitFor(
+        "the player to be told", [] { return Contains(MessageShown(), "could not be kept"); }, 30);
+    OwnServer().intercept = nullptr;
+    WaitUntilClosed("OpenGoldSpends");
+    EXPECT_EQ(StoredBalances().gold, gold + 5);
+    EXPECT_THAT(MessageShown(), HasSubstr("gold"));
 }
 
 // The charge for the truck misses the server until a second client has spent the cash on a fee.
