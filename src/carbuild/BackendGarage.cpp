@@ -1,6 +1,7 @@
 #include "carbuild/CashCharges.h"
 #include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
+#include "carbuild/GoldSpend.h"
 #include "carbuild/Ledger.h"
 #include "carbuild/LocalGarage.h"
 #include "core/LangResolver.h"
@@ -51,9 +52,14 @@ void TakeBackWhatCannotBeKept() {
     Log::Warning("[SAVE] The backend refused the garage that holds a purchase, which is taken back");
     GarageSaves::ReplaceGarage(GarageCodec::ReadGarage(confirmedContent));
     lastSavedContent = confirmedContent;
-    InfoMessageHandler::Tell(
-        Tr("Your purchase could not be kept: the server refused to save your garage with it. Your garage and cash are "
-           "as the server holds them, and nothing was charged."));
+    if (GoldSpend::GiveBackWhatTheGarageLost())
+        InfoMessageHandler::Tell(
+            Tr("Your purchase could not be kept: the server refused to save your garage with it. Your garage and cash "
+               "are as the server holds them, nothing was charged in cash, and the gold paid is given back."));
+    else
+        InfoMessageHandler::Tell(
+            Tr("Your purchase could not be kept: the server refused to save your garage with it. Your garage and cash "
+               "are as the server holds them, and nothing was charged."));
 }
 
 void OnSaveFailed(const Backend::Error& error) {

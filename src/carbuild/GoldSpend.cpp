@@ -1,7 +1,6 @@
 #include "carbuild/GoldSpend.h"
 
 #include <list>
-#include <set>
 
 #include "carbuild/GarageSaves.h"
 #include "carbuild/Ledger.h"
@@ -37,28 +36,16 @@ std::list<Unanswered> unanswered;
 /// back, unless the goods reached the backend with a save of the garage.
 constexpr SpendsOnDevice OpenSpends{"OpenGoldSpends"};
 /// The open spends whose goods went into the garage, stored with it: the save that carries the goods names their spend.
-constexpr char InGarageKey[] = "GoldSpendsInGarage";
+NamesInGarage inGarage{"GoldSpendsInGarage", OpenSpends};
 /// The refund's request id is the spend's with this added, so that it too counts once.
 constexpr char RefundSuffix[] = "-refund";
 
-/// Ids of spends whose goods are in the garage, and the player whose stored list has been read into it.
-std::set<std::string> inGarage;
-std::string inGarageReadFor;
 /// The spend whose goods are being given.
 std::optional<std::string> granting;
 
-/// Into the next save of the garage: those of the player's spends that are still open.
-void StoreWithGarage() {
-    Json ids = Json::array();
-    for (const Json& spend : OpenSpends.All())
-        if (spend.value("player", "") == Memory::Backend_UID && inGarage.contains(spend.value("id", "")))
-            ids.push_back(spend.value("id", ""));
-    GarageSaves::savedWithGarage[InGarageKey] = ToText(ids);
-}
-
 void Close(const std::string& requestId) {
+    inGarage.Unname(requestId);
     OpenSpends.Remove(requestId);
-    if (inGarage.erase(requestId) > 0) StoreWithGarage();
 }
 
 /// Spends of this run that were paid, whose goods wait for the backend to confirm the garage that holds them.
@@ -72,19 +59,17 @@ void CloseWhenSaved() {
 /// Those of an earlier run: taken at most once by repeating the spend, then given back at most once.
 bool refundInFlight = false;
 
+bool reading = false;
+
+/// Once for each logged-in player: the stored list tells which spends' goods reached the backend, and names other
+/// devices' spends that every save has to go on naming.
 void ReadWhatTheGarageHolds() {
     const auto onRead = [player = Memory::Backend_UID](const Backend::TextMap& data) {
-        refundInFlight = false;
-        if (player != Memory::Backend_UID) return;
-        const auto stored = data.find(InGarageKey);
-        const Json ids = stored == data.end() ? Json() : ParseJson(stored->second).value_or(Json());
-        for (const Json& id : ids.is_array() ? ids : Json::array())
-            if (id.is_string()) inGarage.insert(id.get<std::string>());
-        inGarageReadFor = player;
-        StoreWithGarage();
+        reading = false;
+        if (player == Memory::Backend_UID) inGarage.TakeStored(player, data);
     };
-    refundInFlight = Backend::GetUserData({InGarageKey}, onRead, [](const Backend::Error& error) {
-        refundInFlight = false;
+    reading = Backend::GetUserData({inGarage.Key()}, onRead, [](const Backend::Error& error) {
+        reading = false;
         MarkBackendUnavailable(error);
     });
 }
@@ -99,10 +84,9 @@ void RefundEarlierRun() {
                std::ranges::find(awaitingSave, spend.value("id", "")) == awaitingSave.end();
     });
     if (earlier == open.end() || Memory::PurchaseInProgress) return;
-    if (inGarageReadFor != Memory::Backend_UID) return ReadWhatTheGarageHolds();
     const std::string id = earlier->value("id", "");
     // Its goods are in the garage that the backend holds: they were given, and the gold stays paid.
-    if (inGarage.contains(id)) return Close(id);
+    if (inGarage.Names(id)) return Close(id);
     const int price = earlier->value("price", 0);
     const auto onFailed = [](const Backend::Error& error) {
         refundInFlight = false;
@@ -144,7 +128,7 @@ void SendSpend(Unanswered spend, bool repeat, Backend::OnError onError) {
         grant();
         granting.reset();
         // Goods outside the garage, such as a team tag, have left with their own calls: nothing is left to settle.
-        if (inGarage.contains(id))
+        if (inGarage.Names(id))
             awaitingSave.push_back(id);
         else
             Close(id);
@@ -193,17 +177,29 @@ void GoldSpend::Charge(int price, std::function<void()> grant, Backend::OnError 
 }
 
 void GoldSpend::AskAgain() {
+    const bool read = inGarage.ReadFor(Memory::Backend_UID);
+    if (!read) inGarage.Store();
     if (Memory::LoggedIn == 0 || Memory::BackendServiceNotAvail || Memory::PurchaseInProgress) return;
+    if (!read && !reading && !Memory::Backend_UID.empty()) ReadWhatTheGarageHolds();
     const auto mine = std::ranges::find(unanswered, Memory::Backend_UID, &Unanswered::player);
     CloseWhenSaved();
-    if (mine == unanswered.end()) return RefundEarlierRun();
+    if (mine == unanswered.end()) {
+        if (read) RefundEarlierRun();
+        return;
+    }
     Unanswered spend = std::move(*mine);
     unanswered.erase(mine);
     SendSpend(std::move(spend), true, {});
 }
 
+bool GoldSpend::GiveBackWhatTheGarageLost() {
+    // No longer named, each is refunded once it is found open and unclaimed.
+    for (const std::string& id : awaitingSave) inGarage.Unname(id);
+    return !std::exchange(awaitingSave, {}).empty();
+}
+
 void GoldSpend::SaveGarage() {
-    if (granting && inGarage.insert(*granting).second) StoreWithGarage();
+    if (granting) inGarage.Name(*granting);
     GarageSaves::bNewCar = true;
     GarageSaves::SaveData();
 }

@@ -23,6 +23,10 @@ void Charge(int price, std::function<void()> grant, Backend::OnError onError,
 /// the garage carried its goods to the backend. Runs each frame.
 void AskAgain();
 
+/// The garage has gone back to what the backend holds, without the goods of this run's spends that waited for a save:
+/// their gold is given back, as for goods that an earlier run did not keep. Whether there were any.
+bool GiveBackWhatTheGarageLost();
+
 /// Saves now, whatever the screen.
 void SaveGarage();
 

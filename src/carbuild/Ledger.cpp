@@ -264,7 +264,11 @@ bool Ledger::DropSpendsForUnsavedGoods() {
     bool dropped = false;
     for (auto next = unconfirmed.begin(); next != unconfirmed.end();) {
         const Entry entry = next++;
-        if (entry->inFlight || entry->player != Memory::Backend_UID || !GoodsUnconfirmed(*entry, holdings)) continue;
+        // One that has gone out bought goods that the backend had confirmed, as it waits for that, or the server may
+        // have taken it: either way it stays owed.
+        if (entry->inFlight || entry->sent || entry->player != Memory::Backend_UID ||
+            !GoodsUnconfirmed(*entry, holdings))
+            continue;
         // Booked on the device while the backend seemed away: the price comes back.
         if (entry->failed) BookCashOnDevice(-entry->amount);
         Forget(*entry);

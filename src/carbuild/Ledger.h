@@ -21,7 +21,8 @@ void TakeCashBalance(int balance);
 void StoreDeviceCash();
 
 /// The cash spends for goods that the backend does not hold yet are dropped, with their price, since a save that would
-/// have carried the goods was refused for good. Their cash comes back to the mirror. Whether there were any.
+/// have carried the goods was refused for good. Their cash comes back to the mirror. One that has been sent stays.
+/// Whether there were any.
 bool DropSpendsForUnsavedGoods();
 
 /// Sends the spends of this frame, those that bought something into the garage once the backend holds it, and the

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "platform/backend/wire/Records.h"
 #include "platform/base/Json.h"
 
 namespace kestrune {
@@ -39,6 +41,43 @@ private:
     void Store(const Json& spends) const;
 
     const char* key_;
+};
+
+/// The open spends of one kind whose goods the garage may hold, stored with every save of it under one key, so that the
+/// next run, on this device or another, can tell whose goods reached the backend. Ids in the stored list that this
+/// device does not hold are other devices' spends, whose goods may be in the garage too: they are named on, as their
+/// own device settles them. Until the stored list has been read for the logged-in player, the saves leave it as it is
+/// stored.
+class NamesInGarage {
+public:
+    NamesInGarage(const char* key, const SpendsOnDevice& open) : key_(key), open_(open) {}
+
+    const char* Key() const { return key_; }
+    /// Whether the stored list has been taken in for this player.
+    bool ReadFor(const std::string& player) const { return !player.empty() && readFor_ == player; }
+    /// Takes in what a read of the key gave for the player: the ids that this device holds are named, the others
+    /// carried on. From now on the saves hold the list; the garage is saved again if it names a spend of this device.
+    void TakeStored(const std::string& player, const Backend::TextMap& data);
+
+    bool Names(const std::string& requestId) const { return named_.contains(requestId); }
+    void Name(const std::string& requestId);
+    /// Any other request id leaves the list as it is.
+    void Unname(const std::string& requestId);
+    /// Whether a save of the garage has to wait for the read: it would carry goods of this player's spends without
+    /// their names, which the stored list may lack.
+    bool HoldsBack(const std::string& player) const;
+    /// Puts the list into what goes with the saves of the garage, or takes it out while it has not been read.
+    void Store() const;
+
+private:
+    /// Of this player, the open spends of this device that are named.
+    Json NamedOf(const std::string& player) const;
+
+    const char* key_;
+    const SpendsOnDevice& open_;
+    std::set<std::string> named_;
+    std::string readFor_;
+    Json others_ = Json::array();
 };
 
 }  // namespace kestrune

@@ -2,6 +2,7 @@
 
 #include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
+#include "core/MenuDriver.h"
 #include "core/Overlays.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Connection.h"
@@ -56,6 +57,27 @@ protected:
         game.Tap("Buy With Cash");
     }
 
+    /// The server is away for charges, and refuses for good every save of the garage while `refuseSaves` is set.
+    void AwayForChargesAndRefusing(const bool& refuseSaves) {
+        OwnServer().intercept = [&refuseSaves](const Backend::Request& request) -> std::optional<Backend::Answer> {
+            if (request.call == "SubtractCurrency") return Backend::Answer::Unavailable();
+            if (refuseSaves && request.body.find("\"Garage3\"") != std::string::npos)
+                return Backend::Answer::Failure(Backend::ErrorCode::TooLarge, "Refused by the test.");
+            return {};
+        };
+    }
+
+    /// From the home screen, with gold granted for it.
+    void BuyAPaintWithGold() {
+        game.Play(R"(grant GO 5
+            tap "GarageIcon"
+            tap "PaintIcon"
+            tap "PaintBodyIcon"
+            tap "RightArrow" 1
+            tap "Purchase"
+            tap "Yes")");
+    }
+
     static std::string MessageShown() {
         const auto box = World::FindComponent<InfoMessageHandler>();
         return box ? box->InfoText : "";
@@ -92,6 +114,61 @@ TEST_F(OpenSpends, AnotherDevicesOpenChargeStaysNamedThroughThisDevicesSaves) {
     WaitUntilClosed("OpenCashCharges");
     game.Wait(10);
     EXPECT_THAT(StoredKey("CashChargesInGarage"), HasSubstr(R"("of-device-a")"));
+}
+
+// The truck's save reached the server and only its charge did not. A paint bought next cannot be saved, which takes the
+// paint back; the truck stays in the garage, so its charge must stay owed.
+TEST_F(OpenSpends, ATakeBackLeavesOwedASpendWhoseGoodsTheServerAlreadyHolds) {
+    PlayAsGuest();
+    game.Play("grant CA 5000");
+    game.WaitFor("the new garage on the server", [] { return !GarageSaves::HasUnconfirmedChanges(); });
+    bool refuseSaves = false;
+    AwayForChargesAndRefusing(refuseSaves);
+    BuyTheTruck();
+    game.WaitFor(
+        "the truck on the server, unpaid", [this] { return Stored() == std::pair(2, 15000); }, 30);
+    game.WaitFor(
+        "its charge tried", [] { return Contains(Preferences::GetString("OpenCashCharges"), "\"sent\""); }, 30);
+    refuseSaves = true;
+    game.Play("tap \"PaintIcon\"\ntap \"PaintBodyIcon\"\ntap \"Purchase\"");
+    game.WaitFor(
+        "the player to be told", [] { return Contains(MessageShown(), "could not be kept"); }, 30);
+    OwnServer().intercept = nullptr;
+    WaitUntilClosed("OpenCashCharges");
+    game.Wait(10);
+    EXPECT_EQ(std::pair(Memory::VehicleCount, Memory::ModCash), std::pair(2, 7000));
+    EXPECT_EQ(Stored(), std::pair(2, 7000));
+}
+
+// Device A left a gold spend open, named in the server's garage; this device buys with gold.
+TEST_F(OpenSpends, AnotherDevicesOpenGoldSpendStaysNamedThroughThisDevicesSaves) {
+    PlayAsGuestWithStored("GoldSpendsInGarage", R"(["of-device-a"])");
+    BuyAPaintWithGold();
+    game.WaitFor(
+        "the gold taken", [this] { return StoredBalances().gold == 0; }, 30);
+    WaitUntilClosed("OpenGoldSpends");
+    game.Wait(10);
+    EXPECT_THAT(StoredKey("GoldSpendsInGarage"), HasSubstr(R"("of-device-a")"));
+}
+
+// A paint bought with gold waits for a save that is refused; the truck bought next takes the garage back to the
+// server's, without the paint.
+TEST_F(OpenSpends, GoldWhoseGoodsATakeBackRemovesIsGivenBack) {
+    PlayAsGuest();
+    game.WaitFor("the new garage on the server", [] { return !GarageSaves::HasUnconfirmedChanges(); });
+    const int gold = StoredBalances().gold;
+    Refuse("\"Garage3\"", Backend::ErrorCode::TooLarge, 1000);
+    BuyAPaintWithGold();
+    game.WaitFor(
+        "the gold taken", [&] { return StoredBalances().gold == gold; }, 30);
+    MenuDriver::ActivateOther("Main");
+    BuyTheTruck();
+    game.WaitFor(
+        "the player to be told", [] { return Contains(MessageShown(), "could not be kept"); }, 30);
+    OwnServer().intercept = nullptr;
+    WaitUntilClosed("OpenGoldSpends");
+    EXPECT_EQ(StoredBalances().gold, gold + 5);
+    EXPECT_THAT(MessageShown(), HasSubstr("gold"));
 }
 
 // The charge for the truck misses the server until a second client has spent the cash on a fee.
