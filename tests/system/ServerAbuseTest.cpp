@@ -443,10 +443,12 @@ private:
     std::jthread thread_;
 };
 
-/// Requests with slow work that 16 addresses keep sending, 8 at a time each.
+/// Requests with slow work that some addresses keep sending, some at a time each.
 struct SlowFlood {
     std::string name;
     std::function<std::string(int)> request;
+    int addresses = 16;
+    int inFlight = 8;
 };
 
 class SlowFloods : public testing::TestWithParam<SlowFlood> {};
@@ -458,7 +460,7 @@ TEST_P(SlowFloods, DelayOnlyTheirOwnAddresses) {
     const RealServer server({"--guesses-per-account-hour", "0"});
     Register(server, "owner");
     for (int i = 0; i < 8; ++i) Register(server, fmt::format("flooder{}", i));
-    Flood flood(server, 16, 8, GetParam().request, {"The server is busy"});
+    Flood flood(server, GetParam().addresses, GetParam().inFlight, GetParam().request, {"The server is busy"});
     std::this_thread::sleep_for(1s);
 
     Clock::duration slowest{};
@@ -476,12 +478,14 @@ TEST_P(SlowFloods, DelayOnlyTheirOwnAddresses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Floods, SlowFloods,
-    testing::Values(SlowFlood{"MadeUpResetTokens",
-                              [](int) {
-                                  return Post("ResetPassword", R"({"token":"made-up","password":"new-secret"})");
-                              }},
-                    // to 8 accounts, one at a time each from each address, so that each costs a hash
-                    SlowFlood{"RightPasswords", [](int i) { return PasswordLogin(fmt::format("flooder{}", i)); }}),
+    testing::Values(
+        SlowFlood{"MadeUpResetTokens",
+                  [](int) { return Post("ResetPassword", R"({"token":"made-up","password":"new-secret"})"); }},
+        // from more addresses than there are places for slow requests, one at a time each
+        SlowFlood{"MadeUpResetTokensOfManyAddresses",
+                  [](int) { return Post("ResetPassword", R"({"token":"made-up","password":"new-secret"})"); }, 96, 1},
+        // to 8 accounts, one at a time each from each address, so that each costs a hash
+        SlowFlood{"RightPasswords", [](int i) { return PasswordLogin(fmt::format("flooder{}", i)); }}),
     [](const testing::TestParamInfo<SlowFlood>& info) { return info.param.name; });
 
 /// 2,048 addresses once checked 23,196 wrong passwords against one account in an hour, some 14 each, and the owner got
