@@ -395,25 +395,22 @@ TEST(ServerAbuse, APasswordResetEndsTheWaitAtEveryAddress) {
 
 /// Keeps `inFlight` requests under way from each of `addresses` addresses of 127.0.2.0 and above, on a thread of its
 /// own, each on a connection of its own and sent again as soon as it is answered, and counts the answers by the first
-/// of `kinds` that each contains.
+/// of `kinds` that each contains. Each request is asked of `request` as it is sent, with the number of its line among
+/// those of its address.
 class Flood {
 public:
     Flood(const RealServer& server, int addresses, int inFlight, std::function<std::string(int)> request,
           std::vector<std::string> kinds)
         : kinds_(std::move(kinds)), counts_(kinds_.size() + 1) {
         thread_ = std::jthread([=, this, port = server.Port()](std::stop_token stop) {
-            std::vector<std::string> requests;
             const auto open = [&](std::size_t i) {
                 Line line(port, 0,
                           fmt::format("127.0.{}.{}", 2 + i % addresses / 250, 1 + i % addresses % 250).c_str());
-                line.Offer(requests[i]);
+                line.Offer(request(static_cast<int>(i) / addresses));
                 return line;
             };
             std::vector<Line> lines;
-            for (int i = 0; i < addresses * inFlight; ++i) {
-                requests.push_back(request(i / addresses));
-                lines.push_back(open(i));
-            }
+            for (int i = 0; i < addresses * inFlight; ++i) lines.push_back(open(i));
             while (!stop.stop_requested()) {
                 for (std::size_t i = 0; i < lines.size(); ++i) {
                     if (const std::optional<std::string> answer = lines[i].AnswerSoFar()) {
@@ -487,6 +484,27 @@ INSTANTIATE_TEST_SUITE_P(
         // to 8 accounts, one at a time each from each address, so that each costs a hash
         SlowFlood{"RightPasswords", [](int i) { return PasswordLogin(fmt::format("flooder{}", i)); }}),
     [](const testing::TestParamInfo<SlowFlood>& info) { return info.param.name; });
+
+/// A registration from an address that has made the accounts it may this hour cannot succeed, and once cost a hash
+/// all the same, so that addresses past their limit kept every place of the slow requests.
+TEST(ServerAbuse, RegistrationsPastTheirAddressesLimitTakeNoSlowPlace) {
+    const RealServer server({"--accounts-per-address-hour", "1"});
+    Register(server, "owner");
+    int made = 0;
+    Flood flood(server, 96, 1,
+                [&made](int) {
+                    return Post("Register",
+                                fmt::format(R"({{"titleId":"VIVU","userName":"late{0}","email":"late{0}@example.com",)"
+                                            R"("password":"secret-late"}})",
+                                            made++));
+                },
+                {"ClientRateLimit", "The server is busy"});
+    std::this_thread::sleep_for(1s);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_THAT(Exchange(server, PasswordLogin("owner")), testing::HasSubstr(R"("ticket")")) << "login " << i;
+    const std::vector<int> counts = flood.Stop();
+    EXPECT_GT(counts[0], 0) << "registrations past the limit";
+}
 
 /// 2,048 addresses once checked 23,196 wrong passwords against one account in an hour, some 14 each, and the owner got
 /// in once in 119 tries. An hour of the quickened clock takes 30 s.

@@ -17,6 +17,8 @@ void CountThisHour(Call& call, Shelf shelf, std::string_view key, int limit, Rep
 
 /// Makes an account for the caller, if his address has made fewer than it may this hour and the data have room.
 PlayerId OpenAccount(Call& call);
+/// Refuses as `OpenAccount` would, without counting the account: a registration asks before its password is hashed.
+void RequireRoomForAccount(Call& call);
 
 /// Refuses a write that needs more room once the database and the outbox hold the budget.
 void RequireRoomForData(Call& call);

@@ -116,6 +116,13 @@ Json Register(const SlowCall& slow, const Json& arguments) {
     });
 }
 
+/// Names that are taken, or an address that may make no more accounts this hour, cost no hash.
+Json CheckRegistration(Call& call, const Json& arguments) {
+    CheckCredentials(call, arguments);
+    RequireRoomForAccount(call);
+    return {};
+}
+
 constexpr Route Routes[] = {
     {"LoginWithDevice", LoginWithDevice, Access::Anyone},
     {.name = "LoginWithProvider", .access = Access::Anyone, .slowHandler = LoginWithProvider},
@@ -123,7 +130,7 @@ constexpr Route Routes[] = {
      .access = Access::Anyone,
      .slowHandler = LoginWithPassword,
      .check = CheckPasswordLogin},
-    {.name = "Register", .access = Access::Anyone, .slowHandler = Register, .check = CheckCredentials},
+    {.name = "Register", .access = Access::Anyone, .slowHandler = Register, .check = CheckRegistration},
 };
 
 }  // namespace
