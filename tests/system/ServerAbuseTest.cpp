@@ -488,17 +488,20 @@ INSTANTIATE_TEST_SUITE_P(
 /// A registration from an address that has made the accounts it may this hour cannot succeed, and once cost a hash
 /// all the same, so that addresses past their limit kept every place of the slow requests.
 TEST(ServerAbuse, RegistrationsPastTheirAddressesLimitTakeNoSlowPlace) {
+    constexpr int Addresses = 96;
     const RealServer server({"--accounts-per-address-hour", "1"});
     Register(server, "owner");
     int made = 0;
-    Flood flood(server, 96, 1,
-                [&made](int) {
-                    return Post("Register",
-                                fmt::format(R"({{"titleId":"VIVU","userName":"late{0}","email":"late{0}@example.com",)"
+    const auto registration = [&made](int) {
+        return Post("Register", fmt::format(R"({{"titleId":"VIVU","userName":"late{0}","email":"late{0}@example.com",)"
                                             R"("password":"secret-late"}})",
                                             made++));
-                },
-                {"ClientRateLimit", "The server is busy"});
+    };
+    // Each of the flood's addresses makes its one account first.
+    for (int i = 0; i < Addresses; ++i)
+        ASSERT_THAT(Exchange(server, registration(0), fmt::format("127.0.2.{}", 1 + i).c_str()),
+                    testing::HasSubstr(R"("ticket")"));
+    Flood flood(server, Addresses, 1, registration, {"ClientRateLimit", "The server is busy"});
     std::this_thread::sleep_for(1s);
     for (int i = 0; i < 10; ++i)
         EXPECT_THAT(Exchange(server, PasswordLogin("owner")), testing::HasSubstr(R"("ticket")")) << "login " << i;
