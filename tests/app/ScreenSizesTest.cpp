@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "carbuild/Build.h"
+#include "core/Memory.h"
 #include "core/MenuDriver.h"
 #include "driver/Driver.h"
 #include "platform/gui/Gui.h"
@@ -130,14 +132,39 @@ TEST_P(ScreenSizes, ALongNewsItemStaysInItsPanel) {
         if (widget->text != News) continue;
         // Laid out as the painter lays it out, in the label's own room.
         const Vec2 room{widget->ScreenRect().width, widget->ScreenRect().height};
-        const TextLayout ink = widget->style->shrinkToFit ? LayOutTextToFit(News, widget->format, room)
-                                                          : LayOutText(News, widget->format, room.x);
+        const TextLayout ink = widget->shrinkToFit ? LayOutTextToFit(News, widget->format, room)
+                                                   : LayOutText(News, widget->format, room.x);
         ASSERT_FALSE(ink.glyphs.empty());
         EXPECT_LE(ink.size.x, room.x);
         EXPECT_LE(ink.glyphs.back().pen.y, room.y) << "the last line's baseline";
         return;
     }
     ADD_FAILURE() << "no news on\n" << game.DescribeWidgets();
+}
+
+TEST_P(ScreenSizes, TheBigWheelWagersHeadingStaysWholeAboveItsDigits) {
+    constexpr std::string_view Heading = "Round Money $ (x10000)";
+    game.Play(Scripts::PlayAsGuest);
+    for (const Field wheel : {Build::FrontWheel, Build::RearWheel}) wheel.Write(Memory::VehicleID, 30);
+    MenuDriver::ActivateRacing("BigWheelRacing");
+    game.Expect(Heading);
+    const Rect plate = Find([](const Widget& widget) {
+        return widget.style->name == "PinMoneyBox" && widget.ScreenRect().y > 0.4f * ScreenSize().y;
+    });
+    for (const Widget* widget : game.VisibleWidgets()) {
+        if (widget->text != Heading) continue;
+        // Laid out as the painter lays it out, in the label's box less its padding.
+        const Vec2 padding = widget->style->padding * (ScreenSize().y / BaseScreenHeight);
+        const Rect box = widget->ScreenRect();
+        const Rect room{box.x + padding.x, box.y + padding.y, box.width - 2 * padding.x, box.height - 2 * padding.y};
+        const TextLayout ink = widget->shrinkToFit
+                                   ? LayOutTextToFit(widget->text, widget->format, {room.width, room.height})
+                                   : LayOutText(widget->text, widget->format, room.width);
+        EXPECT_LE(ink.size.x, room.width);
+        EXPECT_LE(AnchorBlock(ink.size, room, widget->format.anchor).y + ink.size.y, plate.y);
+        return;
+    }
+    ADD_FAILURE() << "no heading on\n" << game.DescribeWidgets();
 }
 
 TEST_P(ScreenSizes, TheSteelBodyCaptionStaysBesideItsToggle) {

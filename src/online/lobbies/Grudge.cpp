@@ -60,6 +60,13 @@ float IndexOf(char type) {
     return type == 'B' ? StartRace::IndexDialIn : 0;
 }
 
+/// The distance that is raced, ending in a blank. A length that no game writes names none, unless the type fixes it.
+std::string_view DistanceLabel(std::string_view setup) {
+    const bool typeFixesIt = TypeOf(setup) == 'A' || TypeOf(setup) == 'B';
+    if (!typeFixesIt && Length.Text(setup) != "0" && Length.Text(setup) != "1") return "";
+    return GrudgeRulesOf(setup).distance == Distance::QuarterMile ? "1/4 " : "1/8 ";
+}
+
 }  // namespace
 
 char TypeOf(std::string_view setup) { return Type.FitsIn(setup) ? setup[Type.position] : '\0'; }
@@ -77,9 +84,9 @@ bool HasCarFor(char type) {
 }
 
 std::string Describe(std::string_view setup) {
-    return fmt::format("{} {}{}{}{}", GrudgeRulesOf(setup).distance == Distance::QuarterMile ? "1/4" : "1/8",
-                       LabelOf(Type, setup, Types, TypeLabels), LabelOf(Track, setup, "012", TrackLabels),
-                       LabelOf(Condition, setup, "01", ConditionLabels), StakeText(StakeOf(setup)));
+    return fmt::format("{}{}{}{}{}", DistanceLabel(setup), LabelOf(Type, setup, Types, TypeLabels),
+                       LabelOf(Track, setup, "012", TrackLabels), LabelOf(Condition, setup, "01", ConditionLabels),
+                       StakeText(StakeOf(setup)));
 }
 
 void PrepareRace(Lane lane) {

@@ -1,12 +1,14 @@
 #include "online/lobbies/Lobbies.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/LangResolver.h"
 #include "core/Memory.h"
 #include "core/Utils.h"
 #include "online/rooms/RoomList.h"
 #include "platform/base/Format.h"
+#include "platform/gui/Style.h"
 #include "race/modes/DigitEditors.h"
 #include "race/modes/RaceMenu.h"
 #include "race/modes/RacePanel.h"
@@ -26,6 +28,17 @@ void DisplayPinSelector(Gui& gui) {
 Rect CaptionBeside(const Rect& square, Rect caption) {
     caption.x = std::max(caption.x, square.x + square.width * 1.1f);
     return caption;
+}
+
+/// The wager's heading keeps to one line, set smaller where it would not fit: on a screen squarer than 16:9 a second
+/// line would lie under the digits below it.
+void DrawWagerHeading(Gui& gui) {
+    Style& style = gui.StyleOf("BodyTextCenter");
+    const bool wraps = std::exchange(style.wrap, false);
+    const bool fits = std::exchange(style.shrinkToFit, true);
+    DrawPanelNote(gui, 0.365f, "Round Money $ (x10000)");
+    style.wrap = wraps;
+    style.shrinkToFit = fits;
 }
 
 void DisplayTreeSelector(Gui& gui) {
@@ -92,7 +105,7 @@ void RacePro::DrawBigWheelPanel(Gui& gui, const Lobby& lobby) {
 void RacePro::DisplayWagerSelector(Gui& gui) {
     std::string digits;
     for (const int digit : grudgeMoney_) digits += std::to_string(digit);
-    DrawPanelNote(gui, 0.365f, "Round Money $ (x10000)");
+    DrawWagerHeading(gui);
     const auto pressed = DrawDigits(gui, DigitPlate(0.45f), "PinMoneyBox", digits);
     if (pressed) RaceMenu::IncrementDigit(grudgeMoney_[*pressed]);
     gui.Label(AtPanel(0.012f, 0.52f, 0.2f, 0.12f), "BodyTextCenter", Tr("Round Money: $") + FormatGrouped(Wager()));

@@ -39,6 +39,7 @@ Widget* Show(GuiState& state, Widget::Kind kind, const Rect& rect, const Style& 
                                               .style = &style,
                                               .text = std::string(text),
                                               .format = style.Format(),
+                                              .shrinkToFit = style.shrinkToFit,
                                               .rect = rect,
                                               .transform = frame.transform,
                                               .clip = frame.clip,

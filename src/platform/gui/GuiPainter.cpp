@@ -107,7 +107,7 @@ struct GuiPainter::Tools {
         if (!widget.text.empty() && !style.name.empty()) {
             const Layer padded{.inset = {style.padding, style.padding}};
             texts.Add(batch, widget.text, ForThisScreen(widget.format), PlaceLayer(padded, place),
-                      {style.shrinkToFit, style.shadow});
+                      {widget.shrinkToFit, style.shadow});
         }
     }
 

@@ -44,6 +44,7 @@ struct Widget {
     const Style* style = nullptr;  ///< never null; it has no name if the control has no style
     std::string text;              ///< with its tags
     TextFormat format;             ///< the style's, at the time of the call
+    bool shrinkToFit = false;      ///< the style's, at the time of the call
     TextureRef texture;
     Rect uv;
 

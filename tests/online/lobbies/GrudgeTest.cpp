@@ -51,7 +51,12 @@ TEST(Grudge, AnOfferNamesTheDistanceThatIsRacedAndTheStakeThatIsPaid) {
                                        {"20119999----", "1/8 U/S Rip Rap Prepped 1 Million"},
                                        {"80109998----", "1/4 IPM Rip Rap Prepped $999,800"},
                                        {"C0100000----", "1/8  Rip Rap Prepped $0"},
-                                       {"E3210010----", "1/8  $1,000"}}) {
+                                       {"E3210010----", "1/8  $1,000"},
+                                       // A length that no game writes: only the two index types still name one.
+                                       {"001x0001----", "Bracket Rip Rap Prepped $100"},
+                                       {"80159998----", "IPM Rip Rap Prepped $999,800"},
+                                       {"A11x0050----", "1/8 6.0 The Rock Prepped 5 Thousand"},
+                                       {"B2052500----", "1/4 8.50 Street No Prep 250 Thousand"}}) {
         EXPECT_EQ(Grudge::Describe(setup), offer);
     }
     EXPECT_EQ(Grudge::StakeOf("00119999----"), 1'000'000);
