@@ -71,6 +71,13 @@ public:
         return sent_ < bytes.size() && !IsClosed();
     }
 
+    /// Sends `bytes` as the next request on a connection that has been answered.
+    void Next(std::string_view bytes) {
+        sent_ = 0;
+        received_.clear();
+        Offer(bytes);
+    }
+
     /// Whether the server has closed it.
     bool IsClosed() const {
         pollfd state{.fd = socket_, .events = POLLIN | POLLRDHUP};
@@ -136,6 +143,13 @@ private:
 std::string Post(std::string_view call, std::string_view body, std::string_view ticket = "") {
     return fmt::format("POST /api/{} HTTP/1.1\r\nHost: test\r\nX-Ticket: {}\r\nContent-Length: {}\r\n\r\n{}", call,
                        ticket, body.size(), body);
+}
+
+/// Whether the server keeps the connection open for the next request after `answer`, as it does unless it has said
+/// otherwise. A client that opens a connection for each request leaves it in the system's wait after closing: tens of
+/// thousands of them left no port of 127.0.0.1 to connect from for a minute.
+bool KeepsOpen(const std::string& answer) {
+    return IsWholeAnswer(answer) && Contains(answer.substr(0, answer.find("\r\n\r\n")), "Connection: keep-alive");
 }
 
 /// Whether a new device's login is answered within the patience.
@@ -415,7 +429,10 @@ public:
                 for (std::size_t i = 0; i < lines.size(); ++i) {
                     if (const std::optional<std::string> answer = lines[i].AnswerSoFar()) {
                         Count(*answer);
-                        lines[i] = open(i);
+                        if (KeepsOpen(*answer))
+                            lines[i].Next(request(static_cast<int>(i) / addresses));
+                        else
+                            lines[i] = open(i);
                     }
                 }
                 std::this_thread::sleep_for(1ms);
@@ -614,8 +631,14 @@ TEST(ServerAbuse, RecoveryMailsAreFewAnHourAndTheirRefusalTellsNoAddress) {
         std::vector<std::jthread> flooders;
         for (int line = 0; line < 8; ++line)
             flooders.emplace_back([&, line] {
-                for (int i = line; Clock::now() < until; i += 8)
-                    Exchange(server, RecoveryMail(players[i % players.size()] + "@example.com"));
+                // Each on a connection of its own, which it keeps while the server does.
+                std::optional<Line> open;
+                for (int i = line; Clock::now() < until; i += 8) {
+                    if (!open) open.emplace(server.Port());
+                    open->Next(RecoveryMail(players[i % players.size()] + "@example.com"));
+                    const std::optional<std::string> answer = open->AnswerBy(Clock::now() + AnswerPatience);
+                    if (!answer || !KeepsOpen(*answer)) open.reset();
+                }
             });
     }
     const std::filesystem::directory_iterator outbox(server.DataFolder() / "outbox");
