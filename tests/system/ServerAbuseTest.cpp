@@ -713,5 +713,33 @@ TEST(ServerAbuse, AnAccountsLoginsKeptAnswersAndDevicesStayNearTheBudget) {
     EXPECT_LE(held, Budget + Budget / 4);
 }
 
+/// A device whose charge was taken but whose answer was lost sends it again under its id once it runs again. Meanwhile
+/// the account's other devices may make more requests than it keeps answers for: the soonest to expire gave way, and
+/// the resent charge of $8,000 was taken again. A charge that the stored garage names keeps its answer.
+TEST(ServerAbuse, AChargeThatTheGarageNamesIsAnsweredAgainPastTheKeptAnswers) {
+    constexpr int Kept = 1000;
+    const RealServer server;
+    for (const char* list : {"CashChargesInGarage", "GoldSpendsInGarage"}) {
+        SCOPED_TRACE(list);
+        const std::string device = fmt::format("device of {}", list);
+        Server::BackendPlayer killed(Backend::MakeHttpTransport(server.Url()), device);
+        Server::BackendPlayer other(Backend::MakeHttpTransport(server.Url()), device);  // a copy of the profile
+        killed.Do("AddCurrency", {{"currency", "CA"}, {"amount", 20'000}});
+        const std::string charge = fmt::format("charge of {}", list);
+        killed.Do("UpdateUserData", {{"data", {{list, ToText(Json::array({"an older one", charge}))}}}});
+        const Json price = {{"currency", "CA"}, {"amount", 8'000}};
+        ASSERT_EQ(killed.Ask("SubtractCurrency", price, charge).result, 12'000);
+
+        const Json tooMuch = {{"currency", "CA"}, {"amount", 1'000'000}};
+        for (int i = 0; i < Kept + 100; ++i)
+            ASSERT_THAT(other.Ask("SubtractCurrency", tooMuch, fmt::format("other {}", i)),
+                        Server::FailsWith(Backend::ErrorCode::InsufficientFunds));
+        EXPECT_EQ(killed.Ask("SubtractCurrency", price, charge).result, 12'000) << "the charge sent again";
+        EXPECT_EQ(killed.Money().cash, 12'000);
+        // The others still give way, the soonest to expire first.
+        EXPECT_EQ(other.Ask("SubtractCurrency", {{"currency", "CA"}, {"amount", 1}}, "other 0").result, 11'999);
+    }
+}
+
 }  // namespace
 }  // namespace kestrune
