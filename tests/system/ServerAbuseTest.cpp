@@ -557,6 +557,36 @@ TEST(ServerAbuse, ManyAddressesGuessLittleAndTheOwnerGetsIn) {
     EXPECT_LT(storage.GetAll({Server::Shelf::PlayerNotes, owner}).size(), 40u);
 }
 
+/// The owner, at an address that has never logged in to his account, is held back with the strangers who guess its
+/// password, and resets it through the recovery mail's link. The link shows the mailbox his, and the address that set
+/// the new password counts as his. Before, the reset cleared the counts, the strangers took the free tries again at
+/// once and the owner was still held back.
+TEST(ServerAbuse, TheOwnerWhoResetsHisPasswordIsNotHeldBackWithTheStrangers) {
+    const RealServer server({"--speed", "120"});
+    Register(server, "owner");
+    const std::string guess =
+        Post("LoginWithPassword", R"({"titleId":"VIVU","userName":"owner","password":"guessed"})");
+    Flood flood(server, 256, 1, [&](int) { return guess; }, {"WrongPassword", "TooManyAttempts"});
+    std::this_thread::sleep_for(2s);
+    constexpr const char* Away = "127.0.0.5";
+    ASSERT_THAT(Exchange(server, PasswordLogin("owner"), Away), testing::HasSubstr("TooManyAttempts"));
+
+    const std::string mail = R"({"titleId":"VIVU","email":"owner@example.com"})";
+    ASSERT_THAT(Exchange(server, Post("SendRecoveryEmail", mail), Away), testing::HasSubstr("200 OK"));
+    const std::string sent = *ReadFile(*std::filesystem::directory_iterator(server.DataFolder() / "outbox"));
+    const std::string token = Split(Split(sent, '#').at(1), '\n').front();
+    const std::string reset = fmt::format(R"({{"token":"{}","password":"secret-owner"}})", token);
+    ASSERT_THAT(Exchange(server, Post("ResetPassword", reset), Away), testing::HasSubstr("200 OK"));
+    constexpr int Tries = 10;
+    int in = 0;
+    for (int i = 0; i < Tries; ++i, std::this_thread::sleep_for(500ms))
+        in += Contains(Exchange(server, PasswordLogin("owner"), Away), R"("ticket")");
+    const std::vector<int> counts = flood.Stop();
+    std::cout << fmt::format("After the reset the owner got in {} times in {}; the flood had {} answers\n", in, Tries,
+                             counts[0] + counts[1] + counts[2]);
+    EXPECT_EQ(in, Tries);
+}
+
 std::string DeviceLogin(std::string_view device) {
     return Post("LoginWithDevice",
                 fmt::format(R"({{"titleId":"VIVU","kind":"custom","id":"{}","createAccount":true}})", device));
