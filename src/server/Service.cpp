@@ -14,6 +14,26 @@ namespace {
 constexpr Seconds AnswerLifetime = 7 * Day;
 constexpr std::size_t MaxRequestIdBytes = 64;
 
+/// The user data under which the game names, as a list of request ids, the charges whose goods its stored garage holds
+/// and whose outcome it may not have heard. A device killed before it heard one sends it again under its id, and the
+/// answer must still be there however many requests the account's other devices make meanwhile. The game names a few
+/// of each; only so many are spared, so that a list that names more cannot lift the bound of what an account keeps.
+constexpr const char* OpenChargeLists[] = {"CashChargesInGarage", "GoldSpendsInGarage"};
+constexpr std::size_t MostSparedOfAList = 32;
+
+std::vector<std::string> NamedOpenCharges(Storage& storage, PlayerId player) {
+    std::vector<std::string> named;
+    for (const auto& [key, value] :
+         storage.GetMany({Shelf::User, player}, Keys(std::begin(OpenChargeLists), std::end(OpenChargeLists)))) {
+        const std::optional<Json> list = ParseJson(value);
+        if (!list || !list->is_array()) continue;
+        std::size_t taken = 0;
+        for (const Json& id : *list)
+            if (id.is_string() && taken++ < MostSparedOfAList) named.push_back(id.get<std::string>());
+    }
+    return named;
+}
+
 const Route* FindRoute(std::string_view name) {
     static const auto routes = [] {
         std::unordered_map<std::string_view, const Route*> byName;
@@ -182,7 +202,7 @@ Answer Service::RunStep(const Prepared& prepared, const std::function<Json(Call&
         // A mere read is not worth a write: the game polls the clock through a cloud function.
         if (remembered && (answer.error || storage_.ChangeCount() != changesBefore))
             storage_.AddAnswer(call.player, request.requestId, answer.Encode(), call.now + AnswerLifetime,
-                               config_.answersPerPlayer);
+                               config_.answersPerPlayer, [&] { return NamedOpenCharges(storage_, call.player); });
     });
     return answer;
 }

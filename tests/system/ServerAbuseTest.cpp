@@ -71,6 +71,13 @@ public:
         return sent_ < bytes.size() && !IsClosed();
     }
 
+    /// Sends `bytes` as the next request on a connection that has been answered.
+    void Next(std::string_view bytes) {
+        sent_ = 0;
+        received_.clear();
+        Offer(bytes);
+    }
+
     /// Whether the server has closed it.
     bool IsClosed() const {
         pollfd state{.fd = socket_, .events = POLLIN | POLLRDHUP};
@@ -136,6 +143,13 @@ private:
 std::string Post(std::string_view call, std::string_view body, std::string_view ticket = "") {
     return fmt::format("POST /api/{} HTTP/1.1\r\nHost: test\r\nX-Ticket: {}\r\nContent-Length: {}\r\n\r\n{}", call,
                        ticket, body.size(), body);
+}
+
+/// Whether the server keeps the connection open for the next request after `answer`, as it does unless it has said
+/// otherwise. A client that opens a connection for each request leaves it in the system's wait after closing: tens of
+/// thousands of them left no port of 127.0.0.1 to connect from for a minute.
+bool KeepsOpen(const std::string& answer) {
+    return IsWholeAnswer(answer) && Contains(answer.substr(0, answer.find("\r\n\r\n")), "Connection: keep-alive");
 }
 
 /// Whether a new device's login is answered within the patience.
@@ -415,7 +429,10 @@ public:
                 for (std::size_t i = 0; i < lines.size(); ++i) {
                     if (const std::optional<std::string> answer = lines[i].AnswerSoFar()) {
                         Count(*answer);
-                        lines[i] = open(i);
+                        if (KeepsOpen(*answer))
+                            lines[i].Next(request(static_cast<int>(i) / addresses));
+                        else
+                            lines[i] = open(i);
                     }
                 }
                 std::this_thread::sleep_for(1ms);
@@ -540,6 +557,36 @@ TEST(ServerAbuse, ManyAddressesGuessLittleAndTheOwnerGetsIn) {
     EXPECT_LT(storage.GetAll({Server::Shelf::PlayerNotes, owner}).size(), 40u);
 }
 
+/// The owner, at an address that has never logged in to his account, is held back with the strangers who guess its
+/// password, and resets it through the recovery mail's link. The link shows the mailbox his, and the address that set
+/// the new password counts as his. Before, the reset cleared the counts, the strangers took the free tries again at
+/// once and the owner was still held back.
+TEST(ServerAbuse, TheOwnerWhoResetsHisPasswordIsNotHeldBackWithTheStrangers) {
+    const RealServer server({"--speed", "120"});
+    Register(server, "owner");
+    const std::string guess =
+        Post("LoginWithPassword", R"({"titleId":"VIVU","userName":"owner","password":"guessed"})");
+    Flood flood(server, 256, 1, [&](int) { return guess; }, {"WrongPassword", "TooManyAttempts"});
+    std::this_thread::sleep_for(2s);
+    constexpr const char* Away = "127.0.0.5";
+    ASSERT_THAT(Exchange(server, PasswordLogin("owner"), Away), testing::HasSubstr("TooManyAttempts"));
+
+    const std::string mail = R"({"titleId":"VIVU","email":"owner@example.com"})";
+    ASSERT_THAT(Exchange(server, Post("SendRecoveryEmail", mail), Away), testing::HasSubstr("200 OK"));
+    const std::string sent = *ReadFile(*std::filesystem::directory_iterator(server.DataFolder() / "outbox"));
+    const std::string token = Split(Split(sent, '#').at(1), '\n').front();
+    const std::string reset = fmt::format(R"({{"token":"{}","password":"secret-owner"}})", token);
+    ASSERT_THAT(Exchange(server, Post("ResetPassword", reset), Away), testing::HasSubstr("200 OK"));
+    constexpr int Tries = 10;
+    int in = 0;
+    for (int i = 0; i < Tries; ++i, std::this_thread::sleep_for(500ms))
+        in += Contains(Exchange(server, PasswordLogin("owner"), Away), R"("ticket")");
+    const std::vector<int> counts = flood.Stop();
+    std::cout << fmt::format("After the reset the owner got in {} times in {}; the flood had {} answers\n", in, Tries,
+                             counts[0] + counts[1] + counts[2]);
+    EXPECT_EQ(in, Tries);
+}
+
 std::string DeviceLogin(std::string_view device) {
     return Post("LoginWithDevice",
                 fmt::format(R"({{"titleId":"VIVU","kind":"custom","id":"{}","createAccount":true}})", device));
@@ -614,8 +661,14 @@ TEST(ServerAbuse, RecoveryMailsAreFewAnHourAndTheirRefusalTellsNoAddress) {
         std::vector<std::jthread> flooders;
         for (int line = 0; line < 8; ++line)
             flooders.emplace_back([&, line] {
-                for (int i = line; Clock::now() < until; i += 8)
-                    Exchange(server, RecoveryMail(players[i % players.size()] + "@example.com"));
+                // Each on a connection of its own, which it keeps while the server does.
+                std::optional<Line> open;
+                for (int i = line; Clock::now() < until; i += 8) {
+                    if (!open) open.emplace(server.Port());
+                    open->Next(RecoveryMail(players[i % players.size()] + "@example.com"));
+                    const std::optional<std::string> answer = open->AnswerBy(Clock::now() + AnswerPatience);
+                    if (!answer || !KeepsOpen(*answer)) open.reset();
+                }
             });
     }
     const std::filesystem::directory_iterator outbox(server.DataFolder() / "outbox");
@@ -688,6 +741,34 @@ TEST(ServerAbuse, AnAccountsLoginsKeptAnswersAndDevicesStayNearTheBudget) {
     const std::uintmax_t held = FolderBytes(server.DataFolder());
     RecordProperty("DataFolderBytes", std::to_string(held));
     EXPECT_LE(held, Budget + Budget / 4);
+}
+
+/// A device whose charge was taken but whose answer was lost sends it again under its id once it runs again. Meanwhile
+/// the account's other devices may make more requests than it keeps answers for: the soonest to expire gave way, and
+/// the resent charge of $8,000 was taken again. A charge that the stored garage names keeps its answer.
+TEST(ServerAbuse, AChargeThatTheGarageNamesIsAnsweredAgainPastTheKeptAnswers) {
+    constexpr int Kept = 1000;
+    const RealServer server;
+    for (const char* list : {"CashChargesInGarage", "GoldSpendsInGarage"}) {
+        SCOPED_TRACE(list);
+        const std::string device = fmt::format("device of {}", list);
+        Server::BackendPlayer killed(Backend::MakeHttpTransport(server.Url()), device);
+        Server::BackendPlayer other(Backend::MakeHttpTransport(server.Url()), device);  // a copy of the profile
+        killed.Do("AddCurrency", {{"currency", "CA"}, {"amount", 20'000}});
+        const std::string charge = fmt::format("charge of {}", list);
+        killed.Do("UpdateUserData", {{"data", {{list, ToText(Json::array({"an older one", charge}))}}}});
+        const Json price = {{"currency", "CA"}, {"amount", 8'000}};
+        ASSERT_EQ(killed.Ask("SubtractCurrency", price, charge).result, 12'000);
+
+        const Json tooMuch = {{"currency", "CA"}, {"amount", 1'000'000}};
+        for (int i = 0; i < Kept + 100; ++i)
+            ASSERT_THAT(other.Ask("SubtractCurrency", tooMuch, fmt::format("other {}", i)),
+                        Server::FailsWith(Backend::ErrorCode::InsufficientFunds));
+        EXPECT_EQ(killed.Ask("SubtractCurrency", price, charge).result, 12'000) << "the charge sent again";
+        EXPECT_EQ(killed.Money().cash, 12'000);
+        // The others still give way, the soonest to expire first.
+        EXPECT_EQ(other.Ask("SubtractCurrency", {{"currency", "CA"}, {"amount", 1}}, "other 0").result, 11'999);
+    }
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ Json ResetPassword(const SlowCall& slow, const Json& arguments) {
         call.storage.SetPasswordHash(call.player, hash);
         call.storage.DeleteTokens(call.player);
         ForgetPasswordAttemptsOfEveryAddress(call);
+        // The link came to the account's mailbox, so whoever opened it is the owner, as one who logged in would be.
+        RememberOwnersAddress(call);
         Log::Info("Player {} has reset the password", call.player);
         return Json();
     });

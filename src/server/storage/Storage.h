@@ -108,8 +108,10 @@ public:
 
     // Answers to requests with an id
     std::optional<std::string> FindAnswer(PlayerId player, std::string_view requestId);
-    /// Then forgets those of the player's answers that expire first, beyond `keep` of them.
-    void AddAnswer(PlayerId player, std::string_view requestId, std::string_view answer, Seconds expires, int keep);
+    /// Then forgets those of the player's answers that expire first, beyond `keep` of them, but for those whose request
+    /// ids `spared` gives; it is asked only when some must go.
+    void AddAnswer(PlayerId player, std::string_view requestId, std::string_view answer, Seconds expires, int keep,
+                   const std::function<std::vector<std::string>()>& spared = {});
 
     // Shelves
     std::optional<std::string> Get(Shelf shelf, std::string_view key);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/base/Encoding.h"
 #include "platform/base/Format.h"
 #include "server/storage/Storage.h"
@@ -96,17 +98,26 @@ std::optional<std::string> Storage::FindAnswer(PlayerId player, std::string_view
 }
 
 // Counted first, as most players hold far fewer than they may, and counting reads only the keys of the player's rows.
-// Many answers expire in the same second, so the new one is left out by its id.
-void Storage::AddAnswer(PlayerId player, std::string_view requestId, std::string_view answer, Seconds expires,
-                        int keep) {
+// Many answers expire in the same second, so the new one is left out by its id. What is spared is asked for only when
+// some must go, and only as many more of the soonest to expire are read.
+void Storage::AddAnswer(PlayerId player, std::string_view requestId, std::string_view answer, Seconds expires, int keep,
+                        const std::function<std::vector<std::string>()>& spared) {
     database_.Run("INSERT INTO answers VALUES (?, ?, ?, ?)", player, requestId, answer, expires);
     const std::int64_t beyond =
         database_.Number("SELECT count(*) FROM answers WHERE player = ?", player).value() - keep;
-    if (beyond > 0)
-        database_.Run(
-            "DELETE FROM answers WHERE player = ? AND requestId IN "
-            "(SELECT requestId FROM answers WHERE player = ? AND requestId != ? ORDER BY expires LIMIT ?)",
-            player, player, requestId, beyond);
+    if (beyond <= 0) return;
+    const std::vector<std::string> kept = spared ? spared() : std::vector<std::string>();
+    std::vector<std::string> going;
+    {
+        auto rows = database_.Query(
+            "SELECT requestId FROM answers WHERE player = ? AND requestId != ? ORDER BY expires LIMIT ?", player,
+            requestId, beyond + static_cast<std::int64_t>(kept.size()));
+        while (static_cast<std::int64_t>(going.size()) < beyond && rows.Next())
+            if (std::string id = rows.Text(0); std::ranges::find(kept, id) == kept.end())
+                going.push_back(std::move(id));
+    }
+    for (const std::string& id : going)
+        database_.Run("DELETE FROM answers WHERE player = ? AND requestId = ?", player, id);
 }
 
 Balances Storage::GetBalances(PlayerId player) {
