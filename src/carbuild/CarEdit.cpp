@@ -3,10 +3,8 @@
 #include "core/Memory.h"
 
 namespace kestrune {
-namespace {
 
-/// The number that a digit belongs to.
-Field NumberAt(int position) {
+Field BuildNumberAt(int position) {
     using namespace Build;
     if (GearRatios.Contains(position)) return GearRatio((position - GearRatios.position) / GearRatio(1).width + 1);
     for (const Field field : {CenterOfGravity, FrontWheel, CustomPaintMark, RearWheel, TirePressure, StallRpm,
@@ -14,8 +12,6 @@ Field NumberAt(int position) {
         if (field.Contains(position)) return field;
     return {position};
 }
-
-}  // namespace
 
 CarReference::CarReference(int slot) : garage_(Memory::Garage), slot_(slot) {
     if (!Memory::Garage || !Memory::Garage->At(slot)) return;
@@ -38,7 +34,7 @@ bool IsCurrentCar(int slot) { return slot >= 0 && slot == Memory::CarIndex && !M
 
 void CopyChangedDigits(std::string& build, std::string_view before, std::string_view after) {
     for (int position = Build::Body.End(); position < Build::Length; ++position) {
-        const Field number = NumberAt(position);
+        const Field number = BuildNumberAt(position);
         if (number.Text(before) != number.Text(after)) number.Write(build, number.Text(after));
     }
 }

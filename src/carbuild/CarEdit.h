@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "carbuild/Field.h"
 #include "carbuild/VData.h"
 
 namespace kestrune {
@@ -30,6 +31,9 @@ bool IsCurrentCar(int slot);
 
 /// Changes a car as it now stands: its record, and the current car if it is that one. It then owns all that is fitted.
 void EditCar(int slot, const std::function<void(VData&)>& change);
+
+/// Past the body, the number of a build that a digit belongs to.
+Field BuildNumberAt(int position);
 
 /// Makes the same change to `build` that turned `before` into `after`. A number of several digits is taken whole.
 void CopyChangedDigits(std::string& build, std::string_view before, std::string_view after);

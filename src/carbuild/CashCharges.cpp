@@ -48,6 +48,23 @@ void CashCharges::Close(const std::string& requestId) {
     OpenCharges.Remove(requestId);
 }
 
+Json CashCharges::Goods(const std::string& requestId) { return OpenCharges.Goods(requestId); }
+
+void CashCharges::ChangeGoods(const std::function<void(const std::string&, const std::string&, Json&)>& change) {
+    OpenCharges.ChangeGoods(change);
+}
+
+void CashCharges::CarRemoved(int slot) {
+    OpenCharges.ChangeGoods([slot](const std::string& player, const std::string&, Json& goods) {
+        if (player != Memory::Backend_UID) return;
+        const int car = goods.value("car", -1);
+        if (car == slot)
+            goods["gone"] = true;
+        else if (car > slot)
+            goods["car"] = car - 1;
+    });
+}
+
 bool CashCharges::Named(const std::string& player) { return named.ReadFor(player); }
 
 bool CashCharges::HoldsBackTheGarage(const std::string& player) {

@@ -22,6 +22,15 @@ void Sent(const std::string& requestId, std::int64_t time);
 /// Taken or refused: nothing is left to settle. Any other request id is ignored.
 void Close(const std::string& requestId);
 
+/// What the open spend with this request id would take back if it were refused; null if there is nothing.
+Json Goods(const std::string& requestId);
+/// Calls `change` with the player, the request id and what each open spend would take back, and keeps what it changed.
+void ChangeGoods(
+    const std::function<void(const std::string& player, const std::string& requestId, Json& goods)>& change);
+/// The car in that slot has left the logged-in player's garage, and the later ones have moved down a slot: his spends
+/// follow their cars.
+void CarRemoved(int slot);
+
 /// Whether the saves of the garage name this player's spends yet. Until then a spend for goods has to wait, since a
 /// save that holds its goods would not name it.
 bool Named(const std::string& player);

@@ -1,4 +1,5 @@
 #include "carbuild/CarEdit.h"
+#include "carbuild/CashCharges.h"
 #include "carbuild/GarageSaves.h"
 #include "core/Memory.h"
 #include "platform/base/Format.h"
@@ -135,6 +136,7 @@ void GarageSaves::WriteCurrentCar(VData& car) {
 void GarageSaves::RemoveVehicle(int slot) {
     VGarage& garage = *Memory::Garage;
     garage.Vehicles.erase(garage.Vehicles.begin() + slot);
+    CashCharges::CarRemoved(slot);
     garage.Vehicles.emplace_back();
     for (int* backup : garage.backupCarID.Slots())
         if (*backup >= slot) *backup = *backup == slot ? -1 : *backup - 1;

@@ -3,7 +3,10 @@
 #include <climits>
 #include <list>
 #include <optional>
+#include <vector>
 
+#include "carbuild/Build.h"
+#include "carbuild/CarEdit.h"
 #include "carbuild/CashCharges.h"
 #include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
@@ -39,8 +42,12 @@ struct Transfer {
     double lastTry = 0;                ///< real time, seconds
     bool resumed = false;              ///< left open by an earlier run
     std::optional<std::int64_t> sent;  ///< calendar time of the first try, seconds
-    /// Of a cash spend for goods: the garage before them, as `GoodsBefore` gives it, for a refusal to take them back.
-    Json goods;
+    /// Of a cash spend for goods, whose refusal takes them back: what they are is kept on the device with the spend.
+    bool forGoods = false;
+    bool goodsNoted = false;  ///< what the goods are after the spend is with them, or the spend is of an earlier run
+    /// The car that the goods are on, or that they are; none for an earlier run's spend, or once the garage has been
+    /// read anew.
+    std::weak_ptr<VData> car;
     /// Of a cash spend: the garage when it was made, to tell whether it bought something that is saved there.
     std::optional<std::size_t> holdingsBefore;
 };
@@ -123,27 +130,217 @@ bool GoodsUnconfirmed(const Transfer& spend, std::optional<std::size_t>& now) {
     return !CashCharges::Named(spend.player) || GarageSaves::HasUnconfirmedChanges();
 }
 
-/// What a purchase can change, as it stands before it: the number of cars, for a car bought, and the current car, for
-/// a part fitted to it. On the garage's and the dealership's screens the car on show is not the current car's record.
-Json GoodsBefore() {
-    const VData* car = Memory::Garage ? Memory::Garage->At(Memory::CarIndex) : nullptr;
-    if (!car) return nullptr;
+/// A car of the garage as it stands: on the screens outside the garage and the dealership, the current car's fields
+/// hold the current car.
+std::optional<VData> RecordNow(int slot) {
+    const VData* car = Memory::Garage ? Memory::Garage->At(slot) : nullptr;
+    if (!car) return std::nullopt;
     VData record = *car;
-    if (!IsGarageOrDealershipScreen(Memory::GameScreen)) GarageSaves::WriteCurrentCar(record);
-    return {
-        {"cars", Memory::VehicleCount}, {"car", Memory::CarIndex}, {"record", GarageCodec::EncodeVehicleData(record)}};
+    if (slot == Memory::CarIndex && !IsGarageOrDealershipScreen(Memory::GameScreen))
+        GarageSaves::WriteCurrentCar(record);
+    return record;
 }
 
-/// A refused charge paid for nothing, so what it bought leaves the garage, which is saved: a car that it added, or else
-/// the car that it changed as it was before.
-void TakeBack(const Json& goods) {
-    const int cars = goods.value("cars", -1), slot = goods.value("car", -1);
-    if (!Memory::Garage || cars < 0) return;
-    if (Memory::VehicleCount > cars) {
-        GarageSaves::RemoveVehicle(cars);
-    } else if (Memory::Garage->At(slot) && goods.contains("record")) {
-        Memory::Garage->Vehicles[slot] = std::make_shared<VData>(GarageCodec::DecodeVehicleData(goods["record"]));
-        if (slot == Memory::CarIndex) GarageSaves::Loadvehicle();
+/// What a purchase can change, as it stands before it: the number of cars, for a car bought, and the current car, for
+/// a part fitted to it. What the purchase left is added at the end of its frame, by `NoteGoods`.
+Json GoodsBefore() {
+    const auto record = RecordNow(Memory::CarIndex);
+    if (!record) return nullptr;
+    return {
+        {"cars", Memory::VehicleCount}, {"car", Memory::CarIndex}, {"record", GarageCodec::EncodeVehicleData(*record)}};
+}
+
+/// At the end of the frame of the spend, the goods are in: a car added to the garage, or the car that the spend
+/// changed, each as the spend left it. From now on the spend follows its car through the garage.
+void NoteGoods(Transfer& spend) {
+    spend.goodsNoted = true;
+    Json goods = CashCharges::Goods(spend.requestId);
+    if (!goods.is_object()) return;
+    const bool added = Memory::VehicleCount > goods.value("cars", INT_MAX);
+    const int slot = added ? goods.value("cars", -1) : goods.value("car", -1);
+    const auto after = RecordNow(slot);
+    if (!after) return;
+    spend.car = Memory::Garage->Vehicles[slot];
+    CashCharges::ChangeGoods([&](const std::string&, const std::string& id, Json& stored) {
+        if (id != spend.requestId) return;
+        stored["added"] = added;
+        stored["car"] = slot;
+        stored["after"] = GarageCodec::EncodeVehicleData(*after);
+    });
+}
+
+/// Undoes one spend's change of a car, piece by piece: a piece as the spend left it goes back to what it was; one that
+/// has changed since stays, and if a later open spend made that change on top of this one, a refusal of that one takes
+/// the piece back to what it was before both. Whether anything went back.
+class Undo {
+public:
+    /// A later open spend on the same car, as the device keeps it.
+    struct Later {
+        VData before, after;
+    };
+
+    Undo(VData& now, VData before, VData after, std::vector<Later>& later)
+        : now_(now), before_(std::move(before)), after_(std::move(after)), later_(later) {}
+
+    bool Run() {
+        Digits(&VData::VehicleID, [](int position) {
+            return position < Build::Body.End() ? Field{0, Build::Body.End()} : BuildNumberAt(position);
+        });
+        for (const auto flags :
+             {&VData::VehiclePartsInventory, &VData::PremiumWheels, &VData::PowerAdder, &VData::Crate})
+            Digits(flags, [](int position) { return Field{position}; });
+        Whole(&VData::PaintID);
+        Whole(&VData::VehicleDescription);
+        Whole(&VData::SpecialtyWheels);
+        Whole(&VData::Horsepower);
+        Whole(&VData::Class);
+        Whole(&VData::RearSticker);
+        Whole(&VData::RearStickerSimple);
+        Whole(&VData::SideWindowSticker);
+        Whole(&VData::SideWindowStickerSimple);
+        Whole(&VData::RearStickerSize);
+        Whole(&VData::SideWindowStickerSize);
+        Whole(&VData::DialIn);
+        Whole(&VData::DelayBox);
+        Whole(&VData::Plate);
+        Whole(&VData::InstantCenter);
+        Whole(&VData::VehicleExtendedID);
+        Whole(&VData::hoods);
+        Whole(&VData::textures);
+        Whole(&VData::wings);
+        Whole(&VData::accessories);
+        Whole(&VData::exhausts);
+        return undone_;
+    }
+
+    /// Whether the spend changed anything of the car.
+    bool Changed() const { return changed_; }
+
+private:
+    template <class T>
+    void Whole(T VData::*member) {
+        Piece([member](VData& car) -> T& { return car.*member; });
+    }
+
+    /// A string of digits whose pieces are the fields that `fieldAt` gives, when all three records hold it whole.
+    template <class FieldAt>
+    void Digits(std::string VData::*member, FieldAt fieldAt) {
+        const std::size_t size = (after_.*member).size();
+        if ((now_.*member).size() != size || (before_.*member).size() != size) return Whole(member);
+        for (int position = 0; position < static_cast<int>(size);) {
+            const Field field = fieldAt(position);
+            if (!field.FitsIn(after_.*member)) return;
+            Piece([member, field](VData& car) { return Span(car.*member, field); });
+            position = std::max(field.End(), position + 1);
+        }
+    }
+
+    /// A part of a string that can be compared and written.
+    struct Span {
+        std::string& text;
+        Field field;
+        Span& operator=(const Span& other) {
+            text.replace(field.position, field.width, other.field.Text(other.text));
+            return *this;
+        }
+        bool operator==(const Span& other) const { return field.Text(text) == other.field.Text(other.text); }
+    };
+
+    template <class Get>
+    void Piece(Get get) {
+        auto&& before = get(before_);
+        auto&& after = get(after_);
+        auto&& now = get(now_);
+        if (before == after) return;
+        changed_ = true;
+        if (now == after) {
+            now = before;
+            undone_ = true;
+            return;
+        }
+        for (Later& later : later_) {
+            auto&& built = get(later.before);
+            if (!(built == after) || get(later.after) == after) continue;
+            built = before;
+            return;
+        }
+    }
+
+    VData& now_;
+    VData before_, after_;  ///< only read
+    std::vector<Later>& later_;
+    bool undone_ = false, changed_ = false;
+};
+
+/// Where the car is that a spend's goods are or are on; -1 if it has left the garage.
+int SlotOfGoods(const Transfer& spend, const Json& goods) {
+    if (!Memory::Garage || !goods.is_object() || !goods.contains("after") || goods.value("gone", false)) return -1;
+    // This run knows the car itself; otherwise the spend has the slot that it has followed the car to.
+    const auto& cars = Memory::Garage->Vehicles;
+    const auto known = spend.car.lock();
+    const auto found = known ? std::ranges::find(cars, known) : cars.end();
+    const int slot = found != cars.end() ? static_cast<int>(found - cars.begin()) : goods.value("car", -1);
+    const VData* car = Memory::Garage->At(slot);
+    // The body tells a car of another garage, as one read anew from a save of another device, from the spend's.
+    const VData after = GarageCodec::DecodeVehicleData(goods["after"]);
+    return car && car->GetVehicleBodyID() == after.GetVehicleBodyID() ? slot : -1;
+}
+
+/// A refused charge paid for nothing, so what it bought leaves the garage, which is saved: a car that it added, or what
+/// it changed of a car. Goods that are no longer there as it left them, as a car since sold or a part since replaced,
+/// stay with the player, who is told so.
+void TakeBack(const Transfer& spend) {
+    const Json goods = CashCharges::Goods(spend.requestId);
+    // The open spends made after this one on a car, oldest first, as the device keeps them.
+    std::vector<std::pair<std::string, Json>> newer;
+    bool seen = false;
+    CashCharges::ChangeGoods([&](const std::string& player, const std::string& id, Json& other) {
+        if (seen && player == spend.player) newer.emplace_back(id, other);
+        seen |= id == spend.requestId;
+    });
+    // Settled before the garage is saved, so that the save no longer names it.
+    Forget(spend);
+    bool undone = false, changedNothing = false;
+    if (const int slot = SlotOfGoods(spend, goods); slot >= 0 && goods.value("added", false)) {
+        GarageSaves::RemoveVehicle(slot);
+        undone = true;
+    } else if (slot >= 0 && goods.contains("record")) {
+        VData now = *RecordNow(slot);
+        const VData before = GarageCodec::DecodeVehicleData(goods["record"]);
+        const VData after = GarageCodec::DecodeVehicleData(goods["after"]);
+        std::vector<std::string> laterIds;
+        std::vector<Undo::Later> later;
+        for (const auto& [id, other] : newer)
+            if (!other.value("added", false) && !other.value("gone", false) && other.value("car", -1) == slot &&
+                other.contains("record") && other.contains("after")) {
+                laterIds.push_back(id);
+                later.push_back(
+                    {GarageCodec::DecodeVehicleData(other["record"]), GarageCodec::DecodeVehicleData(other["after"])});
+            }
+        Undo undo(now, before, after, later);
+        undone = undo.Run();
+        changedNothing = !undo.Changed();
+        CashCharges::ChangeGoods([&](const std::string&, const std::string& id, Json& other) {
+            const auto found = std::ranges::find(laterIds, id);
+            if (found != laterIds.end())
+                other["record"] = GarageCodec::EncodeVehicleData(later[found - laterIds.begin()].before);
+        });
+        if (undone) {
+            // In place, so that whatever follows the car still finds it.
+            *Memory::Garage->Vehicles[slot] = now;
+            if (slot == Memory::CarIndex) GarageSaves::Loadvehicle();
+        }
+    }
+    if (changedNothing) {
+        InfoMessageHandler::Tell(
+            Tr("The server refused the payment for a purchase, as your cash no longer covers it."));
+        return;
+    }
+    if (!undone) {
+        InfoMessageHandler::Tell(
+            Tr("The server refused the payment for a purchase, as your cash no longer covers it. What it bought has "
+               "since been sold or replaced, so nothing was taken back."));
+        return;
     }
     Memory::DestroyTheCar = true;
     GarageSaves::bNewCar = true;
@@ -156,9 +353,10 @@ void TakeBack(const Json& goods) {
 /// A cash spend for what the caller is about to put into the garage. It is kept on the device until it is settled, for
 /// a run that ends first leaves it to the next.
 void OweForGoods(int price) {
-    const Transfer& spend =
-        unconfirmed.emplace_back(Transfer{.amount = -price, .goods = GoodsBefore(), .holdingsBefore = Holdings()});
-    CashCharges::Open(spend.player, spend.requestId, price, spend.goods);
+    const Json goods = GoodsBefore();
+    const Transfer& spend = unconfirmed.emplace_back(
+        Transfer{.amount = -price, .forGoods = !goods.is_null(), .holdingsBefore = Holdings()});
+    CashCharges::Open(spend.player, spend.requestId, price, goods);
 }
 
 void OnConfirmed(Entry entry, int balance) {
@@ -180,14 +378,15 @@ void OnFailed(Entry entry, const Backend::Error& error) {
     entry->failed = true;
     // Gold that was not taken bought nothing, so that spend is not owed.
     const bool refused = !IsWorthRetrying(error);
+    if (refused && transfer.forGoods && transfer.player == Memory::Backend_UID) {
+        unconfirmed.erase(entry);
+        TakeBack(transfer);
+        Backend::GetInventory([](const Backend::Inventory& now) { Ledger::TakeCashBalance(now.balances.cash); });
+        return;
+    }
     if (refused || (transfer.gold && transfer.amount < 0)) {
         unconfirmed.erase(entry);
         Forget(transfer);
-    }
-    if (refused && !transfer.goods.is_null() && transfer.player == Memory::Backend_UID) {
-        TakeBack(transfer.goods);
-        Backend::GetInventory([](const Backend::Inventory& now) { Ledger::TakeCashBalance(now.balances.cash); });
-        return;
     }
 
     const bool firstCashCredit = !transfer.gold && !transfer.failed && transfer.amount > 0;
@@ -279,6 +478,8 @@ bool Ledger::DropSpendsForUnsavedGoods() {
 }
 
 void Ledger::ResendOwed() {
+    for (Transfer& transfer : unconfirmed)
+        if (transfer.forGoods && !transfer.goodsNoted) NoteGoods(transfer);
     CashCharges::SettleEarlierRuns(
         [](const std::string& id) {
             return std::ranges::find(unconfirmed, id, &Transfer::requestId) != unconfirmed.end();
@@ -288,7 +489,8 @@ void Ledger::ResendOwed() {
                                    .requestId = charge.value("id", ""),
                                    .resumed = true,
                                    .sent = SpendsOnDevice::SentAt(charge),
-                                   .goods = charge.value("goods", Json())});
+                                   .forGoods = charge.contains("goods"),
+                                   .goodsNoted = true});
         });
     ResumeCredits();
     std::optional<std::size_t> holdings;

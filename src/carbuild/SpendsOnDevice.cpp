@@ -46,6 +46,26 @@ void SpendsOnDevice::Remove(const std::string& requestId) const {
     if (spends.size() != before.size()) Store(spends);
 }
 
+Json SpendsOnDevice::Goods(const std::string& requestId) const {
+    for (const Json& spend : All())
+        if (spend.value("id", "") == requestId) return spend.value("goods", Json());
+    return nullptr;
+}
+
+void SpendsOnDevice::ChangeGoods(
+    const std::function<void(const std::string&, const std::string&, Json&)>& change) const {
+    Json spends = All();
+    bool changed = false;
+    for (Json& spend : spends) {
+        const auto goods = spend.find("goods");
+        if (goods == spend.end() || !goods->is_object()) continue;
+        const Json before = *goods;
+        change(spend.value("player", ""), spend.value("id", ""), *goods);
+        changed |= *goods != before;
+    }
+    if (changed) Store(spends);
+}
+
 std::optional<std::int64_t> SpendsOnDevice::SentAt(const Json& spend) {
     const auto sent = spend.find("sent");
     if (sent == spend.end() || !sent->is_number_integer()) return std::nullopt;

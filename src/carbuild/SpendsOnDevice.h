@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +32,11 @@ public:
     void MarkSent(const std::string& requestId, std::int64_t sent) const;
     /// Any other request id leaves the list as it is.
     void Remove(const std::string& requestId) const;
+    /// Of the entry with this request id, what a refusal takes back; null if there is none.
+    Json Goods(const std::string& requestId) const;
+    /// Calls `change` with the player, the request id and what each entry would take back, and stores what it changed.
+    void ChangeGoods(
+        const std::function<void(const std::string& player, const std::string& requestId, Json& goods)>& change) const;
 
     /// Of an entry: the time of its first try, if it has had one.
     static std::optional<std::int64_t> SentAt(const Json& spend);

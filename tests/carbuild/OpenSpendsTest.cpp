@@ -2,8 +2,10 @@
 
 #include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
+#include "core/Memory.h"
 #include "core/MenuDriver.h"
 #include "core/Overlays.h"
+#include "garage/pages/CarSale.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Connection.h"
 #include "platform/base/Strings.h"
@@ -76,6 +78,97 @@ protected:
             tap "RightArrow" 1
             tap "Purchase"
             tap "Yes")");
+    }
+
+    /// The server's record of the car in a slot.
+    VData StoredCar(int slot) {
+        const auto data = Admin().PlayerKeys(Memory::Backend_UID, Server::Shelf::User);
+        const auto garage = data.contains("Garage3") ? GarageCodec::ReadGarage(data.at("Garage3")) : nullptr;
+        const VData* car = garage ? garage->At(slot) : nullptr;
+        return car ? *car : VData{};
+    }
+
+    static Json Record(const VData& car) { return GarageCodec::EncodeVehicleData(car); }
+
+    /// Waits until the server's record of the current car is no longer `before`, and gives it.
+    VData StoredChangeOf(const VData& before) {
+        game.WaitFor(
+            "the car's change on the server", [&] { return StoredCar(Memory::CarIndex) != before; }, 30);
+        return StoredCar(Memory::CarIndex);
+    }
+
+    /// Fits the current car with dual quads, from the home screen.
+    void BuyAnIntake() {
+        game.Play(R"(tap "GarageIcon"
+            tap "EngineIcon"
+            tap "EngineNextIcon"
+            tap "IntakeIcon"
+            tap "RightArrow"
+            expect "Dual Quads"
+            tap "Purchase")");
+        MenuDriver::ActivateOther("Main");
+    }
+
+    /// Fits the current car with a ride height, the one after its own or after that, from the home screen.
+    void BuyARideHeight(int steps = 0) {
+        std::string script = "tap \"GarageIcon\"\ntap \"PaintIcon\"\ntap \"BodyIcon\"\n";
+        for (int step = 0; step < steps; ++step) script += "tap \"RightArrow\"\n";
+        game.Play(script + "tap \"Purchase\"");
+        MenuDriver::ActivateOther("Main");
+    }
+
+    /// Charges miss the server; once `refusing` is set, the first `refused` of them are refused for want of cash and
+    /// the rest go through.
+    void AwayForChargesThenRefusing(const bool& refusing, int refused) {
+        OwnServer().intercept = [&refusing, refused,
+                                 seen = 0](const Backend::Request& request) mutable -> std::optional<Backend::Answer> {
+            if (request.call != "SubtractCurrency") return {};
+            if (!refusing) return Backend::Answer::Unavailable();
+            if (seen++ < refused)
+                return Backend::Answer::Failure(Backend::ErrorCode::InsufficientFunds, "By the test.");
+            return {};
+        };
+    }
+
+    /// Two parts for the starter while charges miss the server: an intake and a ride height, or two ride heights, the
+    /// second in place of the first. Then the first `refused` of the two charges are refused for want of cash.
+    void PartsBoughtAndRefused(int refused, bool secondReplacesFirst = false) {
+        const auto buyFirst = [&] { secondReplacesFirst ? BuyARideHeight() : BuyAnIntake(); };
+        const auto buySecond = [&] { secondReplacesFirst ? BuyARideHeight(1) : BuyARideHeight(); };
+        PlayAsGuest();
+        game.WaitFor("the new garage on the server", [] { return !GarageSaves::HasUnconfirmedChanges(); });
+        const VData starter = StoredCar(0);
+        bool refusing = false;
+        AwayForChargesThenRefusing(refusing, refused);
+        buyFirst();
+        const VData withFirst = StoredChangeOf(starter);
+        buySecond();
+        const VData withBoth = StoredChangeOf(withFirst);
+        const int cashWithBoth = Memory::ModCash;
+        refusing = true;
+        WaitUntilClosed("OpenCashCharges");
+        game.Wait(10);
+        OwnServer().intercept = nullptr;
+
+        // What the first part changed goes back to the starter's; the rest stays as the second part left it.
+        VData expected = refused == 2 ? starter : withBoth;
+        for (const auto digits : {&VData::VehicleID, &VData::VehiclePartsInventory})
+            for (std::size_t i = 0; i < (expected.*digits).size(); ++i)
+                if ((starter.*digits)[i] != (withFirst.*digits)[i]) (expected.*digits)[i] = (starter.*digits)[i];
+        const VData stored = StoredCar(0);
+        EXPECT_EQ(stored.VehicleID, expected.VehicleID);
+        EXPECT_EQ(stored.VehiclePartsInventory, expected.VehiclePartsInventory);
+        EXPECT_EQ(Memory::Garage->At(0)->VehicleID, stored.VehicleID);
+        const int cash = refused == 2 ? 10000 : cashWithBoth + 2000;
+        EXPECT_EQ(std::pair(Stored().second, Memory::ModCash), std::pair(cash, cash));
+    }
+
+    /// Until the player has been told that a refused charge took back what it bought, and the charges are settled.
+    void WaitForTheTakeBack() {
+        game.WaitFor(
+            "the player to be told", [] { return Contains(MessageShown(), "taken back"); }, 30);
+        WaitUntilClosed("OpenCashCharges");
+        game.Wait(10);
     }
 
     static std::string MessageShown() {
@@ -180,12 +273,102 @@ TEST_F(OpenSpends, AChargeRefusedForWantOfCashTakesBackWhatItBoughtAndThePlayerI
         "the truck on the server", [this] { return Stored().first == 2; }, 30);
     Admin().Grant(Memory::Backend_UID, Backend::Cash, -9000);
     OwnServer().intercept = nullptr;
+    WaitForTheTakeBack();
+    EXPECT_EQ(std::pair(Memory::VehicleCount, Memory::ModCash), std::pair(1, 1000));
+    EXPECT_EQ(Stored(), std::pair(1, 1000));
+}
+
+// Two trucks are bought while charges miss the server, which then has too little cash for either.
+TEST_F(OpenSpends, TwoCarsWhoseChargesAreBothRefusedBothLeaveTheGarage) {
+    PlayAsGuest();
+    game.Play("grant CA 6000");
+    game.WaitFor("the new garage on the server", [] { return !GarageSaves::HasUnconfirmedChanges(); });
+    const VData starter = StoredCar(0);
+    Refuse("SubtractCurrency", Backend::ErrorCode::ServiceUnavailable, 1000);
+    BuyTheTruck();
+    MenuDriver::ActivateOther("Main");
+    BuyTheTruck();
     game.WaitFor(
-        "the player to be told", [] { return Contains(MessageShown(), "taken back"); }, 30);
+        "both trucks on the server", [this] { return Stored().first == 3; }, 30);
+    Admin().Grant(Memory::Backend_UID, Backend::Cash, -15000);
+    OwnServer().intercept = nullptr;
     WaitUntilClosed("OpenCashCharges");
     game.Wait(10);
     EXPECT_EQ(std::pair(Memory::VehicleCount, Memory::ModCash), std::pair(1, 1000));
     EXPECT_EQ(Stored(), std::pair(1, 1000));
+    EXPECT_EQ(Record(StoredCar(0)), Record(starter));
+}
+
+// Two parts are fitted to the starter while charges miss the server; then both charges are refused, or the first only.
+// Each refusal takes off its own part and leaves the other as it stands.
+TEST_F(OpenSpends, BothChargesForPartsRefusedTakeOffBothParts) { PartsBoughtAndRefused(2); }
+
+TEST_F(OpenSpends, TheFirstOfTwoChargesForPartsRefusedLeavesThePaidSecondPart) { PartsBoughtAndRefused(1); }
+
+// The second ride height replaces the first: with both refused, the car has its own again.
+TEST_F(OpenSpends, BothChargesForAPartAndTheOneThatReplacedItRefusedTakeBothOff) { PartsBoughtAndRefused(2, true); }
+
+// A part is fitted to the starter while charges miss the server, and the starter is sold before the charge is refused:
+// the truck that is left keeps its own record, and the player is told that nothing was taken back.
+TEST_F(OpenSpends, AChargeRefusedAfterItsCarWasSoldTakesNothingFromAnotherCar) {
+    PlayAsGuest();
+    game.Play("grant CA 5000");
+    BuyTheTruck();
+    game.WaitFor(
+        "the truck paid", [this] { return Stored() == std::pair(2, 7000); }, 30);
+    WaitUntilClosed("OpenCashCharges");
+    const VData truck = StoredCar(1);
+    MenuDriver::ActivateOther("Main");
+    Memory::CarIndex = 0;
+    GarageSaves::Loadvehicle();
+    bool refusing = false;
+    AwayForChargesThenRefusing(refusing, 1);
+    BuyAnIntake();
+    StoredChangeOf(StoredCar(0));
+    Dashboard::bDashAwake = true;
+    SellCurrentCar(1000);
+    game.WaitFor(
+        "the starter sold on the server", [this] { return Stored().first == 1; }, 30);
+    refusing = true;
+    WaitUntilClosed("OpenCashCharges");
+    game.Wait(10);
+    OwnServer().intercept = nullptr;
+    EXPECT_EQ(Memory::VehicleCount, 1);
+    EXPECT_EQ(Record(*Memory::Garage->At(0)), Record(truck));
+    EXPECT_EQ(Record(StoredCar(0)), Record(truck));
+    EXPECT_THAT(MessageShown(), HasSubstr("nothing was taken back"));
+}
+
+// An earlier run bought a truck and was killed before its charge went through; this run's look-up finds it named, and
+// the server then refuses it. The truck is known only from what the device kept.
+TEST_F(OpenSpends, AnEarlierRunsChargeRefusedTakesBackTheCarThatTheDeviceKept) {
+    Refuse("CashChargesInGarage", Backend::ErrorCode::ServiceUnavailable, 1000);
+    PlayAsGuest();
+    game.WaitFor("the new garage on the server", [] { return !GarageSaves::HasUnconfirmedChanges(); });
+    const VData starter = *Memory::Garage->At(0);
+    VData truck = starter;
+    truck.VehicleDescription = "Earlier Truck";
+    ASSERT_TRUE(GarageSaves::AddVehicle(truck, false));
+    GarageSaves::SaveData();
+    game.WaitFor(
+        "the earlier run's truck on the server", [this] { return Stored().first == 2; }, 30);
+    const Json charge = {{"player", FirstGuest},
+                         {"id", "earlier-truck"},
+                         {"price", 8000},
+                         {"goods",
+                          {{"cars", 1},
+                           {"car", 1},
+                           {"added", true},
+                           {"record", GarageCodec::EncodeVehicleData(starter)},
+                           {"after", GarageCodec::EncodeVehicleData(truck)}}}};
+    Preferences::SetString("OpenCashCharges", ToText(Json::array({charge})));
+    Admin().SetPlayerKey(Memory::Backend_UID, Server::Shelf::User, "CashChargesInGarage", R"(["earlier-truck"])");
+    Admin().Grant(Memory::Backend_UID, Backend::Cash, -9500);
+    OwnServer().intercept = nullptr;
+    WaitForTheTakeBack();
+    EXPECT_EQ(std::pair(Memory::VehicleCount, Memory::ModCash), std::pair(1, 500));
+    EXPECT_EQ(Stored(), std::pair(1, 500));
+    EXPECT_EQ(Record(*Memory::Garage->At(0)), Record(starter));
 }
 
 // The charge's answer was lost and the game killed; the server has since swept the answer it kept.
