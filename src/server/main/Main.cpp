@@ -36,26 +36,41 @@ void ReadAddress(const std::string& address, HttpOptions& http) {
         throw CLI::ValidationError("--listen", "give HOST:PORT");
 }
 
+/// An option that counts connections, requests or things kept, from `least` to beyond any machine's need.
+struct Count {
+    const char* name;
+    int& value;
+    const char* help;
+    int least;
+    const char* unit;
+};
+
+void AddCounts(CLI::App& app, std::initializer_list<Count> counts) {
+    for (const Count& count : counts)
+        app.add_option(count.name, count.value, count.help)->check(WholeNumber(count.least, MostCount, count.unit));
+}
+
 void AddLimits(CLI::App& app, Limits& limits) {
     app.add_option_function<std::size_t>(
            "--body-megabytes", [&limits](std::size_t megabytes) { limits.bodyBytes = megabytes << 20; },
            "Request bodies being read and answers being written, in all")
         ->default_str(std::to_string(limits.bodyBytes >> 20))
         ->check(WholeNumber(1, MostBytes >> 20, "MB"));
-    app.add_option("--connections", limits.connections,
-                   "Connections at once; 0 takes the descriptor limit less what the server needs beside them")
-        ->check(WholeNumber(0, MostCount, "connections"));
-    app.add_option("--unfinished-per-address", limits.unfinishedPerAddress,
-                   "Connections of one address that wait for a request or have not sent it whole")
-        ->check(WholeNumber(1, MostCount, "connections"));
-    app.add_option("--pending-connects-per-address", limits.pendingConnectsPerAddress,
-                   "Connects of one address to the rooms that have not finished their handshake")
-        ->check(WholeNumber(1, MostCount, "connects"));
-    app.add_option("--slow-requests-per-address", limits.slowRequestsPerAddress,
-                   "Password logins and other requests with slow work of one address, waiting or being served")
-        ->check(WholeNumber(1, MostCount, "requests"));
-    app.add_option("--slow-requests", limits.slowRequests, "Requests with slow work, waiting or being served, in all")
-        ->check(WholeNumber(1, MostCount, "requests"));
+    AddCounts(
+        app, {
+                 {"--connections", limits.connections,
+                  "Connections at once; 0 takes the descriptor limit less what the server needs beside them", 0,
+                  "connections"},
+                 {"--unfinished-per-address", limits.unfinishedPerAddress,
+                  "Connections of one address that wait for a request or have not sent it whole", 1, "connections"},
+                 {"--pending-connects-per-address", limits.pendingConnectsPerAddress,
+                  "Connects of one address to the rooms that have not finished their handshake", 1, "connects"},
+                 {"--slow-requests-per-address", limits.slowRequestsPerAddress,
+                  "Password logins and other requests with slow work of one address, waiting or being served", 1,
+                  "requests"},
+                 {"--slow-requests", limits.slowRequests, "Requests with slow work, waiting or being served, in all", 1,
+                  "requests"},
+             });
 }
 
 void AddOptions(CLI::App& app, Options& options) {
@@ -85,28 +100,25 @@ void AddOptions(CLI::App& app, Options& options) {
         ->transform(ByteSize(LeastQuota, MostBytes));
     app.add_option("--data-budget", config.dataBytes, "What the database may hold before it takes no more data")
         ->transform(ByteSize(LeastQuota, MostBytes));
-    app.add_option("--accounts-per-address-hour", config.accountsPerAddressHour,
-                   "New accounts that one address may make in an hour; 0 leaves it open")
-        ->check(WholeNumber(0, MostCount, "accounts"));
-    app.add_option("--guesses-per-account-hour", config.strangersGuessesPerAccountHour,
+    AddCounts(app,
+              {
+                  {"--accounts-per-address-hour", config.accountsPerAddressHour,
+                   "New accounts that one address may make in an hour; 0 leaves it open", 0, "accounts"},
+                  {"--guesses-per-account-hour", config.strangersGuessesPerAccountHour,
                    "Tries at an account's password in an hour from addresses that never logged in to it, past which "
-                   "each waits longer; 0 leaves it open")
-        ->check(WholeNumber(0, MostCount, "tries"));
-    app.add_option("--recovery-mails-per-account-hour", config.recoveryMailsPerAccountHour,
-                   "Recovery mails to one e-mail address in an hour; 0 leaves it open")
-        ->check(WholeNumber(0, MostCount, "mails"));
-    app.add_option("--recovery-mails-per-address-hour", config.recoveryMailsPerAddressHour,
-                   "Recovery mails that one address may ask for in an hour; 0 leaves it open")
-        ->check(WholeNumber(0, MostCount, "mails"));
-    app.add_option("--tickets-per-player", config.ticketsPerPlayer,
-                   "Logins of one account that last; the oldest gives way to a new one")
-        ->check(WholeNumber(1, MostCount, "tickets"));
-    app.add_option("--answers-per-player", config.answersPerPlayer,
-                   "Answers kept for one account's repeated request ids; the oldest gives way")
-        ->check(WholeNumber(1, MostCount, "answers"));
-    app.add_option("--devices-per-player", config.devicesPerPlayer,
-                   "Device ids of each kind that log in to one account; the oldest gives way")
-        ->check(WholeNumber(1, MostCount, "devices"));
+                   "each waits longer; 0 leaves it open",
+                   0, "tries"},
+                  {"--recovery-mails-per-account-hour", config.recoveryMailsPerAccountHour,
+                   "Recovery mails to one e-mail address in an hour; 0 leaves it open", 0, "mails"},
+                  {"--recovery-mails-per-address-hour", config.recoveryMailsPerAddressHour,
+                   "Recovery mails that one address may ask for in an hour; 0 leaves it open", 0, "mails"},
+                  {"--tickets-per-player", config.ticketsPerPlayer,
+                   "Logins of one account that last; the oldest gives way to a new one", 1, "tickets"},
+                  {"--answers-per-player", config.answersPerPlayer,
+                   "Answers kept for one account's repeated request ids; the oldest gives way", 1, "answers"},
+                  {"--devices-per-player", config.devicesPerPlayer,
+                   "Device ids of each kind that log in to one account; the oldest gives way", 1, "devices"},
+              });
     app.add_option("--patience", http.patienceSeconds, "Seconds after which a stalled or idle connection is closed")
         ->check(WholeNumber(1, 24 * 3600, "seconds"));
     app.add_option("--speed", speed, "Quickens the clocks, for tests")->check(Fraction(0.01, 1000));
