@@ -154,6 +154,18 @@ void EnterFirstListedRace(Driver& game) {
     }
 }
 
+/// Ann signs up and hosts a bracket race from the left lane.
+void HostARaceAsAnn(Driver& ann) {
+    ann.Play(Scripts::CreateAccount("Ann") + OpenLobby("Active_Bracket") + Await("LEFT") + Tap("LEFT") +
+             Await("Waiting On Competitor..."));
+}
+
+/// Bob signs up, finds Ann's race in the bracket lobby and enters it as her rival.
+void EnterAnnsRaceAsBob(Driver& game) {
+    game.Play(Scripts::CreateAccount("Bob") + OpenLobby("Active_Bracket") + Await("  Ann"));
+    EnterFirstListedRace(game);
+}
+
 /// Each game's copy of a car stood at that lane's start spot when it was first shown, and after standing it stands
 /// where the car's owner has it.
 void ExpectEveryCopyWhereItsOwnerHasIt(const std::map<std::string, Json>& reports) {
@@ -188,8 +200,7 @@ TEST(CarsAtTheLine, StandInTheirLanesForTheHostTheJoinerAndASpectator) {
     Meeting meeting({"Ann", "Bob", "Cyd"});
     meeting.Fork("Bob", [&] {
         Driver game(OptionsFor(server.Url(), 2, speed));
-        game.Play(Scripts::CreateAccount("Bob") + OpenLobby("Active_Bracket") + Await("  Ann"));
-        EnterFirstListedRace(game);
+        EnterAnnsRaceAsBob(game);
         meeting.Tell("Bob", "in");
         WatchTheLine(game, meeting, "Bob", 1);
     });
@@ -203,8 +214,7 @@ TEST(CarsAtTheLine, StandInTheirLanesForTheHostTheJoinerAndASpectator) {
     });
 
     Driver ann(OptionsFor(server.Url(), 1, speed));
-    ann.Play(Scripts::CreateAccount("Ann") + OpenLobby("Active_Bracket") + Await("LEFT") + Tap("LEFT") +
-             Await("Waiting On Competitor..."));
+    HostARaceAsAnn(ann);
     WatchTheLine(ann, meeting, "Ann", 1);
     ExpectEveryCopyWhereItsOwnerHasIt(meeting.Said("report"));
 }
@@ -228,8 +238,7 @@ TEST(CarsAtTheLine, AThirdGameThatJoinsARaceByNameWatchesIt) {
     Meeting meeting({"Ann", "Bob", "Cyd"});
     meeting.Fork("Bob", [&] {
         Driver game(OptionsFor(server.Url(), 2, speed));
-        game.Play(Scripts::CreateAccount("Bob") + OpenLobby("Active_Bracket") + Await("  Ann"));
-        EnterFirstListedRace(game);
+        EnterAnnsRaceAsBob(game);
         SeeBothCars(game, meeting, "Bob");
     });
     meeting.Fork("Cyd", [&] {
@@ -252,8 +261,7 @@ TEST(CarsAtTheLine, AThirdGameThatJoinsARaceByNameWatchesIt) {
     });
 
     Driver ann(OptionsFor(server.Url(), 1, speed));
-    ann.Play(Scripts::CreateAccount("Ann") + OpenLobby("Active_Bracket") + Await("LEFT") + Tap("LEFT") +
-             Await("Waiting On Competitor..."));
+    HostARaceAsAnn(ann);
     SeeBothCars(ann, meeting, "Ann");
     const std::map<std::string, Json> seen = meeting.Said("seen");
     for (const auto& [who, said] : seen) {

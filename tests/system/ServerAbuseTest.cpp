@@ -387,6 +387,16 @@ TEST(ServerAbuse, AGuesserLocksOutOnlyHisOwnAddress) {
     EXPECT_THAT(Exchange(server, guess, Stranger), testing::HasSubstr("TooManyAttempts"));
 }
 
+/// The owner asks for the recovery mail from `address` and sets the password "secret-owner" through its link there.
+void ResetOwnersPassword(const RealServer& server, const char* address) {
+    const std::string mail = R"({"titleId":"VIVU","email":"owner@example.com"})";
+    ASSERT_THAT(Exchange(server, Post("SendRecoveryEmail", mail), address), testing::HasSubstr("200 OK"));
+    const std::string sent = *ReadFile(*std::filesystem::directory_iterator(server.DataFolder() / "outbox"));
+    const std::string token = Split(Split(sent, '#').at(1), '\n').front();
+    const std::string reset = fmt::format(R"({{"token":"{}","password":"secret-owner"}})", token);
+    ASSERT_THAT(Exchange(server, Post("ResetPassword", reset), address), testing::HasSubstr("200 OK"));
+}
+
 /// An owner who forgot his password and tried too often at home may open the recovery link on his phone, at another
 /// address: the new password then lets him in at home at once.
 TEST(ServerAbuse, APasswordResetEndsTheWaitAtEveryAddress) {
@@ -398,12 +408,7 @@ TEST(ServerAbuse, APasswordResetEndsTheWaitAtEveryAddress) {
     for (int i = 0; i < 6; ++i) Exchange(server, guess, Home);
     ASSERT_THAT(Exchange(server, PasswordLogin("owner"), Home), testing::HasSubstr("TooManyAttempts"));
 
-    const std::string mail = R"({"titleId":"VIVU","email":"owner@example.com"})";
-    ASSERT_THAT(Exchange(server, Post("SendRecoveryEmail", mail), Phone), testing::HasSubstr("200 OK"));
-    const std::string sent = *ReadFile(*std::filesystem::directory_iterator(server.DataFolder() / "outbox"));
-    const std::string token = Split(Split(sent, '#').at(1), '\n').front();
-    const std::string reset = fmt::format(R"({{"token":"{}","password":"secret-owner"}})", token);
-    ASSERT_THAT(Exchange(server, Post("ResetPassword", reset), Phone), testing::HasSubstr("200 OK"));
+    ResetOwnersPassword(server, Phone);
     EXPECT_THAT(Exchange(server, PasswordLogin("owner"), Home), testing::HasSubstr(R"("ticket")"));
 }
 
@@ -571,12 +576,7 @@ TEST(ServerAbuse, TheOwnerWhoResetsHisPasswordIsNotHeldBackWithTheStrangers) {
     constexpr const char* Away = "127.0.0.5";
     ASSERT_THAT(Exchange(server, PasswordLogin("owner"), Away), testing::HasSubstr("TooManyAttempts"));
 
-    const std::string mail = R"({"titleId":"VIVU","email":"owner@example.com"})";
-    ASSERT_THAT(Exchange(server, Post("SendRecoveryEmail", mail), Away), testing::HasSubstr("200 OK"));
-    const std::string sent = *ReadFile(*std::filesystem::directory_iterator(server.DataFolder() / "outbox"));
-    const std::string token = Split(Split(sent, '#').at(1), '\n').front();
-    const std::string reset = fmt::format(R"({{"token":"{}","password":"secret-owner"}})", token);
-    ASSERT_THAT(Exchange(server, Post("ResetPassword", reset), Away), testing::HasSubstr("200 OK"));
+    ResetOwnersPassword(server, Away);
     constexpr int Tries = 10;
     int in = 0;
     for (int i = 0; i < Tries; ++i, std::this_thread::sleep_for(500ms))
