@@ -72,16 +72,19 @@ void Storage::KeepLatestLinks(PlayerId player, std::string_view kind, int count)
 }
 
 // A token begins with its player's id, so that one index serves both finding it and revoking all of a player's.
-// Many tokens expire in the same second, so the new one is left out by its digest.
+// Counted first, as the answers are. Many tokens expire in the same second, so the new one is left out by its digest.
 std::string Storage::IssueToken(TokenPurpose purpose, PlayerId player, Seconds expires, int keep) {
     std::string token = std::to_string(player) + "-" + ToHex(SecureRandomBytes(16));
     const std::string digest = DigestOf(token);
     const int kind = static_cast<int>(purpose);
     database_.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)", player, digest, kind, expires);
-    database_.Run(
-        "DELETE FROM tokens WHERE player = ? AND purpose = ? AND digest IN (SELECT digest FROM tokens "
-        "WHERE player = ? AND purpose = ? AND digest != ? ORDER BY expires DESC LIMIT -1 OFFSET ?)",
-        player, kind, player, kind, digest, keep - 1);
+    const std::int64_t beyond =
+        database_.Number("SELECT count(*) FROM tokens WHERE player = ? AND purpose = ?", player, kind).value() - keep;
+    if (beyond > 0)
+        database_.Run(
+            "DELETE FROM tokens WHERE player = ? AND purpose = ? AND digest IN (SELECT digest FROM tokens "
+            "WHERE player = ? AND purpose = ? AND digest != ? ORDER BY expires LIMIT ?)",
+            player, kind, player, kind, digest, beyond);
     return token;
 }
 
