@@ -35,8 +35,10 @@ bool CurrentCarChanged() {
            Memory::VehicleExtendedID != GarageSaves::sLastEVID;
 }
 
-void OnSaved(const std::string& content) {
+/// `with` is what went with the garage, such as the spends whose goods it carries.
+void OnSaved(const std::string& content, const Backend::TextMap& with) {
     confirmedContent = content;
+    GoldSpend::SavedWith(with);
     Log::Info("[SAVE] Saved to Backend");
     GarageSaves::updatesoffline_init = Memory::BackendServiceNotAvail = false;
     GarageSaves::saveVersionCloud = GarageSaves::saveVersion = GarageSaves::LatestSaveVersion;
@@ -79,7 +81,8 @@ void WriteBackendCopy(VGarage& garage) {
         GarageCodec::WriteGarage(garage, GarageCodec::EmptySlots::Omit);
     GarageSaves::CheckBackupData(record);
     if (GarageSaves::saveVersion != GarageSaves::saveVersionCloud) data["saveVersion"] = "3";
-    Backend::UpdateUserData(data, std::bind_front(OnSaved, lastSavedContent), OnSaveFailed);
+    Backend::UpdateUserData(data, std::bind_front(OnSaved, lastSavedContent, GarageSaves::savedWithGarage),
+                            OnSaveFailed);
 }
 
 }  // namespace
