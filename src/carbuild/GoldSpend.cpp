@@ -203,6 +203,8 @@ void GoldSpend::SavedWith(const Backend::TextMap& with) {
     });
 }
 
+bool GoldSpend::WaitsForASave() { return !awaitingSave.empty(); }
+
 bool GoldSpend::GiveBackWhatTheGarageLost() {
     // No longer named, each is refunded once it is found open and unclaimed.
     for (const std::string& id : awaitingSave) inGarage.Unname(id);

@@ -27,6 +27,9 @@ void AskAgain();
 /// there, so they are settled, even if the garage has changed since.
 void SavedWith(const Backend::TextMap& with);
 
+/// Whether goods of this run's spends wait for the backend to confirm a save of the garage.
+bool WaitsForASave();
+
 /// The garage has gone back to what the backend holds, without the goods of this run's spends that waited for a save:
 /// their gold is given back, as for goods that an earlier run did not keep. Whether there were any.
 bool GiveBackWhatTheGarageLost();

@@ -245,23 +245,20 @@ TEST_F(OpenSpends, AnotherDevicesOpenGoldSpendStaysNamedThroughThisDevicesSaves)
     EXPECT_THAT(StoredKey("GoldSpendsInGarage"), HasSubstr(R"("of-device-a")"));
 }
 
-// A paint bought with gold waits for a save that is refused; the truck bought next takes the garage back to the
-// server's, without the paint.
+// The server has no room for the garage with a paint bought with gold, which takes the garage back to the server's.
 TEST_F(OpenSpends, GoldWhoseGoodsATakeBackRemovesIsGivenBack) {
     PlayAsGuest();
     game.WaitFor("the new garage on the server", [] { return !GarageSaves::HasUnconfirmedChanges(); });
     const int gold = StoredBalances().gold;
+    const Json starter = Record(StoredCar(0));
     Refuse("\"Garage3\"", Backend::ErrorCode::TooLarge, 1000);
     BuyAPaintWithGold();
-    game.WaitFor(
-        "the gold taken", [&] { return StoredBalances().gold == gold; }, 30);
-    MenuDriver::ActivateOther("Main");
-    BuyTheTruck();
     game.WaitFor(
         "the player to be told", [] { return Contains(MessageShown(), "could not be kept"); }, 30);
     OwnServer().intercept = nullptr;
     WaitUntilClosed("OpenGoldSpends");
     EXPECT_EQ(StoredBalances().gold, gold + 5);
+    EXPECT_EQ(Record(*Memory::Garage->At(0)), starter);
     EXPECT_THAT(MessageShown(), HasSubstr("gold"));
 }
 
