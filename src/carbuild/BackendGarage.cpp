@@ -35,8 +35,10 @@ bool CurrentCarChanged() {
            Memory::VehicleExtendedID != GarageSaves::sLastEVID;
 }
 
-void OnSaved(const std::string& content) {
+/// `with` is what went with the garage, such as the spends whose goods it carries.
+void OnSaved(const std::string& content, const Backend::TextMap& with) {
     confirmedContent = content;
+    GoldSpend::SavedWith(with);
     Log::Info("[SAVE] Saved to Backend");
     GarageSaves::updatesoffline_init = Memory::BackendServiceNotAvail = false;
     GarageSaves::saveVersionCloud = GarageSaves::saveVersion = GarageSaves::LatestSaveVersion;
@@ -44,11 +46,14 @@ void OnSaved(const std::string& content) {
     if (Memory::Garage) Memory::Garage->loginname = Memory::Garage_ID;
 }
 
-/// The backend refused for good a save that carried goods bought with cash, as when it has no room for more of the
-/// player's data: those purchases cannot be kept. The garage and the cash go back to what the backend holds, since a
-/// restart would load that, and the player is told.
+/// The backend refused for good a save that carried goods bought with cash or gold, as when it has no room for more of
+/// the player's data: those purchases cannot be kept. The garage and the cash go back to what the backend holds, since
+/// a restart would load that, and the player is told.
 void TakeBackWhatCannotBeKept() {
-    if (confirmedContent.empty() || !Ledger::DropSpendsForUnsavedGoods()) return;
+    if (confirmedContent.empty()) return;
+    // Both are asked, since each settles its own.
+    const bool cash = Ledger::DropSpendsForUnsavedGoods();
+    if (!cash && !GoldSpend::WaitsForASave()) return;
     Log::Warning("[SAVE] The backend refused the garage that holds a purchase, which is taken back");
     GarageSaves::ReplaceGarage(GarageCodec::ReadGarage(confirmedContent));
     lastSavedContent = confirmedContent;
@@ -79,7 +84,8 @@ void WriteBackendCopy(VGarage& garage) {
         GarageCodec::WriteGarage(garage, GarageCodec::EmptySlots::Omit);
     GarageSaves::CheckBackupData(record);
     if (GarageSaves::saveVersion != GarageSaves::saveVersionCloud) data["saveVersion"] = "3";
-    Backend::UpdateUserData(data, std::bind_front(OnSaved, lastSavedContent), OnSaveFailed);
+    Backend::UpdateUserData(data, std::bind_front(OnSaved, lastSavedContent, GarageSaves::savedWithGarage),
+                            OnSaveFailed);
 }
 
 }  // namespace

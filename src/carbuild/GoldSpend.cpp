@@ -192,6 +192,19 @@ void GoldSpend::AskAgain() {
     SendSpend(std::move(spend), true, {});
 }
 
+void GoldSpend::SavedWith(const Backend::TextMap& with) {
+    const auto names = with.find(inGarage.Key());
+    const Json ids = names == with.end() ? Json() : ParseJson(names->second).value_or(Json());
+    if (!ids.is_array()) return;
+    std::erase_if(awaitingSave, [&ids](const std::string& id) {
+        if (std::ranges::find(ids, Json(id)) == ids.end()) return false;
+        Close(id);
+        return true;
+    });
+}
+
+bool GoldSpend::WaitsForASave() { return !awaitingSave.empty(); }
+
 bool GoldSpend::GiveBackWhatTheGarageLost() {
     // No longer named, each is refunded once it is found open and unclaimed.
     for (const std::string& id : awaitingSave) inGarage.Unname(id);

@@ -23,6 +23,13 @@ void Charge(int price, std::function<void()> grant, Backend::OnError onError,
 /// the garage carried its goods to the backend. Runs each frame.
 void AskAgain();
 
+/// The backend holds a save of the garage with what went with it: the spends of this run that it named have their goods
+/// there, so they are settled, even if the garage has changed since.
+void SavedWith(const Backend::TextMap& with);
+
+/// Whether goods of this run's spends wait for the backend to confirm a save of the garage.
+bool WaitsForASave();
+
 /// The garage has gone back to what the backend holds, without the goods of this run's spends that waited for a save:
 /// their gold is given back, as for goods that an earlier run did not keep. Whether there were any.
 bool GiveBackWhatTheGarageLost();

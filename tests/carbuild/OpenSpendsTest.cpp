@@ -19,6 +19,7 @@ namespace kestrune {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr char FirstGuest[] = "100001";  // the first account of a new server
 constexpr std::int64_t Day = 24 * 3600;
@@ -244,24 +245,55 @@ TEST_F(OpenSpends, AnotherDevicesOpenGoldSpendStaysNamedThroughThisDevicesSaves)
     EXPECT_THAT(StoredKey("GoldSpendsInGarage"), HasSubstr(R"("of-device-a")"));
 }
 
-// A paint bought with gold waits for a save that is refused; the truck bought next takes the garage back to the
-// server's, without the paint.
+// The server has no room for the garage with a paint bought with gold, which takes the garage back to the server's.
 TEST_F(OpenSpends, GoldWhoseGoodsATakeBackRemovesIsGivenBack) {
     PlayAsGuest();
     game.WaitFor("the new garage on the server", [] { return !GarageSaves::HasUnconfirmedChanges(); });
     const int gold = StoredBalances().gold;
+    const Json starter = Record(StoredCar(0));
     Refuse("\"Garage3\"", Backend::ErrorCode::TooLarge, 1000);
     BuyAPaintWithGold();
-    game.WaitFor(
-        "the gold taken", [&] { return StoredBalances().gold == gold; }, 30);
-    MenuDriver::ActivateOther("Main");
-    BuyTheTruck();
     game.WaitFor(
         "the player to be told", [] { return Contains(MessageShown(), "could not be kept"); }, 30);
     OwnServer().intercept = nullptr;
     WaitUntilClosed("OpenGoldSpends");
     EXPECT_EQ(StoredBalances().gold, gold + 5);
+    EXPECT_EQ(Record(*Memory::Garage->At(0)), starter);
     EXPECT_THAT(MessageShown(), HasSubstr("gold"));
+}
+
+// A paint bought with gold is on its way to the server with its save when a truck is bought with cash; the save with
+// the truck is refused, which takes the garage back to the server's. That holds the paint, so its gold stays paid.
+TEST_F(OpenSpends, GoldWhoseGoodsTheServerHoldsStaysPaidThroughATakeBack) {
+    PlayAsGuest();
+    game.WaitFor("the new garage on the server", [] { return !GarageSaves::HasUnconfirmedChanges(); });
+    const int gold = StoredBalances().gold;
+    const Json starter = Record(StoredCar(0));
+    bool refusing = false;
+    OwnServer().intercept = [&refusing](const Backend::Request& request) -> std::optional<Backend::Answer> {
+        if (request.body.find("\"Garage3\"") == std::string::npos) return {};
+        if (refusing) return Backend::Answer::Failure(Backend::ErrorCode::TooLarge, "Refused by the test.");
+        // The save with the paint names its spend; the truck is bought before its answer is in.
+        const Json open = ParseJson(Preferences::GetString("OpenGoldSpends")).value_or(Json::array());
+        if (open.empty() || request.body.find(open[0].value("id", "?")) == std::string::npos) return {};
+        VData truck = *Memory::Garage->At(0);
+        truck.VehicleDescription = "Truck";
+        EXPECT_TRUE(Memory::SubtractModCash(8000));
+        EXPECT_TRUE(GarageSaves::AddVehicle(truck, false));
+        GarageSaves::bNewCar = true;
+        refusing = true;
+        return {};
+    };
+    BuyAPaintWithGold();
+    game.WaitFor(
+        "the player to be told", [] { return Contains(MessageShown(), "could not be kept"); }, 30);
+    OwnServer().intercept = nullptr;
+    WaitUntilClosed("OpenGoldSpends");
+    game.Wait(10);
+    EXPECT_EQ(StoredBalances().gold, gold);
+    EXPECT_NE(Record(StoredCar(0)), starter);
+    EXPECT_EQ(std::pair(Memory::VehicleCount, Memory::ModCash), std::pair(1, 10000));
+    EXPECT_THAT(MessageShown(), Not(HasSubstr("gold")));
 }
 
 // The charge for the truck misses the server until a second client has spent the cash on a fee.
