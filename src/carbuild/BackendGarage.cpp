@@ -200,6 +200,7 @@ void GarageSaves::ReplaceGarage(std::shared_ptr<VGarage> garage) {
             Tr("The garage saved on this device was damaged. It has been restored from your account, and the damaged "
                "save is kept in the game's profile."));
     Memory::Garage = garage;
+    Ledger::GarageReplaced();
     SaveLocal();
     garage->loginname = Preferences::GetString("ID");
 

@@ -48,6 +48,9 @@ struct Transfer {
     /// The car that the goods are on, or that they are; none for an earlier run's spend, or once the garage has been
     /// read anew.
     std::weak_ptr<VData> car;
+    /// The garage whose slots the spend's car is counted in, as it follows the car: once another has taken its place,
+    /// the slot names some other car.
+    std::weak_ptr<VGarage> garage = Memory::Garage;
     /// Of a cash spend: the garage when it was made, to tell whether it bought something that is saved there.
     std::optional<std::size_t> holdingsBefore;
 };
@@ -279,6 +282,7 @@ int SlotOfGoods(const Transfer& spend, const Json& goods) {
     const auto& cars = Memory::Garage->Vehicles;
     const auto known = spend.car.lock();
     const auto found = known ? std::ranges::find(cars, known) : cars.end();
+    if (found == cars.end() && spend.garage.lock() != Memory::Garage) return -1;
     const int slot = found != cars.end() ? static_cast<int>(found - cars.begin()) : goods.value("car", -1);
     const VData* car = Memory::Garage->At(slot);
     // The body tells a car of another garage, as one read anew from a save of another device, from the spend's.
@@ -475,6 +479,27 @@ bool Ledger::DropSpendsForUnsavedGoods() {
         dropped = true;
     }
     return dropped;
+}
+
+void Ledger::GarageReplaced() {
+    for (Transfer& spend : unconfirmed) {
+        if (!spend.forGoods || spend.garage.lock() == Memory::Garage) continue;
+        spend.garage = Memory::Garage;
+        // Only a car that this run knows is still itself; any other slot would be a guess.
+        int slot = -1;
+        if (const auto known = spend.car.lock(); known && Memory::Garage) {
+            const auto& cars = Memory::Garage->Vehicles;
+            if (const auto found = std::ranges::find(cars, known); found != cars.end())
+                slot = static_cast<int>(found - cars.begin());
+        }
+        CashCharges::ChangeGoods([&](const std::string&, const std::string& id, Json& goods) {
+            if (id != spend.requestId || !goods.is_object()) return;
+            if (slot >= 0)
+                goods["car"] = slot;
+            else
+                goods["gone"] = true;
+        });
+    }
 }
 
 void Ledger::ResendOwed() {

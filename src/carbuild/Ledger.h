@@ -25,6 +25,10 @@ void StoreDeviceCash();
 /// Whether there were any.
 bool DropSpendsForUnsavedGoods();
 
+/// The live garage has been read anew. An open cash spend whose car is not among its records can no longer tell that
+/// car by its slot, which now counts another garage's cars: a refusal of it takes nothing back.
+void GarageReplaced();
+
 /// Sends the spends of this frame, those that bought something into the garage once the backend holds it, and the
 /// amounts that did not reach the backend once it is back. Runs at the end of each frame.
 void ResendOwed();

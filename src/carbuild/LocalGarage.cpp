@@ -2,6 +2,7 @@
 
 #include "carbuild/GarageCodec.h"
 #include "carbuild/GarageSaves.h"
+#include "carbuild/Ledger.h"
 #include "carbuild/PlayerEvent.h"
 #include "carbuild/Scramble.h"
 #include "core/LangResolver.h"
@@ -148,6 +149,7 @@ void GarageSaves::LoadLocal() {
     // A damaged preferences file took the copy with it.
     if (copy.state == State::Lost || (copy.state == State::Missing && Preferences::KeptAside())) TellOfLostCopy();
     conversion_successful = LoadOnce = true;
+    Ledger::GarageReplaced();
     DelayAutosave();
     Loadvehicle();
 }

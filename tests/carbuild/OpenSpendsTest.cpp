@@ -371,6 +371,65 @@ TEST_F(OpenSpends, AChargeRefusedAfterItsCarWasSoldTakesNothingFromAnotherCar) {
     EXPECT_THAT(MessageShown(), HasSubstr("nothing was taken back"));
 }
 
+// The second truck's save reached the server and its charge did not. The first truck is sold and a save refused for
+// good takes the garage back to the server's, which still holds both trucks; then the second truck's charge is refused.
+// The slot that the charge followed through the sale is the first truck's in the server's garage, which must stay.
+TEST_F(OpenSpends, AChargeRefusedAfterTheGarageWentBackToTheServersTakesNothingFromAnotherCar) {
+    PlayAsGuest();
+    game.Play("grant CA 20000");
+    BuyTheTruck();
+    MenuDriver::ActivateOther("Main");
+    Memory::CarIndex = 1;
+    GarageSaves::Loadvehicle();
+    BuyARideHeight();
+    game.WaitFor(
+        "the first truck and its ride height paid",
+        [this] { return Stored().first == 2 && !GarageSaves::HasUnconfirmedChanges(); }, 30);
+    WaitUntilClosed("OpenCashCharges");
+    const VData firstTruck = StoredCar(1);
+
+    bool refuseSaves = false, refuseCharges = false;
+    OwnServer().intercept = [&](const Backend::Request& request) -> std::optional<Backend::Answer> {
+        if (request.call == "SubtractCurrency")
+            return refuseCharges ? Backend::Answer::Failure(Backend::ErrorCode::InsufficientFunds, "By the test.")
+                                 : Backend::Answer::Unavailable();
+        if (refuseSaves && request.body.find("\"Garage3\"") != std::string::npos)
+            return Backend::Answer::Failure(Backend::ErrorCode::TooLarge, "Refused by the test.");
+        return {};
+    };
+    MenuDriver::ActivateOther("Main");
+    BuyTheTruck();
+    game.WaitFor(
+        "the second truck on the server, unpaid", [this] { return Stored().first == 3; }, 30);
+    game.WaitFor(
+        "its charge tried", [] { return Contains(Preferences::GetString("OpenCashCharges"), "\"sent\""); }, 30);
+    const VData secondTruck = StoredCar(2);
+
+    refuseSaves = true;
+    MenuDriver::ActivateOther("Main");
+    Memory::CarIndex = 1;
+    GarageSaves::Loadvehicle();
+    Dashboard::bDashAwake = true;
+    SellCurrentCar(1000);
+    ASSERT_EQ(Memory::VehicleCount, 2);
+    game.Tap("Get In ");
+    MenuDriver::ActivateOther("Main");
+    BuyARideHeight();
+    game.WaitFor(
+        "the player to be told", [] { return Contains(MessageShown(), "could not be kept"); }, 30);
+    ASSERT_EQ(Memory::VehicleCount, 3);
+    game.Tap("OK");
+
+    refuseCharges = true;
+    WaitUntilClosed("OpenCashCharges");
+    game.Wait(10);
+    OwnServer().intercept = nullptr;
+    EXPECT_EQ(Memory::VehicleCount, 3);
+    EXPECT_EQ(Record(*Memory::Garage->At(1)), Record(firstTruck));
+    EXPECT_EQ(Memory::Garage->At(2)->Plate, secondTruck.Plate);
+    EXPECT_THAT(MessageShown(), HasSubstr("nothing was taken back"));
+}
+
 // An earlier run bought a truck and was killed before its charge went through; this run's look-up finds it named, and
 // the server then refuses it. The truck is known only from what the device kept.
 TEST_F(OpenSpends, AnEarlierRunsChargeRefusedTakesBackTheCarThatTheDeviceKept) {
