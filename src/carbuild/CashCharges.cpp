@@ -16,7 +16,7 @@ namespace {
 /// Every spend that has been made and not yet taken or refused.
 constexpr SpendsOnDevice OpenCharges{"OpenCashCharges"};
 /// With each save of the garage: the open spends whose goods it may hold.
-NamesInGarage named{"CashChargesInGarage", OpenCharges};
+NamesInGarage named{Backend::CashChargesInGarage, OpenCharges};
 /// After a failed look-up, while the backend is away, seconds.
 constexpr double LookUpDelay = 5;
 

@@ -36,7 +36,7 @@ std::list<Unanswered> unanswered;
 /// back, unless the goods reached the backend with a save of the garage.
 constexpr SpendsOnDevice OpenSpends{"OpenGoldSpends"};
 /// The open spends whose goods went into the garage, stored with it: the save that carries the goods names their spend.
-NamesInGarage inGarage{"GoldSpendsInGarage", OpenSpends};
+NamesInGarage inGarage{Backend::GoldSpendsInGarage, OpenSpends};
 /// The refund's request id is the spend's with this added, so that it too counts once.
 constexpr char RefundSuffix[] = "-refund";
 

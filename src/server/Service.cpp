@@ -18,7 +18,7 @@ constexpr std::size_t MaxRequestIdBytes = 64;
 /// and whose outcome it may not have heard. A device killed before it heard one sends it again under its id, and the
 /// answer must still be there however many requests the account's other devices make meanwhile. The game names a few
 /// of each; only so many are spared, so that a list that names more cannot lift the bound of what an account keeps.
-constexpr const char* OpenChargeLists[] = {"CashChargesInGarage", "GoldSpendsInGarage"};
+constexpr const char* OpenChargeLists[] = {Backend::CashChargesInGarage, Backend::GoldSpendsInGarage};
 constexpr std::size_t MostSparedOfAList = 32;
 
 std::vector<std::string> NamedOpenCharges(Storage& storage, PlayerId player) {

@@ -17,6 +17,11 @@ inline constexpr const char* Gold = "GO";
 inline constexpr const char* Cash = "CA";
 inline constexpr const char* AdCredits = "AC";
 
+/// The user data under which the game names, as a list of request ids, the cash charges and the gold spends whose goods
+/// its stored garage holds and whose outcome it may not have heard. The server keeps their answers.
+inline constexpr const char* CashChargesInGarage = "CashChargesInGarage";
+inline constexpr const char* GoldSpendsInGarage = "GoldSpendsInGarage";
+
 /// The role of a tournament's competitors in its group.
 inline constexpr const char* CompetitorRole = "admins";
 
