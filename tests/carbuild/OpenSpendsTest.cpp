@@ -55,6 +55,15 @@ protected:
             kept, [kept] { return Preferences::GetString(kept).empty() && !Backend::IsBusy(); }, 120);
     }
 
+    /// Sets `refusing`, which the test's interception reads, waits until the open charges are refused for good and what
+    /// that sets off has settled, and lets the server answer as usual again.
+    void RefuseTheOpenCharges(bool& refusing) {
+        refusing = true;
+        WaitUntilClosed("OpenCashCharges");
+        game.Wait(10);
+        OwnServer().intercept = nullptr;
+    }
+
     void BuyTheTruck() {
         game.Play("tap \"DEALERSHIP\"\ntap \"TRUCKS\"\nexpect \"$8000 Cash\"");
         game.Tap("Buy With Cash");
@@ -146,10 +155,7 @@ protected:
         buySecond();
         const VData withBoth = StoredChangeOf(withFirst);
         const int cashWithBoth = Memory::ModCash;
-        refusing = true;
-        WaitUntilClosed("OpenCashCharges");
-        game.Wait(10);
-        OwnServer().intercept = nullptr;
+        RefuseTheOpenCharges(refusing);
 
         // What the first part changed goes back to the starter's; the rest stays as the second part left it.
         VData expected = refused == 2 ? starter : withBoth;
@@ -361,10 +367,7 @@ TEST_F(OpenSpends, AChargeRefusedAfterItsCarWasSoldTakesNothingFromAnotherCar) {
     SellCurrentCar(1000);
     game.WaitFor(
         "the starter sold on the server", [this] { return Stored().first == 1; }, 30);
-    refusing = true;
-    WaitUntilClosed("OpenCashCharges");
-    game.Wait(10);
-    OwnServer().intercept = nullptr;
+    RefuseTheOpenCharges(refusing);
     EXPECT_EQ(Memory::VehicleCount, 1);
     EXPECT_EQ(Record(*Memory::Garage->At(0)), Record(truck));
     EXPECT_EQ(Record(StoredCar(0)), Record(truck));
@@ -420,10 +423,7 @@ TEST_F(OpenSpends, AChargeRefusedAfterTheGarageWentBackToTheServersTakesNothingF
     ASSERT_EQ(Memory::VehicleCount, 3);
     game.Tap("OK");
 
-    refuseCharges = true;
-    WaitUntilClosed("OpenCashCharges");
-    game.Wait(10);
-    OwnServer().intercept = nullptr;
+    RefuseTheOpenCharges(refuseCharges);
     EXPECT_EQ(Memory::VehicleCount, 3);
     EXPECT_EQ(Record(*Memory::Garage->At(1)), Record(firstTruck));
     EXPECT_EQ(Memory::Garage->At(2)->Plate, secondTruck.Plate);

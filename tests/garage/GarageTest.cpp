@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "store/GoldMenu.h"
+#include "support/Builds.h"
 #include "support/GameTest.h"
 #include "vehicle/Previews.h"
 #include "vehicle/Vehicle.h"
@@ -91,21 +92,19 @@ TEST_F(GaragePages, ATechCardOutlastsAnotherCarAndAnotherClasssSheet) {
 
 /// A car of body 52, neither steel nor a pro mod, with every part that some class limits beyond its limit.
 VData BreakingEveryRule() {
-    std::string build = Build::Placeholder;
-    for (const auto& [part, level] : {std::pair{Build::RollCage, 7},
-                                      {Build::WheelieBars, 1},
-                                      {Build::StallRpm, 81},
-                                      {Build::RearSuspension, 2},
-                                      {Build::Fuel, 7},
-                                      {Build::PowerAdder, 2},
-                                      {Build::RearTire, 0},
-                                      {Build::GearCount, 4},
-                                      {Build::WeightReduction, 1},
-                                      {Build::EngineBlock, 2},
-                                      {Build::Body, 52}})
-        part.Write(build, level);
     VData car;
-    car.SetExtendedVehicleID(build, {});
+    car.SetExtendedVehicleID(WithDigits(Build::Placeholder, {{Build::RollCage, 7},
+                                                             {Build::WheelieBars, 1},
+                                                             {Build::StallRpm, 81},
+                                                             {Build::RearSuspension, 2},
+                                                             {Build::Fuel, 7},
+                                                             {Build::PowerAdder, 2},
+                                                             {Build::RearTire, 0},
+                                                             {Build::GearCount, 4},
+                                                             {Build::WeightReduction, 1},
+                                                             {Build::EngineBlock, 2},
+                                                             {Build::Body, 52}}),
+                             {});
     return car;
 }
 
@@ -241,8 +240,7 @@ TEST_F(GaragePages, EachIconOpensItsPageOnWhatTheCarHas) {
     };
     const std::string starter = Memory::VehicleID;
     for (const auto& [hub, icon, parts, page, index] : Cases) {
-        std::string build = starter;
-        for (const auto& [part, level] : parts) part.Write(build, level);
+        const std::string build = WithDigits(starter, parts);
         Memory::SetExtendedVehicleID(build, Memory::VehicleExtendedID);
         game.Tap(hub);
         game.Tap(icon);

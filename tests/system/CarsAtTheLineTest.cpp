@@ -160,10 +160,16 @@ void HostARaceAsAnn(Driver& ann) {
              Await("Waiting On Competitor..."));
 }
 
-/// Bob signs up, finds Ann's race in the bracket lobby and enters it as her rival.
-void EnterAnnsRaceAsBob(Driver& game) {
-    game.Play(Scripts::CreateAccount("Bob") + OpenLobby("Active_Bracket") + Await("  Ann"));
-    EnterFirstListedRace(game);
+/// Bob's game, beside the test's, signs up, finds Ann's race in the bracket lobby, enters it as her rival and goes on
+/// with `then`.
+void BobEntersAnnsRace(Meeting& meeting, const RealServer& server, double speed,
+                       const std::function<void(Driver&)>& then) {
+    meeting.Fork("Bob", [&server, speed, then] {
+        Driver game(OptionsFor(server.Url(), 2, speed));
+        game.Play(Scripts::CreateAccount("Bob") + OpenLobby("Active_Bracket") + Await("  Ann"));
+        EnterFirstListedRace(game);
+        then(game);
+    });
 }
 
 /// Each game's copy of a car stood at that lane's start spot when it was first shown, and after standing it stands
@@ -198,9 +204,7 @@ TEST(CarsAtTheLine, StandInTheirLanesForTheHostTheJoinerAndASpectator) {
     RealServer server({"--speed", Speed});
     const double speed = std::stod(Speed);
     Meeting meeting({"Ann", "Bob", "Cyd"});
-    meeting.Fork("Bob", [&] {
-        Driver game(OptionsFor(server.Url(), 2, speed));
-        EnterAnnsRaceAsBob(game);
+    BobEntersAnnsRace(meeting, server, speed, [&](Driver& game) {
         meeting.Tell("Bob", "in");
         WatchTheLine(game, meeting, "Bob", 1);
     });
@@ -236,11 +240,7 @@ TEST(CarsAtTheLine, AThirdGameThatJoinsARaceByNameWatchesIt) {
     RealServer server({"--speed", Speed});
     const double speed = std::stod(Speed);
     Meeting meeting({"Ann", "Bob", "Cyd"});
-    meeting.Fork("Bob", [&] {
-        Driver game(OptionsFor(server.Url(), 2, speed));
-        EnterAnnsRaceAsBob(game);
-        SeeBothCars(game, meeting, "Bob");
-    });
+    BobEntersAnnsRace(meeting, server, speed, [&](Driver& game) { SeeBothCars(game, meeting, "Bob"); });
     meeting.Fork("Cyd", [&] {
         Driver game(OptionsFor(server.Url(), 3, speed));
         game.Play(Scripts::CreateAccount("Cyd") + OpenLobby("Active_Bracket"));

@@ -9,6 +9,7 @@
 #include "shop/paint/PaintCar.h"
 #include "store/GoldMenu.h"
 #include "store/RealRacers.h"
+#include "support/Builds.h"
 #include "support/GameTest.h"
 #include "vehicle/Previews.h"
 #include "vehicle/assembly/Parts.h"
@@ -58,17 +59,14 @@ TEST_F(Assembly, InTheGarageTheCarStandsOnItsWheelsAndRocks) {
 }
 
 TEST_F(Assembly, PartsFollowTheBuildAndARebuildAddsNothing) {
-    std::string build = Memory::VehicleID;
-    for (const auto& [field, value] : {std::pair{Build::Wing, 4},
-                                       {Build::Hood, 2},
-                                       {Build::PowerAdder, 3},
-                                       {Build::Exhaust, 2},
-                                       {Build::RideHeight, 1},
-                                       {Build::WheelieBars, 4},
-                                       {Build::Brakes, 4},
-                                       {Build::RearTire, 8}}) {
-        field.Write(build, value);
-    }
+    const std::string build = WithDigits(Memory::VehicleID, {{Build::Wing, 4},
+                                                             {Build::Hood, 2},
+                                                             {Build::PowerAdder, 3},
+                                                             {Build::Exhaust, 2},
+                                                             {Build::RideHeight, 1},
+                                                             {Build::WheelieBars, 4},
+                                                             {Build::Brakes, 4},
+                                                             {Build::RearTire, 8}});
     Vehicle& car = Race(build, 2);
     EXPECT_TRUE(car.Wing && car.Hood && car.Engine && car.Headers && car.FireLocations.left[3]);
     EXPECT_TRUE(car.Wheelie && car.Chute && car.corners[3].tire);

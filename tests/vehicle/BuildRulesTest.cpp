@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "support/Builds.h"
 #include "vehicle/assembly/ClassCheck.h"
 #include "vehicle/assembly/EngineBay.h"
 
 namespace kestrune {
 namespace {
 
-using Digits = std::initializer_list<std::pair<Field, int>>;
-
 std::string StockWith(Digits digits) {
     std::string build = Build::Placeholder;
     for (const Field& field : {Build::RearTire, Build::RearWheel, Build::Hood}) field.Write(build, 0);
-    for (const auto& [field, value] : digits) field.Write(build, value);
-    return build;
+    return WithDigits(build, digits);
 }
 
 TEST(CarSetup, ClampsRatiosAndRpmButNotTheDrops) {

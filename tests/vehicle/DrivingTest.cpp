@@ -5,6 +5,7 @@
 #include "race/scene/ChuteAnimation.h"
 #include "race/timing/TimingSystem.h"
 #include "race/timing/TreeLamps.h"
+#include "support/Builds.h"
 #include "support/GameTest.h"
 #include "vehicle/Vehicle.h"
 #include "vehicle/drive/Driving.h"
@@ -110,12 +111,9 @@ TEST_F(Driving, EachAdderMakesTheDynosPowerOnlyAtItsBestBoost) {
     };
     Vehicle& car = Car();
     for (const auto& [adder, control, boost, horsepower] : cases) {
-        std::string build = Build::PowerAdder.With(car.VehicleID, static_cast<int>(adder));
-        for (const auto& [field, value] :
-             {std::pair{Build::AdderControl, control}, {Build::NitrousController, 0}, {Build::Electronics, 0}}) {
-            field.Write(build, value);
-        }
-        car.VehicleID = build;
+        car.VehicleID =
+            WithDigits(Build::PowerAdder.With(car.VehicleID, static_cast<int>(adder)),
+                       {{Build::AdderControl, control}, {Build::NitrousController, 0}, {Build::Electronics, 0}});
         car.hpnew = static_cast<int>(Dyno);
         car.TirePressure = 0;
         car.Gear = 1;
